@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Keystrel and runs the whole test suite headless.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" "$root/build" Release
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
