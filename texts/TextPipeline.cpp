@@ -31,17 +31,9 @@ Scalars scalarsOf(std::u16string_view units) {
 }
 
 std::u16string unitsOf(const Scalars& scalars) {
-    std::u16string units;
-    units.reserve(scalars.size());
-    for (const char32_t c : scalars) {
-        if (U_IS_BMP(c)) {
-            units.push_back(static_cast<char16_t>(c));
-        } else {
-            units.push_back(static_cast<char16_t>(U16_LEAD(c)));
-            units.push_back(static_cast<char16_t>(U16_TRAIL(c)));
-        }
-    }
-    return units;
+    const auto string = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(scalars.data()),
+                                                      static_cast<int32_t>(scalars.size()));
+    return std::u16string(string.getBuffer(), static_cast<size_t>(string.length()));
 }
 
 struct Normalizers {
