@@ -1,0 +1,125 @@
+#include "data/AppDatabase.h"
+
+#include "data/records/LocalUser.h"
+#include "data/schema/Migrations.h"
+
+#include <cstdlib>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace keystrel {
+
+namespace {
+
+std::filesystem::path userDataFolder() {
+    // The base directory specification asks to ignore a relative $XDG_DATA_HOME.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
+        return data;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Finding the user's data folder failed: HOME is not set");
+    }
+    return std::filesystem::path(home) / ".local" / "share";
+}
+
+void removeDatabaseFiles(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::remove(file.string() + suffix, ignored);
+    }
+}
+
+void backUp(const std::filesystem::path& legacyFile, const std::filesystem::path& destination) {
+    Connection source = Connection::openFile(legacyFile, Connection::Mode::readOnly);
+    Connection target = Connection::openFile(destination, Connection::Mode::readWrite);
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+    if (backup == nullptr) {
+        target.fail(sqlite3_errcode(target.handle()), "Importing " + legacyFile.string());
+    }
+    const int stepCode = sqlite3_backup_step(backup, -1);
+    const int finishCode = sqlite3_backup_finish(backup);
+    if (stepCode != SQLITE_DONE) {
+        throw DatabaseError(DatabaseError::Kind::sqlite,
+                            "Importing " + legacyFile.string() + " failed: " + sqlite3_errstr(stepCode),
+                            stepCode);
+    }
+    if (finishCode != SQLITE_OK) {
+        target.fail(finishCode, "Importing " + legacyFile.string());
+    }
+}
+
+} // namespace
+
+std::filesystem::path AppDatabase::folder() {
+    return userDataFolder() / "Keystrel";
+}
+
+std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
+                                               const std::optional<std::string>& legacyName) {
+    const std::filesystem::path directory = folder();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Creating the folder " + directory.string() + " failed: " + error.message());
+    }
+    const std::filesystem::path file = directory / (name + ".sqlite");
+    if (legacyName && !std::filesystem::exists(file)) {
+        const std::filesystem::path legacyFile = directory / (*legacyName + ".sqlite");
+        if (std::filesystem::exists(legacyFile)) {
+            importLegacy(legacyFile, file);
+        }
+    }
+    return std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), systemNow);
+}
+
+void AppDatabase::importLegacy(const std::filesystem::path& legacyFile,
+                               const std::filesystem::path& destination) {
+    const std::filesystem::path partial = destination.string() + ".importing";
+    removeDatabaseFiles(partial);
+    try {
+        backUp(legacyFile, partial);
+        std::filesystem::rename(partial, destination);
+    } catch (const std::filesystem::filesystem_error& error) {
+        removeDatabaseFiles(partial);
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Importing " + legacyFile.string() + " failed: " + error.what());
+    } catch (...) {
+        removeDatabaseFiles(partial);
+        throw;
+    }
+}
+
+std::shared_ptr<AppDatabase> AppDatabase::inMemory(Clock now) {
+    return std::make_shared<AppDatabase>(DatabaseWriter::openInMemory(), std::move(now));
+}
+
+std::shared_ptr<AppDatabase> AppDatabase::openOrFallBack(const std::string& name) {
+    try {
+        return open(name);
+    } catch (const std::exception& error) {
+        auto database = inMemory(systemNow);
+        database->temporaryReason_ = error.what();
+        return database;
+    }
+}
+
+AppDatabase::AppDatabase(std::unique_ptr<DatabaseWriter> writer, Clock now)
+    : writer_(std::move(writer)), now_(std::move(now)) {
+    schemaMigrator().migrate(*writer_);
+    const Date createdAt = now_();
+    userID_ = writer_->write([createdAt](Connection& db) { return ensureLocalUser(db, createdAt); });
+}
+
+Uuid AppDatabase::ensureLocalUser(Connection& db, Date now) {
+    if (const auto row = db.row("SELECT id FROM localUser LIMIT 1")) {
+        return row->get<Uuid>("id");
+    }
+    LocalUser user = LocalUser::fresh(Uuid::random(), now);
+    insertRecord(db, user);
+    return user.id;
+}
+
+} // namespace keystrel

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "data/albums/AlbumResults.h"
+#include "data/customization/UserCustomization.h"
+#include "data/customtexts/CustomTexts.h"
+#include "data/db/DatabaseWriter.h"
+#include "data/records/TypingRace.h"
+#include "data/rewards/UserEntitlement.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace keystrel {
+
+// The one handle through which the application reaches its local database. Every query is a synchronous
+// method that runs one read or one write transaction; a write reads the clock once, before it starts.
+// Immutable after construction and safe to use from any thread.
+class AppDatabase {
+public:
+    // Opens or creates "<name>.sqlite" in the folder "Keystrel" under the user's data folder
+    // ($XDG_DATA_HOME, default ~/.local/share). When that file does not exist yet and "<legacyName>.sqlite"
+    // does, the legacy content is imported first. Throws DatabaseError.
+    static std::shared_ptr<AppDatabase> open(const std::string& name,
+                                             const std::optional<std::string>& legacyName = std::nullopt);
+
+    // A fresh, migrated in-memory database with its own local user.
+    static std::shared_ptr<AppDatabase> inMemory(Clock now);
+
+    // The start-up path: the file database, or, when it cannot be opened, an in-memory database that
+    // says so through `temporaryReason` so the app can tell the user that nothing will be kept.
+    // Throws only when the in-memory database cannot be built either.
+    static std::shared_ptr<AppDatabase> openOrFallBack(const std::string& name);
+
+    // Runs the missing migrations on `writer` and ensures the local user.
+    AppDatabase(std::unique_ptr<DatabaseWriter> writer, Clock now);
+
+    AppDatabase(const AppDatabase&) = delete;
+    AppDatabase& operator=(const AppDatabase&) = delete;
+
+    [[nodiscard]] const Uuid& userID() const noexcept { return userID_; }
+    [[nodiscard]] Date now() const { return now_(); }
+    [[nodiscard]] DatabaseWriter& writer() const noexcept { return *writer_; }
+
+    // One read transaction.
+    template <class F> auto read(F&& body) const { return writer_->read(std::forward<F>(body)); }
+
+    // One write transaction; `body` gets the connection and the one clock reading of this write.
+    template <class F> auto write(F&& body) const {
+        const Date now = now_();
+        return writer_->write([&](Connection& db) { return body(db, now); });
+    }
+
+    // Kept albums and album progress.
+    void keepAlbum(Album album, std::vector<TypingText> texts) const;
+    [[nodiscard]] std::vector<KeptAlbum> keptAlbums(const std::string& languageCode) const;
+    [[nodiscard]] std::optional<KeptAlbumProgress> albumProgress(const Uuid& albumID) const;
+    [[nodiscard]] AlbumRunStats albumRunStats(const Uuid& runID) const;
+    [[nodiscard]] std::optional<AlbumStepContext> albumStepContext(const Uuid& stepID) const;
+    [[nodiscard]] std::optional<Album> album(const Uuid& albumID) const;
+
+    // The album's active run, else its completed run, the one started last first; never an abandoned one.
+    [[nodiscard]] static std::optional<AlbumRun> currentAlbumRun(Connection& db, const Uuid& albumID,
+                                                                 const Uuid& userID);
+    [[nodiscard]] static std::vector<AlbumRunStep> runSteps(Connection& db, const Uuid& runID);
+    // A new active run with one step per album text, the first open.
+    static AlbumRun startAlbumRun(Connection& db, const Uuid& albumID, const Uuid& userID, Date now);
+
+    // Records a finished run on an album step as an attempt, inside the caller's write transaction (the
+    // race recording's); absent, writing nothing, for a missing or locked step or a missing run.
+    [[nodiscard]] static std::optional<AlbumAttemptOutcome> saveAlbumAttempt(Connection& db,
+                                                                             const Uuid& stepID,
+                                                                             const TypingRace& race,
+                                                                             const Uuid& userID, Date now);
+    // The same as a write transaction of its own.
+    std::optional<AlbumAttemptOutcome> saveAlbumAttempt(const Uuid& stepID, const TypingRace& race) const;
+
+    // Album resets and favourites.
+    void resetAlbumStep(const Uuid& stepID) const;
+    void resetAlbumProgress(const Uuid& albumID) const;
+    void setTextFavorite(bool isFavorite, const Uuid& textID) const;
+    void setAlbumFavorite(bool isFavorite, const Uuid& albumID) const;
+
+    // Album progress sync bookkeeping.
+    [[nodiscard]] std::vector<AlbumAttemptToPush> albumAttemptsToPush() const;
+    void markAlbumAttemptsPushed(const std::vector<AlbumAttemptToPush>& pushed,
+                                 const std::vector<int64_t>& failedQueueIDs) const;
+    [[nodiscard]] std::vector<Uuid> albumIDsWithRuns() const;
+    void mergeRemoteAlbumProgress(const Uuid& albumID, const RemoteAlbumProgress& progress) const;
+
+    // Rewards.
+    [[nodiscard]] UnlockStats unlockStats() const;
+    [[nodiscard]] std::vector<UserEntitlement> entitlements() const;
+    std::vector<UserEntitlement>
+    unlockEntitlements(const std::vector<std::pair<std::string, std::string>>& items,
+                       const std::string& itemType) const;
+    [[nodiscard]] std::vector<EntitlementToPush> entitlementsToPush() const;
+    void markEntitlementsPushed(const std::vector<EntitlementToPush>& pushed,
+                                const std::vector<int64_t>& failedQueueIDs) const;
+    std::vector<UserEntitlement> mergeRemoteEntitlements(const std::vector<RemoteEntitlement>& remote) const;
+
+    // The user's own texts.
+    [[nodiscard]] std::vector<CustomTextSummary> customTexts(const std::string& languageCode) const;
+    [[nodiscard]] bool isCustomTitleTaken(const std::string& title, const std::string& languageCode) const;
+    // Throws CustomTextError (duplicateTitle) when the title is taken, writing nothing.
+    TypingText addCustomText(const NewCustomText& text) const;
+    void deleteCustomText(const Uuid& textID) const;
+    void setCustomTextHighlighted(bool isHighlighted, const Uuid& textID) const;
+
+    // Card customization.
+    [[nodiscard]] UserCustomization customization() const;
+    UserCustomization saveCustomization(const std::optional<std::string>& avatarId,
+                                        const std::optional<std::string>& cardStyleJson) const;
+    UserCustomization markCustomizationSynced(const UserCustomization& sent,
+                                              const std::optional<std::string>& keptAvatarId,
+                                              const std::optional<std::string>& keptCardStyleJson) const;
+    bool mergeRemoteCustomization(const std::optional<std::string>& avatarId,
+                                  const std::optional<std::string>& cardStyleJson) const;
+
+    // Present when this database stands in for a file that could not be opened: why it could not.
+    [[nodiscard]] const std::optional<std::string>& temporaryReason() const noexcept {
+        return temporaryReason_;
+    }
+    [[nodiscard]] bool isTemporary() const noexcept { return temporaryReason_.has_value(); }
+
+    // The folder that holds the database files: "Keystrel" under the user's data folder.
+    [[nodiscard]] static std::filesystem::path folder();
+
+    // Copies the whole content of `legacyFile` into a new file at `destination` through SQLite's online
+    // backup. The copy is made beside it and renamed into place only once complete, so a failed import
+    // leaves no file behind and is tried again at the next opening.
+    static void importLegacy(const std::filesystem::path& legacyFile,
+                             const std::filesystem::path& destination);
+
+private:
+    [[nodiscard]] static Uuid ensureLocalUser(Connection& db, Date now);
+    [[nodiscard]] static bool isCustomTitleTaken(Connection& db, const Uuid& userID, const std::string& title,
+                                                 const std::string& languageCode);
+
+    std::unique_ptr<DatabaseWriter> writer_;
+    Clock now_;
+    Uuid userID_;
+    std::optional<std::string> temporaryReason_;
+};
+
+} // namespace keystrel
