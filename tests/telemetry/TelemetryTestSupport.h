@@ -3,13 +3,17 @@
 #include "telemetry/Telemetry.h"
 #include "telemetry/TelemetryError.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace keystrel::testing {
@@ -23,7 +27,13 @@ class ScriptedUploader final : public TelemetryUploading {
 public:
     explicit ScriptedUploader(std::deque<int> statuses = {}) : statuses_(std::move(statuses)) {}
 
+    // Runs inside the first upload, while the batch is out of the queue.
+    void duringFirstUpload(std::function<void()> action) { duringFirstUpload_ = std::move(action); }
+
     int upload(const std::string& body, const std::string& url, std::stop_token) override {
+        if (auto action = std::exchange(duringFirstUpload_, nullptr)) {
+            action();
+        }
         std::unique_lock guard(mutex_);
         bodies_.push_back(body);
         urls_.push_back(url);
@@ -55,6 +65,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
+    std::function<void()> duringFirstUpload_;
     std::deque<int> statuses_;
     std::vector<std::string> bodies_;
     std::vector<std::string> urls_;
@@ -107,5 +118,30 @@ inline std::chrono::system_clock::time_point fixedTime() {
     using namespace std::chrono;
     return sys_days{year{2024} / March / 1} + hours{9} + minutes{5} + seconds{7} + milliseconds{42};
 }
+
+// A send-mode client on a scripted uploader, with its queue file in a folder of its own.
+class TelemetryFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<Telemetry> makeTelemetry() {
+        Telemetry::Options options;
+        options.connection = testConnection;
+        options.uploader = uploader;
+        options.isAllowed = [this] { return allowed.load(); };
+        options.storeFile = storeFile();
+        options.now = fixedTime;
+        options.log = log.log();
+        options.standardTags = {{"ai.cloud.role", "Keystrel.Linux"}};
+        return std::make_shared<Telemetry>(std::move(options));
+    }
+
+    std::filesystem::path storeFile() const {
+        return folder.path() / "Keystrel" / "Telemetry" / "pending.json";
+    }
+
+    TemporaryFolder folder;
+    std::shared_ptr<ScriptedUploader> uploader = std::make_shared<ScriptedUploader>();
+    std::atomic<bool> allowed{true};
+    CapturedLog log;
+};
 
 } // namespace keystrel::testing
