@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace keystrel {
@@ -111,9 +112,11 @@ volatile bool keepRecursing = true;
     return overflowTheStack(depth + 1) + frame[0];
 }
 
-void writeThroughNull() {
-    volatile int* volatile pointer = nullptr;
-    *pointer = 1;
+// A page that may not be touched: writing to it is a real fault, not undefined behaviour that a sanitizer
+// stops.
+void writeToAForbiddenPage() {
+    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
 }
 
 void overflow() {
@@ -145,7 +148,8 @@ TEST_P(RealCrash, LeavesAMarkerThatTheNextStartReportsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RealCrash,
-                         ::testing::Values(CrashCase{"NullWrite", writeThroughNull, SIGSEGV, "SIGSEGV"},
+                         ::testing::Values(CrashCase{"ForbiddenWrite", writeToAForbiddenPage, SIGSEGV,
+                                                     "SIGSEGV"},
                                            CrashCase{"StackOverflow", overflow, SIGSEGV, "SIGSEGV"},
                                            CrashCase{"Abort", std::abort, SIGABRT, "SIGABRT"}),
                          [](const auto& info) { return info.param.label; });

@@ -121,7 +121,8 @@ TEST_F(TelemetryRecording, SetUserMayRunBesideRecording) {
         }
     });
     for (int i = 0; i < 200; ++i) {
-        telemetry->setUser("u" + std::to_string(i), {{"Plan", std::to_string(i)}});
+        auto number = std::to_string(i);
+        telemetry->setUser(number, {{"Plan", number}});
     }
     recorder.join();
     EXPECT_EQ(telemetry->queuedEnvelopes().size(), 200u);
