@@ -64,7 +64,8 @@ public:
     void start();
 
     // Measurements and metric values that are not finite numbers cannot be sent: such a measurement is left
-    // out of its event and such a metric is not recorded.
+    // out of its event and such a metric is not recorded. Reaching 50 queued envelopes wakes the flush loop
+    // that `start` runs.
     void track(const TelemetryEnvelope::Kind& kind, const TelemetryProperties& properties = {});
     // `context` is the sentence the caller logs ("Pushing a text failed"). Quiet errors are not recorded.
     void trackError(const std::exception& error, std::string_view context,
