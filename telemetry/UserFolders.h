@@ -1,15 +1,10 @@
 #pragma once
 
+#include "core/UserFolders.h"
+
 #include <filesystem>
-#include <optional>
 
 namespace keystrel {
-
-// $XDG_DATA_HOME, else ~/.local/share; none when neither names an absolute folder.
-[[nodiscard]] std::optional<std::filesystem::path> userDataFolder();
-
-// $XDG_CONFIG_HOME, else ~/.config; none when neither names an absolute folder.
-[[nodiscard]] std::optional<std::filesystem::path> userConfigFolder();
 
 // "Keystrel/Telemetry" under the user's data folder: the queue file and the crash marker live here.
 [[nodiscard]] std::filesystem::path telemetryFolder(const std::filesystem::path& dataFolder);
