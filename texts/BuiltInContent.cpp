@@ -1,7 +1,7 @@
 #include "texts/BuiltInContent.h"
 
 #include "core/DecodingError.h"
-#include "texts/JsonFields.h"
+#include "core/JsonFields.h"
 #include "texts/ResourceBundle.h"
 
 #include <optional>
@@ -50,21 +50,21 @@ std::optional<std::array<uint8_t, 16>> parseUuid(std::string_view text) {
 }
 
 BuiltInText decodeText(const nlohmann::json& value) {
-    const auto& object = json::object(value, "a text");
-    const auto idText = json::string(object, "id");
+    const auto& object = requireObject(value, "a text");
+    const auto idText = stringMember(object, "id");
     const auto id = parseUuid(idText);
     if (!id) {
         throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a text id: " + idText);
     }
     return BuiltInText{
         .id = *id,
-        .title = json::string(object, "title"),
-        .author = json::string(object, "author"),
-        .text = json::string(object, "text"),
-        .languageCode = json::string(object, "languageCode"),
-        .sectors = json::integers(object, "sectors"),
-        .importantWords = json::strings(object, "importantWords"),
-        .allowedTimeInSeconds = json::integer(object, "allowedTimeInSeconds"),
+        .title = stringMember(object, "title"),
+        .author = stringMember(object, "author"),
+        .text = stringMember(object, "text"),
+        .languageCode = stringMember(object, "languageCode"),
+        .sectors = integersMember(object, "sectors"),
+        .importantWords = stringsMember(object, "importantWords"),
+        .allowedTimeInSeconds = integerMember(object, "allowedTimeInSeconds"),
     };
 }
 
@@ -78,13 +78,13 @@ BuiltInContent BuiltInContent::fallingBack(const std::exception& error, const Fa
 }
 
 BuiltInContent BuiltInContent::decode(std::string_view document) {
-    const auto parsed = json::parse(document, "The built-in texts");
-    const auto& root = json::object(parsed, "the built-in texts");
+    const auto parsed = parseDocument(document, "The built-in texts");
+    const auto& root = requireObject(parsed, "the built-in texts");
     BuiltInContent content;
-    for (const auto& language : json::array(json::member(root, "languages"), "languages")) {
+    for (const auto& language : requireArray(requiredMember(root, "languages"), "languages")) {
         content.languages.push_back(TypingLanguage::fromJson(language));
     }
-    for (const auto& text : json::array(json::member(root, "texts"), "texts")) {
+    for (const auto& text : requireArray(requiredMember(root, "texts"), "texts")) {
         content.texts.push_back(decodeText(text));
     }
     return content;

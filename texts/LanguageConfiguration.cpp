@@ -1,20 +1,20 @@
 #include "texts/LanguageConfiguration.h"
 
-#include "texts/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace keystrel {
 
 LanguageConfiguration LanguageConfiguration::fromJson(const nlohmann::json& value) {
-    const auto& object = json::object(value, "a language configuration");
+    const auto& object = requireObject(value, "a language configuration");
     return LanguageConfiguration{
-        .languageCode = json::string(object, "languageCode"),
-        .minimumCharactersCount = json::integer(object, "minimumCharactersCount"),
-        .ignoreWords = json::strings(object, "ignoreWords"),
-        .allowedChars = json::string(object, "allowedChars"),
-        .allowAsciiDigits = json::boolean(object, "allowAsciiDigits"),
-        .allowAsciiPunctuation = json::boolean(object, "allowAsciiPunctuation"),
-        .allowArabicIndicDigits = json::boolean(object, "allowArabicIndicDigits"),
-        .dropCombiningMarks = json::boolean(object, "dropCombiningMarks"),
+        .languageCode = stringMember(object, "languageCode"),
+        .minimumCharactersCount = integerMember(object, "minimumCharactersCount"),
+        .ignoreWords = stringsMember(object, "ignoreWords"),
+        .allowedChars = stringMember(object, "allowedChars"),
+        .allowAsciiDigits = booleanMember(object, "allowAsciiDigits"),
+        .allowAsciiPunctuation = booleanMember(object, "allowAsciiPunctuation"),
+        .allowArabicIndicDigits = booleanMember(object, "allowArabicIndicDigits"),
+        .dropCombiningMarks = booleanMember(object, "dropCombiningMarks"),
     };
 }
 
@@ -32,9 +32,9 @@ nlohmann::json LanguageConfiguration::toJson() const {
 }
 
 std::vector<LanguageConfiguration> decodeLanguageConfigurations(std::string_view document) {
-    const auto root = json::parse(document, "The language rules");
+    const auto root = parseDocument(document, "The language rules");
     std::vector<LanguageConfiguration> configurations;
-    for (const auto& element : json::array(root, "the language rules")) {
+    for (const auto& element : requireArray(root, "the language rules")) {
         configurations.push_back(LanguageConfiguration::fromJson(element));
     }
     return configurations;

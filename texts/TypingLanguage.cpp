@@ -1,12 +1,12 @@
 #include "texts/TypingLanguage.h"
 
-#include "texts/JsonFields.h"
+#include "core/JsonFields.h"
 
 namespace keystrel {
 
 TypingLanguage TypingLanguage::fromJson(const nlohmann::json& value) {
-    const auto& object = json::object(value, "a language");
-    return TypingLanguage{.code = json::string(object, "code"), .name = json::string(object, "name")};
+    const auto& object = requireObject(value, "a language");
+    return TypingLanguage{.code = stringMember(object, "code"), .name = stringMember(object, "name")};
 }
 
 } // namespace keystrel
