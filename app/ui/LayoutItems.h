@@ -104,7 +104,7 @@ private:
 class EvenGridLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(EvenGridLayout)
-    Q_PROPERTY(qint64 narrowColumns MEMBER m_narrowColumns NOTIFY changed)
+    Q_PROPERTY(int narrowColumns MEMBER m_narrowColumns NOTIFY changed)
     Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
 
 public:
@@ -119,14 +119,14 @@ protected:
 
 private:
     [[nodiscard]] ui::EvenGridLayout layout() const { return {m_narrowColumns, m_spacing}; }
-    qint64 m_narrowColumns = 2;
+    int m_narrowColumns = 2;
     double m_spacing = 0;
 };
 
 class CardGridLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardGridLayout)
-    Q_PROPERTY(qint64 columns MEMBER m_columns NOTIFY changed)
+    Q_PROPERTY(int columns MEMBER m_columns NOTIFY changed)
     Q_PROPERTY(double minColumnWidth MEMBER m_minColumnWidth NOTIFY changed)
     Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
 
@@ -142,7 +142,7 @@ protected:
 
 private:
     [[nodiscard]] ui::CardGridLayout layout() const { return {m_columns, m_minColumnWidth, m_spacing}; }
-    qint64 m_columns = 1;
+    int m_columns = 1;
     double m_minColumnWidth = 0;
     double m_spacing = 0;
 };
