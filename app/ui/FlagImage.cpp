@@ -1,5 +1,6 @@
 #include "FlagImage.h"
 
+#include "Appearance.h"
 #include "Palette.h"
 #include "SymbolImage.h"
 
@@ -47,6 +48,8 @@ const CachedFlag& lookUp(const QString& code) {
 FlagImage::FlagImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setImplicitSize(flagWidth, flagHeight);
     setAntialiasing(true);
+    // The globe follows the label colour of the appearance.
+    connect(Appearance::instance(), &Appearance::changed, this, [this] { update(); });
 }
 
 void FlagImage::setCode(const QString& code) {

@@ -1,5 +1,6 @@
 #include "KeystrelQmlPlugins.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
@@ -10,7 +11,12 @@ class Setup : public QObject {
 
 public slots:
     void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The gallery test saves its pictures here when set, for looking at the kit in light and dark.
+        engine->rootContext()->setContextProperty(QStringLiteral("galleryFolder"),
+                                                  qEnvironmentVariable("KEYSTREL_GALLERY"));
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ui_qml_tests, Setup)
