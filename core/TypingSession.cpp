@@ -114,15 +114,8 @@ std::u16string TypingSession::fold(std::u16string_view units) {
     size_t i = 0;
     while (i < folded.size()) {
         const char16_t unit = folded[i];
-        if (unit < 0x80) {
-            if (unit >= u'A' && unit <= u'Z') {
-                folded[i] = static_cast<char16_t>(unit | 0x20U);
-            }
-            ++i;
-        } else if (!U16_IS_SURROGATE(unit)) {
-            if (lowercase(unit, buffer) == 1) {
-                folded[i] = buffer[0];
-            }
+        if (!U16_IS_SURROGATE(unit)) {
+            folded[i] = foldUnit(unit);
             ++i;
         } else if (U16_IS_LEAD(unit) && i + 1 < folded.size() && U16_IS_TRAIL(folded[i + 1])) {
             if (lowercase(U16_GET_SUPPLEMENTARY(unit, folded[i + 1]), buffer) == 2) {
@@ -135,6 +128,17 @@ std::u16string TypingSession::fold(std::u16string_view units) {
         }
     }
     return folded;
+}
+
+char16_t TypingSession::foldUnit(char16_t unit) {
+    if (unit < 0x80) {
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit | 0x20U) : unit;
+    }
+    if (U16_IS_SURROGATE(unit)) {
+        return unit;
+    }
+    std::array<UChar, 8> buffer{};
+    return lowercase(unit, buffer) == 1 ? buffer[0] : unit;
 }
 
 std::vector<std::u16string> TypingSession::splitWords(std::u16string_view units) {

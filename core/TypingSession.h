@@ -84,6 +84,8 @@ public:
 
     // Same length as the input: units whose lowercase mapping has another length stay as they are.
     [[nodiscard]] static std::u16string fold(std::u16string_view units);
+    // The folding of one unit on its own: a surrogate unit stays.
+    [[nodiscard]] static char16_t foldUnit(char16_t unit);
     // Splits at every space and keeps empty pieces: n spaces give n + 1 pieces.
     [[nodiscard]] static std::vector<std::u16string> splitWords(std::u16string_view units);
 
