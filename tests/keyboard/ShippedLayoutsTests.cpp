@@ -1,7 +1,11 @@
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <unicode/unistr.h>
 
 using namespace keystrel;
@@ -64,3 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Language{"en", ""}, Language{"es", "ñÑáéíóúüÁÉÍÓÚÜ¿¡"}, Language{"de", "äöüßÄÖÜ"},
                       Language{"ar", "ابتثجحخدذرزسشصضطظعغفقكلمنهويءآأإؤئةى0123456789 ،؛؟.!:()\"-"}),
     [](const auto& info) { return std::string(info.param.code); });
+
+TEST(ShippedLayouts, ReachEveryCharacterOfTheBuiltInTexts) {
+    std::ifstream file(KEYSTREL_RESOURCES_DIR "/builtin/BuiltInTexts.json");
+    ASSERT_TRUE(file.good());
+    const auto content = nlohmann::json::parse(file);
+    std::map<std::string, std::set<std::string>> charactersByLanguage;
+    for (const auto& text : content.at("texts")) {
+        for (auto& character : scalars(text.at("text").get<std::string>())) {
+            charactersByLanguage[text.at("languageCode").get<std::string>()].insert(std::move(character));
+        }
+    }
+    ASSERT_EQ(charactersByLanguage.size(), 4U);
+    FailureReporting reporting{[](const std::string& sentence) { ADD_FAILURE() << sentence; }, {}};
+    for (const auto& [code, characters] : charactersByLanguage) {
+        auto layout =
+            KeyboardLayout::load(code, DirectoryBundle(KEYSTREL_RESOURCES_DIR "/keyboard"), reporting);
+        for (const auto& character : characters) {
+            EXPECT_TRUE(layout.guide(character, false, false).keyID.has_value())
+                << code << " cannot type \"" << character << "\"";
+        }
+    }
+}
