@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Keystrel.Keyboard
 import Keystrel.KeyboardPreview
+import Keystrel.UI
 
 Window {
     id: window
@@ -21,7 +22,7 @@ Window {
     width: 1100
     height: showsFloatingHands ? 820 : 560
     visible: true
-    color: "#f3f4f6"
+    color: ColorTokens.windowBackground
     title: "Keyboard preview (" + languageCode + ")"
 
     KeyboardGuideModel {
@@ -75,17 +76,18 @@ Window {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 26
+            color: ColorTokens.untypedText
             textFormat: Text.StyledText
-            text: "<font color='#1a7f37'>" + window.sample.substring(0, window.typed) + "</font>"
-                  + (window.hasMistake ? "<font color='#cf222e'>" : "<u>") + window.sample.charAt(window.typed)
+            text: "<font color='" + ColorTokens.typedCorrect + "'>" + window.sample.substring(0, window.typed) + "</font>"
+                  + (window.hasMistake ? "<font color='" + ColorTokens.typedWrong + "'>" : "<u>") + window.sample.charAt(window.typed)
                   + (window.hasMistake ? "</font>" : "</u>") + window.sample.substring(window.typed + 1)
         }
 
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 14
-            color: "#57606a"
+            font: TextStyles.font("caption")
+            color: ColorTokens.secondaryLabel
             text: guideModel.guideDescription.length > 0 ? guideModel.guideDescription : " "
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Keystrel.Keyboard
+import Keystrel.UI
 
 // One large hand that lights its acting digits; drag it to move it, scroll or pinch to resize both hands.
 Item {
@@ -12,7 +13,6 @@ Item {
     property real offsetX: 0
     property real offsetY: 0
     property real handScale: 1
-    property bool reduceMotion: false
 
     signal moved(real x, real y)
     signal scaleRequested(real scale)
@@ -55,19 +55,21 @@ Item {
                     strokeColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.45)
                     strokeWidth: 1.5
                 }
-                HandPartItem {
-                    id: litFill
+                // Made only while lit, so that resting digits run no animation.
+                Loader {
                     anchors.fill: parent
-                    visible: hand.digits.indexOf(partLayer.modelData) >= 0
-                    part: partLayer.modelData
-                    fillColor: KeyboardPalette.accent
+                    active: hand.digits.indexOf(partLayer.modelData) >= 0
+                    sourceComponent: LayerPulse {
+                        objectName: "litDigit"
+                        sizing: "fill"
+                        lowOpacity: 0.5
+                        halfPeriod: 0.3
 
-                    SequentialAnimation on opacity {
-                        running: litFill.visible && !hand.reduceMotion
-                        loops: Animation.Infinite
-                        NumberAnimation { from: 1; to: 0.5; duration: 300; easing.type: Easing.InOutQuad }
-                        NumberAnimation { from: 0.5; to: 1; duration: 300; easing.type: Easing.InOutQuad }
-                        onRunningChanged: if (!running) litFill.opacity = 1
+                        HandPartItem {
+                            anchors.fill: parent
+                            part: partLayer.modelData
+                            fillColor: KeyboardPalette.accent
+                        }
                     }
                 }
             }

@@ -11,7 +11,6 @@ Item {
     property real rightHandX: 0
     property real rightHandY: 0
     property real handScale: 1
-    property bool reduceMotion: false
 
     // side is "left" or "right"; the offsets are in points, y growing downwards.
     signal handMoved(string side, real x, real y)
@@ -32,7 +31,6 @@ Item {
         offsetX: root.leftHandX
         offsetY: root.leftHandY
         handScale: root.handScale
-        reduceMotion: root.reduceMotion
         onMoved: (x, y) => root.handMoved("left", x, y)
         onScaleRequested: scale => root.scaleRequested(scale)
     }
@@ -46,7 +44,6 @@ Item {
         offsetX: root.rightHandX
         offsetY: root.rightHandY
         handScale: root.handScale
-        reduceMotion: root.reduceMotion
         onMoved: (x, y) => root.handMoved("right", x, y)
         onScaleRequested: scale => root.scaleRequested(scale)
     }

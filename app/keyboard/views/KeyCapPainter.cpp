@@ -1,5 +1,7 @@
 #include "KeyCapPainter.h"
 
+#include "app/ui/TextStyles.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
@@ -22,15 +24,13 @@ void paintKeyLegend(QPainter& painter, const QRectF& frame, const KeyboardGeomet
     if (key.modifier) {
         auto text =
             QCoreApplication::translate("Keyboard", std::string(keystrel::legend(*key.modifier)).c_str());
-        QFont font;
-        font.setPixelSize(std::max(1, qRound(0.8 * fontSize)));
-        font.setWeight(QFont::Medium);
+        auto font = TextStyles::systemFont(std::max(1.0, 0.8 * fontSize), QFont::Medium);
         auto available = frame.adjusted(0.3 * fontSize, 0, -0.3 * fontSize, 0);
         // Shrinks to at most half its size to stay on one line.
         auto width = QFontMetricsF(font).horizontalAdvance(text);
         if (width > available.width() && available.width() > 0) {
             auto factor = std::max(0.5, available.width() / width);
-            font.setPixelSize(std::max(1, qRound(0.8 * fontSize * factor)));
+            font = TextStyles::systemFont(std::max(1.0, 0.8 * fontSize * factor), QFont::Medium);
         }
         painter.setFont(font);
         painter.drawText(available, Qt::AlignCenter | Qt::TextSingleLine, text);
@@ -41,18 +41,13 @@ void paintKeyLegend(QPainter& painter, const QRectF& frame, const KeyboardGeomet
     }
     auto inner = frame.adjusted(0.45 * fontSize, 0.2 * fontSize, -0.45 * fontSize, -0.2 * fontSize);
     if (legend->secondaryChar) {
-        QFont small;
-        small.setPixelSize(std::max(1, qRound(0.9 * fontSize)));
-        painter.setFont(small);
+        painter.setFont(TextStyles::systemFont(std::max(1.0, 0.9 * fontSize)));
         painter.setOpacity(painter.opacity() * 0.8);
         painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                          QString::fromStdString(*legend->secondaryChar));
         painter.setOpacity(painter.opacity() / 0.8);
     }
-    QFont main;
-    main.setPixelSize(std::max(1, qRound(fontSize)));
-    main.setWeight(QFont::DemiBold);
-    painter.setFont(main);
+    painter.setFont(TextStyles::systemFont(std::max(1.0, fontSize), QFont::DemiBold));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine,
                      QString::fromStdString(legend->originalChar));
 }

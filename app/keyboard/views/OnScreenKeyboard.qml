@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.Keyboard
+import Keystrel.UI
 
 // The drawn keyboard below the practice text: a display only, it takes no clicks.
 Item {
@@ -8,7 +9,6 @@ Item {
     required property KeyboardGuideModel model
     property real sizePercent: 100
     property bool showsFingers: false
-    property bool reduceMotion: false
 
     readonly property real keyboardWidth: width * root.model.widthFraction(sizePercent)
 
@@ -34,6 +34,7 @@ Item {
         anchors.top: parent.top
 
         KeyCapsItem {
+            objectName: "keyCaps"
             anchors.fill: parent
             model: root.model
             fillColor: KeyboardPalette.cardFill
@@ -48,6 +49,7 @@ Item {
 
             Item {
                 required property var modelData
+                objectName: "litKey"
                 x: modelData.x
                 y: modelData.y
                 width: modelData.width
@@ -60,10 +62,12 @@ Item {
                     border.color: KeyboardPalette.cardStroke
                 }
                 PulsingFill {
+                    objectName: "pulse"
                     anchors.fill: parent
-                    radius: 6
+                    cornerRadius: 6
+                    lowOpacity: 0.5
+                    halfPeriod: 0.3
                     color: KeyboardPalette.accent
-                    reduceMotion: root.reduceMotion
                 }
                 KeyLegendItem {
                     anchors.fill: parent
@@ -76,6 +80,7 @@ Item {
 
         // Taller than the keyboard: the palms reach below its bottom row and are not cut off.
         KeyboardFingersItem {
+            objectName: "fingers"
             width: parent.width
             height: parent.height * 1.25
             visible: root.showsFingers
@@ -83,7 +88,7 @@ Item {
             neutralColor: KeyboardPalette.handNeutral
             accentColor: KeyboardPalette.accent
             errorColor: KeyboardPalette.typedWrong
-            reduceMotion: root.reduceMotion
+            reduceMotion: Appearance.motionReduced
         }
     }
 }

@@ -1,0 +1,114 @@
+import QtQuick
+import QtTest
+import Keystrel.Keyboard
+import Keystrel.UI
+
+Rectangle {
+    id: root
+    width: 900
+    height: 700
+    color: ColorTokens.windowBackground
+
+    KeyboardGuideModel {
+        id: guide
+        languageCode: "en"
+    }
+
+    Component { id: keyboard; OnScreenKeyboard { width: 800; model: guide; sizePercent: 50 } }
+    Component { id: hands; FloatingHands { width: 800; model: guide } }
+
+    TestCase {
+        name: "Keyboard"
+        when: windowShown
+
+        function cleanup() {
+            Appearance.isDark = false
+            Appearance.isHighContrast = false
+            Appearance.reduceMotion = false
+            Appearance.reducesAppMotion = false
+            guide.showGuideFor("", false)
+        }
+
+        function allNamed(item, name) {
+            let found = item.objectName === name ? [item] : []
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(allNamed(item.children[i], name))
+            return found
+        }
+
+        function test_keyCapsTakeTheTokensOfEachAppearance_data() {
+            return [
+                { tag: "light", dark: false, highContrast: false },
+                { tag: "dark", dark: true, highContrast: false },
+                { tag: "high contrast dark", dark: true, highContrast: true }
+            ]
+        }
+
+        function test_keyCapsTakeTheTokensOfEachAppearance(data) {
+            const view = createTemporaryObject(keyboard, root)
+            Appearance.isDark = data.dark
+            Appearance.isHighContrast = data.highContrast
+            const caps = findChild(view, "keyCaps")
+            compare(caps.fillColor, ColorTokens.cardFill)
+            compare(caps.strokeColor, data.highContrast ? ColorTokens.separator : ColorTokens.cardStroke)
+            compare(caps.accentColor, ColorTokens.accent)
+            compare(caps.textColor, ColorTokens.label)
+            compare(caps.litTextColor, Qt.color("white"))
+        }
+
+        function test_cachedCapsArePaintedAgainForANewAppearance() {
+            const view = createTemporaryObject(keyboard, root)
+            guide.showGuideFor("a", false)
+            const frame = guide.litKeys[0]
+            guide.showGuideFor("", false)
+            const caps = findChild(view, "keyCaps")
+            // Right of the legends, inside the cap; the whole scene is grabbed, as the pixels of one item
+            // are not where its own grab puts them.
+            const point = caps.mapToItem(root, frame.x + frame.width - 4, frame.y + frame.height / 2)
+            waitForRendering(caps)
+            compare(grabImage(root).pixel(point.x, point.y), Qt.color("white"))
+            Appearance.isDark = true
+            waitForRendering(caps)
+            tryVerify(() => grabImage(root).pixel(point.x, point.y).hslLightness < 0.3)
+        }
+
+        function test_litKeysPulseInTheAccentUnlessMotionIsReduced() {
+            const view = createTemporaryObject(keyboard, root)
+            guide.showGuideFor("A", false)
+            const lit = allNamed(view, "litKey")
+            compare(lit.map(key => key.modelData.id), ["KeyA", "ShiftRight"])
+            const pulse = findChild(lit[0], "pulse")
+            compare(pulse.color, ColorTokens.accent)
+            verify(pulse.pulsing)
+            Appearance.reduceMotion = true
+            verify(!pulse.pulsing)
+            compare(pulse.opacity, 1)
+            verify(findChild(view, "fingers").reduceMotion)
+        }
+
+        function test_handsOnTheKeysUseTheHandAndErrorTokens() {
+            const view = createTemporaryObject(keyboard, root, { showsFingers: true })
+            Appearance.isDark = true
+            const fingers = findChild(view, "fingers")
+            verify(fingers.hasHands)
+            compare(fingers.neutralColor, ColorTokens.handNeutral)
+            compare(fingers.accentColor, ColorTokens.accent)
+            compare(fingers.errorColor, ColorTokens.typedWrong)
+        }
+
+        function test_floatingHandsLightTheActingDigits() {
+            const view = createTemporaryObject(hands, root, { handScale: 2 })
+            compare(view.implicitHeight, 460)
+            compare(allNamed(view, "litDigit").length, 0)
+            // Left little finger for the key, right little finger for Shift.
+            guide.showGuideFor("A", false)
+            compare(allNamed(view, "litDigit").length, 2)
+            guide.showGuideFor("a", true)
+            const correcting = allNamed(view, "litDigit")
+            compare(correcting.length, 1)
+            verify(correcting[0].moving)
+            Appearance.reducesAppMotion = true
+            verify(!correcting[0].moving)
+        }
+    }
+}
