@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/AppDatabase.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace keystrel {
+
+// A fresh in-memory database whose clock the test sets.
+class QueryFixture : public ::testing::Test {
+protected:
+    static Date at(int y, unsigned m, unsigned d, int hour = 12, int minute = 0, int second = 0) {
+        return Date{std::chrono::sys_days{std::chrono::year{y} / m / d}} + std::chrono::hours{hour} +
+               std::chrono::minutes{minute} + std::chrono::seconds{second};
+    }
+
+    static TimeSpan seconds(int64_t count) { return TimeSpan{count * TimeSpan::ticksPerSecond}; }
+
+    static TypingText text(const std::string& title, const std::string& content,
+                           const std::string& languageCode = "en") {
+        return TypingText(Uuid::random(), title, "Author", content, languageCode, {}, {}, 60, false, false,
+                          std::nullopt, 0, false, at(2024, 1, 1), false, std::nullopt, std::nullopt,
+                          std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    }
+
+    TypingText storedText(const std::string& title = "Text", const std::string& languageCode = "en") {
+        return database->storeTextIfMissing(text(title, "one two three", languageCode));
+    }
+
+    // A completed run over the text that finished at the clock's time and took `total`.
+    RaceRecording finishedRun(const TypingText& typed, float wpm, TimeSpan total, bool isRanked = false) {
+        SessionResult result;
+        result.isFullyCompleted = true;
+        result.wpm = wpm;
+        result.cpm = wpm * 5;
+        result.accuracy = 97.5F;
+        result.totalTime = total;
+        result.wordsSpeed = {{"one", wpm + 10, (wpm + 10) * 5, 0}, {"two", wpm - 10, (wpm - 10) * 5, 1}};
+        result.operations = {{"o", 0, TypingOperationType::write, 100, false, 0}};
+        result.errors = {{"one", "n", 1, TimeSpan{200}}};
+        const Date end = clock;
+        const Date start = end - std::chrono::milliseconds{total.ticks / TimeSpan::ticksPerMillisecond};
+        return RaceRecording{typed, result, RoundTiming{total, {total}}, start, end, isRanked, std::nullopt};
+    }
+
+    RaceRecording timedOutRun(const TypingText& typed, float wpm) {
+        RaceRecording recording = finishedRun(typed, wpm, seconds(60));
+        recording.result.isFullyCompleted = false;
+        recording.roundTiming.reset();
+        return recording;
+    }
+
+    // Stores a finished run with the clock set to `finishedAt`.
+    RaceOutcome saveAt(Date finishedAt, const TypingText& typed, float wpm, bool isRanked = false,
+                       TimeSpan total = TimeSpan{20 * TimeSpan::ticksPerSecond}) {
+        clock = finishedAt;
+        return database->saveRace(finishedRun(typed, wpm, total, isRanked));
+    }
+
+    int64_t count(const std::string& sql) {
+        return database->writer().read([&](Connection& db) { return db.row(sql)->get<int64_t>("n"); });
+    }
+
+    Date clock = at(2024, 6, 15);
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory([this] { return clock; });
+};
+
+} // namespace keystrel
