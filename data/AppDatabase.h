@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/albums/AlbumResults.h"
+#include "data/customization/UserCustomization.h"
+#include "data/customtexts/CustomTexts.h"
 #include "data/db/DatabaseWriter.h"
 #include "data/queries/PracticeTexts.h"
 #include "data/queries/ProfileReads.h"
@@ -7,6 +10,8 @@
 #include "data/queries/RaceRecording.h"
 #include "data/queries/Statistics.h"
 #include "data/queries/TextSync.h"
+#include "data/records/TypingRace.h"
+#include "data/rewards/UserEntitlement.h"
 
 #include <filesystem>
 #include <map>
@@ -118,6 +123,81 @@ public:
     [[nodiscard]] Date now() const { return now_(); }
     [[nodiscard]] DatabaseWriter& writer() const noexcept { return *writer_; }
 
+    // One read transaction.
+    template <class F> auto read(F&& body) const { return writer_->read(std::forward<F>(body)); }
+
+    // One write transaction; `body` gets the connection and the one clock reading of this write.
+    template <class F> auto write(F&& body) const {
+        const Date now = now_();
+        return writer_->write([&](Connection& db) { return body(db, now); });
+    }
+
+    // Kept albums and album progress.
+    void keepAlbum(Album album, std::vector<TypingText> texts) const;
+    [[nodiscard]] std::vector<KeptAlbum> keptAlbums(const std::string& languageCode) const;
+    [[nodiscard]] std::optional<KeptAlbumProgress> albumProgress(const Uuid& albumID) const;
+    [[nodiscard]] AlbumRunStats albumRunStats(const Uuid& runID) const;
+    [[nodiscard]] std::optional<AlbumStepContext> albumStepContext(const Uuid& stepID) const;
+    [[nodiscard]] std::optional<Album> album(const Uuid& albumID) const;
+
+    // The album's active run, else its completed run, the one started last first; never an abandoned one.
+    [[nodiscard]] static std::optional<AlbumRun> currentAlbumRun(Connection& db, const Uuid& albumID,
+                                                                 const Uuid& userID);
+    [[nodiscard]] static std::vector<AlbumRunStep> runSteps(Connection& db, const Uuid& runID);
+    // A new active run with one step per album text, the first open.
+    static AlbumRun startAlbumRun(Connection& db, const Uuid& albumID, const Uuid& userID, Date now);
+
+    // Records a finished run on an album step as an attempt, inside the caller's write transaction (the
+    // race recording's); absent, writing nothing, for a missing or locked step or a missing run.
+    [[nodiscard]] static std::optional<AlbumAttemptOutcome> saveAlbumAttempt(Connection& db,
+                                                                             const Uuid& stepID,
+                                                                             const TypingRace& race,
+                                                                             const Uuid& userID, Date now);
+    // The same as a write transaction of its own.
+    std::optional<AlbumAttemptOutcome> saveAlbumAttempt(const Uuid& stepID, const TypingRace& race) const;
+
+    // Album resets and favourites.
+    void resetAlbumStep(const Uuid& stepID) const;
+    void resetAlbumProgress(const Uuid& albumID) const;
+    void setTextFavorite(bool isFavorite, const Uuid& textID) const;
+    void setAlbumFavorite(bool isFavorite, const Uuid& albumID) const;
+
+    // Album progress sync bookkeeping.
+    [[nodiscard]] std::vector<AlbumAttemptToPush> albumAttemptsToPush() const;
+    void markAlbumAttemptsPushed(const std::vector<AlbumAttemptToPush>& pushed,
+                                 const std::vector<int64_t>& failedQueueIDs) const;
+    [[nodiscard]] std::vector<Uuid> albumIDsWithRuns() const;
+    void mergeRemoteAlbumProgress(const Uuid& albumID, const RemoteAlbumProgress& progress) const;
+
+    // Rewards.
+    [[nodiscard]] UnlockStats unlockStats() const;
+    [[nodiscard]] std::vector<UserEntitlement> entitlements() const;
+    std::vector<UserEntitlement>
+    unlockEntitlements(const std::vector<std::pair<std::string, std::string>>& items,
+                       const std::string& itemType) const;
+    [[nodiscard]] std::vector<EntitlementToPush> entitlementsToPush() const;
+    void markEntitlementsPushed(const std::vector<EntitlementToPush>& pushed,
+                                const std::vector<int64_t>& failedQueueIDs) const;
+    std::vector<UserEntitlement> mergeRemoteEntitlements(const std::vector<RemoteEntitlement>& remote) const;
+
+    // The user's own texts.
+    [[nodiscard]] std::vector<CustomTextSummary> customTexts(const std::string& languageCode) const;
+    [[nodiscard]] bool isCustomTitleTaken(const std::string& title, const std::string& languageCode) const;
+    // Throws CustomTextError (duplicateTitle) when the title is taken, writing nothing.
+    TypingText addCustomText(const NewCustomText& text) const;
+    void deleteCustomText(const Uuid& textID) const;
+    void setCustomTextHighlighted(bool isHighlighted, const Uuid& textID) const;
+
+    // Card customization.
+    [[nodiscard]] UserCustomization customization() const;
+    UserCustomization saveCustomization(const std::optional<std::string>& avatarId,
+                                        const std::optional<std::string>& cardStyleJson) const;
+    UserCustomization markCustomizationSynced(const UserCustomization& sent,
+                                              const std::optional<std::string>& keptAvatarId,
+                                              const std::optional<std::string>& keptCardStyleJson) const;
+    bool mergeRemoteCustomization(const std::optional<std::string>& avatarId,
+                                  const std::optional<std::string>& cardStyleJson) const;
+
     // Present when this database stands in for a file that could not be opened: why it could not.
     [[nodiscard]] const std::optional<std::string>& temporaryReason() const noexcept {
         return temporaryReason_;
@@ -135,6 +215,8 @@ public:
 
 private:
     [[nodiscard]] static Uuid ensureLocalUser(Connection& db, Date now);
+    [[nodiscard]] static bool isCustomTitleTaken(Connection& db, const Uuid& userID, const std::string& title,
+                                                 const std::string& languageCode);
 
     std::unique_ptr<DatabaseWriter> writer_;
     Clock now_;

@@ -10,13 +10,14 @@ namespace keystrel {
 class DatabaseError : public std::runtime_error {
 public:
     enum class Kind {
-        sqlite,        // SQLite refused a statement; `sqliteCode` holds its extended result code
-        notFound,      // an update named a key that no row has
-        decoding,      // a stored value does not fit its field
-        encoding,      // a value cannot be stored (for example a non-finite number inside JSON)
-        foreignKey,    // a migration left rows that reference missing rows
-        newerDatabase, // the file holds migrations that this build does not know
-        file,          // the database folder or file cannot be prepared
+        sqlite,         // SQLite refused a statement; `sqliteCode` holds its extended result code
+        notFound,       // an update named a key that no row has
+        decoding,       // a stored value does not fit its field
+        encoding,       // a value cannot be stored (for example a non-finite number inside JSON)
+        foreignKey,     // a migration left rows that reference missing rows
+        newerDatabase,  // the file holds migrations that this build does not know
+        file,           // the database folder or file cannot be prepared
+        duplicateTitle, // the user already has a text of that title (CustomTextError)
     };
 
     DatabaseError(Kind kind, const std::string& message, int sqliteCode = 0)

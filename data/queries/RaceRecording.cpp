@@ -187,6 +187,9 @@ RaceOutcome AppDatabase::saveRace(const RaceRecording& recording) const {
         // Only this flag differs from the row as inserted, so only it is written again.
         db.run("UPDATE typingRace SET isStatsProcessed = 1 WHERE id = ?", outcome.race.id);
         outcome.race.isStatsProcessed = true;
+        if (recording.albumStepID) {
+            outcome.album = saveAlbumAttempt(db, *recording.albumStepID, outcome.race, userID(), now());
+        }
         return outcome;
     });
 }

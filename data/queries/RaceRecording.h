@@ -2,6 +2,7 @@
 
 #include "core/RoundTiming.h"
 #include "core/SessionResult.h"
+#include "data/albums/AlbumResults.h"
 #include "data/records/LanguageProfile.h"
 #include "data/records/LocalUser.h"
 #include "data/records/TypingRace.h"
@@ -30,6 +31,7 @@ struct RaceOutcome {
     LocalUser user;
     std::optional<RoundTiming> previousBest;
     bool isPersonalBest = false;
+    std::optional<AlbumAttemptOutcome> album;
 };
 
 } // namespace keystrel
