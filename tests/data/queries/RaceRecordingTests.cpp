@@ -1,4 +1,4 @@
-#include "QueryFixture.h"
+#include "RaceQueryFixture.h"
 #include "data/records/SyncQueueItem.h"
 #include "data/records/TextUserRace.h"
 
@@ -7,7 +7,7 @@
 namespace keystrel {
 namespace {
 
-class RaceRecordingTest : public QueryFixture {
+class RaceRecordingTest : public RaceQueryFixture {
 protected:
     LocalUser storedUser() {
         return *database->writer().read(
@@ -231,6 +231,86 @@ TEST_F(RaceRecordingTest, aMissingUserRowIsCreatedByTheFirstFinishedRun) {
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM localUser"), 0);
     saveAt(at(2024, 6, 15, 10), typed, 40);
     EXPECT_EQ(storedUser().totalSessions, 1);
+}
+
+} // namespace
+} // namespace keystrel
+
+namespace keystrel {
+namespace {
+
+class AlbumStepRecording : public RaceQueryFixture {
+protected:
+    // An album of two texts whose steps pass on the first attempt.
+    std::pair<TypingText, Uuid> openStep() {
+        const Album album{Uuid::random(),
+                          Uuid::random(),
+                          "Album",
+                          "",
+                          "Owner",
+                          std::nullopt,
+                          "Fun",
+                          "en",
+                          {},
+                          0,
+                          0,
+                          0,
+                          2,
+                          0,
+                          0,
+                          0,
+                          false,
+                          clock,
+                          clock};
+        std::vector<TypingText> texts;
+        for (int64_t sequence = 1; sequence <= 2; ++sequence) {
+            TypingText step = text("Step", "one two three");
+            step.albumId = album.id;
+            step.albumSequence = sequence;
+            step.albumConditions = StepConditions{};
+            texts.push_back(step);
+        }
+        database->keepAlbum(album, texts);
+        const auto steps = database->read([&](Connection& db) {
+            return AppDatabase::runSteps(db,
+                                         AppDatabase::currentAlbumRun(db, album.id, database->userID())->id);
+        });
+        return {texts[0], steps[0].id};
+    }
+};
+
+TEST_F(AlbumStepRecording, aFinishedRunOnAnAlbumStepRecordsTheAttemptInTheSameTransaction) {
+    const auto [stepText, stepID] = openStep();
+    RaceRecording recording = finishedRun(stepText, 45, seconds(20));
+    recording.albumStepID = stepID;
+    const RaceOutcome outcome = database->saveRace(recording);
+    ASSERT_TRUE(outcome.album);
+    EXPECT_EQ(outcome.album->step.id, stepID);
+    EXPECT_EQ(outcome.album->step.attemptCount, 1);
+    EXPECT_EQ(outcome.album->albumTitle, "Album");
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM albumAttempt"), 1);
+    EXPECT_EQ(database->pendingChangeCount(), 2);
+
+    recording.albumStepID = Uuid::random();
+    EXPECT_FALSE(database->saveRace(recording).album);
+}
+
+TEST_F(AlbumStepRecording, aFailingAlbumAttemptLeavesNothingOfTheRun) {
+    const auto [stepText, stepID] = openStep();
+    database->writer().write([](Connection& db) {
+        db.run("CREATE TRIGGER refuseAttempts BEFORE INSERT ON albumAttempt BEGIN SELECT RAISE(ABORT, "
+               "'refused'); "
+               "END");
+    });
+    const LocalUser before = database->localUser();
+    RaceRecording recording = finishedRun(stepText, 45, seconds(20));
+    recording.albumStepID = stepID;
+    EXPECT_THROW(database->saveRace(recording), DatabaseError);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM typingRace"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) AS n FROM syncQueue"), 0);
+    EXPECT_EQ(database->localUser(), before);
+    EXPECT_FALSE(database->languageProfile("en"));
+    EXPECT_EQ(database->fetchText(stepText.id)->totalSessions, 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "QueryFixture.h"
+#include "RaceQueryFixture.h"
 #include "data/records/SyncQueueItem.h"
 #include "data/records/TextUserRace.h"
 
@@ -8,7 +8,7 @@
 namespace keystrel {
 namespace {
 
-class RaceSync : public QueryFixture {
+class RaceSync : public RaceQueryFixture {
 protected:
     void enqueue(const std::string& entityId, SyncItemType type, const Uuid& user, Date createdAt) {
         database->writer().write([&](Connection& db) {

@@ -1,10 +1,10 @@
-#include "QueryFixture.h"
+#include "RaceQueryFixture.h"
 #include "data/queries/Streak.h"
 
 namespace keystrel {
 namespace {
 
-class Streaks : public QueryFixture {};
+class Streaks : public RaceQueryFixture {};
 
 TEST_F(Streaks, runsEitherSideOfUtcMidnightFallOnTwoDays) {
     const Date late = at(2024, 3, 9, 23, 59);

@@ -1,11 +1,11 @@
-#include "QueryFixture.h"
+#include "RaceQueryFixture.h"
 
 #include <gmock/gmock.h>
 
 namespace keystrel {
 namespace {
 
-class SyncCursors : public QueryFixture {
+class SyncCursors : public RaceQueryFixture {
 protected:
     std::vector<std::string> kinds() {
         std::vector<std::string> found;

@@ -9,7 +9,7 @@
 namespace keystrel {
 
 // A fresh in-memory database whose clock the test sets.
-class QueryFixture : public ::testing::Test {
+class RaceQueryFixture : public ::testing::Test {
 protected:
     static Date at(int y, unsigned m, unsigned d, int hour = 12, int minute = 0, int second = 0) {
         return Date{std::chrono::sys_days{std::chrono::year{y} / m / d}} + std::chrono::hours{hour} +
