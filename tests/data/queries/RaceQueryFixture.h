@@ -59,6 +59,43 @@ protected:
         return database->saveRace(finishedRun(typed, wpm, total, isRanked));
     }
 
+    // A race row of another user over the text, as a pull brings it or a fixture stores it directly.
+    static TypingRace raceOn(const TypingText& on, float wpm, Date finishedAt, bool isOffline = true,
+                             RaceStatus status = RaceStatus::finished, int64_t totalSeconds = 20) {
+        TypingRace race;
+        race.id = Uuid::random();
+        race.typingTextId = on.id;
+        race.userId = Uuid::random();
+        race.languageCode = on.languageCode;
+        race.isOffline = isOffline;
+        race.status = status;
+        race.textTitle = on.title;
+        race.textContent = on.text;
+        race.textCharactersCount = on.charactersCount;
+        race.textTotalWords = on.totalWords;
+        race.createdAt = finishedAt - std::chrono::seconds{totalSeconds};
+        race.startedAt = race.createdAt;
+        race.finishedAt = finishedAt;
+        race.wpm = wpm;
+        race.cpm = wpm * 5;
+        race.totalTimeTicks = seconds(totalSeconds).ticks;
+        race.roundTiming = RoundTiming{seconds(totalSeconds), {}};
+        race.operations = std::vector<TypingOperation>{{"o", 0, TypingOperationType::write, 100, false, 0}};
+        return race;
+    }
+
+    void insert(const TypingRace& race) {
+        database->writer().write([&](Connection& db) { insertRecord(db, race); });
+    }
+
+    // The same race of the local user.
+    TypingRace ownRace(const TypingText& on, float wpm, Date finishedAt, bool isOffline = true,
+                       RaceStatus status = RaceStatus::finished) {
+        TypingRace race = raceOn(on, wpm, finishedAt, isOffline, status);
+        race.userId = database->userID();
+        return race;
+    }
+
     int64_t count(const std::string& sql) {
         return database->writer().read([&](Connection& db) { return db.row(sql)->get<int64_t>("n"); });
     }

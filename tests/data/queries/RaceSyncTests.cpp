@@ -32,30 +32,6 @@ protected:
     TypingRace storedRace(const Uuid& id) {
         return *database->writer().read([&](Connection& db) { return fetchRecord<TypingRace>(db, id); });
     }
-
-    // A race as the synchroniser builds it from the service's answer.
-    static TypingRace pulled(const TypingText& on, float wpm, Date finishedAt, bool isOffline = true,
-                             RaceStatus status = RaceStatus::finished, int64_t totalSeconds = 20) {
-        TypingRace race;
-        race.id = Uuid::random();
-        race.typingTextId = on.id;
-        race.userId = Uuid::random();
-        race.languageCode = on.languageCode;
-        race.isOffline = isOffline;
-        race.status = status;
-        race.textTitle = on.title;
-        race.textContent = on.text;
-        race.textCharactersCount = on.charactersCount;
-        race.textTotalWords = on.totalWords;
-        race.createdAt = finishedAt - std::chrono::seconds{totalSeconds};
-        race.startedAt = race.createdAt;
-        race.finishedAt = finishedAt;
-        race.wpm = wpm;
-        race.cpm = wpm * 5;
-        race.totalTimeTicks = seconds(totalSeconds).ticks;
-        race.roundTiming = RoundTiming{seconds(totalSeconds), {}};
-        return race;
-    }
 };
 
 TEST_F(RaceSync, thePendingCountHoldsEveryKindOfTheUserOnly) {
@@ -151,13 +127,13 @@ TEST_F(RaceSync, pulledRacesAreStoredSyncedAndRebuildTheFigures) {
     const RaceOutcome rankedHere = saveAt(at(2024, 6, 15, 11), typed, 90, true);
     const LocalUser before = rankedHere.user;
 
-    TypingRace serviceText = pulled(builtIn, 30, at(2024, 6, 14, 9));
+    TypingRace serviceText = raceOn(builtIn, 30, at(2024, 6, 14, 9));
     serviceText.typingTextId = Uuid::random(); // the service's id of the same built-in text
     TypingText elsewhere = text("Nowhere", "x y", "de");
-    const TypingRace unknownText = pulled(elsewhere, 50, at(2024, 6, 14, 10));
-    const TypingRace faster = pulled(typed, 60, at(2024, 6, 10, 9), true, RaceStatus::finished, 10);
-    const TypingRace ranked = pulled(typed, 70, at(2024, 6, 9, 9), false);
-    const TypingRace timedOut = pulled(typed, 99, at(2024, 6, 9, 10), true, RaceStatus::timedOut);
+    const TypingRace unknownText = raceOn(elsewhere, 50, at(2024, 6, 14, 10));
+    const TypingRace faster = raceOn(typed, 60, at(2024, 6, 10, 9), true, RaceStatus::finished, 10);
+    const TypingRace ranked = raceOn(typed, 70, at(2024, 6, 9, 9), false);
+    const TypingRace timedOut = raceOn(typed, 99, at(2024, 6, 9, 10), true, RaceStatus::timedOut);
     clock = at(2024, 6, 20);
     EXPECT_EQ(database->importPulledRaces({serviceText, unknownText, faster, ranked, timedOut, faster}), 5);
 
@@ -193,14 +169,14 @@ TEST_F(RaceSync, pulledRacesAreStoredSyncedAndRebuildTheFigures) {
     EXPECT_EQ(user.lastSessionDate, before.lastSessionDate); // pulled runs are all older
     EXPECT_EQ(user.currentDaysStreak, before.currentDaysStreak);
 
-    const TypingRace later = pulled(typed, 10, at(2024, 6, 19, 7));
+    const TypingRace later = raceOn(typed, 10, at(2024, 6, 19, 7));
     EXPECT_EQ(database->importPulledRaces({later}), 1);
     EXPECT_EQ(database->localUser().lastSessionDate, at(2024, 6, 19, 7));
 }
 
 TEST_F(RaceSync, aLanguageWithOnlyTimedOutRacesGetsAnEmptyProfile) {
     const TypingText typed = storedText("Fr", "fr");
-    EXPECT_EQ(database->importPulledRaces({pulled(typed, 50, at(2024, 6, 1), true, RaceStatus::timedOut)}),
+    EXPECT_EQ(database->importPulledRaces({raceOn(typed, 50, at(2024, 6, 1), true, RaceStatus::timedOut)}),
               1);
     const LanguageProfile fr = *database->languageProfile("fr");
     EXPECT_EQ(fr.totalSessions, 0);
