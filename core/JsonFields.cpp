@@ -26,11 +26,28 @@ namespace {
 
 } // namespace
 
-void requireObject(const nlohmann::json& json, std::string_view record) {
+const nlohmann::json& requireObject(const nlohmann::json& json, std::string_view record) {
     if (!json.is_object()) {
         throw DecodingError(DecodingError::Kind::typeMismatch,
                             "Expected an object for " + std::string(record) + ", found " + json.type_name());
     }
+    return json;
+}
+
+const nlohmann::json& requireArray(const nlohmann::json& json, std::string_view what) {
+    if (!json.is_array()) {
+        throw DecodingError(DecodingError::Kind::typeMismatch,
+                            "Expected an array for " + std::string(what) + ", found " + json.type_name());
+    }
+    return json;
+}
+
+nlohmann::json parseDocument(std::string_view document, std::string_view what) {
+    auto root = nlohmann::json::parse(document, nullptr, false);
+    if (root.is_discarded()) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, std::string(what) + " are not valid JSON");
+    }
+    return root;
 }
 
 const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_view key) {
@@ -101,6 +118,29 @@ float floatMember(const nlohmann::json& object, std::string_view key) {
         return number > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     }
     return static_cast<float>(number);
+}
+
+std::vector<std::string> stringsMember(const nlohmann::json& object, std::string_view key) {
+    const auto& values = requireArray(requiredMember(object, key), "\"" + std::string(key) + "\"");
+    std::vector<std::string> result;
+    result.reserve(values.size());
+    for (const auto& value : values) {
+        if (!value.is_string()) {
+            mismatch(key, "an array of strings", value);
+        }
+        result.push_back(value.get<std::string>());
+    }
+    return result;
+}
+
+std::vector<int64_t> integersMember(const nlohmann::json& object, std::string_view key) {
+    const auto& values = requireArray(requiredMember(object, key), "\"" + std::string(key) + "\"");
+    std::vector<int64_t> result;
+    result.reserve(values.size());
+    for (const auto& value : values) {
+        result.push_back(integerValue(value, key));
+    }
+    return result;
 }
 
 nlohmann::json floatNumber(float value, std::string_view key) {

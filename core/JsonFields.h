@@ -4,13 +4,20 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keystrel {
 
 // Readers of the members of a record's JSON object. Each throws DecodingError: keyNotFound for a missing
 // member, typeMismatch for a value of the wrong JSON kind, dataCorrupted for a value out of range.
 
-void requireObject(const nlohmann::json& json, std::string_view record);
+// Returns the value when it is an object; `record` names it in the error.
+const nlohmann::json& requireObject(const nlohmann::json& json, std::string_view record);
+// Returns the value when it is an array; `what` names it in the error.
+const nlohmann::json& requireArray(const nlohmann::json& json, std::string_view what);
+
+// Parses a whole document; malformed JSON is dataCorrupted, naming `what`.
+[[nodiscard]] nlohmann::json parseDocument(std::string_view document, std::string_view what);
 
 [[nodiscard]] const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_view key);
 
@@ -19,6 +26,8 @@ void requireObject(const nlohmann::json& json, std::string_view record);
 [[nodiscard]] int64_t integerValue(const nlohmann::json& value, std::string_view key);
 [[nodiscard]] bool booleanMember(const nlohmann::json& object, std::string_view key);
 [[nodiscard]] float floatMember(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::vector<std::string> stringsMember(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::vector<int64_t> integersMember(const nlohmann::json& object, std::string_view key);
 
 // A 32-bit float as the JSON number that prints as its shortest decimal text, so that it reads back to the
 // same float instead of showing the widening to double (20.000000298). Throws std::invalid_argument for a

@@ -63,10 +63,10 @@ std::vector<Span> splitAtSpaces(std::u16string_view units) {
 class Replay {
 public:
     Replay(std::u16string_view units, const std::vector<Span>& words, bool isCaseSensitive)
-        : units_(units), words_(words), isCaseSensitive_(isCaseSensitive), wordOf_(units.size(), 0),
-          time(units.size(), -1), correct(units.size(), false), mistakes(units.size(), 0),
+        : time(units.size(), -1), correct(units.size(), false), mistakes(units.size(), 0),
           removals(units.size(), 0), firstKeystroke(words.size()), wordMistakes(words.size(), 0),
-          backspaces(words.size(), 0) {
+          backspaces(words.size(), 0), units_(units), words_(words), isCaseSensitive_(isCaseSensitive),
+          wordOf_(units.size(), 0) {
         for (size_t w = 0; w < words.size(); ++w) {
             std::fill(wordOf_.begin() + static_cast<ptrdiff_t>(words[w].start),
                       w + 1 < words.size() ? wordOf_.begin() + static_cast<ptrdiff_t>(words[w + 1].start)
@@ -74,6 +74,15 @@ public:
                       w);
         }
     }
+
+    // What the replay found, per position and per word. A position's time only counts while it is correct.
+    std::vector<int64_t> time;
+    std::vector<bool> correct;
+    std::vector<int64_t> mistakes;
+    std::vector<int64_t> removals;
+    std::vector<std::optional<int64_t>> firstKeystroke;
+    std::vector<int64_t> wordMistakes;
+    std::vector<int64_t> backspaces;
 
     void apply(const TypingOperation& operation) {
         if (operation.textIndex < 0 || operation.character.empty()) {
@@ -148,15 +157,6 @@ private:
     std::vector<size_t> wordOf_;
     size_t cursor_ = 0;
     int64_t previous_ = 0;
-
-public:
-    std::vector<int64_t> time;
-    std::vector<bool> correct;
-    std::vector<int64_t> mistakes;
-    std::vector<int64_t> removals;
-    std::vector<std::optional<int64_t>> firstKeystroke;
-    std::vector<int64_t> wordMistakes;
-    std::vector<int64_t> backspaces;
 };
 
 // The value at index q × (m − 1) of the sorted values, the index rounded half to even.

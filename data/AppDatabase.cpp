@@ -1,5 +1,6 @@
 #include "data/AppDatabase.h"
 
+#include "core/UserFolders.h"
 #include "data/records/LocalUser.h"
 #include "data/schema/Migrations.h"
 
@@ -11,17 +12,14 @@ namespace keystrel {
 
 namespace {
 
-std::filesystem::path userDataFolder() {
-    // The base directory specification asks to ignore a relative $XDG_DATA_HOME.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && data[0] == '/') {
-        return data;
+std::filesystem::path dataFolder() {
+    auto folder = userDataFolder();
+    if (!folder) {
+        throw DatabaseError(
+            DatabaseError::Kind::file,
+            "Finding the user's data folder failed: neither XDG_DATA_HOME nor HOME names one");
     }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        throw DatabaseError(DatabaseError::Kind::file,
-                            "Finding the user's data folder failed: HOME is not set");
-    }
-    return std::filesystem::path(home) / ".local" / "share";
+    return *folder;
 }
 
 void removeDatabaseFiles(const std::filesystem::path& file) {
@@ -53,7 +51,7 @@ void backUp(const std::filesystem::path& legacyFile, const std::filesystem::path
 } // namespace
 
 std::filesystem::path AppDatabase::folder() {
-    return userDataFolder() / "Keystrel";
+    return dataFolder() / "Keystrel";
 }
 
 std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,

@@ -1,15 +1,31 @@
 import QtQuick
 import QtQuick.Window
+import Keystrel
+import Keystrel.UI
 
 Window {
+    id: practice
+    objectName: "practice"
     width: 1300
     height: 840
     visible: true
-    title: qsTr("Keystrel")
+    title: "Keystrel"
+    color: "transparent"
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("Keystrel")
-        font.pixelSize: 32
+    // The kit's animated views read this together with the desktop's reduce-motion preference.
+    Binding {
+        target: Appearance
+        property: "reducesAppMotion"
+        value: !AppSettings.animationsEnabled
+    }
+
+    WindowBackdrop {
+        anchors.fill: parent
+    }
+
+    AppBrand {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.topMargin: 10
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "telemetry/QuietError.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace keystrel {
+
+// The one error of every service call. Cancellation is never an APIError.
+class APIError : public std::runtime_error, public QuietError {
+public:
+    enum class Case { server, invalidResponse, unauthorized, offline, notSignedIn };
+
+    // The service refused the request and said why.
+    [[nodiscard]] static APIError server(int status, std::string message, std::vector<std::string> errors);
+    // The answer could not be understood; status 0 when there was no HTTP answer.
+    [[nodiscard]] static APIError invalidResponse(int status);
+    [[nodiscard]] static APIError unauthorized();
+    // The service could not be reached.
+    [[nodiscard]] static APIError offline();
+    [[nodiscard]] static APIError notSignedIn();
+
+    [[nodiscard]] Case kind() const noexcept { return case_; }
+    // The payload of `server` and `invalidResponse`; 0 for the other cases.
+    [[nodiscard]] int status() const noexcept { return status_; }
+    [[nodiscard]] const std::string& message() const noexcept { return message_; }
+    [[nodiscard]] const std::vector<std::string>& errors() const noexcept { return errors_; }
+
+    // Being offline is expected in normal use and is not worth a telemetry report.
+    [[nodiscard]] bool isQuiet() const noexcept override { return case_ == Case::offline; }
+
+    bool operator==(const APIError& other) const {
+        return case_ == other.case_ && status_ == other.status_ && message_ == other.message_ &&
+               errors_ == other.errors_;
+    }
+
+private:
+    APIError(Case kind, int status, std::string message, std::vector<std::string> errors);
+
+    Case case_;
+    int status_;
+    std::string message_;
+    std::vector<std::string> errors_;
+};
+
+} // namespace keystrel

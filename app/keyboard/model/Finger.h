@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace keystrel {
+
+// The integer values are those stored in the keyboard layout files.
+enum class Finger {
+    leftPinky = 0,
+    leftRing = 1,
+    leftMiddle = 2,
+    leftIndex = 3,
+    rightIndex = 4,
+    rightMiddle = 5,
+    rightRing = 6,
+    rightPinky = 7,
+    leftThumb = 8,
+    rightThumb = 9,
+};
+
+inline constexpr std::array<Finger, 10> allFingers{
+    Finger::leftPinky,   Finger::leftRing,  Finger::leftMiddle, Finger::leftIndex, Finger::rightIndex,
+    Finger::rightMiddle, Finger::rightRing, Finger::rightPinky, Finger::leftThumb, Finger::rightThumb,
+};
+
+enum class HandDigit { thumb, index, middle, ring, pinky };
+
+enum class HandSide { left, right };
+
+enum class ShiftSide { none, left, right };
+
+// Absent for a value outside 0 to 9.
+[[nodiscard]] std::optional<Finger> fingerFromValue(std::int64_t value);
+[[nodiscard]] bool isThumb(Finger finger);
+[[nodiscard]] HandSide handOf(Finger finger);
+[[nodiscard]] HandDigit digitOf(Finger finger);
+// The English text, which is also the key of its translations.
+[[nodiscard]] std::string_view spokenName(Finger finger);
+
+[[nodiscard]] inline constexpr std::size_t indexOf(Finger finger) {
+    return static_cast<std::size_t>(finger);
+}
+
+} // namespace keystrel

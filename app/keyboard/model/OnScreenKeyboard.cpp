@@ -1,0 +1,67 @@
+#include "app/keyboard/model/OnScreenKeyboard.h"
+
+#include <algorithm>
+
+namespace keystrel {
+
+double keyboardWidthFraction(double sizePercent) {
+    if (!(sizePercent > 30)) {
+        return 0.3;
+    }
+    return std::min(sizePercent, 100.0) / 100;
+}
+
+double keyboardAspectRatio() {
+    static const double ratio = 1000 / KeyboardGeometry(1000).height;
+    return ratio;
+}
+
+std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry, const KeyGuide& guide) {
+    std::vector<std::string> ids;
+    if (guide.isCorrecting) {
+        ids.emplace_back("Backspace");
+    } else {
+        if (guide.keyID) {
+            ids.push_back(*guide.keyID);
+        }
+        if (guide.shift == ShiftSide::left) {
+            ids.emplace_back("ShiftLeft");
+        } else if (guide.shift == ShiftSide::right) {
+            ids.emplace_back("ShiftRight");
+        }
+    }
+    std::vector<KeyboardGeometry::Key> keys;
+    for (const auto& id : ids) {
+        auto found = std::find_if(geometry.keys.begin(), geometry.keys.end(),
+                                  [&](const auto& key) { return key.id == id; });
+        if (found != geometry.keys.end()) {
+            keys.push_back(*found);
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide) {
+    if (guide.isCorrecting) {
+        return {"Delete the mistake"};
+    }
+    if (!guide.keyID) {
+        return {};
+    }
+    auto key = layout.keys.find(*guide.keyID);
+    if (key == layout.keys.end()) {
+        return {};
+    }
+    std::vector<std::string> parts{key->second.originalChar};
+    if (guide.finger) {
+        parts.emplace_back(spokenName(*guide.finger));
+    }
+    if (guide.shift == ShiftSide::left) {
+        parts.emplace_back("with left Shift");
+    } else if (guide.shift == ShiftSide::right) {
+        parts.emplace_back("with right Shift");
+    }
+    return parts;
+}
+
+} // namespace keystrel

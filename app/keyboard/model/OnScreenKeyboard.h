@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/keyboard/model/KeyGuide.h"
+#include "app/keyboard/model/KeyboardGeometry.h"
+#include "app/keyboard/model/KeyboardLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace keystrel {
+
+// The share of the offered width that the drawn keyboard takes, from 30 % to 100 %.
+[[nodiscard]] double keyboardWidthFraction(double sizePercent);
+// Width over height of the drawn keyboard, about 2.9685.
+[[nodiscard]] double keyboardAspectRatio();
+// Legends are this share of the key height.
+inline constexpr double legendSizeFactor = 0.26;
+
+// The keys to light for a guide: the target key first, then its Shift key, or Backspace alone.
+[[nodiscard]] std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry,
+                                                         const KeyGuide& guide);
+
+// The localizable parts of a spoken guide, in English: the legend, the finger, the Shift side.
+[[nodiscard]] std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout,
+                                                             const KeyGuide& guide);
+
+} // namespace keystrel

@@ -1,0 +1,156 @@
+#include "KeyboardGuideModel.h"
+
+#include "KeyboardDiagnostics.h"
+#include "QtResourceBundle.h"
+#include "app/keyboard/model/FloatingHands.h"
+#include "app/keyboard/model/OnScreenKeyboard.h"
+
+#include <QCoreApplication>
+
+namespace keystrel {
+
+namespace {
+
+QString text(std::string_view english) {
+    return QCoreApplication::translate("Keyboard", std::string(english).c_str());
+}
+
+QStringList digitNames(const std::set<HandDigit>& digits) {
+    QStringList names;
+    for (auto digit : digits) {
+        switch (digit) {
+        case HandDigit::thumb:
+            names << QStringLiteral("thumb");
+            break;
+        case HandDigit::index:
+            names << QStringLiteral("index");
+            break;
+        case HandDigit::middle:
+            names << QStringLiteral("middle");
+            break;
+        case HandDigit::ring:
+            names << QStringLiteral("ring");
+            break;
+        case HandDigit::pinky:
+            names << QStringLiteral("pinky");
+            break;
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+KeyboardGuideModel::KeyboardGuideModel(QObject* parent) : QObject(parent) {}
+
+void KeyboardGuideModel::setLanguageCode(const QString& code) {
+    if (code == languageCode_) {
+        return;
+    }
+    languageCode_ = code;
+    setLayout(KeyboardLayout::load(code.toStdString(), QtResourceBundle(QStringLiteral("keyboard")),
+                                   failureReporting(keyboardLog)));
+    emit languageCodeChanged();
+}
+
+void KeyboardGuideModel::setLayout(KeyboardLayout layout) {
+    if (layout == layout_) {
+        return;
+    }
+    layout_ = std::move(layout);
+    emit capsChanged();
+    emit litKeysChanged();
+    emit guideChanged();
+}
+
+void KeyboardGuideModel::setCapsLock(bool on) {
+    if (on == capsLock_) {
+        return;
+    }
+    capsLock_ = on;
+    emit capsChanged();
+}
+
+void KeyboardGuideModel::setDrawingWidth(qreal width) {
+    if (width == geometry_.width || (width <= 0 && geometry_.width == 0)) {
+        return;
+    }
+    geometry_ = KeyboardGeometry(width);
+    emit geometryChanged();
+    emit capsChanged();
+    emit litKeysChanged();
+}
+
+void KeyboardGuideModel::setGuide(KeyGuide guide) {
+    if (guide == guide_) {
+        return;
+    }
+    guide_ = std::move(guide);
+    emit guideChanged();
+    emit litKeysChanged();
+}
+
+void KeyboardGuideModel::showGuideFor(const QString& character, bool hasMistake) {
+    std::optional<std::string> next;
+    if (!character.isEmpty()) {
+        next = character.toStdString();
+    }
+    setGuide(layout_.guide(next, hasMistake, capsLock_));
+}
+
+qreal KeyboardGuideModel::fontSize() const {
+    return geometry_.keyHeight * legendSizeFactor;
+}
+
+QVariantList KeyboardGuideModel::litKeys() const {
+    QVariantList keys;
+    for (const auto& key : keystrel::litKeys(geometry_, guide_)) {
+        keys.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(key.id)},
+                                {QStringLiteral("x"), key.frame.x},
+                                {QStringLiteral("y"), key.frame.y},
+                                {QStringLiteral("width"), key.frame.width},
+                                {QStringLiteral("height"), key.frame.height}});
+    }
+    return keys;
+}
+
+QString KeyboardGuideModel::guideDescription() const {
+    QStringList parts;
+    auto english = guideDescriptionParts(layout_, guide_);
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        // The first part of a key's description is its legend, which is not translated.
+        auto isLegend = i == 0 && !guide_.isCorrecting;
+        parts << (isLegend ? QString::fromStdString(english[i]) : text(english[i]));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QStringList KeyboardGuideModel::leftLitDigits() const {
+    return digitNames(litDigits(HandSide::left, guide_));
+}
+
+QStringList KeyboardGuideModel::rightLitDigits() const {
+    return digitNames(litDigits(HandSide::right, guide_));
+}
+
+qreal KeyboardGuideModel::scrollScaleFactor(qreal deltaY, bool hasPreciseDeltas) const {
+    return keystrel::scrollScaleFactor(deltaY, hasPreciseDeltas);
+}
+
+qreal KeyboardGuideModel::pinchScaleFactor(qreal magnification) const {
+    return keystrel::pinchScaleFactor(magnification);
+}
+
+qreal KeyboardGuideModel::clampedHandScale(qreal scale) const {
+    return keystrel::clampedHandScale(scale);
+}
+
+qreal KeyboardGuideModel::widthFraction(qreal sizePercent) const {
+    return keyboardWidthFraction(sizePercent);
+}
+
+qreal KeyboardGuideModel::aspectRatio() const {
+    return keyboardAspectRatio();
+}
+
+} // namespace keystrel

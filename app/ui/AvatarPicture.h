@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace keystrel {
+
+class CoverImages;
+
+// The picture layer of an avatar: loads the profile picture through the shared cover cache at the pixel
+// size of the display, draws it filling a circle and keeps the last picture it loaded.
+class AvatarPicture : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QUrl imageURL READ imageURL WRITE setImageURL NOTIFY imageURLChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
+    Q_PROPERTY(qint64 pixels READ pixels NOTIFY pictureChanged)
+
+public:
+    explicit AvatarPicture(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QUrl imageURL() const { return m_imageURL; }
+    void setImageURL(const QUrl& url);
+    [[nodiscard]] bool hasPicture() const { return !shownPicture().isNull(); }
+    [[nodiscard]] qint64 pixels() const;
+
+    // Tests point avatars at a cache of their own.
+    void setCache(CoverImages* cache);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void imageURLChanged();
+    void pictureChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    struct Loaded {
+        QUrl url;
+        QImage image;
+    };
+
+    [[nodiscard]] QImage shownPicture() const;
+    [[nodiscard]] CoverImages& cache() const;
+    void loadPicture();
+
+    QUrl m_imageURL;
+    std::optional<Loaded> m_loaded;
+    CoverImages* m_cache = nullptr;
+    // Moves on whenever the URL changes, so that a load for an earlier URL is dropped as cancelled.
+    quint64 m_generation = 0;
+};
+
+} // namespace keystrel

@@ -1,0 +1,85 @@
+#include "DesktopAppearance.h"
+
+#include "Appearance.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace keystrel {
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
+const QString gnomeInterfaceGroup = QStringLiteral("org.gnome.desktop.interface");
+const QString gnomeA11yGroup = QStringLiteral("org.gnome.desktop.a11y.interface");
+
+// The portal wraps values in one or two variants depending on its version.
+QVariant unwrap(QVariant value) {
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>()) {
+        value = value.value<QDBusVariant>().variant();
+    }
+    return value;
+}
+
+} // namespace
+
+DesktopAppearance::DesktopAppearance(Appearance* target, QObject* parent)
+    : QObject(parent), m_target(target) {}
+
+void DesktopAppearance::start() {
+    const QPalette palette = QGuiApplication::palette();
+    m_target->setDark(palette.color(QPalette::Window).lightness() <
+                      palette.color(QPalette::WindowText).lightness());
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
+                SLOT(settingChanged(QString, QString, QDBusVariant)));
+    read(appearanceGroup, QStringLiteral("color-scheme"));
+    read(appearanceGroup, QStringLiteral("contrast"));
+    read(gnomeA11yGroup, QStringLiteral("high-contrast"));
+    read(gnomeInterfaceGroup, QStringLiteral("enable-animations"));
+}
+
+void DesktopAppearance::read(const QString& group, const QString& key) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Read"));
+    call << group << key;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, group, key](QDBusPendingCallWatcher* done) {
+                const QDBusPendingReply<QDBusVariant> reply = *done;
+                if (!reply.isError()) {
+                    apply(group, key, reply.value().variant());
+                }
+                done->deleteLater();
+            });
+}
+
+void DesktopAppearance::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+    apply(group, key, value.variant());
+}
+
+void DesktopAppearance::apply(const QString& group, const QString& key, const QVariant& wrapped) {
+    const QVariant value = unwrap(wrapped);
+    if (group == appearanceGroup && key == QLatin1String("color-scheme")) {
+        // 1 prefers dark, 2 prefers light, 0 states no preference (light).
+        m_target->setDark(value.toUInt() == 1);
+    } else if (group == appearanceGroup && key == QLatin1String("contrast")) {
+        m_target->setHighContrast(value.toUInt() == 1);
+    } else if (group == gnomeA11yGroup && key == QLatin1String("high-contrast")) {
+        m_target->setHighContrast(value.toBool());
+    } else if (group == gnomeInterfaceGroup && key == QLatin1String("enable-animations")) {
+        m_target->setReduceMotion(!value.toBool());
+    }
+}
+
+} // namespace keystrel

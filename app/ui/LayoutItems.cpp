@@ -1,0 +1,176 @@
+#include "LayoutItems.h"
+
+#include <cmath>
+
+namespace keystrel {
+namespace {
+
+std::optional<double> finite(const std::optional<double>& value) {
+    if (value && std::isfinite(*value)) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+// A child item as the layout rules see it. Without a width proposal it answers at its natural width.
+class ItemSubview final : public ui::Subview {
+public:
+    explicit ItemSubview(QQuickItem* item) : m_item(item) {}
+
+    ui::Size sizeThatFits(const ui::Proposal& proposal) const override {
+        const std::optional<double> width = finite(proposal.width);
+        const std::optional<double> height = finite(proposal.height);
+        if (width) {
+            m_item->setWidth(std::max(0.0, *width));
+        } else {
+            m_item->resetWidth();
+        }
+        return {m_item->width(), height ? *height : m_item->implicitHeight()};
+    }
+
+    QQuickItem* item() const { return m_item; }
+
+private:
+    QQuickItem* m_item;
+};
+
+template <typename Body> auto withChildren(const QQuickItem* parent, Body body) {
+    std::vector<ItemSubview> views;
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->isVisible()) {
+            views.emplace_back(child);
+        }
+    }
+    std::vector<const ui::Subview*> pointers;
+    pointers.reserve(views.size());
+    for (const ItemSubview& view : views) {
+        pointers.push_back(&view);
+    }
+    return body(views, ui::Subviews(pointers));
+}
+
+} // namespace
+
+KitLayout::KitLayout(QQuickItem* parent) : QQuickItem(parent) {}
+
+void KitLayout::relayout() {
+    if (!m_arranging) {
+        polish();
+    }
+}
+
+void KitLayout::watch(QQuickItem* child) {
+    connect(child, &QQuickItem::implicitWidthChanged, this, &KitLayout::relayout);
+    connect(child, &QQuickItem::implicitHeightChanged, this, &KitLayout::relayout);
+    connect(child, &QQuickItem::visibleChanged, this, &KitLayout::relayout);
+}
+
+void KitLayout::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemChildAddedChange) {
+        watch(value.item);
+        relayout();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(value.item, nullptr, this, nullptr);
+        relayout();
+    }
+}
+
+void KitLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        relayout();
+    }
+}
+
+void KitLayout::updatePolish() {
+    m_arranging = true;
+    withChildren(this, [this](const std::vector<ItemSubview>& views, ui::Subviews children) {
+        setImplicitWidth(measure({}, children).width);
+        setImplicitHeight(measure({width(), std::nullopt}, children).height);
+        const ui::Placements placements = arrange({0, 0, width(), height()}, children);
+        for (std::size_t i = 0; i < views.size() && i < placements.size(); ++i) {
+            const auto& placement = placements[i];
+            if (!placement) {
+                continue;
+            }
+            const ui::Size size = views[i].sizeThatFits(placement->proposal);
+            QQuickItem* item = views[i].item();
+            item->setPosition({placement->x, placement->y});
+            item->setSize({size.width, size.height});
+        }
+        return 0;
+    });
+    m_arranging = false;
+}
+
+#define KEYSTREL_LAYOUT_CONSTRUCTOR(Class)                                                                   \
+    Class::Class(QQuickItem* parent) : KitLayout(parent) {                                                   \
+        connect(this, &Class::changed, this, [this] { relayout(); });                                        \
+    }
+
+KEYSTREL_LAYOUT_CONSTRUCTOR(WindowRootLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(FlowLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(SplitLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(EvenGridLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(CardGridLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(FractionalWidthLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(ClampedRowLayoutItem)
+
+ui::Size WindowRootLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews) const {
+    return ui::WindowRootLayout{m_minWidth, m_minHeight}.sizeThatFits(proposal);
+}
+
+ui::Placements WindowRootLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return ui::WindowRootLayout{m_minWidth, m_minHeight}.place(bounds, children);
+}
+
+ui::Size FlowLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements FlowLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+ui::Size SplitLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements SplitLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+ui::Size EvenGridLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements EvenGridLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+ui::Size CardGridLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements CardGridLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+ui::Size FractionalWidthLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return ui::FractionalWidthLayout{m_fraction}.sizeThatFits(proposal, children);
+}
+
+ui::Placements FractionalWidthLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return ui::FractionalWidthLayout{m_fraction}.place(bounds, children);
+}
+
+ui::Size ClampedRowLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements ClampedRowLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+} // namespace keystrel

@@ -1,0 +1,60 @@
+#include "SymbolImage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace keystrel {
+
+SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setImplicitSize(16, 16);
+    setAntialiasing(true);
+}
+
+void SymbolImage::setName(const QString& name) {
+    if (m_name == name) {
+        return;
+    }
+    m_name = name;
+    emit nameChanged();
+    update();
+}
+
+void SymbolImage::setColor(const QColor& color) {
+    if (m_color == color) {
+        return;
+    }
+    m_color = color;
+    emit colorChanged();
+    update();
+}
+
+QByteArray SymbolImage::tinted(const QString& name, const QColor& color) {
+    static QHash<QString, QByteArray> sources;
+    auto found = sources.find(name);
+    if (found == sources.end()) {
+        QFile file(QStringLiteral(":/keystrel/Icons/%1.svg").arg(name));
+        found = sources.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    // The icon set draws with "currentColor", which the SVG renderer does not know.
+    QByteArray svg = *found;
+    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    if (color.alpha() < 255) {
+        svg.replace("<svg", QByteArrayLiteral("<svg opacity=\"") + QByteArray::number(color.alphaF()) + "\"");
+    }
+    return svg;
+}
+
+void SymbolImage::paint(QPainter* painter) {
+    const QByteArray svg = tinted(m_name, m_color);
+    if (svg.isEmpty()) {
+        return;
+    }
+    QSvgRenderer renderer(svg);
+    const QSizeF side = QSizeF(renderer.defaultSize()).scaled(size(), Qt::KeepAspectRatio);
+    renderer.render(painter,
+                    QRectF(QPointF((width() - side.width()) / 2, (height() - side.height()) / 2), side));
+}
+
+} // namespace keystrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace keystrel {
+
+// One symbol of the bundled icon set (named after the symbol the views ask for, such as "xmark" or
+// "star.fill"), drawn in one colour at any size.
+class SymbolImage : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit SymbolImage(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] QString name() const { return m_name; }
+    void setName(const QString& name);
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+
+    void paint(QPainter* painter) override;
+
+    // The symbol's SVG text with its ink set to `color`; empty for an unknown symbol.
+    [[nodiscard]] static QByteArray tinted(const QString& name, const QColor& color);
+
+signals:
+    void nameChanged();
+    void colorChanged();
+
+private:
+    QString m_name;
+    QColor m_color = Qt::black;
+};
+
+} // namespace keystrel

@@ -1,0 +1,107 @@
+#include "UiKit.h"
+
+#include "app/ui/rules/Emoji.h"
+#include "app/ui/rules/Levels.h"
+#include "app/ui/rules/Motion.h"
+#include "app/ui/rules/PixelBucket.h"
+
+#include <QQmlEngine>
+#include <QTextBoundaryFinder>
+
+namespace keystrel {
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr std::array<const char*, 7> speedNames{"slow", "belowAverage", "average",      "aboveAverage",
+                                                "fast", "veryFast",     "extremelyFast"};
+constexpr std::array<const char*, 6> accuracyNames{"bad",   "average",   "good",
+                                                   "great", "excellent", "brilliant"};
+
+} // namespace
+
+UiKit::UiKit(QObject* parent) : QObject(parent) {}
+
+UiKit* UiKit::create(QQmlEngine* engine, QJSEngine*) {
+    return new UiKit(engine);
+}
+
+QString UiKit::speedLevel(qint64 wordsPerMinute) {
+    return QString::fromLatin1(speedNames.at(static_cast<std::size_t>(ui::speedLevel(wordsPerMinute))));
+}
+
+QString UiKit::accuracyLevel(float accuracyPercent) {
+    return QString::fromLatin1(
+        accuracyNames.at(static_cast<std::size_t>(ui::accuracyLevel(accuracyPercent))));
+}
+
+QStringList UiKit::emojiNames() {
+    QStringList names;
+    for (const ui::Emoji emoji : ui::allEmoji()) {
+        names.append(fromView(ui::caseName(emoji)));
+    }
+    return names;
+}
+
+QUrl UiKit::emojiSource(const QString& caseName) {
+    const QByteArray name = caseName.toLatin1();
+    const auto emoji =
+        ui::emojiFromCaseName(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    if (!emoji) {
+        return {};
+    }
+    return QUrl(QStringLiteral("qrc:/keystrel/Emoji/%1.svg").arg(fromView(ui::rawValue(*emoji))));
+}
+
+QStringList UiKit::graphemes(const QString& text) {
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        const qsizetype end = finder.position();
+        if (end > start) {
+            pieces.append(text.mid(start, end - start));
+        }
+        start = end;
+    }
+    return pieces;
+}
+
+QString UiKit::initials(const QString& name) {
+    QString result;
+    int words = 0;
+    bool inWord = false;
+    const QStringList pieces = graphemes(name);
+    for (const QString& piece : pieces) {
+        const bool blank = piece.front().isSpace();
+        if (!blank && !inWord && words < 2) {
+            result += piece;
+            ++words;
+        }
+        inWord = !blank;
+    }
+    return result.isEmpty() ? QStringLiteral("?") : result.toUpper();
+}
+
+qint64 UiKit::pixelBucket(double points, double scale) {
+    return ui::pixelBucket(points, scale);
+}
+
+bool UiKit::entranceMayAnimate(double secondsSincePageEntry, bool motionReduced) {
+    const std::optional<double> age =
+        secondsSincePageEntry < 0 ? std::nullopt : std::optional<double>(secondsSincePageEntry);
+    return ui::entranceMayAnimate(age, motionReduced, false);
+}
+
+double UiKit::entranceDelay(int order) {
+    return ui::entranceDelaySeconds(order);
+}
+
+double UiKit::hoverScale(bool active, double maxGrowth, double longestSide) {
+    const std::optional<double> growth = maxGrowth < 0 ? std::nullopt : std::optional<double>(maxGrowth);
+    return ui::hoverScale(active, growth, longestSide);
+}
+
+} // namespace keystrel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace keystrel {
+
+// The kit's computations for the QML views: grades, emoji names, text splitting and motion numbers.
+class UiKit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static UiKit* create(QQmlEngine* engine, QJSEngine* script);
+
+    // The grade's case name (slow ... extremelyFast).
+    Q_INVOKABLE [[nodiscard]] static QString speedLevel(qint64 wordsPerMinute);
+    // The grade's case name (bad ... brilliant).
+    Q_INVOKABLE [[nodiscard]] static QString accuracyLevel(float accuracyPercent);
+
+    // Case names of the fifty emoji, in order.
+    Q_INVOKABLE [[nodiscard]] static QStringList emojiNames();
+    // The picture of an emoji case (rocket, keycap4 ...); empty for a name that is no emoji.
+    Q_INVOKABLE [[nodiscard]] static QUrl emojiSource(const QString& caseName);
+
+    // User-perceived characters, so that a character of several code points stays one piece.
+    Q_INVOKABLE [[nodiscard]] static QStringList graphemes(const QString& text);
+    // The first characters of the first two words, upper-cased; "?" when there is none.
+    Q_INVOKABLE [[nodiscard]] static QString initials(const QString& name);
+
+    Q_INVOKABLE [[nodiscard]] static qint64 pixelBucket(double points, double scale);
+
+    // A negative age means the page has no entry moment.
+    Q_INVOKABLE [[nodiscard]] static bool entranceMayAnimate(double secondsSincePageEntry,
+                                                             bool motionReduced);
+    Q_INVOKABLE [[nodiscard]] static double entranceDelay(int order);
+    // A negative maxGrowth means none.
+    Q_INVOKABLE [[nodiscard]] static double hoverScale(bool active, double maxGrowth, double longestSide);
+
+private:
+    explicit UiKit(QObject* parent = nullptr);
+};
+
+} // namespace keystrel

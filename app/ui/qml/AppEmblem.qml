@@ -1,0 +1,14 @@
+import QtQuick
+
+// The brand emblem in a square of `size` points; decoration only.
+Image {
+    property real size: 22
+
+    source: "qrc:/keystrel/Brand/Emblem.svg"
+    width: size
+    height: size
+    sourceSize: Qt.size(size * 2, size * 2)
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    Accessible.ignored: true
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import Keystrel.UI
+
+// Lets its parent card rise into place after its page opened, delayed by its position in the page.
+// Cards that appear later than the entrance window simply appear.
+Item {
+    id: root
+
+    property int order: 0
+    readonly property Item target: parent
+    // null before the card first appeared, false while it waits to enter, true once it entered.
+    property var shown: null
+    property real progress: 1
+
+    function page() {
+        for (let item = target ? target.parent : null; item; item = item.parent) {
+            if (item.isPageEntrance === true)
+                return item
+        }
+        return null
+    }
+
+    function mayAnimate() {
+        const entrance = page()
+        // The page may not have run its own completion yet; stamping is idempotent.
+        if (entrance)
+            entrance.stamp()
+        const entry = entrance ? entrance.pageEntry : null
+        const age = entry === null || entry === undefined ? -1 : (Date.now() - entry) / 1000
+        return UiKit.entranceMayAnimate(age, Appearance.motionReduced)
+    }
+
+    Component.onCompleted: {
+        if (shown !== null)
+            return
+        if (mayAnimate()) {
+            shown = false
+            progress = 0
+            delay.interval = UiKit.entranceDelay(order) * 1000
+            delay.start()
+        } else {
+            shown = true
+            progress = 1
+        }
+    }
+
+    Timer {
+        id: delay
+        onTriggered: {
+            root.shown = true
+            rise.start()
+        }
+    }
+
+    NumberAnimation {
+        id: rise
+        target: root
+        property: "progress"
+        to: 1
+        duration: 320
+        easing.type: Easing.OutBack
+        easing.overshoot: 0.6
+    }
+
+    Scale {
+        id: waitingScale
+        origin.x: root.target ? root.target.width / 2 : 0
+        origin.y: root.target ? root.target.height / 2 : 0
+        xScale: 0.94 + 0.06 * root.progress
+        yScale: xScale
+    }
+
+    Translate {
+        id: waitingOffset
+        y: 8 * (1 - root.progress)
+    }
+
+    Binding {
+        target: root.target
+        property: "opacity"
+        value: Math.min(1, Math.max(0, root.progress))
+        when: root.target !== null && root.shown !== true || rise.running
+    }
+
+    onTargetChanged: if (target) target.transform = [waitingScale, waitingOffset]
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Templates as T
+import Keystrel.UI
+
+// The shared capsule of the button styles, in the large control size: prominent (filled with the
+// tint) or standard (a neutral fill with the label in the primary colour).
+T.Button {
+    id: control
+
+    property bool prominent: false
+    property color tint: ColorTokens.accent
+    // none, cancel or destructive, exactly as the caller gave it; only the looks decide the colours.
+    property string role: ""
+
+    font: TextStyles.font("body")
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+    // The label's own 10 × 4 points on top of the control's padding.
+    leftPadding: 10 + 12
+    rightPadding: 10 + 12
+    topPadding: 4 + 3
+    bottomPadding: 4 + 3
+    focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.45
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.prominent ? "white" : ColorTokens.label
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitHeight: 30
+        radius: height / 2
+        color: {
+            const base = control.prominent ? control.tint
+                       : (Appearance.isDark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.06))
+            if (control.down)
+                return control.prominent ? Qt.darker(base, 1.2) : Qt.rgba(base.r, base.g, base.b, base.a * 2)
+            if (control.hovered)
+                return control.prominent ? Qt.lighter(base, 1.08) : Qt.rgba(base.r, base.g, base.b, base.a * 1.5)
+            return base
+        }
+        border.width: control.visualFocus ? 2 : (control.prominent ? 0 : 1)
+        border.color: control.visualFocus ? Qt.rgba(control.tint.r, control.tint.g, control.tint.b, 0.6) : ColorTokens.cardStroke
+    }
+}

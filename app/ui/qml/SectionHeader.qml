@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+
+// The heading row of a section: a title, an optional subtitle and trailing content at the far edge.
+RowLayout {
+    id: root
+
+    property string title
+    // Empty draws no subtitle.
+    property string subtitle
+    default property alias trailing: trailingHolder.data
+
+    spacing: 8
+
+    ColumnLayout {
+        spacing: 2
+        Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: true
+
+        RoleText {
+            role: "subtitle"
+            text: root.title
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Accessible.role: Accessible.Heading
+        }
+        RoleText {
+            objectName: "subtitle"
+            role: "caption"
+            text: root.subtitle
+            visible: root.subtitle !== ""
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+
+    Item {
+        id: trailingHolder
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
+        Layout.alignment: Qt.AlignTop | Qt.AlignRight
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Component { id: accent; AccentButtonStyle { text: "Save"; role: "destructive" } }
+    Component { id: pill; PillButtonStyle { text: "All" } }
+    Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
+    Component { id: stars; StarRating { maximum: 5; size: 16; label: "Rating" } }
+    Component {
+        id: dialog
+        DialogScaffold {
+            title: "Rate this session"
+            cancelTitle: "Cancel"
+            primaryTitle: "Send"
+            Rectangle { width: 100; height: 40; color: "transparent" }
+        }
+    }
+    Component { id: field; FormField { width: 300; label: "Review"; Rectangle { width: 300; height: 30 } } }
+    Component { id: area; TextArea { width: 300; placeholder: "Write here"; minHeight: 90 } }
+
+    TestCase {
+        name: "Buttons"
+        when: windowShown
+
+        function test_accentKeepsItsRoleAndDisabledButtonsDoNotAct() {
+            const button = createTemporaryObject(accent, root)
+            verify(button.prominent)
+            compare(button.role, "destructive")
+            compare(button.tint, ColorTokens.accent)
+            let clicks = 0
+            button.clicked.connect(() => ++clicks)
+            mouseClick(button)
+            compare(clicks, 1)
+            button.enabled = false
+            mouseClick(button)
+            compare(clicks, 1)
+        }
+
+        function test_pillDiffersOnlyInLookAndSelection() {
+            const off = createTemporaryObject(pill, root)
+            const on = createTemporaryObject(pill, root, { isOn: true })
+            verify(!off.prominent)
+            verify(on.prominent)
+            compare(on.width, off.width)
+            compare(on.height, off.height)
+            compare(on.leftPadding, off.leftPadding)
+        }
+
+        function test_iconButtonClicksAnywhereAndTintsItsGlyph() {
+            const button = createTemporaryObject(iconButton, root)
+            compare(button.contentItem.color, ColorTokens.secondaryLabel)
+            let clicks = 0
+            button.clicked.connect(() => ++clicks)
+            mouseClick(button, 1, 1)
+            compare(clicks, 1)
+            button.tint = "red"
+            compare(button.contentItem.color, Qt.color("red"))
+            compare(button.Accessible.name, "Close")
+        }
+    }
+
+    TestCase {
+        name: "StarRating"
+        when: windowShown
+
+        function test_hoverPreviewsAndClickRates() {
+            const control = createTemporaryObject(stars, root, { rating: 2 })
+            compare(control.Accessible.description, "2 of 5 stars")
+            const fourth = findChild(control, "star4")
+            mouseMove(fourth, fourth.width / 2, fourth.height / 2)
+            tryCompare(control, "shownValue", 4)
+            mouseMove(root, 700, 500)
+            tryCompare(control, "shownValue", 2)
+            mouseClick(fourth)
+            compare(control.rating, 4)
+            mouseClick(fourth)
+            compare(control.rating, 4)
+        }
+
+        function test_keysStayWithinBounds() {
+            const control = createTemporaryObject(stars, root, { rating: 0 })
+            compare(control.Accessible.description, "Not rated")
+            control.forceActiveFocus()
+            keyClick(Qt.Key_Left)
+            compare(control.rating, 1)
+            keyClick(Qt.Key_Left)
+            compare(control.rating, 1)
+            control.rating = 5
+            keyClick(Qt.Key_Right)
+            compare(control.rating, 5)
+            control.LayoutMirroring.enabled = true
+            control.rating = 3
+            keyClick(Qt.Key_Left)
+            compare(control.rating, 4)
+        }
+
+        function test_readOnlyIgnoresEverything() {
+            const control = createTemporaryObject(stars, root, { rating: 3, isReadOnly: true })
+            verify(!control.activeFocusOnTab)
+            const first = findChild(control, "star1")
+            mouseMove(first, 2, 2)
+            mouseClick(first)
+            compare(control.rating, 3)
+            compare(control.shownValue, 3)
+            verify(!control.step(1))
+            compare(control.rating, 3)
+        }
+    }
+
+    TestCase {
+        name: "Forms"
+        when: windowShown
+
+        function test_dialogShortcuts() {
+            const sheet = createTemporaryObject(dialog, root, { primaryTakesReturn: false })
+            let primaries = 0
+            let cancels = 0
+            sheet.primary.connect(() => ++primaries)
+            sheet.cancel.connect(() => ++cancels)
+            verify(!findChild(sheet, "message").visible)
+            keyClick(Qt.Key_Return)
+            compare(primaries, 0)
+            keyClick(Qt.Key_Return, Qt.ControlModifier)
+            compare(primaries, 1)
+            sheet.isPrimaryEnabled = false
+            keyClick(Qt.Key_Return, Qt.ControlModifier)
+            mouseClick(findChild(sheet, "primaryButton"))
+            compare(primaries, 1)
+            keyClick(Qt.Key_Escape)
+            compare(cancels, 1)
+        }
+
+        function test_destructivePrimaryUsesDanger() {
+            const sheet = createTemporaryObject(dialog, root, { primaryRole: "destructive", message: "Gone for good." })
+            compare(findChild(sheet, "primaryButton").tint, ColorTokens.danger)
+            verify(findChild(sheet, "message").visible)
+            sheet.primaryRole = "cancel"
+            compare(findChild(sheet, "primaryButton").tint, ColorTokens.accent)
+        }
+
+        function test_errorLineFadesInAndOut() {
+            const form = createTemporaryObject(field, root)
+            const line = findChild(form, "errorLine")
+            verify(!line.visible)
+            form.error = "Too short"
+            tryCompare(line, "opacity", 1)
+            compare(line.Accessible.name, "Error: Too short")
+            form.error = ""
+            tryCompare(line, "visible", false)
+        }
+
+        function test_textAreaPlaceholderFollowsTheText() {
+            const input = createTemporaryObject(area, root, { isRightToLeft: true, hasError: true })
+            const placeholder = findChild(input, "placeholder")
+            verify(placeholder.visible)
+            verify(placeholder.x > input.width / 2)
+            input.text = "x"
+            verify(!placeholder.visible)
+            input.text = ""
+            verify(placeholder.visible)
+            compare(input.height, 90)
+        }
+    }
+}

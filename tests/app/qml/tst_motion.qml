@@ -1,0 +1,119 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    Component {
+        id: page
+        PageEntranceModifier {
+            property alias card: card
+            width: 300; height: 200
+            Rectangle {
+                id: card
+                width: 100; height: 50
+                EntranceModifier { objectName: "entrance"; order: 3 }
+            }
+        }
+    }
+    Component {
+        id: hoverable
+        Rectangle {
+            width: 300; height: 100
+            HoverScaleModifier { objectName: "hover"; maxGrowth: 3 }
+        }
+    }
+    Component { id: fill; PulsingFill { width: 40; height: 20; lowOpacity: 0.3; halfPeriod: 0.05 } }
+    Component {
+        id: pulse
+        LayerPulse {
+            lowOpacity: 0.5
+            drop: 4
+            halfPeriod: 0.05
+            Rectangle { width: 30; height: 12 }
+        }
+    }
+    Component { id: clock; LiveTimeLabel { template: "00:00.0"; fps: 30 } }
+
+    TestCase {
+        name: "Motion"
+        when: windowShown
+
+        function cleanup() {
+            Appearance.reduceMotion = false
+            Appearance.reducesAppMotion = false
+        }
+
+        function test_cardsRiseIntoPlace() {
+            const opened = createTemporaryObject(page, root)
+            const entrance = findChild(opened, "entrance")
+            compare(entrance.shown, false)
+            verify(opened.card.opacity < 1)
+            tryCompare(entrance, "shown", true)
+            tryCompare(opened.card, "opacity", 1)
+        }
+
+        function test_noEntranceWhenNotReadyOrMotionIsOff() {
+            const waiting = createTemporaryObject(page, root, { isReady: false })
+            compare(findChild(waiting, "entrance").shown, true)
+            compare(waiting.pageEntry, null)
+            waiting.isReady = true
+            verify(waiting.pageEntry !== null)
+
+            Appearance.reducesAppMotion = true
+            const still = createTemporaryObject(page, root)
+            compare(findChild(still, "entrance").shown, true)
+            compare(still.card.opacity, 1)
+        }
+
+        function test_hoverGrowthIsCappedAndSwitchedOff() {
+            const view = createTemporaryObject(hoverable, root)
+            const hover = findChild(view, "hover")
+            mouseMove(view, 150, 50)
+            tryCompare(hover, "active", true)
+            tryCompare(view, "scale", 1.02)
+            view.enabled = false
+            tryCompare(view, "scale", 1)
+            view.enabled = true
+            Appearance.reduceMotion = true
+            tryCompare(view, "scale", 1)
+        }
+
+        function test_pulsingFillStopsWithMotionOff() {
+            const pulsing = createTemporaryObject(fill, root)
+            verify(pulsing.pulsing)
+            tryVerify(() => pulsing.opacity < 1)
+            Appearance.reduceMotion = true
+            verify(!pulsing.pulsing)
+            compare(pulsing.opacity, 1)
+        }
+
+        function test_layerPulseAnimatesOnlyWhatIsAsked() {
+            const moving = createTemporaryObject(pulse, root)
+            verify(moving.fades)
+            verify(moving.drops)
+            compare(moving.implicitWidth, 30)
+            moving.lowOpacity = 1
+            verify(!moving.fades)
+            moving.drop = 0
+            verify(!moving.drops)
+            moving.sizing = "fill"
+            compare(moving.implicitWidth, 10)
+            compare(moving.implicitHeight, 10)
+        }
+
+        function test_liveTimeLabelReadsItsFunctionAndKeepsItsSize() {
+            let ticks = 0
+            const label = createTemporaryObject(clock, root, { text: () => { ++ticks; return "0" + Math.min(ticks, 3) } })
+            const size = Qt.size(label.implicitWidth, label.implicitHeight)
+            tryCompare(label, "shownText", "03")
+            compare(Qt.size(label.implicitWidth, label.implicitHeight), size)
+            compare(findChild(label, "ticker").interval, Math.floor(1000 / 30))
+            label.fps = 10
+            compare(findChild(label, "ticker").interval, 100)
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "app/keyboard/model/OnScreenKeyboard.h"
+
+#include <gtest/gtest.h>
+
+using namespace keystrel;
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<KeyboardGeometry::Key>& keys) {
+    std::vector<std::string> result;
+    for (const auto& key : keys)
+        result.push_back(key.id);
+    return result;
+}
+
+} // namespace
+
+TEST(OnScreenKeyboard, SizeFraction) {
+    for (auto [percent, fraction] :
+         {std::pair{10.0, 0.3}, {30.0, 0.3}, {31.0, 0.31}, {100.0, 1.0}, {150.0, 1.0}}) {
+        EXPECT_DOUBLE_EQ(keyboardWidthFraction(percent), fraction) << percent;
+    }
+    EXPECT_NEAR(keyboardAspectRatio(), 2.9685, 5e-5);
+    KeyboardGeometry half(800 * keyboardWidthFraction(50));
+    EXPECT_NEAR(half.height, 400 / keyboardAspectRatio(), 1e-9);
+    EXPECT_NEAR(half.keyHeight * legendSizeFactor, 6.78, 5e-3);
+}
+
+TEST(OnScreenKeyboard, LitKeys) {
+    KeyboardGeometry geometry(1000);
+    EXPECT_EQ(ids(litKeys(geometry, {"KeyA", Finger::leftPinky, ShiftSide::right, false})),
+              (std::vector<std::string>{"KeyA", "ShiftRight"}));
+    EXPECT_EQ(ids(litKeys(geometry, KeyGuide::correcting())), std::vector<std::string>{"Backspace"});
+    EXPECT_TRUE(litKeys(geometry, KeyGuide::empty()).empty());
+    EXPECT_EQ(ids(litKeys(geometry, {"IntlBackslash", Finger::leftPinky, ShiftSide::left, false})),
+              std::vector<std::string>{"ShiftLeft"});
+}
+
+TEST(OnScreenKeyboard, GuideDescription) {
+    KeyboardLayout layout;
+    layout.keys["KeyA"] = {"KeyA", "a", std::nullopt, 0, KeyboardLayout::PreferredShift::rightShift, {}};
+    layout.keys["Space"] = {"Space", " ", std::nullopt, 9, KeyboardLayout::PreferredShift::leftShift, {}};
+    EXPECT_EQ(guideDescriptionParts(layout, {"KeyA", Finger::leftPinky, ShiftSide::right, false}),
+              (std::vector<std::string>{"a", "left little finger", "with right Shift"}));
+    EXPECT_EQ(guideDescriptionParts(layout, {"Space", Finger::rightThumb, ShiftSide::none, false}),
+              (std::vector<std::string>{" ", "thumb"}));
+    EXPECT_EQ(guideDescriptionParts(layout, KeyGuide::correcting()),
+              std::vector<std::string>{"Delete the mistake"});
+    EXPECT_TRUE(guideDescriptionParts(layout, KeyGuide::empty()).empty());
+    EXPECT_TRUE(guideDescriptionParts(layout, {"KeyQ", Finger::leftPinky, ShiftSide::none, false}).empty());
+    // A key the geometry lacks is still spoken when the layout has it.
+    layout.keys["IntlBackslash"] = {
+        "IntlBackslash", "<", std::nullopt, 0, KeyboardLayout::PreferredShift::rightShift, {}};
+    EXPECT_EQ(guideDescriptionParts(layout, {"IntlBackslash", std::nullopt, ShiftSide::none, false}),
+              std::vector<std::string>{"<"});
+}

@@ -1,0 +1,66 @@
+#include "app/keyboard/model/KeyboardGeometry.h"
+#include "app/keyboard/model/KeyboardLayout.h"
+
+#include <gtest/gtest.h>
+#include <unicode/unistr.h>
+
+using namespace keystrel;
+
+namespace {
+
+struct Language {
+    const char* code;
+    // Every letter of the alphabet, small and capital, the digits and the punctuation of everyday text.
+    const char* characters;
+};
+
+constexpr const char* latinBase =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:!?'\"-()";
+
+std::vector<std::string> scalars(const std::string& text) {
+    std::vector<std::string> result;
+    auto unicode = icu::UnicodeString::fromUTF8(text);
+    for (int32_t i = 0; i < unicode.length();) {
+        auto scalar = unicode.char32At(i);
+        std::string one;
+        icu::UnicodeString(scalar).toUTF8String(one);
+        result.push_back(one);
+        i += U16_LENGTH(scalar);
+    }
+    return result;
+}
+
+class ShippedLayout : public ::testing::TestWithParam<Language> {};
+
+} // namespace
+
+TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
+    const auto& language = GetParam();
+    std::vector<std::string> failures;
+    FailureReporting reporting{[&](const std::string& sentence) { failures.push_back(sentence); }, {}};
+    auto layout =
+        KeyboardLayout::load(language.code, DirectoryBundle(KEYSTREL_RESOURCES_DIR "/keyboard"), reporting);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    ASSERT_FALSE(layout.keys.empty());
+
+    KeyboardGeometry geometry(1000);
+    for (const auto& [name, key] : layout.keys) {
+        EXPECT_EQ(name, key.keyID);
+        EXPECT_NE(geometry.frame(name), nullptr) << name;
+    }
+    std::string characters = language.characters;
+    if (std::string(language.code) != "ar") {
+        characters = latinBase + characters;
+    }
+    for (const auto& character : scalars(characters)) {
+        auto guide = layout.guide(character, false, false);
+        EXPECT_TRUE(guide.keyID.has_value()) << language.code << " cannot type \"" << character << "\"";
+        EXPECT_TRUE(guide.finger.has_value()) << character;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShippedLayout,
+    ::testing::Values(Language{"en", ""}, Language{"es", "ñÑáéíóúüÁÉÍÓÚÜ¿¡"}, Language{"de", "äöüßÄÖÜ"},
+                      Language{"ar", "ابتثجحخدذرزسشصضطظعغفقكلمنهويءآأإؤئةى0123456789 ،؛؟.!:()\"-"}),
+    [](const auto& info) { return std::string(info.param.code); });

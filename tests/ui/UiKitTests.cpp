@@ -1,0 +1,36 @@
+#include "app/shell/AppSettings.h"
+#include "app/ui/UiKit.h"
+
+#include <gtest/gtest.h>
+
+using keystrel::AppSettings;
+using keystrel::UiKit;
+
+TEST(Avatar, Initials) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"ada lovelace", "AL"},
+        {"  grace \t brewster\n hopper  ", "GB"},
+        {QString::fromUtf8("émile zola"), QString::fromUtf8("ÉZ")},
+        {QString::fromUtf8("ßon"), "SS"},
+        {"", "?"},
+        {" \t ", "?"},
+        {"cher", "C"},
+    };
+    for (const auto& [name, initials] : cases) {
+        EXPECT_EQ(UiKit::initials(name), initials) << name.toStdString();
+    }
+}
+
+TEST(KeyCaps, SplitsIntoUserPerceivedCharacters) {
+    EXPECT_EQ(UiKit::graphemes("aa"), QStringList({"a", "a"}));
+    EXPECT_TRUE(UiKit::graphemes("").isEmpty());
+    EXPECT_EQ(UiKit::graphemes(QString::fromUtf8("e\u0301x")).size(), 2);
+}
+
+TEST(Settings, BooleansFallBackWhenNoneIsStored) {
+    EXPECT_TRUE(AppSettings::boolValue(QVariant(), true));
+    EXPECT_FALSE(AppSettings::boolValue(QVariant(false), true));
+    EXPECT_FALSE(AppSettings::boolValue(QVariant(QStringLiteral("false")), true));
+    EXPECT_TRUE(AppSettings::boolValue(QVariant(QStringLiteral("yes")), true));
+    EXPECT_TRUE(AppSettings::boolValue(QVariant(3), true));
+}

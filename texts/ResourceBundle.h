@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace keystrel {
+
+// A folder of resource files that ships with the application, found the same way from an installed copy
+// and from the build tree.
+class ResourceBundle {
+public:
+    explicit ResourceBundle(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // The folder named `name`, tried in this order, each where it exists: the installed data folder
+    // (share/keystrel beside the executable's bin folder), the build tree's resource folder, and the
+    // executable's own folder. Throws TextResourceError "unable to find bundle named <name>".
+    [[nodiscard]] static ResourceBundle locate(std::string_view name);
+
+    // The bundle of the text layer, located once on first use.
+    [[nodiscard]] static const ResourceBundle& texts();
+
+    // The path of the resource file "<name>.<extension>", when the bundle holds it.
+    [[nodiscard]] std::optional<std::filesystem::path> resource(std::string_view name,
+                                                                std::string_view extension) const;
+
+    // The whole file "<name>.<extension>". Throws TextResourceError when it is missing or unreadable.
+    [[nodiscard]] std::string read(std::string_view name, std::string_view extension) const;
+
+    [[nodiscard]] const std::filesystem::path& folder() const noexcept { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace keystrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace keystrel {
+
+// The outcome of cleaning one text for a practice language.
+struct TextProcessResult {
+    bool isSuccess = false;
+    // The cleaned text; on failure the input unchanged.
+    std::string text{};
+    std::vector<std::string> errors{};
+    // In order of first occurrence.
+    std::vector<std::string> importantWords{};
+    // Each reported character once, as a text of its one scalar, in order of first removal.
+    std::vector<std::string> removedCharacters{};
+
+    bool operator==(const TextProcessResult&) const = default;
+};
+
+} // namespace keystrel
