@@ -147,22 +147,26 @@ SpeedHistory AppDatabase::speedHistory(const std::string& languageCode, SpeedRan
     const auto rows = writer().read([&](Connection& db) {
         return speedRows(db, userID(), languageCode, history.buckets.front(), std::nullopt);
     });
-    std::vector<double> sums(history.buckets.size(), 0);
-    std::vector<int64_t> counts(history.buckets.size(), 0);
+    // At most twelve slots, the year's months.
+    struct Slot {
+        double sum = 0;
+        int64_t runs = 0;
+    };
+    std::array<Slot, 12> slots{};
     for (const SpeedRow& row : rows) {
         // A run later than the last slot's end still belongs to the last slot.
         for (size_t k = history.buckets.size(); k-- > 0;) {
             if (history.buckets[k] <= row.finishedAt) {
-                sums[k] += row.wpm;
-                ++counts[k];
+                slots[k].sum += row.wpm;
+                ++slots[k].runs;
                 break;
             }
         }
     }
     for (size_t k = 0; k < history.buckets.size(); ++k) {
-        if (counts[k] > 0) {
+        if (slots[k].runs > 0) {
             history.points.push_back(
-                {history.buckets[k], sums[k] / static_cast<double>(counts[k]), counts[k]});
+                {history.buckets[k], slots[k].sum / static_cast<double>(slots[k].runs), slots[k].runs});
         }
     }
     return history;
