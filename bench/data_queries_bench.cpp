@@ -186,8 +186,9 @@ void SaveRace(benchmark::State& state) {
         benchmark::DoNotOptimize(f.database->saveRace(recordings[next++ % recordings.size()]));
     }
     // The history reads below keep measuring the same 100,000 races.
-    f.database->write([](Connection& db, Date) {
-        db.run("DELETE FROM typingRace WHERE createdAt >= ?", benchNow);
+    f.database->write([&](Connection& db, Date) {
+        db.run("DELETE FROM typingRace WHERE userId = ? AND status = ? AND finishedAt >= ?",
+               f.database->userID(), RaceStatus::finished, benchNow);
         db.run("DELETE FROM syncQueue WHERE createdAt >= ?", benchNow);
     });
 }

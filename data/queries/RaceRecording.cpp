@@ -75,11 +75,12 @@ Averages recentAverages(Connection& db, const Uuid& userID, const std::string& l
             static_cast<float>(row->optional<double>("cpm").value_or(0))};
 }
 
+// Stops at the first other finished run of the day, so a busy day costs no more than a quiet one.
 bool isFirstFinishedRunOfDay(Connection& db, const Uuid& userID, const Uuid& raceID, Date moment) {
-    return db.row("SELECT COUNT(*) AS runs FROM typingRace WHERE userId = ? AND id <> ? AND status = ? "
-                  "AND finishedAt >= ?",
-                  userID, raceID, RaceStatus::finished, Streak::calendar.dayStart(moment))
-               ->get<int64_t>("runs") == 0;
+    return !db.row("SELECT EXISTS(SELECT 1 FROM typingRace WHERE userId = ? AND id <> ? AND status = ? "
+                   "AND finishedAt >= ?) AS found",
+                   userID, raceID, RaceStatus::finished, Streak::calendar.dayStart(moment))
+                ->get<bool>("found");
 }
 
 // Returns the best stored before this run, and whether this run beat it.

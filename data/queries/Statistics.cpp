@@ -121,12 +121,23 @@ HomeStats AppDatabase::homeStats(const std::string& languageCode) const {
 PracticeCalendar AppDatabase::practiceCalendar() const {
     const Date today = Streak::calendar.dayStart(now());
     PracticeCalendar calendar{Streak::calendar.yearBefore(today), today, {}};
+    // A year holds tens of thousands of runs, so SQLite counts each day through the index by finishing time
+    // and only the counts come back. The days are stepped in the stored date text, which is UTC and whose
+    // text order is time order; today's count is open-ended and takes in runs after now too.
     writer().read([&](Connection& db) {
-        for (const Row& row : db.rows("SELECT finishedAt FROM typingRace\n"
-                                      "WHERE userId = ? AND status = ? AND finishedAt IS NOT NULL "
-                                      "AND finishedAt >= ?",
-                                      userID(), RaceStatus::finished, calendar.firstDay)) {
-            ++calendar.days[Streak::calendar.dayStart(row.get<Date>("finishedAt"))];
+        for (const Row& row : db.rows(
+                 "WITH RECURSIVE day(start) AS (\n"
+                 "    SELECT ? UNION ALL\n"
+                 "    SELECT strftime('%Y-%m-%d 00:00:00.000', start, '+1 day') FROM day WHERE start < ?)\n"
+                 "SELECT start, (SELECT COUNT(*) FROM typingRace\n"
+                 "    WHERE userId = ? AND status = ? AND finishedAt IS NOT NULL AND finishedAt >= start\n"
+                 "      AND finishedAt < CASE WHEN start < ? THEN strftime('%Y-%m-%d 00:00:00.000', start, "
+                 "'+1 day') ELSE '9' END) AS runs\n"
+                 "FROM day",
+                 calendar.firstDay, today, userID(), RaceStatus::finished, today)) {
+            if (const auto runs = row.get<int64_t>("runs"); runs > 0) {
+                calendar.days[row.get<Date>("start")] = runs;
+            }
         }
     });
     return calendar;
