@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/AppDatabase.h"
+#include "data/records/SyncQueueItem.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -94,6 +96,28 @@ protected:
         TypingRace race = raceOn(on, wpm, finishedAt, isOffline, status);
         race.userId = database->userID();
         return race;
+    }
+
+    void changeUser(const std::function<void(LocalUser&)>& change) {
+        database->writer().write([&](Connection& db) {
+            LocalUser user = *fetchRecord<LocalUser>(db, database->userID());
+            change(user);
+            updateRecord(db, user);
+        });
+    }
+
+    void setStreak(int64_t current, int64_t longest, std::optional<Date> lastSession) {
+        changeUser([&](LocalUser& user) {
+            user.currentDaysStreak = current;
+            user.longestDaysStreak = longest;
+            user.lastSessionDate = lastSession;
+        });
+    }
+
+    std::vector<SyncQueueItem> queue() {
+        return database->writer().read([](Connection& db) {
+            return fetchRecords<SyncQueueItem>(db, "SELECT * FROM syncQueue ORDER BY id");
+        });
     }
 
     int64_t count(const std::string& sql) {

@@ -13,21 +13,6 @@ protected:
         return *database->writer().read(
             [&](Connection& db) { return fetchRecord<LocalUser>(db, database->userID()); });
     }
-
-    void setUser(int64_t streak, int64_t longest, std::optional<Date> lastSession) {
-        database->writer().write([&](Connection& db) {
-            LocalUser user = *fetchRecord<LocalUser>(db, database->userID());
-            user.currentDaysStreak = streak;
-            user.longestDaysStreak = longest;
-            user.lastSessionDate = lastSession;
-            updateRecord(db, user);
-        });
-    }
-
-    std::vector<SyncQueueItem> queue() {
-        return database->writer().read(
-            [](Connection& db) { return fetchRecords<SyncQueueItem>(db, "SELECT * FROM syncQueue"); });
-    }
 };
 
 TEST_F(RaceRecordingTest, aFinishedRunStoresTheRaceWithEveryDerivedFigure) {
@@ -215,12 +200,12 @@ TEST_F(RaceRecordingTest, daysOfTheStreakAreUtcDays) {
 
 TEST_F(RaceRecordingTest, aGapOfTwoDaysStartsANewStreak) {
     const TypingText typed = storedText();
-    setUser(7, 7, at(2024, 6, 12, 18));
+    setStreak(7, 7, at(2024, 6, 12, 18));
     const RaceOutcome outcome = saveAt(at(2024, 6, 15, 9), typed, 40);
     EXPECT_EQ(outcome.user.currentDaysStreak, 1);
     EXPECT_EQ(outcome.user.longestDaysStreak, 7);
 
-    setUser(0, 3, at(2024, 6, 15, 8));
+    setStreak(0, 3, at(2024, 6, 15, 8));
     EXPECT_EQ(saveAt(at(2024, 6, 15, 10), typed, 40).user.currentDaysStreak, 1);
 }
 

@@ -23,12 +23,6 @@ protected:
         });
     }
 
-    std::vector<SyncQueueItem> queue() {
-        return database->writer().read([](Connection& db) {
-            return fetchRecords<SyncQueueItem>(db, "SELECT * FROM syncQueue ORDER BY id");
-        });
-    }
-
     TypingRace storedRace(const Uuid& id) {
         return *database->writer().read([&](Connection& db) { return fetchRecord<TypingRace>(db, id); });
     }

@@ -3,20 +3,7 @@
 namespace keystrel {
 namespace {
 
-class Statistics : public RaceQueryFixture {
-protected:
-    void setUser(int64_t streak, int64_t longest, std::optional<Date> lastSession) {
-        database->writer().write([&](Connection& db) {
-            LocalUser user = *fetchRecord<LocalUser>(db, database->userID());
-            user.currentDaysStreak = streak;
-            user.longestDaysStreak = longest;
-            user.lastSessionDate = lastSession;
-            user.totalSessions = 12;
-            user.totalWordsTyped = 340;
-            updateRecord(db, user);
-        });
-    }
-};
+class Statistics : public RaceQueryFixture {};
 
 TEST_F(Statistics, homeFiguresComeFromTheUserTheProfileAndThePracticeRuns) {
     const TypingText typed = storedText();
@@ -38,7 +25,11 @@ TEST_F(Statistics, homeFiguresComeFromTheUserTheProfileAndThePracticeRuns) {
 TEST_F(Statistics, aLanguageWithoutProfileOrPracticeHasZeroFigures) {
     const TypingText german = storedText("De", "de");
     insert(ownRace(german, 70, at(2024, 6, 1), false));
-    setUser(3, 8, at(2024, 6, 13, 9));
+    setStreak(3, 8, at(2024, 6, 13, 9));
+    changeUser([](LocalUser& user) {
+        user.totalSessions = 12;
+        user.totalWordsTyped = 340;
+    });
     const HomeStats stats = database->homeStats("de");
     EXPECT_EQ(stats, (HomeStats{12, 340, 0, 8, 0, 0, 0, 0, 0, 0, at(2024, 6, 13, 9)}));
 

@@ -21,12 +21,6 @@ protected:
         });
     }
 
-    std::vector<SyncQueueItem> queue() {
-        return database->writer().read([](Connection& db) {
-            return fetchRecords<SyncQueueItem>(db, "SELECT * FROM syncQueue ORDER BY id");
-        });
-    }
-
     TypingText ownText(bool isDeleted = false) {
         TypingText own = text("Mine", "my own words");
         own.isUserOwned = true;
