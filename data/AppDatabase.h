@@ -4,10 +4,17 @@
 #include "data/customization/UserCustomization.h"
 #include "data/customtexts/CustomTexts.h"
 #include "data/db/DatabaseWriter.h"
+#include "data/queries/PracticeTexts.h"
+#include "data/queries/ProfileReads.h"
+#include "data/queries/RaceHistory.h"
+#include "data/queries/RaceRecording.h"
+#include "data/queries/Statistics.h"
+#include "data/queries/TextSync.h"
 #include "data/records/TypingRace.h"
 #include "data/rewards/UserEntitlement.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +45,79 @@ public:
 
     AppDatabase(const AppDatabase&) = delete;
     AppDatabase& operator=(const AppDatabase&) = delete;
+
+    // Races, history, statistics and sync bookkeeping.
+
+    // Stores one run and, for a finished one, every figure derived from it, in one write transaction: the
+    // text's session count and best and last times, the language profile, the user's totals and day
+    // streak, the race's sync-queue item and, for an album step, the album attempt. A timed-out run
+    // stores its race row alone. A finished run needs its text stored.
+    RaceOutcome saveRace(const RaceRecording& recording) const;
+
+    // The user's sync-queue items of every kind still waiting to be pushed.
+    [[nodiscard]] int64_t pendingChangeCount() const;
+    // The oldest waiting races, at most `limit`. An item that names no race (its id is not a UUID, or its
+    // race row is gone) can never be pushed and is marked failed instead.
+    [[nodiscard]] std::vector<TypingRace> racesToPush(int64_t limit) const;
+    // Accepted races lose their queue items and are marked synced; refused ones' items become failed.
+    void markRacesPushed(const std::vector<Uuid>& accepted, const std::vector<Uuid>& refused) const;
+    // Stores the races of one pulled page that are not stored yet and rebuilds the figures they change;
+    // returns how many were stored.
+    int64_t importPulledRaces(std::vector<TypingRace> races) const;
+
+    // The pull cursors of the signed-in account (its service id); they only ever move forward.
+    [[nodiscard]] std::optional<Date> raceCursor(const Uuid& accountID) const;
+    void advanceRaceCursor(Date value, const Uuid& accountID) const;
+    [[nodiscard]] std::optional<Date> textCursor(const Uuid& accountID) const;
+    void advanceTextCursor(const Uuid& accountID, Date value) const;
+
+    // The stored text with that id, after storing the given one when there was none.
+    TypingText storeTextIfMissing(const TypingText& text) const;
+    [[nodiscard]] TextTimings textTimings(const Uuid& textID) const;
+    // The user's run that set the best time on the text.
+    [[nodiscard]] std::optional<TypingRace> fastestRun(const Uuid& textID) const;
+    // The latest finished runs of the text, at most `limit`.
+    [[nodiscard]] std::vector<TypingRace> textRuns(const Uuid& textID, int64_t limit) const;
+    [[nodiscard]] std::optional<LanguageProfile> languageProfile(const std::string& languageCode) const;
+    // The user row, or a fresh unstored one when it is missing.
+    [[nodiscard]] LocalUser localUser() const;
+
+    // The user's finished runs of one language, by UTC day start, from the first day to the whole last day.
+    [[nodiscard]] std::map<Date, int64_t> dailyRunCounts(const std::string& languageCode, Date firstDay,
+                                                         Date lastDay) const;
+    [[nodiscard]] bool hasRunsBefore(const std::string& languageCode, Date date, bool practiceOnly) const;
+    // Finished practice runs finished in [lower, upper), oldest first.
+    [[nodiscard]] std::vector<RunSummary>
+    runSummaries(const std::string& languageCode, std::optional<Date> lower, std::optional<Date> upper) const;
+    // The keystroke logs of the latest finished practice runs, newest first.
+    [[nodiscard]] std::vector<RunKeystrokes> recentKeystrokes(const std::string& languageCode,
+                                                              int64_t limit) const;
+    // The latest finished runs, newest first: ranked races only, practice runs only, or both.
+    [[nodiscard]] std::vector<RaceHistoryEntry> raceHistory(const std::string& languageCode,
+                                                            std::optional<bool> ranked, int64_t limit) const;
+
+    // A random practice text of the language and length, other than `avoiding` unless it is the only one.
+    // The user's own, drill, album and deleted texts are never picked.
+    [[nodiscard]] std::optional<TypingText> randomText(const std::string& languageCode, WordCountRange words,
+                                                       const std::optional<Uuid>& avoiding) const;
+    // The drill text of a word repeated `repetitions` times, created on first use.
+    TypingText wordDrillText(const std::string& word, const std::string& languageCode,
+                             int64_t repetitions) const;
+    // Stores the texts whose ids are not stored yet, leaving stored ones as they are; returns how many.
+    int64_t insertMissingTexts(const std::vector<TypingText>& texts) const;
+    [[nodiscard]] std::optional<TypingText> fetchText(const Uuid& id) const;
+
+    [[nodiscard]] HomeStats homeStats(const std::string& languageCode) const;
+    // Finished runs of every language per UTC day over the last year.
+    [[nodiscard]] PracticeCalendar practiceCalendar() const;
+    [[nodiscard]] SpeedHistory speedHistory(const std::string& languageCode, SpeedRange range) const;
+
+    // The user-text changes to send. Items with nothing to send are removed, and items that name no text
+    // (an id that is not a UUID) are marked failed.
+    TextsToPush textsToPush() const;
+    void markTextsPushed(const std::vector<int64_t>& accepted, const std::vector<int64_t>& refused) const;
+    // Merges one pulled page of texts; returns how many were new here.
+    int64_t importPulledTexts(const std::vector<TypingText>& texts) const;
 
     [[nodiscard]] const Uuid& userID() const noexcept { return userID_; }
     [[nodiscard]] Date now() const { return now_(); }

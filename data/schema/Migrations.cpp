@@ -1,5 +1,7 @@
 #include "data/schema/Migrations.h"
 
+#include "data/schema/IndexMigrations.h"
+
 #include <array>
 #include <utility>
 
@@ -252,7 +254,13 @@ void v6(Connection& db) {
 
 Migrator schemaMigrator(size_t count) {
     static const std::array<std::pair<const char*, void (*)(Connection&)>, schemaMigrationCount> migrations{
-        {{"v1", v1}, {"v2", v2}, {"v3", v3}, {"v4", v4}, {"v5", v5}, {"v6", v6}}};
+        {{"v1", v1},
+         {"v2", v2},
+         {"v3", v3},
+         {"v4", v4},
+         {"v5", v5},
+         {"v6", v6},
+         {"v7", addRaceHistoryIndexes}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -29,7 +29,7 @@ TEST(AppDatabaseOpening, createsTheFileOnceAndKeepsTheUserAcrossOpenings) {
         const auto database = AppDatabase::open("keystrel");
         EXPECT_TRUE(std::filesystem::exists(folder.file("keystrel")));
         EXPECT_EQ(count(*database, "localUser"), 1);
-        EXPECT_EQ(appliedMigrations(*database).size(), 6U);
+        EXPECT_EQ(appliedMigrations(*database).size(), schemaMigrationCount);
         EXPECT_FALSE(database->isTemporary());
         firstUser = database->userID();
         const auto mode = database->writer().read(
@@ -75,7 +75,7 @@ TEST(AppDatabaseOpening, importsALegacyFileOnlyIntoAMissingFile) {
         const auto imported = AppDatabase::open("keystrel", "old");
         EXPECT_EQ(imported->userID(), legacyUser);
         EXPECT_EQ(count(*imported, "typingText"), 1);
-        EXPECT_EQ(appliedMigrations(*imported).size(), 6U);
+        EXPECT_EQ(appliedMigrations(*imported).size(), schemaMigrationCount);
         EXPECT_FALSE(std::filesystem::exists(folder.keystrel() / "keystrel.sqlite.importing"));
     }
     EXPECT_EQ(std::filesystem::file_size(folder.file("old")), legacyBytes);
@@ -134,7 +134,7 @@ TEST(AppDatabaseOpening, aDatabaseFromANewerBuildIsRefusedUnchanged) {
     {
         const auto database = AppDatabase::open("keystrel");
         database->writer().write([](Connection& db) {
-            db.execute(std::string("INSERT INTO ") + Migrator::bookkeepingTable + " VALUES ('v7')");
+            db.execute(std::string("INSERT INTO ") + Migrator::bookkeepingTable + " VALUES ('v99')");
         });
     }
     try {

@@ -154,6 +154,10 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"albumRun_album", {"albumRun", {"userId", "albumId", "status"}}},
     {"albumRunStep_run", {"albumRunStep", {"runId", "sequence"}}},
     {"albumAttempt_run", {"albumAttempt", {"runId"}}},
+    {"typingRace_history", {"typingRace", {"userId", "languageCode", "status", "finishedAt", "isOffline"}}},
+    {"typingRace_practice",
+     {"typingRace", {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm"}}},
+    {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
 };
 
 // Every reference: (table, column) -> referenced table, each ON DELETE CASCADE, not deferred.
@@ -221,7 +225,7 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db), (std::vector<std::string>{"v1", "v2", "v3", "v4", "v5", "v6"}));
+    EXPECT_EQ(applied(db), (std::vector<std::string>{"v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
@@ -311,13 +315,13 @@ TEST(Schema, deletingRowsCascadesAlongTheReferences) {
 TEST(Migrator, refusesADatabaseWithMigrationsNewerThanTheCode) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
-    db.execute(std::string("INSERT INTO ") + Migrator::bookkeepingTable + " VALUES ('v7')");
+    db.execute(std::string("INSERT INTO ") + Migrator::bookkeepingTable + " VALUES ('v99')");
     try {
         schemaMigrator().migrate(db);
         FAIL() << "a newer database was accepted";
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.kind(), DatabaseError::Kind::newerDatabase);
-        EXPECT_NE(std::string(error.what()).find("\"v7\""), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("\"v99\""), std::string::npos);
     }
     Connection older = Connection::openInMemory();
     schemaMigrator(3).migrate(older);

@@ -1,0 +1,244 @@
+#include "data/AppDatabase.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+using namespace keystrel;
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::milliseconds;
+
+constexpr int64_t raceCount = 100'000;
+constexpr int64_t racesPerPage = 10'000;
+const Date benchNow = Date{std::chrono::sys_days{std::chrono::year{2026} / 1 / 15}} + std::chrono::hours{12};
+
+struct Language {
+    const char* code;
+    int share; // of every 20 races
+};
+constexpr Language languages[] = {{"en", 10}, {"de", 4}, {"fr", 3}, {"es", 3}};
+
+const char* const words[] = {"the",   "quick",   "brown", "fox",    "jumps",  "over",  "lazy",
+                             "dog",   "while",   "every", "typist", "learns", "to",    "keep",
+                             "their", "fingers", "on",    "home",   "row",    "keys",  "because",
+                             "speed", "comes",   "from",  "rhythm", "not",    "haste", "practice"};
+
+std::filesystem::path databaseFile() {
+    if (const char* path = std::getenv("KEYSTREL_BENCH_DATABASE")) {
+        return path;
+    }
+    return std::filesystem::temp_directory_path() / "keystrel-queries-bench" / "races.sqlite";
+}
+
+TypingText makeText(std::mt19937& random, const std::string& languageCode, int index) {
+    const auto length = std::uniform_int_distribution<int>(10, 100)(random);
+    std::string content;
+    for (int i = 0; i < length; ++i) {
+        content += (i == 0 ? "" : " ") + std::string(words[random() % std::size(words)]);
+    }
+    content += ".";
+    return TypingText(Uuid::random(), languageCode + " text " + std::to_string(index), "Bench", content,
+                      languageCode, {}, {}, 120, false, false, std::nullopt, 0, false, benchNow - days{800},
+                      false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                      std::nullopt, false);
+}
+
+// A run as a user types it: one write per character at about 200 ms, a mistake now and then that is
+// removed and typed again, and one speed per word.
+SessionResult typeText(std::mt19937& random, const TypingText& text) {
+    SessionResult result;
+    result.isFullyCompleted = true;
+    std::normal_distribution<float> pace(190, 40);
+    std::bernoulli_distribution slip(0.04);
+    int64_t timestamp = 0;
+    int64_t index = 0;
+    std::string word;
+    int64_t wordStart = 0;
+    int64_t sequence = 0;
+    for (const char c : text.text) {
+        if (slip(random)) {
+            timestamp += static_cast<int64_t>(std::max(40.0F, pace(random))) * TimeSpan::ticksPerMillisecond;
+            result.operations.push_back({"x", index, TypingOperationType::write, timestamp, true, index});
+            result.errors.push_back({word, std::string(1, c), index, TimeSpan{timestamp}});
+            timestamp += 300 * TimeSpan::ticksPerMillisecond;
+            result.operations.push_back({"", index, TypingOperationType::remove, timestamp, false, index});
+        }
+        timestamp += static_cast<int64_t>(std::max(40.0F, pace(random))) * TimeSpan::ticksPerMillisecond;
+        result.operations.push_back(
+            {std::string(1, c), index, TypingOperationType::write, timestamp, false, index});
+        ++index;
+        if (c == ' ' || c == '.') {
+            const double minutes = static_cast<double>(timestamp - wordStart) / TimeSpan::ticksPerMinute;
+            const auto wpm = static_cast<float>(minutes > 0 ? 1.0 / minutes : 0);
+            result.wordsSpeed.push_back({word, wpm, wpm * static_cast<float>(word.size() + 1), sequence++});
+            word.clear();
+            wordStart = timestamp;
+        } else {
+            word += c;
+        }
+    }
+    result.totalTime = TimeSpan{timestamp};
+    const double minutes = result.totalTime.totalMinutes();
+    result.cpm = static_cast<float>(static_cast<double>(text.charactersCount) / minutes);
+    result.wpm = result.cpm / 5;
+    result.accuracy =
+        100.0F - 100.0F * static_cast<float>(result.errors.size()) / static_cast<float>(text.charactersCount);
+    return result;
+}
+
+TypingRace storedRace(std::mt19937& random, const TypingText& text, Date finishedAt, bool isRanked) {
+    const SessionResult result = typeText(random, text);
+    TypingRace race;
+    race.id = Uuid::random();
+    race.typingTextId = text.id;
+    race.languageCode = text.languageCode;
+    race.isOffline = !isRanked;
+    race.status = RaceStatus::finished;
+    race.textTitle = text.title;
+    race.textContent = text.text;
+    race.textCharactersCount = text.charactersCount;
+    race.textTotalWords = text.totalWords;
+    race.createdAt = finishedAt - milliseconds{result.totalTime.ticks / TimeSpan::ticksPerMillisecond};
+    race.startedAt = race.createdAt;
+    race.finishedAt = finishedAt;
+    race.wpm = result.wpm;
+    race.cpm = result.cpm;
+    race.accuracy = result.accuracy;
+    race.totalTimeTicks = result.totalTime.ticks;
+    race.roundTiming = RoundTiming{result.totalTime, {result.totalTime}};
+    race.wordsSpeed = result.wordsSpeed;
+    race.operations = result.operations;
+    race.mistakes = result.errors;
+    race.position = 1;
+    return race;
+}
+
+struct Fixture {
+    std::shared_ptr<AppDatabase> database;
+    std::vector<TypingText> englishTexts;
+    std::mt19937 random{42};
+};
+
+// Built once and kept between runs: 100,000 finished races over four languages and two years, stored
+// through the pull import so that every derived figure is in place.
+Fixture& fixture() {
+    static Fixture built = [] {
+        Fixture f;
+        const std::filesystem::path file = databaseFile();
+        std::filesystem::create_directories(file.parent_path());
+        f.database = std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), [] { return benchNow; });
+        std::mt19937 random(7);
+        std::vector<std::vector<TypingText>> texts;
+        for (const Language& language : languages) {
+            texts.emplace_back();
+            for (int i = 0; i < 60; ++i) {
+                texts.back().push_back(makeText(random, language.code, i));
+            }
+            f.database->insertMissingTexts(texts.back());
+        }
+        const auto stored = f.database->read(
+            [](Connection& db) { return db.row("SELECT COUNT(*) AS n FROM typingRace")->get<int64_t>("n"); });
+        if (stored < raceCount) {
+            std::cerr << "Building the benchmark database at " << file << " (once)...\n";
+            const auto span = std::chrono::duration_cast<milliseconds>(days{730});
+            std::vector<TypingRace> page;
+            for (int64_t i = stored; i < raceCount; ++i) {
+                int pick = static_cast<int>(i % 20);
+                size_t language = 0;
+                while (pick >= languages[language].share) {
+                    pick -= languages[language].share;
+                    ++language;
+                }
+                const TypingText& text = texts[language][random() % texts[language].size()];
+                const Date finishedAt = benchNow - span + milliseconds{span.count() * i / raceCount};
+                page.push_back(storedRace(random, text, finishedAt, random() % 10 == 0));
+                if (static_cast<int64_t>(page.size()) == racesPerPage || i + 1 == raceCount) {
+                    f.database->importPulledRaces(std::move(page));
+                    page.clear();
+                }
+            }
+        }
+        f.englishTexts = f.database->read([](Connection& db) {
+            return fetchRecords<TypingText>(db, "SELECT * FROM typingText WHERE languageCode = 'en'");
+        });
+        return f;
+    }();
+    return built;
+}
+
+void SaveRace(benchmark::State& state) {
+    Fixture& f = fixture();
+    std::vector<RaceRecording> recordings;
+    for (int i = 0; i < 64; ++i) {
+        const TypingText& text = f.englishTexts[f.random() % f.englishTexts.size()];
+        SessionResult result = typeText(f.random, text);
+        const RoundTiming timing{result.totalTime, {result.totalTime}};
+        recordings.push_back({text, std::move(result), timing, benchNow, benchNow, false, std::nullopt});
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->saveRace(recordings[next++ % recordings.size()]));
+    }
+    // The history reads below keep measuring the same 100,000 races.
+    f.database->write([&](Connection& db, Date) {
+        db.run("DELETE FROM typingRace WHERE userId = ? AND status = ? AND finishedAt >= ?",
+               f.database->userID(), RaceStatus::finished, benchNow);
+        db.run("DELETE FROM syncQueue WHERE createdAt >= ?", benchNow);
+    });
+}
+
+void RaceHistoryPage(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->raceHistory("en", std::nullopt, 200));
+    }
+}
+
+void HomeStatistics(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->homeStats("en"));
+    }
+}
+
+void PracticeCalendarYear(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->practiceCalendar());
+    }
+}
+
+void SpeedHistoryOfRange(benchmark::State& state) {
+    Fixture& f = fixture();
+    const SpeedRange range = allSpeedRanges[static_cast<size_t>(state.range(0))];
+    state.SetLabel(std::string(rawValue(range)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->speedHistory("en", range));
+    }
+}
+
+void RecentKeystrokes(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->recentKeystrokes("en", 15));
+    }
+}
+
+} // namespace
+
+BENCHMARK(SaveRace)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(RaceHistoryPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(HomeStatistics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(PracticeCalendarYear)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SpeedHistoryOfRange)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(RecentKeystrokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/db/Connection.h"
+
+namespace keystrel {
+
+// "v7": indexes for the race history, statistics and calendar reads, whose filters and orders (by the
+// finish time) the indexes of "v1" do not cover, so that each reads only the entries it returns.
+void addRaceHistoryIndexes(Connection& db);
+
+} // namespace keystrel
