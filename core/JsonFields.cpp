@@ -3,10 +3,8 @@
 #include "core/CheckedCast.h"
 #include "core/DecodingError.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 namespace keystrel {
 
@@ -141,17 +139,6 @@ std::vector<int64_t> integersMember(const nlohmann::json& object, std::string_vi
         result.push_back(integerValue(value, key));
     }
     return result;
-}
-
-nlohmann::json floatNumber(float value, std::string_view key) {
-    if (!std::isfinite(value)) {
-        throw std::invalid_argument("The value of \"" + std::string(key) + "\" is not a finite number");
-    }
-    char buffer[32];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double shortest = 0;
-    std::from_chars(buffer, written.ptr, shortest);
-    return shortest;
 }
 
 } // namespace keystrel

@@ -29,9 +29,4 @@ const nlohmann::json& requireArray(const nlohmann::json& json, std::string_view 
 [[nodiscard]] std::vector<std::string> stringsMember(const nlohmann::json& object, std::string_view key);
 [[nodiscard]] std::vector<int64_t> integersMember(const nlohmann::json& object, std::string_view key);
 
-// A 32-bit float as the JSON number that prints as its shortest decimal text, so that it reads back to the
-// same float instead of showing the widening to double (20.000000298). Throws std::invalid_argument for a
-// value that is not finite, which JSON cannot hold.
-[[nodiscard]] nlohmann::json floatNumber(float value, std::string_view key);
-
 } // namespace keystrel

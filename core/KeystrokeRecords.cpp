@@ -7,13 +7,21 @@
 
 namespace keystrel {
 
-void to_json(nlohmann::json& json, const TypingOperation& operation) {
-    json = nlohmann::json{{"Character", operation.character},
-                          {"Index", operation.index},
-                          {"Type", static_cast<int>(operation.type)},
-                          {"Timestamp", operation.timestamp},
-                          {"IsError", operation.isError},
-                          {"TextIndex", operation.textIndex}};
+void writeJson(JsonWriter& writer, const TypingOperation& operation) {
+    writer.beginObject();
+    writer.key("Character");
+    writer.string(operation.character);
+    writer.key("Index");
+    writer.integer(operation.index);
+    writer.key("IsError");
+    writer.boolean(operation.isError);
+    writer.key("TextIndex");
+    writer.integer(operation.textIndex);
+    writer.key("Timestamp");
+    writer.integer(operation.timestamp);
+    writer.key("Type");
+    writer.integer(static_cast<int64_t>(operation.type));
+    writer.endObject();
 }
 
 void from_json(const nlohmann::json& json, TypingOperation& operation) {
@@ -36,11 +44,17 @@ void from_json(const nlohmann::json& json, TypingOperation& operation) {
     operation = std::move(read);
 }
 
-void to_json(nlohmann::json& json, const Mistake& mistake) {
-    json = nlohmann::json{{"Word", mistake.word},
-                          {"Character", mistake.character},
-                          {"Index", mistake.index},
-                          {"TimeSpan", mistake.timeSpan}};
+void writeJson(JsonWriter& writer, const Mistake& mistake) {
+    writer.beginObject();
+    writer.key("Character");
+    writer.string(mistake.character);
+    writer.key("Index");
+    writer.integer(mistake.index);
+    writer.key("TimeSpan");
+    writer.string(TimeSpan::dotNetText(mistake.timeSpan));
+    writer.key("Word");
+    writer.string(mistake.word);
+    writer.endObject();
 }
 
 void from_json(const nlohmann::json& json, Mistake& mistake) {
@@ -53,11 +67,23 @@ void from_json(const nlohmann::json& json, Mistake& mistake) {
     mistake = std::move(read);
 }
 
-void to_json(nlohmann::json& json, const WordSpeed& speed) {
-    json = nlohmann::json{{"Word", speed.word},
-                          {"WPMs", floatNumber(speed.wpm, "WPMs")},
-                          {"CPMs", floatNumber(speed.cpm, "CPMs")},
-                          {"Sequence", speed.sequence}};
+void requireWritable(const WordSpeed& speed) {
+    JsonWriter::requireFinite(speed.wpm, "WPMs");
+    JsonWriter::requireFinite(speed.cpm, "CPMs");
+}
+
+void writeJson(JsonWriter& writer, const WordSpeed& speed) {
+    requireWritable(speed);
+    writer.beginObject();
+    writer.key("CPMs");
+    writer.number(speed.cpm, "CPMs");
+    writer.key("Sequence");
+    writer.integer(speed.sequence);
+    writer.key("WPMs");
+    writer.number(speed.wpm, "WPMs");
+    writer.key("Word");
+    writer.string(speed.word);
+    writer.endObject();
 }
 
 void from_json(const nlohmann::json& json, WordSpeed& speed) {

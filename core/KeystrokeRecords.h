@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JsonWriter.h"
 #include "core/TimeSpan.h"
 
 #include <cstdint>
@@ -42,12 +43,15 @@ struct WordSpeed {
     friend bool operator==(const WordSpeed&, const WordSpeed&) = default;
 };
 
-// JSON forms with the service's PascalCase keys. Readers throw DecodingError.
-void to_json(nlohmann::json& json, const TypingOperation& operation);
+// JSON forms with the service's PascalCase keys. The writers write the keys sorted, as stored JSON has
+// them, and throw std::invalid_argument (see JsonWriter); the readers throw DecodingError.
+void writeJson(JsonWriter& writer, const TypingOperation& operation);
 void from_json(const nlohmann::json& json, TypingOperation& operation);
-void to_json(nlohmann::json& json, const Mistake& mistake);
+void writeJson(JsonWriter& writer, const Mistake& mistake);
 void from_json(const nlohmann::json& json, Mistake& mistake);
-void to_json(nlohmann::json& json, const WordSpeed& speed);
+void writeJson(JsonWriter& writer, const WordSpeed& speed);
+// Throws what writeJson throws for a speed whose figures are not finite, naming WPMs before CPMs.
+void requireWritable(const WordSpeed& speed);
 void from_json(const nlohmann::json& json, WordSpeed& speed);
 
 } // namespace keystrel

@@ -9,10 +9,19 @@ namespace {
 
 constexpr int busyTimeoutMilliseconds = 5000;
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+// SQL built with a varying number of placeholders would otherwise grow the cache without end; past this
+// many statements it starts afresh.
+constexpr size_t maximumCachedStatements = 100;
+
+// Leaves a cached statement ready for its next use, so that it holds no read lock and no copy of its
+// arguments between uses.
+struct StatementReset {
+    sqlite3_stmt* statement;
+    ~StatementReset() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
 };
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 Connection configure(Connection connection) {
     sqlite3_extended_result_codes(connection.handle(), 1);
@@ -75,18 +84,31 @@ Connection Connection::openInMemory() {
     return configure(std::move(connection));
 }
 
-Connection::Connection(Connection&& other) noexcept : db_(std::exchange(other.db_, nullptr)) {}
+void Connection::StatementFinalizer::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), statements_(std::move(other.statements_)) {}
 
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
-        sqlite3_close_v2(db_);
+        close();
         db_ = std::exchange(other.db_, nullptr);
+        statements_ = std::move(other.statements_);
     }
     return *this;
 }
 
 Connection::~Connection() {
+    close();
+}
+
+void Connection::close() noexcept {
+    // Finalized first: SQLite only closes a connection once it has no statements left.
+    statements_.clear();
     sqlite3_close_v2(db_);
+    db_ = nullptr;
 }
 
 void Connection::fail(int code, std::string_view doing) const {
@@ -95,14 +117,32 @@ void Connection::fail(int code, std::string_view doing) const {
     throw DatabaseError(DatabaseError::Kind::sqlite, std::string(doing) + " failed: " + message, extended);
 }
 
-template <class OnRow>
-void Connection::forEachRow(std::string_view sql, const std::vector<SqlValue>& arguments, OnRow onRow) {
+sqlite3_stmt* Connection::preparedStatement(std::string_view sql) {
+    if (const auto cached = statements_.find(sql); cached != statements_.end()) {
+        return cached->second.get();
+    }
     sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    StatementHandle statement(raw);
+    const int code = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Statement statement(raw);
     if (code != SQLITE_OK) {
         fail(code, "Preparing \"" + std::string(sql) + "\"");
     }
+    if (raw == nullptr) {
+        throw DatabaseError(DatabaseError::Kind::sqlite, "\"" + std::string(sql) + "\" holds no statement");
+    }
+    if (statements_.size() >= maximumCachedStatements) {
+        statements_.clear();
+    }
+    statements_.emplace(std::string(sql), std::move(statement));
+    return raw;
+}
+
+template <class OnRow>
+void Connection::forEachRow(std::string_view sql, const std::vector<SqlValue>& arguments, OnRow onRow) {
+    sqlite3_stmt* raw = preparedStatement(sql);
+    const StatementReset reset{raw};
+    int code = SQLITE_OK;
     if (static_cast<int>(arguments.size()) != sqlite3_bind_parameter_count(raw)) {
         throw DatabaseError(DatabaseError::Kind::sqlite,
                             "\"" + std::string(sql) + "\" takes " +

@@ -5,17 +5,23 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace keystrel {
 
 // One SQLite connection. Statements take their values as bound positional arguments only; SQL text is
 // never built from values. Every failure throws DatabaseError.
+//
+// Prepared statements are kept by SQL text and reused, so a statement run again skips SQLite's parsing
+// and planning. Like the connection itself, they are used by one thread at a time.
 class Connection {
 public:
     enum class Mode { readWrite, readOnly, queryOnly };
@@ -57,11 +63,25 @@ public:
     [[noreturn]] void fail(int code, std::string_view doing) const;
 
 private:
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const noexcept;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
     explicit Connection(sqlite3* db) noexcept : db_(db) {}
+    sqlite3_stmt* preparedStatement(std::string_view sql);
+    void close() noexcept;
     template <class OnRow>
     void forEachRow(std::string_view sql, const std::vector<SqlValue>& arguments, OnRow onRow);
 
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Statement, TextHash, std::equal_to<>> statements_;
 };
 
 } // namespace keystrel

@@ -15,7 +15,9 @@ namespace keystrel {
 
 // The open database: one writer connection that serializes writes in arrival order and, for a file,
 // a write-ahead-log pool of reader connections that read concurrently with each other and with a write.
-// An in-memory database has one connection for both. Thread-safe.
+// An in-memory database has one connection for both. Thread-safe: each connection, with the statements
+// it keeps prepared, is used by one thread at a time, the writer under the write lock and a reader from
+// taking it out of the pool until it goes back.
 class DatabaseWriter {
 public:
     static constexpr int defaultMaximumReaders = 5;

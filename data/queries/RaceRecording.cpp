@@ -171,6 +171,10 @@ RaceOutcome AppDatabase::saveRace(const RaceRecording& recording) const {
         const bool isFinished = recording.result.isFullyCompleted && recording.roundTiming.has_value();
         RaceOutcome outcome;
         outcome.race = raceRow(recording, userID(), isFinished);
+        // A finished run is counted into every figure below in this same transaction, so it is stored as
+        // processed at once: writing the flag afterwards would rewrite the whole row, keystroke log and
+        // all, for a state that no one can see.
+        outcome.race.isStatsProcessed = isFinished;
         insertRecord(db, outcome.race);
         outcome.user = fetchRecord<LocalUser>(db, userID()).value_or(LocalUser::fresh(userID(), now()));
         if (!isFinished) {
@@ -185,9 +189,6 @@ RaceOutcome AppDatabase::saveRace(const RaceRecording& recording) const {
         const bool isFirstOfDay = isFirstFinishedRunOfDay(db, userID(), outcome.race.id, now());
         recordUserTotals(db, outcome.user, recording, isFirstOfDay, now());
         enqueueRace(db, outcome.race);
-        // Only this flag differs from the row as inserted, so only it is written again.
-        db.run("UPDATE typingRace SET isStatsProcessed = 1 WHERE id = ?", outcome.race.id);
-        outcome.race.isStatsProcessed = true;
         if (recording.albumStepID) {
             outcome.album = saveAlbumAttempt(db, *recording.albumStepID, outcome.race, userID(), now());
         }

@@ -1,13 +1,20 @@
 #include "data/records/TypingRace.h"
 
+#include "core/JsonWriter.h"
 #include "data/db/Enumeration.h"
 
 namespace keystrel {
 
 namespace {
 
-template <class T> SqlValue optionalJson(const std::optional<T>& value) {
+SqlValue optionalJson(const std::optional<RoundTiming>& value) {
     return value ? toSql(encodeStoredJson(*value)) : SqlValue{};
+}
+
+// The keystroke lists are most of a run's row, so they are written as text directly rather than through a
+// JSON value tree.
+template <class T> SqlValue optionalJson(const std::optional<std::vector<T>>& values) {
+    return values ? toSql(jsonArrayText(*values)) : SqlValue{};
 }
 
 } // namespace

@@ -24,6 +24,12 @@ template <typename Record> DecodingError::Kind failureOf(const json& document) {
     return DecodingError::Kind::dataCorrupted;
 }
 
+template <typename Record> std::string text(const Record& record) {
+    JsonWriter writer;
+    writeJson(writer, record);
+    return std::move(writer).take();
+}
+
 json operationDocument() {
     return json::parse(
         R"({"Character":"x","Index":1,"Type":0,"Timestamp":2000000,"IsError":true,"TextIndex":1})");
@@ -33,14 +39,13 @@ json operationDocument() {
 
 TEST(KeystrokeRecords, WritesTheWorkedLogsOperationAndMistake) {
     const TypingOperation operation{"x", 1, TypingOperationType::write, 2000000, true, 1};
-    EXPECT_EQ(json(operation).dump(), operationDocument().dump());
+    EXPECT_EQ(text(operation), operationDocument().dump());
     EXPECT_EQ(operationDocument().get<TypingOperation>(), operation);
 
     const Mistake mistake{"ab", "b", 1, TimeSpan{2000000}};
-    EXPECT_EQ(json(mistake).dump(),
-              R"({"Character":"b","Index":1,"TimeSpan":"00:00:00.2000000","Word":"ab"})");
-    EXPECT_EQ(json(mistake).get<Mistake>(), mistake);
-    EXPECT_EQ(json(Mistake{"a", "a", 0, TimeSpan{32500000}})["TimeSpan"], "00:00:03.2500000");
+    EXPECT_EQ(text(mistake), R"({"Character":"b","Index":1,"TimeSpan":"00:00:00.2000000","Word":"ab"})");
+    EXPECT_EQ(json::parse(text(mistake)).get<Mistake>(), mistake);
+    EXPECT_EQ(json::parse(text(Mistake{"a", "a", 0, TimeSpan{32500000}}))["TimeSpan"], "00:00:03.2500000");
 }
 
 TEST(KeystrokeRecords, OperationWithoutTextIndexReadsAsMinusOne) {
@@ -51,7 +56,7 @@ TEST(KeystrokeRecords, OperationWithoutTextIndexReadsAsMinusOne) {
     for (const auto& document : {missing, null}) {
         const auto operation = document.get<TypingOperation>();
         EXPECT_EQ(operation.textIndex, -1);
-        EXPECT_EQ(json(operation)["TextIndex"], -1);
+        EXPECT_EQ(json::parse(text(operation))["TextIndex"], -1);
     }
 }
 
@@ -112,27 +117,25 @@ TEST(KeystrokeRecords, MistakeTimeMustBeADotNetText) {
 TEST(KeystrokeRecords, WordSpeedFiguresReadBackToTheSameFloat) {
     // A 4-unit word typed in 3 seconds.
     const WordSpeed speed{"abcd", 1.0F / (3.0F / 60.0F), 4.0F / (3.0F / 60.0F), 1};
-    const json document = speed;
-    EXPECT_EQ(document.dump(), R"({"CPMs":80.0,"Sequence":1,"WPMs":20.0,"Word":"abcd"})");
+    EXPECT_EQ(text(speed), R"({"CPMs":80.0,"Sequence":1,"WPMs":20.0,"Word":"abcd"})");
 
     for (float figure :
          {0.1F, 47.3F, 123.456F, 1e-7F, 3.4028235e38F, std::numeric_limits<float>::denorm_min()}) {
         const WordSpeed original{"w", figure, -figure, 2};
-        const auto text = json(original).dump();
-        const auto read = json::parse(text).get<WordSpeed>();
-        EXPECT_EQ(std::memcmp(&read.wpm, &original.wpm, sizeof(float)), 0) << text;
-        EXPECT_EQ(read, original) << text;
+        const auto written = text(original);
+        const auto read = json::parse(written).get<WordSpeed>();
+        EXPECT_EQ(std::memcmp(&read.wpm, &original.wpm, sizeof(float)), 0) << written;
+        EXPECT_EQ(read, original) << written;
     }
-    EXPECT_EQ(json(WordSpeed{"w", 47.3F, 0, 1}).dump(),
-              R"({"CPMs":0.0,"Sequence":1,"WPMs":47.3,"Word":"w"})");
+    EXPECT_EQ(text(WordSpeed{"w", 47.3F, 0, 1}), R"({"CPMs":0.0,"Sequence":1,"WPMs":47.3,"Word":"w"})");
 }
 
 TEST(KeystrokeRecords, WordSpeedRefusesWhatAFloatCannotHold) {
     const float notFinite[] = {std::numeric_limits<float>::quiet_NaN(),
                                std::numeric_limits<float>::infinity()};
     for (float figure : notFinite) {
-        EXPECT_THROW((void)json(WordSpeed{"w", figure, 1, 1}), std::invalid_argument);
-        EXPECT_THROW((void)json(WordSpeed{"w", 1, -figure, 1}), std::invalid_argument);
+        EXPECT_THROW((void)text(WordSpeed{"w", figure, 1, 1}), std::invalid_argument);
+        EXPECT_THROW((void)text(WordSpeed{"w", 1, -figure, 1}), std::invalid_argument);
     }
     EXPECT_EQ(failureOf<WordSpeed>(json::parse(R"({"Word":"w","WPMs":1e39,"CPMs":1,"Sequence":1})")),
               DecodingError::Kind::dataCorrupted);
@@ -144,7 +147,7 @@ TEST(KeystrokeRecords, WordSpeedRefusesWhatAFloatCannotHold) {
 
 TEST(KeystrokeRecords, ListsAreArraysInOrderAndEqualityCoversEveryField) {
     const std::vector<Mistake> mistakes{{"ab", "b", 1, TimeSpan{1}}, {"cd", " ", 2, TimeSpan{2}}};
-    const json document = mistakes;
+    const json document = json::parse(jsonArrayText(mistakes));
     ASSERT_TRUE(document.is_array());
     EXPECT_EQ(document.get<std::vector<Mistake>>(), mistakes);
 

@@ -2,6 +2,7 @@
 #include "data/db/Json.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -78,6 +79,39 @@ TEST(RowCoding, argumentsAreBoundNeverSpliced) {
     db.run("INSERT INTO t VALUES (?)", hostile);
     EXPECT_EQ(db.row("SELECT name FROM t")->get<std::string>("name"), hostile);
     EXPECT_THROW(db.run("INSERT INTO t VALUES (?)", 1, 2), DatabaseError);
+}
+
+TEST(StatementCache, reusedStatementsTakeFreshArgumentsAfterAFailure) {
+    Connection db = Connection::openInMemory();
+    db.execute("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)");
+    const std::string insert = "INSERT INTO t (id, name) VALUES (?, ?)";
+    db.run(insert, 1, std::string("one"));
+    EXPECT_THROW(db.run(insert, 1, std::string("again")), DatabaseError);
+    db.run(insert, 2, std::optional<std::string>{});
+    const auto rows = db.rows("SELECT id, name FROM t WHERE id >= ? ORDER BY id", 1);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].get<std::string>("name"), "one");
+    EXPECT_FALSE(rows[1].optional<std::string>("name"));
+    EXPECT_EQ(db.rows("SELECT id, name FROM t WHERE id >= ? ORDER BY id", 2).size(), 1U);
+}
+
+TEST(StatementCache, keptStatementsFollowSchemaChangesAndLockNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / ("keystrel-cache-" + Uuid::random().text());
+    std::filesystem::create_directories(folder);
+    {
+        Connection db = Connection::openFile(folder / "cache.sqlite", Connection::Mode::readWrite);
+        db.execute("CREATE TABLE t (a INTEGER)");
+        db.run("INSERT INTO t VALUES (?)", 1);
+        db.run("INSERT INTO t VALUES (?)", 2);
+        EXPECT_EQ(db.row("SELECT * FROM t")->get<int64_t>("a"), 1);
+        // Another connection writes while this one keeps its statements: none of them holds a lock.
+        Connection other = Connection::openFile(folder / "cache.sqlite", Connection::Mode::readWrite);
+        other.execute("ALTER TABLE t ADD COLUMN b INTEGER NOT NULL DEFAULT 7");
+        EXPECT_EQ(db.row("SELECT * FROM t")->get<int64_t>("b"), 7);
+        db.execute("DROP TABLE t");
+        EXPECT_THROW((void)db.row("SELECT * FROM t"), DatabaseError);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StoredJson, isCompactSortedAndEscapesSlashes) {
