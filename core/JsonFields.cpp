@@ -22,6 +22,14 @@ namespace {
                                                                 std::string(reason));
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal prepended to a temporary string.
+std::string quoted(std::string_view key) {
+    std::string name(1, '"');
+    name.append(key);
+    name.push_back('"');
+    return name;
+}
+
 } // namespace
 
 const nlohmann::json& requireObject(const nlohmann::json& json, std::string_view record) {
@@ -119,7 +127,7 @@ float floatMember(const nlohmann::json& object, std::string_view key) {
 }
 
 std::vector<std::string> stringsMember(const nlohmann::json& object, std::string_view key) {
-    const auto& values = requireArray(requiredMember(object, key), "\"" + std::string(key) + "\"");
+    const auto& values = requireArray(requiredMember(object, key), quoted(key));
     std::vector<std::string> result;
     result.reserve(values.size());
     for (const auto& value : values) {
@@ -132,7 +140,7 @@ std::vector<std::string> stringsMember(const nlohmann::json& object, std::string
 }
 
 std::vector<int64_t> integersMember(const nlohmann::json& object, std::string_view key) {
-    const auto& values = requireArray(requiredMember(object, key), "\"" + std::string(key) + "\"");
+    const auto& values = requireArray(requiredMember(object, key), quoted(key));
     std::vector<int64_t> result;
     result.reserve(values.size());
     for (const auto& value : values) {
