@@ -1,37 +1,24 @@
+#include "core/Utf16.h"
 #include "data/customtexts/CustomTexts.h"
+#include "texts/UnicodeText.h"
 
-#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
-#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace keystrel {
 
 namespace {
 
-icu::UnicodeString trimmed(const icu::UnicodeString& text) {
-    int32_t start = 0;
-    int32_t end = text.length();
-    while (start < end && u_isUWhiteSpace(text.char32At(start))) {
-        start = text.moveIndex32(start, 1);
-    }
-    while (end > start) {
-        const int32_t previous = text.moveIndex32(end, -1);
-        if (!u_isUWhiteSpace(text.char32At(previous))) {
-            break;
-        }
-        end = previous;
-    }
-    return text.tempSubStringBetween(start, end);
-}
-
-std::u16string comparisonKey(icu::UnicodeString text) {
-    text.toLower(icu::Locale::getRoot());
+// Full lower-casing, then canonical composition: "É" typed as one scalar or as E and a combining accent
+// counts as the same title.
+std::u16string comparisonKey(std::u16string_view text) {
+    const std::u16string lower = lowercased(text);
+    const icu::UnicodeString source(lower.data(), static_cast<int32_t>(lower.size()));
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-    icu::UnicodeString normalized = U_SUCCESS(status) ? nfc->normalize(text, status) : text;
+    icu::UnicodeString normalized = U_SUCCESS(status) ? nfc->normalize(source, status) : source;
     if (U_FAILURE(status)) {
-        normalized = text;
+        normalized = source;
     }
     return std::u16string(normalized.getBuffer(), static_cast<size_t>(normalized.length()));
 }
@@ -44,12 +31,10 @@ CustomTextError::CustomTextError(Case error)
       case_(error) {}
 
 TitleMatcher::TitleMatcher(std::string_view wanted)
-    : wanted_(comparisonKey(trimmed(icu::UnicodeString::fromUTF8(
-          icu::StringPiece(wanted.data(), static_cast<int32_t>(wanted.size())))))) {}
+    : wanted_(comparisonKey(trimWhiteSpace(toUnits(wanted)))) {}
 
 bool TitleMatcher::matches(std::string_view candidate) const {
-    return comparisonKey(icu::UnicodeString::fromUTF8(
-               icu::StringPiece(candidate.data(), static_cast<int32_t>(candidate.size())))) == wanted_;
+    return comparisonKey(toUnits(candidate)) == wanted_;
 }
 
 } // namespace keystrel
