@@ -140,7 +140,7 @@ const KeyboardLayout& KeyboardLayout::empty() {
     return layout;
 }
 
-KeyboardLayout KeyboardLayout::load(std::string_view languageCode, const ResourceBundle& bundle,
+KeyboardLayout KeyboardLayout::load(std::string_view languageCode, const KeyboardResources& bundle,
                                     const FailureReporting& failures) {
     auto location = bundle.locate("keyboard-" + std::string(languageCode), "json");
     if (!location) {

@@ -2,7 +2,7 @@
 
 #include "app/keyboard/model/FailureReporting.h"
 #include "app/keyboard/model/KeyGuide.h"
-#include "app/keyboard/model/ResourceBundle.h"
+#include "app/keyboard/model/KeyboardResources.h"
 
 #include <cstdint>
 #include <map>
@@ -60,7 +60,7 @@ struct KeyboardLayout {
 
     // The layout of "keyboard-<code>.json" in the bundle: the empty layout when there is none, and also
     // when the file cannot be read or decoded, which is logged and reported.
-    [[nodiscard]] static KeyboardLayout load(std::string_view languageCode, const ResourceBundle& bundle,
+    [[nodiscard]] static KeyboardLayout load(std::string_view languageCode, const KeyboardResources& bundle,
                                              const FailureReporting& failures);
     // Throws KeyboardLayoutError for a file that does not follow the format.
     [[nodiscard]] static KeyboardLayout decode(std::string_view json);

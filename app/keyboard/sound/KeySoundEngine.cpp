@@ -23,7 +23,7 @@ std::string_view clipExtension(KeySound sound) {
     return sound == KeySound::error ? "mp3" : "wav";
 }
 
-KeySoundEngine::KeySoundEngine(const ResourceBundle& bundle, KeySoundEngineServices services)
+KeySoundEngine::KeySoundEngine(const KeyboardResources& bundle, KeySoundEngineServices services)
     : bundle_(bundle), services_(std::move(services)) {}
 
 void KeySoundEngine::play(KeySound sound, std::int64_t requestedAt) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/keyboard/model/FailureReporting.h"
-#include "app/keyboard/model/ResourceBundle.h"
+#include "app/keyboard/model/KeyboardResources.h"
 #include "app/keyboard/sound/KeySound.h"
 #include "app/keyboard/sound/VoiceMixer.h"
 
@@ -44,7 +44,7 @@ public:
     static constexpr std::int64_t latestStartNanoseconds = 120'000'000;
     static constexpr std::int64_t idleStopNanoseconds = 30'000'000'000;
 
-    KeySoundEngine(const ResourceBundle& bundle, KeySoundEngineServices services);
+    KeySoundEngine(const KeyboardResources& bundle, KeySoundEngineServices services);
 
     void play(KeySound sound, std::int64_t requestedAt);
     void configure(bool enabled, double volume, KeySoundTheme theme);
@@ -69,7 +69,7 @@ private:
     [[nodiscard]] Clips decodeTheme(KeySoundTheme theme) const;
     void stopOutput();
 
-    const ResourceBundle& bundle_;
+    const KeyboardResources& bundle_;
     KeySoundEngineServices services_;
     VoiceMixer mixer_;
     std::unique_ptr<AudioOutput> output_;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/keyboard/model/ResourceBundle.h"
+#include "app/keyboard/model/KeyboardResources.h"
 
 #include <QString>
 
 namespace keystrel {
 
 // The keyboard layouts and sound clips compiled into the application, below ":/keystrel/<folder>".
-class QtResourceBundle final : public ResourceBundle {
+class QtResourceBundle final : public KeyboardResources {
 public:
     explicit QtResourceBundle(QString folder);
     [[nodiscard]] std::optional<std::string> locate(std::string_view name,

@@ -16,9 +16,9 @@ public:
 
 // Where the application's resource files (keyboard layouts, sound clips) are read from. The Qt
 // application reads them from its compiled-in resources; tests and tools read a folder.
-class ResourceBundle {
+class KeyboardResources {
 public:
-    virtual ~ResourceBundle() = default;
+    virtual ~KeyboardResources() = default;
     // The location of "name.extension", absent when the bundle has no such file.
     [[nodiscard]] virtual std::optional<std::string> locate(std::string_view name,
                                                             std::string_view extension) const = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 // A bundle over one folder of the file system.
-class DirectoryBundle final : public ResourceBundle {
+class DirectoryBundle final : public KeyboardResources {
 public:
     explicit DirectoryBundle(std::filesystem::path folder);
     [[nodiscard]] std::optional<std::string> locate(std::string_view name,

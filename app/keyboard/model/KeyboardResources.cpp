@@ -1,4 +1,4 @@
-#include "app/keyboard/model/ResourceBundle.h"
+#include "app/keyboard/model/KeyboardResources.h"
 
 #include <cerrno>
 #include <cstring>
