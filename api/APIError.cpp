@@ -45,8 +45,10 @@ APIError APIError::unauthorized() {
     return {Case::unauthorized, 0, {}, {}};
 }
 
-APIError APIError::offline() {
-    return {Case::offline, 0, {}, {}};
+APIError APIError::offline(bool timedOut) {
+    APIError error{Case::offline, 0, {}, {}};
+    error.timedOut_ = timedOut;
+    return error;
 }
 
 APIError APIError::notSignedIn() {

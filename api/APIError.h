@@ -18,8 +18,9 @@ public:
     // The answer could not be understood; status 0 when there was no HTTP answer.
     [[nodiscard]] static APIError invalidResponse(int status);
     [[nodiscard]] static APIError unauthorized();
-    // The service could not be reached.
-    [[nodiscard]] static APIError offline();
+    // The service could not be reached; `timedOut` when the request ran out of time rather than finding no
+    // connection, which the user is told apart.
+    [[nodiscard]] static APIError offline(bool timedOut = false);
     [[nodiscard]] static APIError notSignedIn();
 
     [[nodiscard]] Case kind() const noexcept { return case_; }
@@ -27,13 +28,14 @@ public:
     [[nodiscard]] int status() const noexcept { return status_; }
     [[nodiscard]] const std::string& message() const noexcept { return message_; }
     [[nodiscard]] const std::vector<std::string>& errors() const noexcept { return errors_; }
+    [[nodiscard]] bool isTimedOut() const noexcept { return timedOut_; }
 
     // Being offline is expected in normal use and is not worth a telemetry report.
     [[nodiscard]] bool isQuiet() const noexcept override { return case_ == Case::offline; }
 
     bool operator==(const APIError& other) const {
         return case_ == other.case_ && status_ == other.status_ && message_ == other.message_ &&
-               errors_ == other.errors_;
+               errors_ == other.errors_ && timedOut_ == other.timedOut_;
     }
 
 private:
@@ -43,6 +45,7 @@ private:
     int status_;
     std::string message_;
     std::vector<std::string> errors_;
+    bool timedOut_ = false;
 };
 
 } // namespace keystrel

@@ -32,6 +32,9 @@ TEST(APIError, EqualsTheSameCaseWithTheSamePayload) {
     EXPECT_NE(APIError::unauthorized(), APIError::notSignedIn());
     EXPECT_EQ(APIError::server(503, "m", {}).kind(), APIError::Case::server);
     EXPECT_EQ(APIError::server(503, "m", {}).status(), 503);
+    EXPECT_TRUE(APIError::offline(true).isTimedOut());
+    EXPECT_FALSE(APIError::offline().isTimedOut());
+    EXPECT_NE(APIError::offline(true), APIError::offline());
 }
 
 TEST(APIError, IsRecordedInTelemetryUnlessOffline) {
