@@ -1,6 +1,7 @@
 #include "app/home/model/LocaleFormats.h"
 
 #include <chrono>
+#include <map>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
@@ -45,6 +46,23 @@ std::chrono::sys_days localDay(Date moment, const std::string& timeZone) {
     const int month = calendar->get(UCAL_MONTH, status) + 1;
     const int day = calendar->get(UCAL_DATE, status);
     return std::chrono::year{year} / static_cast<unsigned>(month) / static_cast<unsigned>(day);
+}
+
+// Building a locale's pattern generator takes milliseconds, so each thread keeps one per locale; a generator
+// may not be shared between threads.
+icu::DateTimePatternGenerator* patternGenerator(const std::string& locale) {
+    thread_local std::map<std::string, std::unique_ptr<icu::DateTimePatternGenerator>, std::less<>>
+        generators;
+    if (const auto found = generators.find(locale); found != generators.end()) {
+        return found->second.get();
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale(locale), status));
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    return generators.emplace(locale, std::move(generator)).first->second.get();
 }
 
 } // namespace
@@ -96,18 +114,16 @@ struct DateTexts::Format {
 
 DateTexts::DateTexts(const std::string& locale, const std::string& timeZone, std::string_view skeleton)
     : format_(std::make_unique<Format>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale where = icuLocale(locale);
-    std::unique_ptr<icu::DateTimePatternGenerator> patterns(
-        icu::DateTimePatternGenerator::createInstance(where, status));
-    if (U_FAILURE(status)) {
+    icu::DateTimePatternGenerator* patterns = patternGenerator(locale);
+    if (patterns == nullptr) {
         return;
     }
+    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString pattern =
         patterns->getBestPattern(icu::UnicodeString::fromUTF8(icu::StringPiece(
                                      skeleton.data(), static_cast<int32_t>(skeleton.size()))),
                                  status);
-    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, where, status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, icuLocale(locale), status);
     if (U_FAILURE(status)) {
         return;
     }
