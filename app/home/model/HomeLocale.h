@@ -11,7 +11,8 @@ namespace keystrel {
 
 // Looks a fixed text of the home page up in the application's string table. The key is the English text
 // itself; `count`, given where the text counts something, picks the plural form of the user's language. The
-// answer keeps the key's placeholders; an empty answer means there is no translation.
+// answer keeps the key's placeholders; an empty answer means there is no translation. The local load calls it
+// on its worker thread, so it must be safe to call from any thread.
 using HomeTranslator = std::function<std::string(std::string_view key, std::optional<int64_t> count)>;
 
 // The user's language, formats and time zone as the application reads them from the system; every text the
