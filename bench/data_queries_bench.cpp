@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
-#include <unistd.h>
 
 using namespace keystrel;
 
@@ -259,6 +258,14 @@ struct HomeFixture {
     HomeFixture& operator=(const HomeFixture&) = delete;
     ~HomeFixture() {
         database.reset();
+        removeCopy();
+    }
+
+    // Also what an interrupted run left: a stale write-ahead log would spoil the next copy.
+    void removeCopy() const {
+        if (file.empty()) {
+            return;
+        }
         for (const char* suffix : {"", "-wal", "-shm"}) {
             std::error_code ignored;
             std::filesystem::remove(file.string() + suffix, ignored);
@@ -321,8 +328,8 @@ HomeFixture& homeFixture() {
     static HomeFixture built;
     static const bool ready = [] {
         fixture();
-        built.file = std::filesystem::temp_directory_path() /
-                     ("keystrel-home-bench-" + std::to_string(::getpid()) + ".sqlite");
+        built.file = std::filesystem::temp_directory_path() / "keystrel-home-bench.sqlite";
+        built.removeCopy();
         AppDatabase::importLegacy(databaseFile(), built.file);
         built.database =
             std::make_shared<AppDatabase>(DatabaseWriter::openFile(built.file), [] { return benchNow; });

@@ -1,6 +1,7 @@
 #include "app/home/model/LocaleFormats.h"
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
@@ -101,7 +102,9 @@ std::string NumberTexts::whole(int64_t value) const {
 
 std::string NumberTexts::oneDecimal(double value) const {
     if (!formats_->oneDecimal) {
-        return std::to_string(value);
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.1f", value);
+        return text.data();
     }
     icu::UnicodeString text;
     formats_->oneDecimal->format(value, text);

@@ -34,7 +34,6 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
     const DateTexts day(locale.locale, utc, "MMMd");
     const DateTexts month(locale.locale, utc, "MMM");
     const DateTexts monthAndYear(locale.locale, utc, "yMMMM");
-    const NumberTexts numbers(locale.locale);
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.buckets.size(); ++i) {
         const Date start = history.buckets[i];
