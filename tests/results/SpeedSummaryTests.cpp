@@ -20,7 +20,10 @@ SessionResult resultWithSpeeds(float wpm, std::vector<float> wordSpeeds) {
     result.wpm = wpm;
     int64_t sequence = 0;
     for (float speed : wordSpeeds) {
-        result.wordsSpeed.push_back({"w" + std::to_string(sequence + 1), speed, speed * 5, ++sequence});
+        ++sequence;
+        std::string word = "w";
+        word += std::to_string(sequence);
+        result.wordsSpeed.push_back({word, speed, speed * 5, sequence});
     }
     return result;
 }
