@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+
+// A popover of the result views: opens below the item it belongs to (its parent), closes on Escape and on
+// a press outside it.
+Popup {
+    id: root
+
+    y: parent ? parent.height + 6 : 0
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    padding: 0
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+
+    background: Rectangle {
+        radius: 12
+        color: ColorTokens.cardFill
+        border.width: 1
+        border.color: ColorTokens.cardStroke
+
+        Rectangle {
+            // The arrow on the owner's bottom edge.
+            width: 10
+            height: 10
+            rotation: 45
+            x: (parent.width - width) / 2
+            y: -5
+            color: ColorTokens.cardFill
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+            z: -1
+        }
+    }
+}
