@@ -11,9 +11,8 @@ TEST(SpeedShade, GrowsLighterWithTheRankAndSwitchesTextAboveTheMiddle) {
         bool blackText;
     };
     const Case cases[] = {
-        {1.0, 8, 115, false}, {5.0, 40, 175, false}, {5.01, 40.08, 175.15, true},
-        {5.5, 44, 182.5, true}, {10.0, 80, 250, true},     {12.0, 80, 250, true},
-        {-3.0, 0, 100, false},
+        {1.0, 8, 115, false},  {5.0, 40, 175, false}, {5.01, 40.08, 175.15, true}, {5.5, 44, 182.5, true},
+        {10.0, 80, 250, true}, {12.0, 80, 250, true}, {-3.0, 0, 100, false},
     };
     for (const auto& c : cases) {
         const SpeedShade shade = speedShade(c.rank);

@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // The accuracy card of a finished run: the grade with the accuracy, and the mistyped words (each can
 // start a drill) and characters.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Keystrel.UI
+import Keystrel.Results
 
 // A mistyped word or character with how often it went wrong. With a drill action, pressing it opens the
 // drill form below it; without one it only informs.

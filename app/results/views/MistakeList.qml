@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // A titled list of mistake chips, in the order given; an empty list shows its title alone.
 Item {

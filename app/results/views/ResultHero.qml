@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // The headline of a result card: a large emoji with the grade's title and message, and the run's main
 // figure with its unit above a row of secondary figures ({ value, label }). The figure side always reads

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Keystrel.UI
+import Keystrel.Results
 
 // A popover of the result views: opens below the item it belongs to (its parent), closes on Escape and on
 // a press outside it.

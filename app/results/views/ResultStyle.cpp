@@ -1,6 +1,7 @@
 #include "ResultStyle.h"
 
 #include "app/results/model/SpeedShade.h"
+#include "core/SectorTimer.h"
 
 namespace keystrel {
 
@@ -18,6 +19,34 @@ QColor ResultStyle::speedShade(double rank) {
 
 QColor ResultStyle::speedShadeText(double rank) {
     return speedShadeTakesBlackText(rank) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QString ResultStyle::timingToken(int state) {
+    switch (timingState(state).value_or(TimingState::noTime)) {
+    case TimingState::noTime:
+        return QStringLiteral("timingNone");
+    case TimingState::slow:
+        return QStringLiteral("timingSlow");
+    case TimingState::fasterThanPrevious:
+        return QStringLiteral("timingFaster");
+    case TimingState::fastest:
+        return QStringLiteral("timingFastest");
+    }
+    return QStringLiteral("timingNone");
+}
+
+QString ResultStyle::timingSymbol(int state) {
+    switch (timingState(state).value_or(TimingState::noTime)) {
+    case TimingState::noTime:
+        return {};
+    case TimingState::slow:
+        return QStringLiteral("arrow.down");
+    case TimingState::fasterThanPrevious:
+        return QStringLiteral("arrow.up");
+    case TimingState::fastest:
+        return QStringLiteral("star.fill");
+    }
+    return {};
 }
 
 } // namespace keystrel

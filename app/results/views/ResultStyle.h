@@ -21,6 +21,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static QColor speedShade(double rank);
     Q_INVOKABLE [[nodiscard]] static QColor speedShadeText(double rank);
 
+    // The colour token of a timing state (its raw value): timingNone, timingSlow, timingFaster,
+    // timingFastest.
+    Q_INVOKABLE [[nodiscard]] static QString timingToken(int state);
+    // The symbol that tells the state apart without colour; empty for no time.
+    Q_INVOKABLE [[nodiscard]] static QString timingSymbol(int state);
+
 private:
     explicit ResultStyle(QObject* parent = nullptr);
 };

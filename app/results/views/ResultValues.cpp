@@ -124,4 +124,8 @@ QVariantMap sectorTimerValue(const SectorTimer& timer) {
             {"targetTime", QVariant::fromValue<qint64>(timer.targetTime().ticks)}};
 }
 
+QVariantMap racerValue(const Racer& racer) {
+    return {{"name", text(racer.name)}, {"countryCode", text(racer.countryCode.value_or(""))}};
+}
+
 } // namespace keystrel

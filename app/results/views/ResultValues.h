@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/practice/model/RaceTrack.h"
 #include "app/results/model/AccuracySummary.h"
 #include "app/results/model/SpeedSummary.h"
 #include "core/SectorTimer.h"
@@ -20,5 +21,7 @@ namespace keystrel {
 [[nodiscard]] QVariantMap sessionAnalysisValue(const SessionAnalysis& analysis);
 [[nodiscard]] QVariantMap wordAnalysisValue(const WordAnalysis& word);
 [[nodiscard]] QVariantMap sectorTimerValue(const SectorTimer& timer);
+// "name" and "countryCode" ("" when unknown).
+[[nodiscard]] QVariantMap racerValue(const Racer& racer);
 
 } // namespace keystrel

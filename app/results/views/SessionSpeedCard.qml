@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // The speed card of a finished run: the grade with the run's speed, its other figures, and the speed of
 // every word as bars and as chips that start a drill of their word. `drill(word, length)` is called on the

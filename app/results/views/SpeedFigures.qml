@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // The speed card's figure rows: characters per minute, time, top and minimum word speed.
 Grid {

@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // The speed of each word, in the order the sort picker chose: a bar chart and, unless the run was a
 // single-word drill, one chip per word.

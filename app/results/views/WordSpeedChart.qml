@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Results
 
 // One bar per word in the given order, shaded by the word's rank; pointing at a bar shows its word and
 // speed above the plot.

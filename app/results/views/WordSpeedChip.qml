@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Keystrel.UI
+import Keystrel.Results
 
 // A word with its speed on a capsule of the word's shade; pressing it opens the drill form below it.
 T.AbstractButton {
