@@ -15,6 +15,7 @@ T.AbstractButton {
     property bool showsDrill: false
 
     readonly property string shownText: count.text === " " ? "␣" : count.text
+    readonly property string tooltip: drill ? qsTr("Practise “%1” on its own").arg(count.text) : ""
 
     onClicked: {
         if (drill)
@@ -29,7 +30,7 @@ T.AbstractButton {
     Accessible.name: qsTr("%1, %2 mistakes").arg(count.text).arg(ResultTexts.integerText(count.count))
     ToolTip.visible: hovered && drill !== null && !showsDrill
     ToolTip.delay: 600
-    ToolTip.text: drill ? qsTr("Practise “%1” on its own").arg(count.text) : ""
+    ToolTip.text: tooltip
 
     background: Rectangle {
         radius: height / 2
@@ -71,11 +72,16 @@ T.AbstractButton {
         objectName: "drillPopover"
         onClosed: chip.showsDrill = false
 
-        DrillForm {
-            word: chip.count.text
-            onStart: length => {
-                chip.showsDrill = false
-                chip.drill(chip.count.text, length)
+        // A new form each time the popover opens, so it starts at the shortest length.
+        Loader {
+            active: popover.visible
+            focus: true
+            sourceComponent: DrillForm {
+                word: chip.count.text
+                onStart: length => {
+                    chip.showsDrill = false
+                    chip.drill(chip.count.text, length)
+                }
             }
         }
     }

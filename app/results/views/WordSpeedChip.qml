@@ -67,11 +67,16 @@ T.AbstractButton {
         objectName: "drillPopover"
         onClosed: chip.showsDrill = false
 
-        DrillForm {
-            word: chip.word.word
-            onStart: length => {
-                chip.showsDrill = false
-                chip.drill(chip.word.word, length)
+        // A new form each time the popover opens, so it starts at the shortest length.
+        Loader {
+            active: popover.visible
+            focus: true
+            sourceComponent: DrillForm {
+                word: chip.word.word
+                onStart: length => {
+                    chip.showsDrill = false
+                    chip.drill(chip.word.word, length)
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "results/ScriptedRun.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QQmlEngine>
 
 namespace keystrel {
@@ -163,6 +164,8 @@ void ResultFixtures::answerRating(bool accepted) {
 namespace {
 
 void registerResultFixtures() {
+    // The views' figures are checked as an English reader sees them: 12,345 and 97.50%.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     qmlRegisterSingletonType<keystrel::ResultFixtures>(
         "Keystrel.ResultFixtures", 1, 0, "ResultFixtures",
         [](QQmlEngine*, QJSEngine*) { return new keystrel::ResultFixtures; });
