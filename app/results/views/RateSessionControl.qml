@@ -93,11 +93,18 @@ Item {
         padding: 0
         onClosed: root.showsForm = false
 
+        // On the window's own colour: the card fill may be translucent.
         background: Rectangle {
             radius: 14
-            color: ColorTokens.cardFill
-            border.width: 1
-            border.color: ColorTokens.cardStroke
+            color: ColorTokens.windowBackground
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: ColorTokens.cardFill
+                border.width: 1
+                border.color: ColorTokens.cardStroke
+            }
         }
 
         SessionRatingForm {

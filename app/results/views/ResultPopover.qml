@@ -11,15 +11,16 @@ Popup {
     y: parent ? parent.height + 6 : 0
     x: parent ? Math.round((parent.width - width) / 2) : 0
     padding: 0
+    // Near the window's edge Qt shifts the popover inside rather than cutting it off.
+    margins: 8
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
+    // The card fill may be translucent: it lies on the window's own colour so that nothing shows through.
     background: Rectangle {
         radius: 12
-        color: ColorTokens.cardFill
-        border.width: 1
-        border.color: ColorTokens.cardStroke
+        color: ColorTokens.windowBackground
 
         Rectangle {
             // The arrow on the owner's bottom edge.
@@ -28,10 +29,18 @@ Popup {
             rotation: 45
             x: (parent.width - width) / 2
             y: -5
-            color: ColorTokens.cardFill
+            color: ColorTokens.windowBackground
             border.width: 1
             border.color: ColorTokens.cardStroke
             z: -1
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: ColorTokens.cardFill
+            border.width: 1
+            border.color: ColorTokens.cardStroke
         }
     }
 }

@@ -63,12 +63,19 @@ Item {
         }
     }
 
+    // The card floats over the text: the translucent card fill lies on the window's own colour.
     Rectangle {
         anchors.fill: parent
         radius: 13
-        color: ColorTokens.cardFill
-        border.width: 1
-        border.color: ColorTokens.cardStroke
+        color: ColorTokens.windowBackground
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: ColorTokens.cardFill
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+        }
     }
 
     Column {

@@ -31,6 +31,7 @@ Item {
             spacing: 16
 
             SessionSpeedCard {
+                id: firstCard
                 width: parent.width
                 summary: ResultFixtures.speedSummary("varied")
             }
@@ -80,10 +81,23 @@ Item {
             }
             SectorTimingSection {
                 width: parent.width
+                timer: ResultFixtures.sectorTimer("both", 0)
+                phase: "running"
+                liveElapsed: () => 4560000
+            }
+            SectorTimingSection {
+                width: parent.width
                 timer: ResultFixtures.sectorTimer("both", 2)
                 phase: "running"
                 elapsed: timer.elapsed
                 liveElapsed: () => timer.elapsed + 4500000
+            }
+            SectorTimingSection {
+                id: finishedSection
+                width: parent.width
+                timer: ResultFixtures.sectorTimer("both", 4)
+                phase: "finished"
+                elapsed: timer.elapsed
             }
             SectorTimingSection {
                 width: parent.width
@@ -126,13 +140,23 @@ Item {
         function test_drawsEveryViewInLightAndDark() {
             settle(root.failedRating, false)
             settle(root.sentRating, true)
+            // The finished card past its gap window.
+            findChild(finishedSection, "card").showsGap = false
             for (const dark of [false, true]) {
                 Appearance.isDark = dark
-                waitForRendering(root)
-                const picture = grabImage(root)
-                verify(picture.width > 0)
-                if (galleryFolder !== "")
-                    picture.save(galleryFolder + "/results-" + (dark ? "dark" : "light") + ".png")
+                // One picture with a word's drill popover open, one with the colour legend.
+                for (const [name, opener] of [["drill", findChild(firstCard, "chips").children[1]],
+                                              ["legend", findChild(finishedSection, "legendButton")]]) {
+                    mouseClick(opener)
+                    wait(300)
+                    waitForRendering(root)
+                    const picture = grabImage(root)
+                    verify(picture.width > 0)
+                    if (galleryFolder !== "")
+                        picture.save(galleryFolder + "/results-" + name + "-" + (dark ? "dark" : "light") + ".png")
+                    keyClick(Qt.Key_Escape)
+                    wait(100)
+                }
             }
             Appearance.isDark = false
         }
