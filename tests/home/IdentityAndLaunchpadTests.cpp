@@ -65,9 +65,25 @@ TEST(Launchpad, RankedChamberByState) {
 
 TEST(Launchpad, TrainingSummaryShowsAtMostThreeSettings) {
     const HomeLocale locale = usEnglish();
-    EXPECT_EQ(trainingSummary({}, locale), "Pick any text and practice at your own pace");
-    EXPECT_EQ(trainingSummary({"Short", "Starting Lights", "Sticky", "Ignore Casing"}, locale),
-              "Short \u00b7 Starting Lights \u00b7 Sticky");
-    EXPECT_EQ(trainingSummary({"Starting Lights", "No Symbols"}, locale),
-              "Starting Lights \u00b7 No Symbols");
+    const std::string none = "Pick any text and practice at your own pace";
+    PracticeOptions options;
+    options.withTimer = false;
+    EXPECT_EQ(trainingSummary(options, locale), none);
+    options.withTimer = true;
+    options.preventMultiSpaces = true;
+    EXPECT_EQ(trainingSummary(options, locale), none);
+
+    options.textLength = PracticeTextLength::shortLength;
+    options.withStartingLights = true;
+    options.stickyCorrect = true;
+    options.ignoreCasing = true;
+    EXPECT_EQ(trainingSummary(options, locale), "Short \u00b7 Starting Lights \u00b7 Sticky");
+
+    PracticeOptions two;
+    two.withStartingLights = true;
+    two.ignoreSpecialCharacters = true;
+    EXPECT_EQ(trainingSummary(two, locale), "Starting Lights \u00b7 No Symbols");
+    two.withStartingLights = false;
+    two.textLength = PracticeTextLength::veryLong;
+    EXPECT_EQ(trainingSummary(two, locale), "Very long \u00b7 No Symbols");
 }

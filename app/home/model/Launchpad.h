@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/home/model/HomeLocale.h"
+#include "app/practice/model/PracticeOptions.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace keystrel {
 
@@ -23,10 +23,9 @@ struct RankedChamber {
     friend bool operator==(const RankedChamber&, const RankedChamber&) = default;
 };
 
-// The practice chamber's subtitle from the names of the active practice settings, already translated and
-// gathered in the order text length, starting lights, sticky, ignore casing, no symbols: the first three
-// joined by a middle dot, or an invitation when none is on.
-[[nodiscard]] std::string trainingSummary(const std::vector<std::string>& activeSettings,
-                                          const HomeLocale& locale);
+// The practice chamber's subtitle: the names of at most three active settings (text length, starting
+// lights, sticky, ignore casing, no symbols, in that order), or an invitation when none is on. Preventing
+// multiple spaces and the timer never show.
+[[nodiscard]] std::string trainingSummary(const PracticeOptions& options, const HomeLocale& locale);
 
 } // namespace keystrel
