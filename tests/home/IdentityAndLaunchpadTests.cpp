@@ -20,18 +20,13 @@ TEST(IdentityHeader, FiguresPreferTheRankedSpeedUnlessItRoundsToNothing) {
     EXPECT_EQ(IdentityFigures::from(stats).totalSessions, INT64_MAX);
 }
 
-TEST(IdentityHeader, AccountStatesAndFlags) {
+TEST(IdentityHeader, AccountStates) {
     EXPECT_TRUE(showsSignInButton(true, false));
     EXPECT_TRUE(showsSignInButton(false, true));
     EXPECT_FALSE(showsSignInButton(false, false));
     EXPECT_FALSE(showsGuestNotice(true, 9));
     EXPECT_TRUE(showsGuestNotice(true, 10));
     EXPECT_FALSE(showsGuestNotice(false, 100));
-    EXPECT_EQ(countryFlagCode("DE"), "de");
-    EXPECT_EQ(countryFlagCode("dE"), "de");
-    for (const char* code : {"", "d", "deu", "d1", "\xc3\xa9"}) {
-        EXPECT_FALSE(countryFlagCode(code)) << code;
-    }
 }
 
 TEST(Launchpad, RankedChamberByState) {

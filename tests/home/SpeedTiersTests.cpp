@@ -84,6 +84,8 @@ TEST(SpeedTiers, CockpitFiguresFallBackAsTheCardSays) {
 
     stats.rankedRecentWpm = std::numeric_limits<double>::quiet_NaN();
     stats.recentWpm = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(CockpitFigures::from(stats).tierWpm, 0);
+    stats.recentWpm = 1e300;
     EXPECT_EQ(CockpitFigures::from(stats).tierWpm, INT64_MAX);
     EXPECT_EQ(CockpitFigures::from(stats).rankedWpm, 0);
 }

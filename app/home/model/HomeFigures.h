@@ -10,9 +10,13 @@
 
 namespace keystrel {
 
-// A speed or a percentage as the home page shows it: a whole number, halves rounded away from zero. A value
-// that is not a number shows as 0, one beyond the integer range as the range's end.
+// A speed or a percentage as the home page shows it: a whole number, halves rounded away from zero. Like
+// the results' speeds, a value that is not a finite number shows as 0; a rounding beyond the 64-bit range
+// stays at the range's end.
 [[nodiscard]] inline int64_t roundedWhole(double value) noexcept {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
     return saturatingInt64(std::round(value));
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int64_t guestNoticeSessions = 10;
 
-bool isAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 } // namespace
 
 IdentityFigures IdentityFigures::from(const std::optional<HomeStats>& stats) {
@@ -27,17 +23,6 @@ bool showsSignInButton(bool isGuest, bool needsSignIn) {
 
 bool showsGuestNotice(bool isGuest, int64_t totalSessions) {
     return isGuest && totalSessions >= guestNoticeSessions;
-}
-
-std::optional<std::string> countryFlagCode(std::string_view country) {
-    if (country.size() != 2 || !isAsciiLetter(country[0]) || !isAsciiLetter(country[1])) {
-        return std::nullopt;
-    }
-    std::string code(country);
-    for (char& c : code) {
-        c = static_cast<char>(c | 0x20);
-    }
-    return code;
 }
 
 } // namespace keystrel

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace keystrel {
 
@@ -25,9 +23,5 @@ struct IdentityFigures {
 
 // A guest who has practised for a while is asked to create an account in place of the practice line.
 [[nodiscard]] bool showsGuestNotice(bool isGuest, int64_t totalSessions);
-
-// The country whose flag picture the header shows: two ASCII letters in any case, lower-cased; anything else
-// shows no flag.
-[[nodiscard]] std::optional<std::string> countryFlagCode(std::string_view country);
 
 } // namespace keystrel
