@@ -1,5 +1,6 @@
 #include "HomeTestSupport.h"
 #include "app/home/model/SpeedTiers.h"
+#include "app/results/model/SpeedSummary.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,7 @@ TEST(SpeedTiers, MeterOfTheWorkedExamples) {
 
 TEST(SpeedTiers, CockpitFiguresFallBackAsTheCardSays) {
     EXPECT_EQ(CockpitFigures::from(std::nullopt), CockpitFigures{});
-    EXPECT_EQ(speedLevelTitle(ui::speedLevel(CockpitFigures::from(std::nullopt).tierWpm), usEnglish()),
-              "Steady Start!");
+    EXPECT_EQ(speedLevelTitle(ui::speedLevel(CockpitFigures::from(std::nullopt).tierWpm)), "Steady Start!");
 
     HomeStats stats;
     stats.rankedRecentWpm = 0.4;
@@ -73,7 +73,7 @@ TEST(SpeedTiers, CockpitFiguresFallBackAsTheCardSays) {
     stats.languageSessions = 12;
     stats.typedWords = 5000;
     EXPECT_EQ(CockpitFigures::from(stats), (CockpitFigures{38, 0, 38, 62, 3, 12, 5000}));
-    EXPECT_EQ(speedLevelTitle(ui::speedLevel(38), usEnglish()), "Gaining Momentum!");
+    EXPECT_EQ(speedLevelTitle(ui::speedLevel(38)), "Gaining Momentum!");
 
     stats.rankedRecentWpm = 0.5;
     stats.languageWordsTyped = 7;

@@ -2,6 +2,7 @@
 
 #include "app/home/model/HomeFigures.h"
 #include "app/home/model/LocaleFormats.h"
+#include "app/results/model/SpeedSummary.h"
 
 #include <algorithm>
 #include <array>
@@ -45,26 +46,6 @@ double speedTierColorFraction(int64_t wpm) {
     return std::min(1.0, static_cast<double>(wpm) / static_cast<double>(topSpeed));
 }
 
-std::string speedLevelTitle(ui::SpeedLevel level, const HomeLocale& locale) {
-    switch (level) {
-    case ui::SpeedLevel::slow:
-        return locale.text("Steady Start!");
-    case ui::SpeedLevel::belowAverage:
-        return locale.text("Gaining Momentum!");
-    case ui::SpeedLevel::average:
-        return locale.text("Great Pace!");
-    case ui::SpeedLevel::aboveAverage:
-        return locale.text("Fantastic Speed!");
-    case ui::SpeedLevel::fast:
-        return locale.text("Impressive Speed!");
-    case ui::SpeedLevel::veryFast:
-        return locale.text("Blazing Fast!");
-    case ui::SpeedLevel::extremelyFast:
-        return locale.text("Lightning Speed!");
-    }
-    return {};
-}
-
 CockpitFigures CockpitFigures::from(const std::optional<HomeStats>& stats) {
     if (!stats) {
         return {};
@@ -89,8 +70,8 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
         missing = std::max<int64_t>(1, missing);
         const std::string number = std::to_string(missing);
         texts.progress = localizedText(locale, "%lld WPM to the next level", {number}, missing);
-        texts.accessibilityValue =
-            localizedText(locale, "%lld WPM to %@", {number, speedLevelTitle(*tier.next, locale)}, missing);
+        texts.accessibilityValue = localizedText(locale, "%lld WPM to %@",
+                                                 {number, locale.text(speedLevelTitle(*tier.next))}, missing);
     } else {
         texts.isTopTier = true;
         texts.progress = locale.text("Top speed tier reached");

@@ -28,9 +28,6 @@ struct SpeedTier {
 // The fraction whose performance colour fills the tier meter: the speed over 100, at most 1.
 [[nodiscard]] double speedTierColorFraction(int64_t wpm);
 
-// The level badge's title ("Steady Start!" to "Lightning Speed!").
-[[nodiscard]] std::string speedLevelTitle(ui::SpeedLevel level, const HomeLocale& locale);
-
 // The whole-number figures of the speed cockpit; all 0 before the first load.
 struct CockpitFigures {
     int64_t tierWpm = 0;
