@@ -1,0 +1,419 @@
+#include "PracticeLog.h"
+#include "PracticeModel.h"
+#include "app/practice/model/ErrorMessage.h"
+#include "app/practice/model/PracticeRules.h"
+#include "app/results/model/RoundedOrZero.h"
+#include "app/results/rating/SessionRating.h"
+#include "core/PracticeText.h"
+#include "core/Utf16.h"
+#include "sync/TextSync.h"
+#include "texts/UnicodeText.h"
+
+#include <set>
+
+namespace keystrel {
+
+namespace {
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string uuidText(const Uuid& id) {
+    return id.text();
+}
+
+} // namespace
+
+void PracticeModel::reloadStats() {
+    try {
+        auto profile = database_->languageProfile(language_.code);
+        if (profile != profile_) {
+            profile_ = std::move(profile);
+            emit profileChanged();
+        }
+        auto user = database_->localUser();
+        if (user != user_) {
+            user_ = std::move(user);
+            emit userChanged();
+        }
+    } catch (...) {
+        reportFailure("Loading the stats failed", "Loading the stats failed", std::current_exception());
+    }
+}
+
+void PracticeModel::pickNewText() {
+    if (albumStep_) {
+        return;
+    }
+    if (mode_ == Mode::ranked) {
+        dealRankedRace();
+        return;
+    }
+    std::optional<Uuid> avoiding;
+    if (typingText_ && !typingText_->isSingleWordText) {
+        avoiding = typingText_->id;
+    }
+    std::optional<TypingText> text;
+    try {
+        text = database_->randomText(language_.code, wordRange(options_.textLength), avoiding);
+        if (!text && options_.textLength != PracticeTextLength::random) {
+            text = database_->randomText(language_.code, WordCountRange::any(), avoiding);
+        }
+    } catch (...) {
+        reportFailure("Picking a text failed", "Picking a text failed", std::current_exception());
+        text.reset();
+    }
+    beginText(text);
+}
+
+void PracticeModel::beginText(const std::optional<TypingText>& text,
+                              const std::optional<RankedSession>& ranked,
+                              const std::optional<AlbumStepContext>& albumStep) {
+    timerTask_.reset();
+    sessionGeneration_.advance();
+    cancelAlbumCountdown();
+    clearSaveFailure();
+
+    if (albumStep != albumStep_) {
+        albumStep_ = albumStep;
+        emit albumStepChanged();
+    }
+    albumStepWasOpen_ = albumStep && albumStep->step.state == AlbumRunStep::State::open;
+    if (albumOutcome_) {
+        albumOutcome_.reset();
+        emit albumOutcomeChanged();
+    }
+
+    const bool textChanged = text != typingText_;
+    typingText_ = text;
+    if (isRankedRace_ != ranked.has_value()) {
+        isRankedRace_ = ranked.has_value();
+        emit isRankedRaceChanged();
+    }
+    if (textChanged) {
+        emit typingTextChanged();
+    }
+
+    const PracticeOptions effective = effectiveOptions();
+    static const std::vector<int64_t> noSectors;
+    auto shaped =
+        PracticeText::shape(text ? std::optional(text->text) : std::nullopt, text ? text->sectors : noSectors,
+                            effective.ignoreSpecialCharacters, !effective.ignoreCasing);
+    if (shaped.text != shapedText_) {
+        shapedText_ = std::move(shaped.text);
+        shapedUnits_ = std::make_unique<PracticeTextUnits>(toUnits(shapedText_));
+        displayText_ = QString::fromStdU16String(shapedUnits_->units());
+        emit displayTextChanged();
+    }
+    sectors_ = std::move(shaped.sectors);
+
+    setPhase(Phase::ready);
+    const auto reset = [this](auto& field, auto value, void (PracticeModel::*signal)()) {
+        if (field != value) {
+            field = value;
+            emit(this->*signal)();
+        }
+    };
+    reset(lastCorrectIndex_, int64_t{0}, &PracticeModel::lastCorrectIndexChanged);
+    reset(typedCharacters_, int64_t{0}, &PracticeModel::typedCharactersChanged);
+    reset(isError_, false, &PracticeModel::isErrorChanged);
+    reset(wpm_, 0.0F, &PracticeModel::wpmChanged);
+    reset(cpm_, 0.0F, &PracticeModel::cpmChanged);
+    reset(accuracy_, 100.0F, &PracticeModel::accuracyChanged);
+    reset(elapsed_, TimeSpan::zero(), &PracticeModel::elapsedChanged);
+
+    if (result_ || speedSummary_ || accuracySummary_) {
+        result_.reset();
+        speedSummary_.reset();
+        accuracySummary_.reset();
+        emit resultChanged();
+    }
+    if (heatmap_) {
+        heatmap_.reset();
+        emit heatmapChanged();
+    }
+    pendingAnalysis_.reset();
+    analysisFloor_.reset();
+    if (isAnalyzingHeatmap_) {
+        isAnalyzingHeatmap_ = false;
+        emit isAnalyzingHeatmapChanged();
+    }
+    if (outcome_) {
+        outcome_.reset();
+        emit outcomeChanged();
+    }
+    setBoxValue(QString());
+    typistFinishTicks_.reset();
+
+    if (rating_) {
+        rating_->reset(textTitle(), text && text->isUserOwned);
+    }
+
+    prepareSectorTimer(sectors_.size() + 1, ranked);
+    prepareRaceTrack(shapedUnits_->length(), ranked);
+
+    // A text that shaping leaves without anything to type starts no run, so it can never give a finished
+    // run of 0 words per minute.
+    if (text && !isBlank(shapedUnits_->units())) {
+        const TypingSessionConfiguration configuration{effective.preventMultiSpaces, effective.stickyCorrect,
+                                                       !effective.ignoreCasing};
+        session_ = std::make_unique<TypingSession>(shapedText_, *clock_, configuration, text->importantWords);
+    } else {
+        session_.reset();
+    }
+    emit runRulesChanged();
+    refreshKeyGuide();
+
+    ++focusRequest_;
+    emit focusRequestChanged();
+    sounds_->configure(textStyle_.soundEnabled, textStyle_.soundVolume, textStyle_.soundTheme);
+
+    lightsTask_.reset();
+    setLitLights(0);
+    if (effective.withStartingLights && session_) {
+        startLights();
+    }
+}
+
+void PracticeModel::prepareSectorTimer(size_t sectorCount, const std::optional<RankedSession>& ranked) {
+    const auto withoutTimes = [&] {
+        sectorTimer_ = SectorTimer(sectorCount, std::nullopt, std::nullopt);
+        if (!history_.empty()) {
+            history_.clear();
+            emit historyChanged();
+        }
+        if (bestTime_) {
+            bestTime_.reset();
+            emit bestTimeChanged();
+        }
+    };
+    if (!typingText_) {
+        withoutTimes();
+        emit sectorTimerChanged();
+        return;
+    }
+    try {
+        const TextTimings timings = database_->textTimings(typingText_->id);
+        std::optional<RoundTiming> target = timings.best;
+        if (ranked) {
+            target.reset();
+            if (const auto& best = ranked->best;
+                best && best->totalTicks && best->sectorTicks.size() == sectorCount) {
+                RoundTiming timing{TimeSpan{*best->totalTicks}, {}};
+                for (int64_t ticks : best->sectorTicks) {
+                    timing.sectorTimes.push_back(TimeSpan{ticks});
+                }
+                target = std::move(timing);
+            }
+        }
+        auto history = database_->textRuns(typingText_->id, 20);
+        sectorTimer_ = SectorTimer(sectorCount, target, timings.last);
+        if (timings.best != bestTime_) {
+            bestTime_ = timings.best;
+            emit bestTimeChanged();
+        }
+        if (history != history_) {
+            history_ = std::move(history);
+            emit historyChanged();
+        }
+    } catch (...) {
+        reportFailure("Loading the times of " + uuidText(typingText_->id) + " failed",
+                      "Loading the times failed", std::current_exception());
+        withoutTimes();
+    }
+    emit sectorTimerChanged();
+}
+
+void PracticeModel::prepareRaceTrack(int64_t length, const std::optional<RankedSession>& ranked) {
+    RaceTrack track{length, std::nullopt};
+    std::optional<Racer> competitor;
+    if (ranked) {
+        if (const auto& best = ranked->best) {
+            competitor = Racer::fromBestRun(best->racer);
+            std::vector<TypingOperation> operations;
+            operations.reserve(best->operations.size());
+            for (const auto& operation : best->operations) {
+                operations.push_back(
+                    {operation.character, operation.index,
+                     operation.type == 1 ? TypingOperationType::remove : TypingOperationType::write,
+                     operation.timestamp, operation.isError, -1});
+            }
+            GhostReplay replay(operations);
+            if (!replay.isEmpty()) {
+                track.ghost = RaceTrack::Ghost{competitor, std::move(replay), best->wpm};
+            }
+        }
+    } else if (typingText_) {
+        try {
+            const auto fastest = database_->fastestRun(typingText_->id);
+            if (fastest && fastest->status == RaceStatus::finished && fastest->operations) {
+                GhostReplay replay(*fastest->operations);
+                if (!replay.isEmpty()) {
+                    track.ghost = RaceTrack::Ghost{std::nullopt, std::move(replay), fastest->wpm.value_or(0)};
+                }
+            }
+        } catch (...) {
+            reportFailure("Loading the fastest run of " + uuidText(typingText_->id) + " failed",
+                          "Loading the fastest run failed", std::current_exception());
+        }
+    }
+    setCompetitor(std::move(competitor));
+    setTrack(std::move(track));
+}
+
+void PracticeModel::newSession() {
+    if (albumStep_) {
+        return;
+    }
+    track("NewSessionRequested", {{"IsRanked", mode_ == Mode::ranked ? "True" : "False"}});
+    pickNewText();
+}
+
+void PracticeModel::repeatText() {
+    if (albumStep_) {
+        openAlbumStep(albumStep_->step.id);
+        return;
+    }
+    leaveRanked();
+    beginText(typingText_);
+}
+
+void PracticeModel::makeWordDrill(const std::string& word, DrillLength length) {
+    const std::string drilled = drillWord(word);
+    if (drilled.empty()) {
+        return;
+    }
+    track("PracticeSingleWord", {{"Length", std::to_string(rawValue(length))}});
+    leaveRanked();
+    std::optional<TypingText> text;
+    try {
+        text = database_->wordDrillText(drilled, language_.code, rawValue(length));
+    } catch (...) {
+        reportFailure("Making a drill for " + drilled + " failed", "Making a drill failed",
+                      std::current_exception());
+        return;
+    }
+    beginText(text);
+}
+
+void PracticeModel::makeWordDrill(const QString& word, int repetitions) {
+    if (auto length = drillLengthFromRawValue(repetitions)) {
+        makeWordDrill(word.toStdString(), *length);
+    }
+}
+
+void PracticeModel::switchLanguage(const QString& code) {
+    const std::string wanted = code.toStdString();
+    if (wanted == language_.code) {
+        return;
+    }
+    setLanguage(content_.language(wanted));
+    defaults_->setValue("practice.language", wanted);
+    reloadStats();
+}
+
+void PracticeModel::reloadTextHistory() {
+    reloadStats();
+    if (!typingText_) {
+        return;
+    }
+    try {
+        auto best = database_->textTimings(typingText_->id).best;
+        if (best != bestTime_) {
+            bestTime_ = std::move(best);
+            emit bestTimeChanged();
+        }
+    } catch (...) {
+        if (bestTime_) {
+            bestTime_.reset();
+            emit bestTimeChanged();
+        }
+    }
+    try {
+        auto history = database_->textRuns(typingText_->id, 20);
+        if (history != history_) {
+            history_ = std::move(history);
+            emit historyChanged();
+        }
+    } catch (...) {
+        // The history shown stays as it was: a sync's reload is retried by the next sync.
+    }
+}
+
+void PracticeModel::leaveRanked() {
+    if (mode_ != Mode::ranked) {
+        return;
+    }
+    setMode(Mode::practice);
+    dealStop_.request_stop();
+    setIsDealing(false);
+    setRankedFailure(QString());
+}
+
+void PracticeModel::dealRankedRace() {
+    dealStop_.request_stop();
+    timerTask_.reset();
+    lightsTask_.reset();
+    setLitLights(0);
+
+    sessionGeneration_.advance();
+    session_.reset();
+    setPhase(Phase::ready);
+    emit runRulesChanged();
+    setRankedFailure(QString());
+    if (!rankedDealer_) {
+        setRankedFailure(QStringLiteral(
+            "Unable to connect to the server. Please check your internet connection and try again."));
+        return;
+    }
+    setIsDealing(true);
+    const float speed = static_cast<float>(profile_ ? roundedOrZero(profile_->rankedRecentWpm) : 0);
+    dealStop_ = std::stop_source();
+    work_.run(
+        this, sessionGeneration_,
+        [dealer = rankedDealer_, code = language_.code, speed, stop = dealStop_.get_token()] {
+            return dealer->startRankedSession(code, speed, stop);
+        },
+        [this, stop = dealStop_.get_token()](WorkResult<RankedSession> dealt) {
+            if (stop.stop_requested() || mode_ != Mode::ranked) {
+                return;
+            }
+            if (!dealt.succeeded()) {
+                dealFailed(dealt.error());
+                return;
+            }
+            applyDealtRace(std::move(dealt.value()));
+        });
+}
+
+void PracticeModel::dealFailed(const std::exception_ptr& error) {
+    reportFailure("Dealing a ranked race failed", "Dealing a ranked race failed", error);
+    setIsDealing(false);
+    setRankedFailure(qText(errorMessage(error)));
+}
+
+void PracticeModel::applyDealtRace(RankedSession session) {
+    const auto unexpected = [this] {
+        setIsDealing(false);
+        setRankedFailure(
+            QStringLiteral("An unexpected error occurred while preparing the race. Please try again."));
+    };
+    auto text = TextSync::makeLocalText(session.text, std::set<std::string, std::less<>>{language_.code},
+                                        wallClock_());
+    // A race text that leaves nothing to type could only end as a run of 0 words per minute.
+    if (!text || isBlank(toUnits(PracticeText::shape(text->text, {}, false, true).text))) {
+        unexpected();
+        return;
+    }
+    setIsDealing(false);
+    try {
+        (void)database_->storeTextIfMissing(*text);
+    } catch (...) {
+        dealFailed(std::current_exception());
+        return;
+    }
+    beginText(text, std::move(session));
+}
+
+} // namespace keystrel
