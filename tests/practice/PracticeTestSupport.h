@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/APIError.h"
 #include "app/practice/session/PracticeModel.h"
 #include "data/DataFolder.h"
 #include "telemetry/TelemetryTestSupport.h"
@@ -248,6 +249,7 @@ protected:
         return names;
     }
 
+    // The properties the model gave the event, without those the telemetry client adds to every item.
     [[nodiscard]] std::map<std::string, std::string> lastEventProperties(const std::string& name) const {
         std::map<std::string, std::string> found;
         for (const auto& envelope : telemetry->queuedEnvelopes()) {
@@ -256,6 +258,8 @@ protected:
                                                            envelope.data.baseData.properties->end());
             }
         }
+        found.erase("Platform");
+        found.erase("SessionId");
         return found;
     }
 

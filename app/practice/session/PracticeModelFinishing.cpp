@@ -1,11 +1,11 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
 #include "app/practice/model/PracticeRules.h"
+#include "app/practice/model/SaveFailure.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "core/CheckedCast.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace keystrel {
 
@@ -94,16 +94,8 @@ void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& er
         return;
     }
     isRetryingSave_ = false;
-    bool canSucceed = true;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::invalid_argument&) {
-        // A figure the database refuses is refused again however often it is tried.
-        canSucceed = false;
-    } catch (...) {
-    }
     failedSave_ = std::move(context);
-    failedSaveCanSucceed_ = canSucceed;
+    failedSaveCanSucceed_ = canSaveSucceedAgain(error);
     saveFailureReason_ = QString::fromStdString(describeFailure(error));
     emit saveFailureChanged();
 }
