@@ -45,11 +45,29 @@ TEST_F(PracticeModelRecordingTest, theNextRunGetsTheGhostOfTheFastestRun) {
     finishText("water runs");
     settle();
     model().repeatText();
+    EXPECT_FALSE(model().track().ghost.has_value());
+    settle();
     ASSERT_TRUE(model().track().ghost.has_value());
     EXPECT_EQ(model().track().ghost->racer, std::nullopt);
     EXPECT_EQ(model().track().length, 10);
     EXPECT_FLOAT_EQ(model().track().ghost->wpm, *model().history().front().wpm);
     EXPECT_EQ(model().sectorTimer().best().totalTime, model().bestTime()->totalTime);
+}
+
+TEST_F(PracticeModelRecordingTest, timesReadAfterTheFirstSectorClosedStillJudgeIt) {
+    addText("Rivers", "water runs", {6});
+    finishText("water runs");
+    settle();
+    work->holding = true;
+    model().repeatText();
+    typeText("water ");
+    ASSERT_EQ(model().sectorTimer().sectors().size(), 1U);
+    EXPECT_EQ(model().sectorTimer().best().totalTime, TimeSpan::zero());
+    work->holding = false;
+    settle();
+    EXPECT_EQ(model().sectorTimer().best().totalTime, model().bestTime()->totalTime);
+    ASSERT_EQ(model().sectorTimer().sectors().size(), 1U);
+    EXPECT_NE(model().sectorTimer().sectors()[0].state, TimingState::noTime);
 }
 
 TEST_F(PracticeModelRecordingTest, aTimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
@@ -82,7 +100,6 @@ TEST_F(PracticeModelRecordingTest, aHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWha
     settle();
     EXPECT_EQ(storedRaces(), 1);
     EXPECT_FALSE(model().hasOutcome());
-    EXPECT_TRUE(model().history().empty());
     EXPECT_FALSE(model().heatmap().has_value());
     EXPECT_TRUE(model().profile().has_value());
     EXPECT_EQ(model().daysStreak(), 1);

@@ -373,8 +373,14 @@ private:
     void saveOptions() const;
 
     // Picking and beginning.
-    void prepareSectorTimer(size_t sectorCount, const std::optional<RankedSession>& ranked);
-    void prepareRaceTrack(int64_t length, const std::optional<RankedSession>& ranked);
+    struct TextTimes;
+    [[nodiscard]] static std::optional<RoundTiming> rankedTarget(const std::optional<RankedSession>& ranked,
+                                                                 size_t sectorCount);
+    void prepareTimesAndTrack(size_t sectorCount, int64_t length, const std::optional<RankedSession>& ranked,
+                              bool sameText);
+    void applyTextTimes(TextTimes times, const std::optional<RoundTiming>& rankedBest, size_t sectorCount);
+    void setHistory(std::vector<TypingRace> history);
+    void setBestTime(std::optional<RoundTiming> best);
     void applyDealtRace(RankedSession session);
     void dealFailed(const std::exception_ptr& error);
 
@@ -491,6 +497,8 @@ private:
     float accuracy_ = 100;
     TimeSpan elapsed_;
     SectorTimer sectorTimer_{1, std::nullopt, std::nullopt};
+    // The elapsed ticks at which each sector of the run closed.
+    std::vector<int64_t> lapTicks_;
     QString boxValue_;
     int focusRequest_ = 0;
     KeyGuide keyGuide_;

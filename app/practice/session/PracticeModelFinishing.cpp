@@ -163,14 +163,8 @@ void PracticeModel::saved(const SaveContext& context, SavedRun run) {
         reportFailure("Reloading the runs of the saved text failed",
                       "Reloading the runs of the saved text failed", run.readError);
     } else {
-        if (*run.history != history_) {
-            history_ = std::move(*run.history);
-            emit historyChanged();
-        }
-        if (run.timings->best != bestTime_) {
-            bestTime_ = run.timings->best;
-            emit bestTimeChanged();
-        }
+        setHistory(std::move(*run.history));
+        setBestTime(run.timings->best);
     }
     if (phase_ == Phase::finished) {
         recordAlbumAttempt(outcome.album);

@@ -133,6 +133,7 @@ void PracticeModel::advanceSectors(int64_t ticks) {
             break;
         }
         (void)sectorTimer_.lap(TimeSpan{ticks});
+        lapTicks_.push_back(ticks);
         closed = true;
     }
     if (closed) {

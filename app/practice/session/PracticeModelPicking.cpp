@@ -19,10 +19,6 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string uuidText(const Uuid& id) {
-    return id.text();
-}
-
 } // namespace
 
 void PracticeModel::reloadStats() {
@@ -86,6 +82,7 @@ void PracticeModel::beginText(const std::optional<TypingText>& text,
     }
 
     const bool textChanged = text != typingText_;
+    const bool sameText = text && typingText_ && text->id == typingText_->id;
     typingText_ = text;
     if (isRankedRace_ != ranked.has_value()) {
         isRankedRace_ = ranked.has_value();
@@ -150,8 +147,7 @@ void PracticeModel::beginText(const std::optional<TypingText>& text,
         rating_->reset(textTitle(), text && text->isUserOwned);
     }
 
-    prepareSectorTimer(sectors_.size() + 1, ranked);
-    prepareRaceTrack(shapedUnits_->length(), ranked);
+    prepareTimesAndTrack(sectors_.size() + 1, shapedUnits_->length(), ranked, sameText);
 
     // A text that shaping leaves without anything to type starts no run, so it can never give a finished
     // run of 0 words per minute.
@@ -176,90 +172,138 @@ void PracticeModel::beginText(const std::optional<TypingText>& text,
     }
 }
 
-void PracticeModel::prepareSectorTimer(size_t sectorCount, const std::optional<RankedSession>& ranked) {
-    const auto withoutTimes = [&] {
-        sectorTimer_ = SectorTimer(sectorCount, std::nullopt, std::nullopt);
-        if (!history_.empty()) {
-            history_.clear();
-            emit historyChanged();
-        }
-        if (bestTime_) {
-            bestTime_.reset();
-            emit bestTimeChanged();
-        }
-    };
-    if (!typingText_) {
-        withoutTimes();
-        emit sectorTimerChanged();
-        return;
+// The text's times, runs and fastest run, read on the worker; a read that failed is absent with its error.
+struct PracticeModel::TextTimes {
+    std::optional<TextTimings> timings;
+    std::vector<TypingRace> history;
+    std::exception_ptr timesError;
+    std::optional<RaceTrack::Ghost> ghost;
+    std::exception_ptr fastestError;
+};
+
+std::optional<RoundTiming> PracticeModel::rankedTarget(const std::optional<RankedSession>& ranked,
+                                                       size_t sectorCount) {
+    if (!ranked || !ranked->best || !ranked->best->totalTicks ||
+        ranked->best->sectorTicks.size() != sectorCount) {
+        return std::nullopt;
     }
-    try {
-        const TextTimings timings = database_->textTimings(typingText_->id);
-        std::optional<RoundTiming> target = timings.best;
-        if (ranked) {
-            target.reset();
-            if (const auto& best = ranked->best;
-                best && best->totalTicks && best->sectorTicks.size() == sectorCount) {
-                RoundTiming timing{TimeSpan{*best->totalTicks}, {}};
-                for (int64_t ticks : best->sectorTicks) {
-                    timing.sectorTimes.push_back(TimeSpan{ticks});
-                }
-                target = std::move(timing);
-            }
-        }
-        auto history = database_->textRuns(typingText_->id, 20);
-        sectorTimer_ = SectorTimer(sectorCount, target, timings.last);
-        if (timings.best != bestTime_) {
-            bestTime_ = timings.best;
-            emit bestTimeChanged();
-        }
-        if (history != history_) {
-            history_ = std::move(history);
-            emit historyChanged();
-        }
-    } catch (...) {
-        reportFailure("Loading the times of " + uuidText(typingText_->id) + " failed",
-                      "Loading the times failed", std::current_exception());
-        withoutTimes();
+    RoundTiming timing{TimeSpan{*ranked->best->totalTicks}, {}};
+    for (int64_t ticks : ranked->best->sectorTicks) {
+        timing.sectorTimes.push_back(TimeSpan{ticks});
     }
-    emit sectorTimerChanged();
+    return timing;
 }
 
-void PracticeModel::prepareRaceTrack(int64_t length, const std::optional<RankedSession>& ranked) {
+void PracticeModel::prepareTimesAndTrack(size_t sectorCount, int64_t length,
+                                         const std::optional<RankedSession>& ranked, bool sameText) {
+    sectorTimer_ = SectorTimer(sectorCount, std::nullopt, std::nullopt);
+    lapTicks_.clear();
+    emit sectorTimerChanged();
+    if (!sameText) {
+        setHistory({});
+        setBestTime(std::nullopt);
+    }
     RaceTrack track{length, std::nullopt};
     std::optional<Racer> competitor;
-    if (ranked) {
-        if (const auto& best = ranked->best) {
-            competitor = Racer::fromBestRun(best->racer);
-            std::vector<TypingOperation> operations;
-            operations.reserve(best->operations.size());
-            for (const auto& operation : best->operations) {
-                operations.push_back(
-                    {operation.character, operation.index,
-                     operation.type == 1 ? TypingOperationType::remove : TypingOperationType::write,
-                     operation.timestamp, operation.isError, -1});
-            }
-            GhostReplay replay(operations);
-            if (!replay.isEmpty()) {
-                track.ghost = RaceTrack::Ghost{competitor, std::move(replay), best->wpm};
-            }
+    if (ranked && ranked->best) {
+        competitor = Racer::fromBestRun(ranked->best->racer);
+        std::vector<TypingOperation> operations;
+        operations.reserve(ranked->best->operations.size());
+        for (const auto& operation : ranked->best->operations) {
+            operations.push_back(
+                {operation.character, operation.index,
+                 operation.type == 1 ? TypingOperationType::remove : TypingOperationType::write,
+                 operation.timestamp, operation.isError, -1});
         }
-    } else if (typingText_) {
-        try {
-            const auto fastest = database_->fastestRun(typingText_->id);
-            if (fastest && fastest->status == RaceStatus::finished && fastest->operations) {
-                GhostReplay replay(*fastest->operations);
-                if (!replay.isEmpty()) {
-                    track.ghost = RaceTrack::Ghost{std::nullopt, std::move(replay), fastest->wpm.value_or(0)};
-                }
-            }
-        } catch (...) {
-            reportFailure("Loading the fastest run of " + uuidText(typingText_->id) + " failed",
-                          "Loading the fastest run failed", std::current_exception());
+        GhostReplay replay(operations);
+        if (!replay.isEmpty()) {
+            track.ghost = RaceTrack::Ghost{competitor, std::move(replay), ranked->best->wpm};
         }
     }
     setCompetitor(std::move(competitor));
     setTrack(std::move(track));
+    if (!typingText_) {
+        return;
+    }
+    // The reads of a much-run text take longer than a frame, so they never hold up the run's start.
+    work_.run(
+        this, sessionGeneration_,
+        [database = database_, id = typingText_->id, wantsGhost = !ranked] {
+            TextTimes times;
+            try {
+                times.timings = database->textTimings(id);
+                times.history = database->textRuns(id, 20);
+            } catch (...) {
+                times.timesError = std::current_exception();
+            }
+            if (wantsGhost) {
+                try {
+                    const auto fastest = database->fastestRun(id);
+                    if (fastest && fastest->status == RaceStatus::finished && fastest->operations) {
+                        GhostReplay replay(*fastest->operations);
+                        if (!replay.isEmpty()) {
+                            times.ghost =
+                                RaceTrack::Ghost{std::nullopt, std::move(replay), fastest->wpm.value_or(0)};
+                        }
+                    }
+                } catch (...) {
+                    times.fastestError = std::current_exception();
+                }
+            }
+            return times;
+        },
+        [this, target = rankedTarget(ranked, sectorCount), sectorCount](WorkResult<TextTimes> read) {
+            if (read.succeeded()) {
+                applyTextTimes(std::move(read.value()), target, sectorCount);
+            }
+        });
+}
+
+void PracticeModel::applyTextTimes(TextTimes times, const std::optional<RoundTiming>& rankedBest,
+                                   size_t sectorCount) {
+    const auto sentence = [id = typingText_->id.text()](const char* what) {
+        std::string text = what;
+        text += id;
+        text += " failed";
+        return text;
+    };
+    if (times.timesError) {
+        reportFailure(sentence("Loading the times of "), "Loading the times failed", times.timesError);
+        setHistory({});
+        setBestTime(std::nullopt);
+    } else {
+        const auto& best = isRankedRace_ ? rankedBest : times.timings->best;
+        // Sectors closed while the times were read are closed again against them.
+        sectorTimer_ = SectorTimer(sectorCount, best, times.timings->last);
+        for (int64_t ticks : lapTicks_) {
+            (void)sectorTimer_.lap(TimeSpan{ticks});
+        }
+        emit sectorTimerChanged();
+        setBestTime(times.timings->best);
+        setHistory(std::move(times.history));
+    }
+    if (times.fastestError) {
+        reportFailure(sentence("Loading the fastest run of "), "Loading the fastest run failed",
+                      times.fastestError);
+    } else if (times.ghost) {
+        RaceTrack track = track_;
+        track.ghost = std::move(times.ghost);
+        setTrack(std::move(track));
+    }
+}
+
+void PracticeModel::setHistory(std::vector<TypingRace> history) {
+    if (history != history_) {
+        history_ = std::move(history);
+        emit historyChanged();
+    }
+}
+
+void PracticeModel::setBestTime(std::optional<RoundTiming> best) {
+    if (best != bestTime_) {
+        bestTime_ = std::move(best);
+        emit bestTimeChanged();
+    }
 }
 
 void PracticeModel::newSession() {
@@ -290,8 +334,10 @@ void PracticeModel::makeWordDrill(const std::string& word, DrillLength length) {
     try {
         text = database_->wordDrillText(drilled, language_.code, rawValue(length));
     } catch (...) {
-        reportFailure("Making a drill for " + drilled + " failed", "Making a drill failed",
-                      std::current_exception());
+        std::string sentence = "Making a drill for ";
+        sentence += drilled;
+        sentence += " failed";
+        reportFailure(sentence, "Making a drill failed", std::current_exception());
         return;
     }
     beginText(text);
@@ -319,23 +365,12 @@ void PracticeModel::reloadTextHistory() {
         return;
     }
     try {
-        auto best = database_->textTimings(typingText_->id).best;
-        if (best != bestTime_) {
-            bestTime_ = std::move(best);
-            emit bestTimeChanged();
-        }
+        setBestTime(database_->textTimings(typingText_->id).best);
     } catch (...) {
-        if (bestTime_) {
-            bestTime_.reset();
-            emit bestTimeChanged();
-        }
+        setBestTime(std::nullopt);
     }
     try {
-        auto history = database_->textRuns(typingText_->id, 20);
-        if (history != history_) {
-            history_ = std::move(history);
-            emit historyChanged();
-        }
+        setHistory(database_->textRuns(typingText_->id, 20));
     } catch (...) {
         // The history shown stays as it was: a sync's reload is retried by the next sync.
     }
