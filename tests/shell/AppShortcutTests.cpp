@@ -17,15 +17,15 @@ TEST(AppShortcut, TextPutsModifiersInTheirFixedOrder) {
 }
 
 TEST(AppShortcut, CatalogueGroupsKeepTheirOrder) {
-    std::vector<std::vector<std::string_view>> titles(allAppShortcutGroups.size());
+    std::vector<std::vector<std::string_view>> names(allAppShortcutGroups.size());
     for (AppShortcut shortcut : allAppShortcuts) {
-        titles[static_cast<std::size_t>(shortcutGroup(shortcut))].push_back(shortcutTitle(shortcut));
+        names[static_cast<std::size_t>(shortcutGroup(shortcut))].push_back(shortcutName(shortcut));
     }
-    EXPECT_EQ(titles[0].size(), 7u);
-    EXPECT_EQ(titles[0].front(), "New Text");
-    EXPECT_EQ(titles[1], (std::vector<std::string_view>{"Home", "Practice", "My Texts", "Progress",
-                                                        "Leaderboard", "Albums", "Achievements"}));
-    EXPECT_EQ(titles[2], (std::vector<std::string_view>{"Settings", "Keyboard Shortcuts"}));
+    EXPECT_EQ(names[0].size(), 7u);
+    EXPECT_EQ(names[0].front(), "newText");
+    EXPECT_EQ(names[1], (std::vector<std::string_view>{"home", "practiceScreen", "myTexts", "progressScreen",
+                                                       "leaderboardScreen", "albumsScreen", "achievementsScreen"}));
+    EXPECT_EQ(names[2], (std::vector<std::string_view>{"settings", "keyboardShortcuts"}));
 }
 
 TEST(AppShortcut, ScreensUseTheirCatalogueKeys) {

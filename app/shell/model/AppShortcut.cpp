@@ -9,46 +9,45 @@ namespace {
 
 struct ShortcutFacts {
     std::string_view name;
-    std::string_view title;
     char key;
 };
 
 ShortcutFacts facts(AppShortcut shortcut) {
     switch (shortcut) {
     case AppShortcut::newText:
-        return {"newText", "New Text", 'n'};
+        return {"newText", 'n'};
     case AppShortcut::repeatText:
-        return {"repeatText", "Repeat Text", 'r'};
+        return {"repeatText", 'r'};
     case AppShortcut::switchMode:
-        return {"switchMode", "Switch Practice / Ranked", 'm'};
+        return {"switchMode", 'm'};
     case AppShortcut::previousAlbumStep:
-        return {"previousAlbumStep", "Previous Album Text", '['};
+        return {"previousAlbumStep", '['};
     case AppShortcut::nextAlbumStep:
-        return {"nextAlbumStep", "Next Album Text", ']'};
+        return {"nextAlbumStep", ']'};
     case AppShortcut::startPractice:
-        return {"startPractice", "Start Practice", 'p'};
+        return {"startPractice", 'p'};
     case AppShortcut::newCustomText:
-        return {"newCustomText", "New Custom Text", 't'};
+        return {"newCustomText", 't'};
     case AppShortcut::home:
-        return {"home", "Home", '1'};
+        return {"home", '1'};
     case AppShortcut::practiceScreen:
-        return {"practiceScreen", "Practice", '2'};
+        return {"practiceScreen", '2'};
     case AppShortcut::myTexts:
-        return {"myTexts", "My Texts", '3'};
+        return {"myTexts", '3'};
     case AppShortcut::progressScreen:
-        return {"progressScreen", "Progress", '4'};
+        return {"progressScreen", '4'};
     case AppShortcut::leaderboardScreen:
-        return {"leaderboardScreen", "Leaderboard", 'l'};
+        return {"leaderboardScreen", 'l'};
     case AppShortcut::albumsScreen:
-        return {"albumsScreen", "Albums", 's'};
+        return {"albumsScreen", 's'};
     case AppShortcut::achievementsScreen:
-        return {"achievementsScreen", "Achievements", '5'};
+        return {"achievementsScreen", '5'};
     case AppShortcut::settings:
-        return {"settings", "Settings", ','};
+        return {"settings", ','};
     case AppShortcut::keyboardShortcuts:
         break;
     }
-    return {"keyboardShortcuts", "Keyboard Shortcuts", '/'};
+    return {"keyboardShortcuts", '/'};
 }
 
 } // namespace
@@ -68,10 +67,6 @@ std::string shortcutText(char key, KeyModifiers modifiers) {
 
 std::string_view shortcutName(AppShortcut shortcut) {
     return facts(shortcut).name;
-}
-
-std::string_view shortcutTitle(AppShortcut shortcut) {
-    return facts(shortcut).title;
 }
 
 AppShortcutGroup shortcutGroup(AppShortcut shortcut) {

@@ -72,8 +72,6 @@ inline constexpr std::array<AppShortcut, 16> allAppShortcuts{
 
 // The case name ("newText") by which the views name a shortcut.
 [[nodiscard]] std::string_view shortcutName(AppShortcut shortcut);
-// The English title, which is also its translation key.
-[[nodiscard]] std::string_view shortcutTitle(AppShortcut shortcut);
 [[nodiscard]] AppShortcutGroup shortcutGroup(AppShortcut shortcut);
 // Stored lower-case.
 [[nodiscard]] char shortcutKey(AppShortcut shortcut);

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Shell
+
+// A sheet over the whole window: modal, closed with Escape, shown while its flag holds. It reports every
+// way it goes away through dismissed.
+Popup {
+    id: root
+
+    // Whether the sheet is wanted; the window sets it.
+    property bool shown: false
+    property bool framed: true
+
+    signal dismissed()
+
+    modal: true
+    focus: true
+    dim: true
+    anchors.centerIn: Overlay.overlay
+    padding: framed ? 24 : 0
+    closePolicy: Popup.CloseOnEscape
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onClosed: dismissed()
+
+    background: Rectangle {
+        radius: 13
+        color: ColorTokens.cardFill
+        border.width: 1
+        border.color: ColorTokens.cardStroke
+        clip: true
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Appearance.isDark ? 0.45 : 0.25)
+    }
+}
