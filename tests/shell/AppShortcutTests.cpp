@@ -23,8 +23,9 @@ TEST(AppShortcut, CatalogueGroupsKeepTheirOrder) {
     }
     EXPECT_EQ(names[0].size(), 7u);
     EXPECT_EQ(names[0].front(), "newText");
-    EXPECT_EQ(names[1], (std::vector<std::string_view>{"home", "practiceScreen", "myTexts", "progressScreen",
-                                                       "leaderboardScreen", "albumsScreen", "achievementsScreen"}));
+    EXPECT_EQ(names[1],
+              (std::vector<std::string_view>{"home", "practiceScreen", "myTexts", "progressScreen",
+                                             "leaderboardScreen", "albumsScreen", "achievementsScreen"}));
     EXPECT_EQ(names[2], (std::vector<std::string_view>{"settings", "keyboardShortcuts"}));
 }
 

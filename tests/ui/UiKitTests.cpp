@@ -24,3 +24,18 @@ TEST(KeyCaps, SplitsIntoUserPerceivedCharacters) {
     EXPECT_TRUE(UiKit::graphemes("").isEmpty());
     EXPECT_EQ(UiKit::graphemes(QString::fromUtf8("e\u0301x")).size(), 2);
 }
+
+TEST(KeyCaps, SplitsCombinationsIntoKeyNames) {
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"Ctrl+Shift+M", {"Ctrl", "Shift", "M"}},
+        {"Ctrl+,", {"Ctrl", ","}},
+        {"Ctrl++", {"Ctrl", "+"}},
+        {"+", {"+"}},
+        {"ll", {"l", "l"}},
+        {"Tab", {"T", "a", "b"}},
+        {"", {}},
+    };
+    for (const auto& [text, caps] : cases) {
+        EXPECT_EQ(UiKit::keyCapLabels(text), caps) << text.toStdString();
+    }
+}

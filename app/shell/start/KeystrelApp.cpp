@@ -79,6 +79,10 @@ bool KeystrelApp::isUnderTest() {
 KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::unique_ptr<InstanceClaim> claim)
     : m_application(application), m_underTest(underTest), m_claim(std::move(claim)) {
     StartupProbe& probe = StartupProbe::shared();
+    // First, so that a signal during start-up already quits normally once the event loop runs.
+    m_quitSignals = new QuitSignals(this);
+    connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
+    connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
 
     // The interface language is fixed for the whole launch, before any text is made.
     if (m_underTest) {
@@ -144,10 +148,6 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         QMetaObject::invokeMethod(
             this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
     }
-
-    m_quitSignals = new QuitSignals(this);
-    connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
-    connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
 }
 
 KeystrelApp::~KeystrelApp() {

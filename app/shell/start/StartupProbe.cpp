@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
-#include <charconv>
+#include <fcntl.h>
 #include <string>
 #include <time.h>
 #include <unistd.h>
@@ -15,12 +15,9 @@ StartupProbe& StartupProbe::shared() {
 }
 
 StartupProbe::StartupProbe() {
-    const QByteArray value = qgetenv(variable);
-    int descriptor = -1;
-    auto [end, error] = std::from_chars(value.constData(), value.constData() + value.size(), descriptor);
-    if (!value.isEmpty() && error == std::errc() && end == value.constData() + value.size() &&
-        descriptor > 2) {
-        m_descriptor = descriptor;
+    const QByteArray path = qgetenv(variable);
+    if (!path.isEmpty()) {
+        m_descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     }
 }
 

@@ -7,7 +7,7 @@ class QQuickWindow;
 
 namespace keystrel {
 
-// For the start-up benchmark: when KEYSTREL_STARTUP_PROBE names an open file descriptor, each start-up step
+// For the start-up benchmark: when KEYSTREL_STARTUP_PROBE names a file or a named pipe, each start-up step
 // writes one line "<step> <CLOCK_MONOTONIC nanoseconds>" to it, and once the main window has swapped its
 // first frame the probe writes "frame …" and the application quits.
 class StartupProbe : public QObject {

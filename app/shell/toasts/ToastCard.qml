@@ -45,7 +45,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 13
-        color: ColorTokens.cardFill
+        color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
         border.width: 1
         border.color: ColorTokens.cardStroke
     }

@@ -34,6 +34,10 @@ void AppUpdater::checkForUpdates() {
     if (m_reply) {
         return;
     }
+    if (!isAllowed(m_feed)) {
+        fail(tr("The release information is not served over a secure connection."));
+        return;
+    }
     if (m_network == nullptr) {
         m_network = new QNetworkAccessManager(this);
     }

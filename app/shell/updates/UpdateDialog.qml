@@ -19,9 +19,10 @@ Popup {
     padding: 24
     closePolicy: Popup.CloseOnEscape
 
+    // The card's colour over the window's, so that nothing behind shows through.
     background: Rectangle {
         radius: 13
-        color: ColorTokens.cardFill
+        color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
         border.width: 1
         border.color: ColorTokens.cardStroke
     }

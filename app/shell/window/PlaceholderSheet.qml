@@ -14,7 +14,7 @@ ColumnLayout {
     signal done()
     signal action()
 
-    width: 420
+    implicitWidth: 420
     spacing: 12
 
     RoleText {

@@ -25,9 +25,10 @@ Popup {
     Component.onCompleted: if (shown) open()
     onClosed: dismissed()
 
+    // The card's colour over the window's, so that nothing behind shows through.
     background: Rectangle {
         radius: 13
-        color: ColorTokens.cardFill
+        color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
         border.width: 1
         border.color: ColorTokens.cardStroke
         clip: true
