@@ -1,6 +1,9 @@
 #include "ShortcutCatalogue.h"
 
+#include "app/shell/navigation/AppNavigation.h"
+
 #include <QQmlEngine>
+#include <optional>
 
 namespace keystrel {
 
@@ -8,13 +11,27 @@ ShortcutCatalogue* ShortcutCatalogue::create(QQmlEngine*, QJSEngine*) {
     return new ShortcutCatalogue;
 }
 
-QString ShortcutCatalogue::sequence(const QString& name) {
+namespace {
+
+std::optional<AppShortcut> shortcutNamed(const QString& name) {
     for (AppShortcut shortcut : allAppShortcuts) {
         if (QString::fromUtf8(shortcutName(shortcut)) == name) {
-            return QString::fromStdString(shortcutText(shortcut));
+            return shortcut;
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ShortcutCatalogue::sequence(const QString& name) {
+    auto shortcut = shortcutNamed(name);
+    return shortcut ? QString::fromStdString(shortcutText(*shortcut)) : QString();
+}
+
+QString ShortcutCatalogue::titleOf(const QString& name) {
+    auto shortcut = shortcutNamed(name);
+    return shortcut ? title(*shortcut) : QString();
 }
 
 QVariantList ShortcutCatalogue::sections() {
@@ -52,19 +69,19 @@ QString ShortcutCatalogue::title(AppShortcut shortcut) {
     case AppShortcut::newCustomText:
         return tr("New Custom Text");
     case AppShortcut::home:
-        return tr("Home");
     case AppShortcut::practiceScreen:
-        return tr("Practice");
     case AppShortcut::myTexts:
-        return tr("My Texts");
     case AppShortcut::progressScreen:
-        return tr("Progress");
     case AppShortcut::leaderboardScreen:
-        return tr("Leaderboard");
     case AppShortcut::albumsScreen:
-        return tr("Albums");
     case AppShortcut::achievementsScreen:
-        return tr("Achievements");
+        // The screen shortcuts are titled as their screens.
+        for (Screen screen : allScreens) {
+            if (screenShortcut(screen) == shortcut) {
+                return AppNavigation::title(screen);
+            }
+        }
+        break;
     case AppShortcut::settings:
         return tr("Settings");
     case AppShortcut::keyboardShortcuts:

@@ -27,6 +27,9 @@ public:
     // The key sequence of a shortcut by its case name ("newText" gives "Ctrl+N"); empty for an unknown one.
     Q_INVOKABLE [[nodiscard]] static QString sequence(const QString& name);
 
+    // The translated title of a shortcut by its case name; empty for an unknown one.
+    Q_INVOKABLE [[nodiscard]] static QString titleOf(const QString& name);
+
     [[nodiscard]] static QVariantList sections();
     [[nodiscard]] static QString title(AppShortcut shortcut);
     [[nodiscard]] static QString groupTitle(AppShortcutGroup group);

@@ -46,6 +46,8 @@ FocusScope {
             slide = index
     }
 
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     width: 520
     height: 560
     implicitWidth: 520

@@ -29,6 +29,8 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
 
         RoleText {
             Layout.fillWidth: true

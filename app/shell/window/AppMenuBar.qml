@@ -24,13 +24,13 @@ MenuBar {
         title: qsTr("&File")
 
         Action {
-            text: qsTr("New Text")
+            text: ShortcutCatalogue.titleOf("newText")
             shortcut: ShortcutCatalogue.sequence("newText")
             enabled: !root.practice.hasAlbumStep
             onTriggered: { root.showPractice(); root.practice.newSession() }
         }
         Action {
-            text: qsTr("Repeat Text")
+            text: ShortcutCatalogue.titleOf("repeatText")
             shortcut: ShortcutCatalogue.sequence("repeatText")
             onTriggered: { root.showPractice(); root.practice.repeatSession() }
         }
@@ -42,19 +42,19 @@ MenuBar {
             onTriggered: { root.showPractice(); root.practice.switchMode() }
         }
         Action {
-            text: qsTr("Previous Album Text")
+            text: ShortcutCatalogue.titleOf("previousAlbumStep")
             shortcut: ShortcutCatalogue.sequence("previousAlbumStep")
             enabled: root.practice.canGoToPreviousStep
             onTriggered: { root.showPractice(); root.practice.goToPreviousStep() }
         }
         Action {
-            text: qsTr("Next Album Text")
+            text: ShortcutCatalogue.titleOf("nextAlbumStep")
             shortcut: ShortcutCatalogue.sequence("nextAlbumStep")
             enabled: root.practice.canGoToNextStep
             onTriggered: { root.showPractice(); root.practice.goToNextStep() }
         }
         Action {
-            text: qsTr("Start Practice")
+            text: ShortcutCatalogue.titleOf("startPractice")
             shortcut: ShortcutCatalogue.sequence("startPractice")
             onTriggered: root.showPractice()
         }
@@ -103,7 +103,7 @@ MenuBar {
         title: qsTr("&Help")
 
         Action {
-            text: qsTr("Keyboard Shortcuts")
+            text: ShortcutCatalogue.titleOf("keyboardShortcuts")
             shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
             onTriggered: root.showKeyboardShortcuts()
         }

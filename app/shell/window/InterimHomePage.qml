@@ -7,6 +7,7 @@ import Keystrel.Shell
 Item {
     id: root
 
+    property string title
     property QtObject notices: null
 
     signal openLink(url link)
@@ -39,7 +40,7 @@ Item {
         PlaceholderPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            title: qsTr("Home")
+            title: root.title
             emoji: "partyingFace"
         }
     }

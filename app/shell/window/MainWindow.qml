@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
@@ -39,9 +40,12 @@ ApplicationWindow {
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
 
-    function pageName(screen) {
+    function screenFact(screen, fact) {
         const entry = navigation.screens.find(candidate => candidate.name === screen)
-        return entry ? entry.pageName : ""
+        return entry ? entry[fact] : ""
+    }
+    function pageName(screen) {
+        return screenFact(screen, "pageName")
     }
 
     function openLink(link) {
@@ -156,18 +160,15 @@ ApplicationWindow {
         LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
-        SplitView {
+        RowLayout {
             anchors.fill: parent
-            orientation: Qt.Horizontal
-
-            handle: Item {
-                implicitWidth: 1
-            }
+            spacing: 0
 
             Sidebar {
-                SplitView.minimumWidth: 160
-                SplitView.preferredWidth: 190
-                SplitView.maximumWidth: 240
+                Layout.fillHeight: true
+                Layout.minimumWidth: 160
+                Layout.preferredWidth: 190
+                Layout.maximumWidth: 240
                 navigation: window.navigation
                 customTextsCount: window.customTexts ? window.customTexts.items.length : 0
                 socialLinks: window.socialLinks
@@ -176,7 +177,8 @@ ApplicationWindow {
 
             Item {
                 id: detail
-                SplitView.fillWidth: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
 
                 WindowBackdrop {
                     anchors.fill: parent
@@ -223,33 +225,34 @@ ApplicationWindow {
     Component {
         id: homePage
         InterimHomePage {
+            title: window.screenFact("home", "title")
             notices: window.notices
             onOpenLink: link => window.openLink(link)
         }
     }
     Component {
         id: practicePage
-        PlaceholderPage { title: qsTr("Practice"); emoji: "laptop" }
+        PlaceholderPage { title: window.screenFact("practice", "title"); emoji: "laptop" }
     }
     Component {
         id: customTextsPage
-        PlaceholderPage { title: qsTr("My Texts"); emoji: "books" }
+        PlaceholderPage { title: window.screenFact("customTexts", "title"); emoji: "books" }
     }
     Component {
         id: progressPage
-        PlaceholderPage { title: qsTr("Progress"); emoji: "barChart" }
+        PlaceholderPage { title: window.screenFact("progress", "title"); emoji: "barChart" }
     }
     Component {
         id: leaderboardPage
-        PlaceholderPage { title: qsTr("Leaderboard"); emoji: "firstPlaceMedal" }
+        PlaceholderPage { title: window.screenFact("leaderboard", "title"); emoji: "firstPlaceMedal" }
     }
     Component {
         id: albumsPage
-        PlaceholderPage { title: qsTr("Albums"); emoji: "cardFileBox" }
+        PlaceholderPage { title: window.screenFact("albums", "title"); emoji: "cardFileBox" }
     }
     Component {
         id: achievementsPage
-        PlaceholderPage { title: qsTr("Achievements"); emoji: "sportsMedal" }
+        PlaceholderPage { title: window.screenFact("achievements", "title"); emoji: "sportsMedal" }
     }
 
     // The sheets: at most one on screen; a flow that needs a second one raises a flag, closes the first
@@ -267,7 +270,7 @@ ApplicationWindow {
         }
 
         PlaceholderSheet {
-            title: qsTr("Settings")
+            title: ShortcutCatalogue.titleOf("settings")
             actionTitle: qsTr("Show Welcome Tour")
             onAction: {
                 window.navigation.opensTourAfterSettings = true

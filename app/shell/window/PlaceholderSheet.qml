@@ -14,6 +14,8 @@ ColumnLayout {
     signal done()
     signal action()
 
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
     implicitWidth: 420
     spacing: 12
 

@@ -47,7 +47,7 @@ Item {
             hoverEnabled: true
             focusPolicy: Qt.TabFocus
             Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Settings")
+            Accessible.name: ShortcutCatalogue.titleOf("settings")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Settings (%1)").arg(ShortcutCatalogue.sequence("settings"))
             ToolTip.delay: 600
