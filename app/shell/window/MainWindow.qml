@@ -269,7 +269,7 @@ ApplicationWindow {
             }
         }
 
-        PlaceholderSheet {
+        sheet: PlaceholderSheet {
             title: ShortcutCatalogue.titleOf("settings")
             actionTitle: qsTr("Show Welcome Tour")
             onAction: {
@@ -291,13 +291,9 @@ ApplicationWindow {
         }
 
         // Each presentation starts again at the first slide.
-        Loader {
-            active: tourSheet.visible
-            focus: true
-            sourceComponent: WelcomeTour {
-                practice: practiceBridge
-                onFinished: getStarted => window.finishTour(getStarted)
-            }
+        sheet: WelcomeTour {
+            practice: practiceBridge
+            onFinished: getStarted => window.finishTour(getStarted)
         }
     }
 
@@ -312,7 +308,7 @@ ApplicationWindow {
             }
         }
 
-        PlaceholderSheet {
+        sheet: PlaceholderSheet {
             title: window.customization && window.customization.sheet === "cardStyle" ? qsTr("Customize Card")
                                                                                       : qsTr("Change Avatar")
             onDone: window.customization.setSheet("")
@@ -324,7 +320,7 @@ ApplicationWindow {
         shown: window.showsProfilePicture
         onDismissed: window.showsProfilePicture = false
 
-        PlaceholderSheet {
+        sheet: PlaceholderSheet {
             title: qsTr("Profile Picture")
             onDone: window.showsProfilePicture = false
         }

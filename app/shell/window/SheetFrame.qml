@@ -3,14 +3,15 @@ import QtQuick.Controls
 import Keystrel.UI
 import Keystrel.Shell
 
-// A sheet over the whole window: modal, closed with Escape, shown while its flag holds. It reports every
-// way it goes away through dismissed.
+// A sheet over the whole window: modal, closed with Escape, shown while its flag holds. Its content is made
+// each time it opens and dropped when it closes. It reports every way it goes away through dismissed.
 Popup {
     id: root
 
     // Whether the sheet is wanted; the window sets it.
     property bool shown: false
     property bool framed: true
+    property Component sheet: null
 
     signal dismissed()
 
@@ -24,6 +25,12 @@ Popup {
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
     onClosed: dismissed()
+
+    contentItem: Loader {
+        active: root.visible
+        focus: true
+        sourceComponent: root.sheet
+    }
 
     // The card's colour over the window's, so that nothing behind shows through.
     background: Rectangle {
