@@ -96,6 +96,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "dots"
         visible: root.count >= 2
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
