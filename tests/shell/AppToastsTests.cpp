@@ -1,9 +1,7 @@
 #include "ShellTestSupport.h"
 #include "app/shell/model/ToastQueue.h"
-#include "app/shell/time/BootClock.h"
 #include "app/shell/toasts/AppToasts.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -71,27 +69,6 @@ TEST_F(AppToastsTest, ADismissalRemovesItsRowAndLetsTheNextIn) {
     EXPECT_EQ(title(2), "d");
     toasts.dismiss(QStringLiteral("not an id"));
     EXPECT_EQ(toasts.cards()->rowCount(), 3);
-}
-
-TEST(BootClockTimer, FiresOnceAfterItsSpanAndNotWhenStopped) {
-    testing::ensureGuiApplication();
-    BootClockTimer timer;
-    int fired = 0;
-    QObject::connect(&timer, &BootClockTimer::timeout, [&] { ++fired; });
-    QElapsedTimer elapsed;
-    elapsed.start();
-    timer.start(30ms);
-    ASSERT_TRUE(testing::runEventsUntil([&] { return fired == 1; }));
-    EXPECT_GE(elapsed.elapsed(), 25);
-    EXPECT_FALSE(timer.isActive());
-
-    timer.start(20ms);
-    timer.stop();
-    timer.start(0ns);
-    ASSERT_TRUE(testing::runEventsUntil([&] { return fired == 2; }));
-    elapsed.restart();
-    testing::runEventsUntil([&] { return elapsed.elapsed() > 60; });
-    EXPECT_EQ(fired, 2);
 }
 
 } // namespace

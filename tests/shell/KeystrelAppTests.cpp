@@ -36,7 +36,7 @@ public:
     }
     [[nodiscard]] std::filesystem::path data() const { return scratch.path() / "XDG_DATA_HOME"; }
 
-    testing::ScratchFolder scratch;
+    testing::TemporaryFolder scratch;
 
 private:
     std::vector<std::pair<const char*, QByteArray>> saved_;
@@ -82,7 +82,7 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
-    testing::ScratchFolder folder;
+    testing::TemporaryFolder folder;
     const QString file = QString::fromStdString((folder.path() / "settings.ini").string());
     {
         QSettingsPreferences preferences(file);

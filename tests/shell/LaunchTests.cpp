@@ -68,7 +68,7 @@ protected:
         EXPECT_NE(fileContents(probe.toStdString()).find("frame "), std::string::npos);
     }
 
-    testing::ScratchFolder folder;
+    testing::TemporaryFolder folder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QProcess process;
 };

@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -37,25 +36,6 @@ public:
 
 private:
     std::deque<std::function<void()>> jobs_;
-};
-
-// A folder of its own for each test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "keystrel-shell-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 } // namespace keystrel::testing

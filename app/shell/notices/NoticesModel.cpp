@@ -1,9 +1,10 @@
 #include "NoticesModel.h"
 
-#include "app/shell/time/BootClock.h"
+#include "app/practice/session/BootClockTimer.h"
 #include "telemetry/Telemetry.h"
 
 #include <QLoggingCategory>
+#include <system_error>
 
 Q_LOGGING_CATEGORY(noticesLog, "notices")
 
@@ -57,10 +58,19 @@ void NoticesModel::start() {
     m_refresh = new BootClockTimer(this);
     connect(m_refresh, &BootClockTimer::timeout, this, [this] {
         loadAlerts();
-        m_refresh->start(refreshInterval);
+        scheduleRefresh();
     });
     loadAlerts();
-    m_refresh->start(refreshInterval);
+    scheduleRefresh();
+}
+
+void NoticesModel::scheduleRefresh() {
+    try {
+        m_refresh->start(refreshInterval);
+    } catch (const std::system_error& error) {
+        qCCritical(noticesLog).noquote()
+            << QStringLiteral("Scheduling the alert refresh failed: %1").arg(QString::fromUtf8(error.what()));
+    }
 }
 
 void NoticesModel::loadAlerts() {

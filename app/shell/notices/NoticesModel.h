@@ -65,6 +65,7 @@ signals:
     void announcementsChanged();
 
 private:
+    void scheduleRefresh();
     void setAlerts(std::vector<AppAlert> alerts);
     void setAnnouncements(std::vector<Announcement> announcements);
     void reportFailure(const std::exception_ptr& error, const char* context) const;

@@ -5,6 +5,8 @@
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
+#include "app/practice/session/NotificationReminders.h"
+#include "app/practice/session/PracticeModel.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -17,6 +19,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
+#include "core/CheckedCast.h"
 #include "core/UserFolders.h"
 #include "data/AppDatabase.h"
 #include "data/builtin/BuiltInTexts.h"
@@ -35,6 +38,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(dataLog, "data")
 Q_LOGGING_CATEGORY(shellLog, "shell")
@@ -153,6 +157,33 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 KeystrelApp::~KeystrelApp() {
     m_engine.reset();
     setKeyboardFailureSink({});
+}
+
+// Switching reminders on plans the next one from the user's recent speed and streak, read away from the main
+// thread; nothing waits for it.
+void KeystrelApp::planReminder() {
+    std::vector<std::string> preferred;
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        preferred.push_back(language.toStdString());
+    }
+    const std::string code =
+        m_preferences->stringValue("practice.language")
+            .value_or(PracticeModel::defaultLanguageCode(m_content.languages, preferred));
+    m_work.run(
+        this,
+        [database = m_database, code] {
+            return std::pair(database->languageProfile(code), database->localUser().currentDaysStreak);
+        },
+        [this](WorkResult<std::pair<std::optional<LanguageProfile>, std::int64_t>> result) {
+            if (!result.succeeded()) {
+                qCCritical(shellLog).noquote() << QStringLiteral("Planning the reminder failed: %1")
+                                                      .arg(text(describeFailure(result.error())));
+                return;
+            }
+            const auto& [profile, streak] = result.value();
+            m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
+                                    streak);
+        });
 }
 
 void KeystrelApp::startTelemetry() {

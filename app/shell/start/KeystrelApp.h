@@ -2,6 +2,7 @@
 
 #include "app/shell/model/InterfaceLanguage.h"
 #include "app/shell/model/SyncPass.h"
+#include "app/shell/support/BackgroundWork.h"
 #include "texts/BuiltInContent.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class NoticesModel;
+class NotificationReminders;
 class Preferences;
 class QuitSignals;
 class Telemetry;
@@ -65,6 +67,7 @@ private:
     void openDatabase();
     void addBuiltInTexts();
     void checkLanguageRules();
+    void planReminder();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -81,6 +84,7 @@ private:
     BuiltInContent m_content;
     std::shared_ptr<AppDatabase> m_database;
     AppToasts* m_toasts = nullptr;
+    std::shared_ptr<NotificationReminders> m_reminders;
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
     NoticesModel* m_notices = nullptr;
@@ -89,6 +93,7 @@ private:
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;
     QVariantList m_socialLinks;
     std::unique_ptr<SyncPass> m_syncPass;
+    BackgroundWork m_work;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -1,10 +1,12 @@
 #include "AppToasts.h"
 
+#include "app/practice/session/BootClockTimer.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/time/BootClock.h"
 
 #include <algorithm>
 #include <map>
+#include <system_error>
 
 namespace keystrel {
 
@@ -23,7 +25,12 @@ public:
                 finished.mapped().release()->deleteLater();
             }
         });
-        timer->start(span);
+        // A countdown ends no earlier than its span; a timer the kernel refuses ends it at once.
+        try {
+            timer->start(std::chrono::ceil<std::chrono::milliseconds>(span));
+        } catch (const std::system_error&) {
+            QMetaObject::invokeMethod(timer.get(), &BootClockTimer::timeout, Qt::QueuedConnection);
+        }
         timers_.insert_or_assign(countdown, std::move(timer));
     }
 

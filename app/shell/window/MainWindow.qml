@@ -103,13 +103,11 @@ ApplicationWindow {
         telemetry.pageViewed(pageName(navigation.screen))
         if (navigation.showsWelcomeTour)
             telemetry.track("WelcomeTourOpened")
-        practiceBridge.setTypist(wearer)
         publishAvailability()
         if (customTexts)
             customTexts.load()
     }
 
-    onWearerChanged: practiceBridge.setTypist(wearer)
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
     onAccountEmailChanged: if (customization) customization.reload()

@@ -11,15 +11,16 @@ QtObject {
     property QtObject model: null
 
     readonly property bool hasModel: model !== null
-    readonly property bool hasAlbumStep: hasModel && model.albumStep !== undefined && model.albumStep !== null
+    readonly property bool hasAlbumStep: hasModel && model.hasAlbumStep
     readonly property bool isRanked: hasModel && model.mode === "ranked"
     readonly property bool canRace: hasModel && model.canRace
     readonly property bool canGoToPreviousStep: hasModel && model.canGoToPreviousStep
     readonly property bool canGoToNextStep: hasModel && model.canGoToNextStep
-    readonly property bool hasRankedDealer: hasModel && model.hasRankedDealer
+    // Whether the model was given a ranked-race dealer; it tells so only once it can deal.
+    readonly property bool hasRankedDealer: hasModel && model.hasRankedDealer === true
     // The current practice language and the built-in ones, each a map with code and name.
-    readonly property string languageCode: hasModel ? model.language.code : ""
-    readonly property string languageName: hasModel ? model.language.displayName : ""
+    readonly property string languageCode: hasModel ? model.languageCode : ""
+    readonly property string languageName: hasModel ? model.languageName : ""
     readonly property var languages: hasModel ? model.languages : []
 
     function newSession() { if (hasModel) model.newSession() }
@@ -30,5 +31,4 @@ QtObject {
     function changeLanguage(code) { if (hasModel) model.changeLanguage(code) }
     // Written by the window, only when the value changes.
     function setCanRace(value) { if (hasModel && model.canRace !== value) model.canRace = value }
-    function setTypist(racer) { if (hasModel) model.setTypist(racer) }
 }

@@ -1,9 +1,7 @@
 #include "ShellKit.h"
 
+#include "app/practice/session/AccessibleAnnouncer.h"
 #include "app/shell/model/CarouselPaging.h"
-
-#include <QAccessible>
-#include <QQuickItem>
 
 namespace keystrel {
 
@@ -14,6 +12,8 @@ QVariantMap positionMap(CarouselPosition position) {
 }
 
 } // namespace
+
+ShellKit::ShellKit(QObject* parent) : QObject(parent), m_announcer(new AccessibleAnnouncer(this)) {}
 
 ShellKit* ShellKit::create(QQmlEngine*, QJSEngine*) {
     return new ShellKit;
@@ -31,12 +31,8 @@ QVariantMap ShellKit::selectCarouselPage(int index, bool isReversing, int target
     return positionMap(keystrel::selectCarouselPage({index, isReversing}, target, count));
 }
 
-void ShellKit::announce(QQuickItem* item) {
-    if (item == nullptr || !QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleEvent event(item, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+void ShellKit::announce(const QString& text) {
+    m_announcer->announce(text);
 }
 
 } // namespace keystrel

@@ -6,9 +6,10 @@
 
 class QQmlEngine;
 class QJSEngine;
-class QQuickItem;
 
 namespace keystrel {
+
+class AccessibleAnnouncer;
 
 // The shell's rules for its views: the carousel's paging and spoken announcements.
 class ShellKit : public QObject {
@@ -26,11 +27,13 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantMap selectCarouselPage(int index, bool isReversing, int target,
                                                                     int count);
 
-    // Tells assistive technologies to read out the item's accessible name now.
-    Q_INVOKABLE static void announce(QQuickItem* item);
+    // Tells assistive technologies to read out the text now.
+    Q_INVOKABLE void announce(const QString& text);
 
 private:
-    explicit ShellKit(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ShellKit(QObject* parent = nullptr);
+
+    AccessibleAnnouncer* m_announcer;
 };
 
 } // namespace keystrel

@@ -12,13 +12,14 @@ Item {
     // Stands in for the practice model, with the properties the bridge reads.
     QtObject {
         id: practiceModel
-        property var albumStep: null
+        property bool hasAlbumStep: false
         property string mode: "practice"
         property bool canRace: false
         property bool canGoToPreviousStep: false
         property bool canGoToNextStep: false
         property bool hasRankedDealer: true
-        property var language: ({ code: "de", displayName: "Deutsch" })
+        property string languageCode: "de"
+        property string languageName: "Deutsch"
         property var languages: [{ code: "en", name: "English" }, { code: "de", name: "Deutsch" }]
         property var changed: []
         property int newSessions: 0
@@ -59,7 +60,7 @@ Item {
         when: windowShown
 
         function init() {
-            practiceModel.albumStep = null
+            practiceModel.hasAlbumStep = false
             practiceModel.mode = "practice"
             practiceModel.canRace = false
             fakeNavigation.screen = "home"
@@ -76,13 +77,13 @@ Item {
             practiceModel.canRace = false
             compare(switchMode.text, "Switch to Practice")
             verify(switchMode.enabled)
-            practiceModel.albumStep = { albumID: "x" }
+            practiceModel.hasAlbumStep = true
             verify(!switchMode.enabled)
         }
 
         function test_anAlbumStepDisablesNewTextButNotTheOthers() {
             const bar = createTemporaryObject(menus, root)
-            practiceModel.albumStep = { albumID: "x" }
+            practiceModel.hasAlbumStep = true
             verify(!fileAction(bar, "New Text").enabled)
             verify(fileAction(bar, "Repeat Text").enabled)
             verify(fileAction(bar, "Start Practice").enabled)
