@@ -68,7 +68,7 @@ QString CustomTextsModel::loadedLanguageCode() const {
 }
 
 QVariant CustomTextsModel::draftValue() const {
-    return draft_ ? QVariant(keystrel::draftValue(*draft_)) : QVariant();
+    return draft_ ? QVariant(keystrel::draftValue(*draft_)) : QVariant::fromValue(nullptr);
 }
 
 QString CustomTextsModel::languageCode() const {
@@ -171,7 +171,7 @@ const CustomTextSummary* CustomTextsModel::findItem(const QString& id) const {
 
 QVariant CustomTextsModel::item(const QString& id) const {
     const CustomTextSummary* found = findItem(id);
-    return found ? QVariant(summaryValue(*found)) : QVariant();
+    return found ? QVariant(summaryValue(*found)) : QVariant::fromValue(nullptr);
 }
 
 // Drafts.

@@ -11,10 +11,13 @@ DialogScaffold {
     id: root
 
     property CustomTextsModel model
+    // The state of this opening: the draft as it stands, its checks and the save's outcome.
+    readonly property alias editing: editing
 
     // The kit's text area hands its focus to the editor inside it.
     function textEditor(item) {
-        for (const child of item.children) {
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index]
             if (child.objectName === "editor")
                 return child
             const found = textEditor(child)

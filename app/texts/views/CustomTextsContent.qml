@@ -20,6 +20,12 @@ Item {
         return "list"
     }
 
+    // Gives the keys back to the list, when it is shown, once a sheet over the page has closed.
+    function focusList() {
+        if (shown === "list" && content.item)
+            content.item.forceActiveFocus()
+    }
+
     Loader {
         id: content
         objectName: "content"

@@ -12,6 +12,9 @@ ListView {
     // The page, which holds the selection and the deletion waiting for its answer.
     property Item page
 
+    // The row's menu, open while it is shown.
+    readonly property alias textMenu: menu
+
     // The loaded item (of all items, not only the visible ones) that an action names, or null.
     function loadedItem(id) {
         return id === "" ? null : root.texts.item(id)
@@ -112,17 +115,22 @@ ListView {
             visible: row.index < root.count - 1
         }
 
-        TapHandler {
-            acceptedButtons: Qt.LeftButton
-            onTapped: {
+        // Under the row, whose buttons take their own clicks.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton) {
+                    root.openMenu(row.modelData.id)
+                    return
+                }
                 root.forceActiveFocus()
                 root.page.selection = row.modelData.id
             }
-            onDoubleTapped: root.texts.practise(row.modelData.id)
-        }
-        TapHandler {
-            acceptedButtons: Qt.RightButton
-            onTapped: root.openMenu(row.modelData.id)
+            onDoubleClicked: mouse => {
+                if (mouse.button === Qt.LeftButton)
+                    root.texts.practise(row.modelData.id)
+            }
         }
 
         CustomTextRow {

@@ -27,6 +27,8 @@ PageEntranceModifier {
         function onLanguageChanged() { root.model.load() }
     }
 
+    onPendingDeletionChanged: pendingDeletion !== null ? deletionDialog.open() : deletionDialog.close()
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -80,6 +82,7 @@ PageEntranceModifier {
         }
 
         CustomTextsContent {
+            id: pageContent
             objectName: "pageContent"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -116,6 +119,7 @@ PageEntranceModifier {
             }
         }
         Component.onCompleted: if (draftID !== "") { editor.active = true; open() }
+        onClosed: pageContent.focusList()
 
         background: SheetBackground {}
 
@@ -124,6 +128,7 @@ PageEntranceModifier {
             active: false
             focus: true
             sourceComponent: CustomTextEditor {
+                objectName: "customTextEditor"
                 model: root.model
             }
         }
@@ -140,8 +145,11 @@ PageEntranceModifier {
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 3) : 0
-        visible: root.pendingDeletion !== null
-        onClosed: root.pendingDeletion = null
+        // Closed in any way, the question is answered.
+        onClosed: {
+            root.pendingDeletion = null
+            pageContent.focusList()
+        }
 
         background: SheetBackground {}
 
