@@ -150,6 +150,12 @@ Fault Fault::malformedJson(int status) {
     return answer(status, R"({"data": {"token": )");
 }
 
+Fault Fault::redirect(std::string location) {
+    Fault fault = answer(307);
+    fault.location = std::move(location);
+    return fault;
+}
+
 Fault Fault::hold() {
     Fault fault;
     fault.held = true;
@@ -183,7 +189,7 @@ std::string accessTokenText(const nlohmann::json& claims) {
 FakeService::FakeService() : FakeService(Options{}) {}
 
 FakeService::FakeService(Options options)
-    : options_(std::move(options)), certificate_("IP:127.0.0.1,DNS:localhost"),
+    : options_(std::move(options)), certificate_(options_.certificateNames.c_str()),
       server_(options_.https
                   ? std::make_unique<httplib::SSLServer>(certificate_.certificate(), certificate_.key())
                   : std::make_unique<httplib::Server>()) {
@@ -362,6 +368,9 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
     } else if (fault && fault->status != 0) {
         response.status = fault->status;
         response.set_content(fault->body, "application/json");
+        if (!fault->location.empty()) {
+            response.set_header("Location", fault->location);
+        }
     } else {
         const Answer answer = serve(recorded);
         response.status = answer.status;

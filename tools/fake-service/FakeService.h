@@ -46,9 +46,11 @@ struct RecordedRequest {
 
 // What the next request to a path meets instead of, or before, the service's own answer.
 struct Fault {
-    // Non-zero: answer with this status and `body` rather than serve the request.
+    // Non-zero: answer with this status and `body` (and a Location header, when given) rather than serve
+    // the request.
     int status = 0;
     std::string body;
+    std::string location;
     std::chrono::milliseconds delay{0};
     // Wait until `FakeService::releaseHeld` (or the service stops) before going on.
     bool held = false;
@@ -60,6 +62,7 @@ struct Fault {
 
     [[nodiscard]] static Fault answer(int status, std::string body = {});
     [[nodiscard]] static Fault malformedJson(int status = 200);
+    [[nodiscard]] static Fault redirect(std::string location);
     [[nodiscard]] static Fault hold();
     [[nodiscard]] static Fault slow(std::chrono::milliseconds delay);
     [[nodiscard]] static Fault droppedConnection();
@@ -78,6 +81,8 @@ class FakeService {
 public:
     struct Options {
         bool https = true;
+        // The names the certificate is made for.
+        std::string certificateNames = "IP:127.0.0.1,DNS:localhost";
         // 0: a free port.
         int port = 0;
         std::chrono::seconds accessTokenLifetime{3600};
