@@ -56,7 +56,10 @@ public:
     void save(const Credentials& credentials) override {
         std::scoped_lock guard(mutex_);
         ++saves_;
-        if (failsSaves_ || unreachable_) {
+        if (unreachable_) {
+            throw CredentialStoreError(*unreachable_, "the test keyring is locked");
+        }
+        if (failsSaves_) {
             throw CredentialStoreError(CredentialStoreError::Kind::failed, "the test store refuses to write");
         }
         stored_ = credentials;

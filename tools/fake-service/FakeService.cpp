@@ -287,7 +287,8 @@ bool FakeService::waitForRequests(std::string_view path, std::size_t count, mill
 
 void FakeService::addUser(const std::string& email, const std::string& password) {
     std::scoped_lock guard(mutex_);
-    accounts_[email] = {lowerCased(Uuid::random().text()), email, email, email, "US", password, "", false};
+    accounts_[email] = {lowerCased(Uuid::random().text()), email, email, email, "US", password,
+                        lowerCased(Uuid::random().text()), false};
 }
 
 std::optional<bool> FakeService::knowsGuest(const std::string& email) const {
@@ -324,6 +325,9 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
         recorded.headers.emplace_back(name, value);
     }
     recorded.body = request.body;
+    for (const auto& [field, file] : request.files) {
+        recorded.files.push_back({file.name, file.filename, file.content_type, file.content});
+    }
     recorded.remotePort = request.remote_port;
 
     std::optional<Fault> fault;
@@ -567,9 +571,17 @@ FakeService::Answer FakeService::echo(const RecordedRequest& request) {
     for (const auto& [name, value] : request.query) {
         query.push_back({name, value});
     }
+    nlohmann::json files = nlohmann::json::array();
+    for (const auto& file : request.files) {
+        files.push_back({{"fieldName", file.fieldName},
+                         {"fileName", file.fileName},
+                         {"contentType", file.contentType},
+                         {"content", file.content}});
+    }
     return {200,
             {{"data",
               {{"method", request.method},
+               {"files", files},
                {"path", request.path},
                {"query", query},
                {"body", request.body},

@@ -27,6 +27,14 @@ struct Response;
 
 namespace keystrel::testing {
 
+// One part of a multipart form as the service read it.
+struct RecordedFile {
+    std::string fieldName;
+    std::string fileName;
+    std::string contentType;
+    std::string content;
+};
+
 // One request as it reached the service.
 struct RecordedRequest {
     std::string method;
@@ -36,7 +44,9 @@ struct RecordedRequest {
     std::string rawQuery;
     std::vector<std::pair<std::string, std::string>> query;
     std::vector<std::pair<std::string, std::string>> headers;
+    // Empty for a multipart form, whose parts are in `files`.
     std::string body;
+    std::vector<RecordedFile> files;
     // The client's end of the connection: two requests from one port came over one connection.
     int remotePort = 0;
 
