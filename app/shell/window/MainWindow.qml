@@ -277,7 +277,7 @@ ApplicationWindow {
         // Each presentation starts again at the first slide.
         sheetSource: "WelcomeTour.qml"
         sheetProperties: ({ practice: practiceBridge })
-        onContentChanged: if (content) content.finished.connect(getStarted => window.finishTour(getStarted))
+        onSheetItemChanged: if (sheetItem) sheetItem.finished.connect(getStarted => window.finishTour(getStarted))
     }
 
     SheetFrame {

@@ -17,7 +17,7 @@ Popup {
     property var sheetProperties: ({})
 
     // The sheet's content while it is open.
-    readonly property Item content: loader.item
+    readonly property Item sheetItem: loader.item
 
     signal dismissed()
 
