@@ -81,6 +81,38 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
     Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
 }
 
+// Whether the window's sheet of that name is open.
+bool sheetShown(QObject* window, const char* name) {
+    QObject* sheet = window->findChild<QObject*>(QString::fromLatin1(name));
+    return sheet != nullptr && sheet->property("opened").toBool();
+}
+
+TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    AppNavigation& navigation = app.navigation();
+
+    navigation.setShowsSettings(true);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "settingsSheet"); }));
+    // Asking for the tour from the settings closes them first; the tour opens once they are gone.
+    navigation.setOpensTourAfterSettings(true);
+    navigation.setShowsSettings(false);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.opensTourAfterSettings());
+    EXPECT_FALSE(sheetShown(window, "settingsSheet"));
+
+    QObject* tour =
+        window->findChild<QObject*>(QStringLiteral("tourSheet"))->property("sheetItem").value<QObject*>();
+    ASSERT_NE(tour, nullptr);
+    QMetaObject::invokeMethod(tour, "finished", Q_ARG(bool, true));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.showsWelcomeTour());
+    EXPECT_EQ(navigation.screen(), "practice");
+    EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
     testing::TemporaryFolder folder;
     const QString file = QString::fromStdString((folder.path() / "settings.ini").string());

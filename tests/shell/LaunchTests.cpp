@@ -1,10 +1,12 @@
 #include "ShellTestSupport.h"
+#include "app/shell/support/QSettingsPreferences.h"
 #include "data/AppDatabase.h"
 #include "telemetry/TelemetryEnvelope.h"
 #include "telemetry/TelemetryEnvelopeBuilder.h"
 #include "telemetry/TelemetryTestSupport.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <arpa/inet.h>
 #include <csignal>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace keystrel {
@@ -162,6 +165,81 @@ TEST_F(LaunchTest, SIGTERMDuringAStuckUploadQuitsAndKeepsTheBatch) {
     ASSERT_GE(written.size(), kept.size());
     written.resize(kept.size());
     EXPECT_EQ(written, kept);
+}
+
+// A display server of the test's own, for real X key events.
+class XvfbDisplay {
+public:
+    XvfbDisplay() {
+        for (number_ = 160; number_ < 260; ++number_) {
+            if (!std::filesystem::exists(
+                    std::string("/tmp/.X").append(std::to_string(number_)).append("-lock"))) {
+                break;
+            }
+        }
+        server_.start(QStringLiteral("Xvfb"),
+                      {name(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1300x840x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server_.waitForStarted();
+        std::this_thread::sleep_for(800ms);
+    }
+    ~XvfbDisplay() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    [[nodiscard]] QString name() const { return QStringLiteral(":%1").arg(number_); }
+
+    // Sends the keys to the focused window, as someone at the keyboard would.
+    void press(const QString& keys) const {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), name());
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+        xdotool.waitForFinished();
+    }
+
+private:
+    int number_ = 160;
+    QProcess server_;
+};
+
+TEST_F(LaunchTest, MenuShortcutsReachTheWindowFromThePracticeScreen) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    XvfbDisplay display;
+    // Telemetry that records page views (its uploads fail at once), which leave the last page in the
+    // settings.
+    const auto config = folder.path() / "config" / "Keystrel";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "Secrets.json")
+        << R"({"ApplicationInsightsConnectionString": "InstrumentationKey=)"
+        << testing::testConnection.instrumentationKey << R"(;IngestionEndpoint=https://127.0.0.1:1/"})";
+    std::ofstream(config / "Keystrel.conf") << "[General]\nwelcome.tourSeen=true\n";
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    start();
+
+    const QString settingsFile = QString::fromStdString((config / "Keystrel.conf").string());
+    auto lastPage = [&] { return QSettingsPreferences(settingsFile).stringValue("telemetry.lastPage"); };
+    ASSERT_TRUE(testing::runEventsUntil([&] { return lastPage() == "MenuPage"; }));
+    // The practice page takes the keyboard focus into its typing field.
+    display.press(QStringLiteral("ctrl+2"));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return lastPage() == "MainPage"; }));
+    const std::vector<std::pair<QString, std::string>> shortcuts{
+        {QStringLiteral("ctrl+l"), "LeaderboardPage"},       {QStringLiteral("ctrl+p"), "MainPage"},
+        {QStringLiteral("ctrl+s"), "AlbumsStorePageViewed"}, {QStringLiteral("ctrl+2"), "MainPage"},
+        {QStringLiteral("ctrl+5"), "MyAchievementsPage"},    {QStringLiteral("ctrl+t"), "CustomTextsPage"},
+        {QStringLiteral("ctrl+comma"), "SettingsPage"},
+    };
+    for (const auto& [keys, page] : shortcuts) {
+        display.press(keys);
+        EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == page; })) << keys.toStdString();
+    }
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10'000));
 }
 
 } // namespace

@@ -229,8 +229,17 @@ void KeystrelApp::openDatabase() {
     }
 }
 
+// On a warm start every shipped text is stored already, and building their records is skipped.
 void KeystrelApp::addBuiltInTexts() {
     try {
+        std::vector<Uuid> ids;
+        ids.reserve(m_content.texts.size());
+        for (const BuiltInText& text : m_content.texts) {
+            ids.push_back(Uuid{text.id});
+        }
+        if (m_database->hasTexts(ids)) {
+            return;
+        }
         m_database->insertMissingTexts(typingTexts(m_content));
     } catch (const std::exception& error) {
         qCCritical(dataLog).noquote()

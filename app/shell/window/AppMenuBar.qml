@@ -82,21 +82,26 @@ MenuBar {
         }
     }
 
+    // Declared one by one: the shortcut of an action that a Repeater made would not reach the window.
+    component ScreenAction: Action {
+        required property string screen
+        readonly property var facts: root.navigation.screens.find(entry => entry.name === screen)
+
+        text: facts.title
+        shortcut: facts.shortcut
+        onTriggered: root.navigation.setScreen(screen)
+    }
+
     Menu {
         title: qsTr("&View")
 
-        Repeater {
-            model: root.navigation.screens
-
-            MenuItem {
-                required property var modelData
-                action: Action {
-                    text: modelData.title
-                    shortcut: modelData.shortcut
-                    onTriggered: root.navigation.setScreen(modelData.name)
-                }
-            }
-        }
+        ScreenAction { screen: "home" }
+        ScreenAction { screen: "practice" }
+        ScreenAction { screen: "customTexts" }
+        ScreenAction { screen: "progress" }
+        ScreenAction { screen: "leaderboard" }
+        ScreenAction { screen: "albums" }
+        ScreenAction { screen: "achievements" }
     }
 
     Menu {

@@ -4,7 +4,7 @@ import Keystrel.UI
 import Keystrel.Shell
 
 // A sheet whose content is not part of Keystrel yet: its title, a note and the actions the window hands it.
-ColumnLayout {
+Item {
     id: root
 
     property string title
@@ -17,33 +17,39 @@ ColumnLayout {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     implicitWidth: 420
-    spacing: 12
+    implicitHeight: column.implicitHeight
 
-    RoleText {
-        Layout.fillWidth: true
-        role: "title"
-        text: root.title
-        Accessible.role: Accessible.Heading
-    }
-    RoleText {
-        Layout.fillWidth: true
-        role: "caption"
-        text: qsTr("Coming soon to Keystrel.")
-        wrapMode: Text.Wrap
-    }
-    RowLayout {
-        Layout.alignment: Qt.AlignRight
-        Layout.topMargin: 8
-        spacing: 8
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 12
 
-        StandardButtonStyle {
-            visible: root.actionTitle !== ""
-            text: root.actionTitle
-            onClicked: root.action()
+        RoleText {
+            Layout.fillWidth: true
+            role: "title"
+            text: root.title
+            Accessible.role: Accessible.Heading
         }
-        AccentButtonStyle {
-            text: qsTr("Done")
-            onClicked: root.done()
+        RoleText {
+            Layout.fillWidth: true
+            role: "caption"
+            text: qsTr("Coming soon to Keystrel.")
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 8
+            spacing: 8
+
+            StandardButtonStyle {
+                visible: root.actionTitle !== ""
+                text: root.actionTitle
+                onClicked: root.action()
+            }
+            AccentButtonStyle {
+                text: qsTr("Done")
+                onClicked: root.done()
+            }
         }
     }
 }
