@@ -8,6 +8,7 @@
 #include "app/results/rating/SessionRating.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 
 namespace keystrel {
@@ -214,6 +215,12 @@ void PracticeModel::setTypist(const Racer& typist) {
         typist_ = typist;
         emit typistChanged();
     }
+}
+
+int PracticeModel::ghostProgress(qint64 ticks) const {
+    return track_.ghost
+               ? static_cast<int>(std::clamp<int64_t>(track_.ghost->replay.progress(ticks), 0, track_.length))
+               : 0;
 }
 
 QString PracticeModel::competitorName() const {

@@ -22,10 +22,21 @@ T.ComboBox {
         return -1
     }
 
+    // The widest title in its own font, so that the picker and its menu fit every option.
+    readonly property real widestTitle: {
+        let widest = 0
+        for (let i = 0; i < measures.count; ++i) {
+            const title = measures.itemAt(i)
+            if (title)
+                widest = Math.max(widest, title.implicitWidth)
+        }
+        return widest
+    }
+
     model: options
     textRole: "title"
     currentIndex: chosenIndex
-    implicitWidth: Math.max(140, implicitContentWidth + leftPadding + rightPadding)
+    implicitWidth: Math.max(100, widestTitle + leftPadding + rightPadding)
     implicitHeight: 26
     leftPadding: 10
     rightPadding: 26
@@ -39,6 +50,20 @@ T.ComboBox {
         if (chosen !== value) {
             value = chosen
             control.picked(chosen)
+        }
+    }
+
+    Item {
+        visible: false
+        Repeater {
+            id: measures
+            model: control.options
+            Text {
+                required property var modelData
+                text: modelData.title
+                font: modelData.font !== undefined ? modelData.font : control.font
+                textFormat: Text.PlainText
+            }
         }
     }
 
@@ -98,7 +123,7 @@ T.ComboBox {
 
     popup: T.Popup {
         y: control.height + 2
-        width: Math.max(control.width, list.contentItem.childrenRect.width + 8)
+        width: Math.max(control.width, control.widestTitle + 28)
         implicitHeight: Math.min(list.contentHeight + 8, 320)
         padding: 4
 
