@@ -425,6 +425,16 @@ private:
     void reportFailure(const std::string& sentence, const std::string& context,
                        const std::exception_ptr& error) const;
 
+    // Stores a new value and tells its observers, only when it differs from the one held.
+    template <class T, class Given> bool assign(T& field, Given&& value, void (PracticeModel::*changed)()) {
+        if (field == value) {
+            return false;
+        }
+        field = std::forward<Given>(value);
+        emit(this->*changed)();
+        return true;
+    }
+
     void setPhase(Phase phase);
     void setMode(Mode mode);
     void setIsDealing(bool dealing);

@@ -76,9 +76,6 @@ public:
     [[nodiscard]] double handScale() const { return style_.handScale; }
     void setHandScale(double scale) { style_.handScale = scale; }
 
-    // The case names of the text sizes, in order ("small" … "extraLarge").
-    [[nodiscard]] static QString sizeName(TypingTextSize size);
-
     friend bool operator==(const TextStyleValue&, const TextStyleValue&) = default;
 
 private:
