@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JsonFields.h"
+#include "core/JsonWriter.h"
 #include "data/db/Date.h"
 #include "data/db/Uuid.h"
 
@@ -56,6 +57,13 @@ template <class Read>
 
 // The full Unicode lower case of a text the service sends (a status name, a country code).
 [[nodiscard]] std::string lowerCasedText(std::string_view text);
+
+// The JSON text of a request body that has writeJson(JsonWriter&, const T&).
+template <class T> [[nodiscard]] std::string jsonText(const T& value) {
+    JsonWriter writer;
+    writeJson(writer, value);
+    return std::move(writer).take();
+}
 
 // The identifier as a text of the service's records that carry one: lower-case hexadecimal digits.
 [[nodiscard]] std::string lowerCaseText(const Uuid& uuid);
