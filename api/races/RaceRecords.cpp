@@ -2,6 +2,10 @@
 
 #include "api/formats/DotNetFormat.h"
 #include "api/formats/ServiceJson.h"
+#include "core/DecodingError.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace keystrel {
 
@@ -12,8 +16,51 @@ RaceOperation RaceOperation::of(const TypingOperation& operation) {
 
 RaceOperation RaceOperation::decode(const nlohmann::json& json) {
     requireObject(json, "a race operation");
-    return {stringMember(json, "character"), integerMember(json, "index"), integerMember(json, "type"),
-            integerMember(json, "timestamp"), booleanMember(json, "isError")};
+    RaceOperationReader reader;
+    for (auto member = json.begin(); member != json.end(); ++member) {
+        reader.member(member.key(), *member);
+    }
+    return reader.finish();
+}
+
+namespace {
+
+constexpr std::string_view operationKeys[] = {"character", "index", "type", "timestamp", "isError"};
+
+} // namespace
+
+void RaceOperationReader::member(std::string_view key, const nlohmann::json& value) {
+    const auto known = std::find(std::begin(operationKeys), std::end(operationKeys), key);
+    switch (known - std::begin(operationKeys)) {
+    case 0:
+        operation_.character = stringValue(value, key);
+        break;
+    case 1:
+        operation_.index = integerValue(value, key);
+        break;
+    case 2:
+        operation_.type = integerValue(value, key);
+        break;
+    case 3:
+        operation_.timestamp = integerValue(value, key);
+        break;
+    case 4:
+        operation_.isError = booleanValue(value, key);
+        break;
+    default:
+        return;
+    }
+    seen_ |= 1U << static_cast<unsigned>(known - std::begin(operationKeys));
+}
+
+RaceOperation RaceOperationReader::finish() const {
+    for (unsigned i = 0; i < std::size(operationKeys); ++i) {
+        if ((seen_ & (1U << i)) == 0) {
+            throw DecodingError(DecodingError::Kind::keyNotFound,
+                                "Key not found: \"" + std::string(operationKeys[i]) + "\"");
+        }
+    }
+    return operation_;
 }
 
 RaceMistake RaceMistake::of(const Mistake& mistake) {
