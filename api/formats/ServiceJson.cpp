@@ -17,48 +17,56 @@ const nlohmann::json* presentMember(const nlohmann::json& object, std::string_vi
     return &*member;
 }
 
-std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key) {
+std::optional<std::string> optionalStringMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return stringMember(object, key);
 }
 
-std::optional<int64_t> optionalInteger(const nlohmann::json& object, std::string_view key) {
+std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return integerMember(object, key);
 }
 
-std::optional<bool> optionalBoolean(const nlohmann::json& object, std::string_view key) {
+std::optional<bool> optionalBooleanMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return booleanMember(object, key);
 }
 
-std::optional<float> optionalFloat(const nlohmann::json& object, std::string_view key) {
+std::optional<float> optionalFloatMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return floatMember(object, key);
 }
 
-std::optional<Date> optionalDate(const nlohmann::json& object, std::string_view key) {
-    auto text = optionalString(object, key);
+namespace {
+
+Date dateOfText(const std::string& text) {
+    auto date = parseServiceDate(text);
+    if (!date) {
+        throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a date: " + text);
+    }
+    return *date;
+}
+
+} // namespace
+
+std::optional<Date> optionalDateMember(const nlohmann::json& object, std::string_view key) {
+    auto text = optionalStringMember(object, key);
     if (!text) {
         return std::nullopt;
     }
-    auto date = parseServiceDate(*text);
-    if (!date) {
-        throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a date: " + *text);
-    }
-    return date;
+    return dateOfText(*text);
 }
 
-std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view key,
-                                 std::string_view notAnId) {
+std::optional<Uuid> optionalUuidMember(const nlohmann::json& object, std::string_view key,
+                                       std::string_view notAnId) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
@@ -84,7 +92,7 @@ std::optional<int64_t> wholeNumber(const nlohmann::json& value) {
     }
 }
 
-std::vector<std::string> optionalStrings(const nlohmann::json& object, std::string_view key) {
+std::vector<std::string> optionalStringsMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return {};
     }

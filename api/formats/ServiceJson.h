@@ -22,15 +22,17 @@ namespace keystrel {
 // The member's value, or nullptr when it is missing or null.
 [[nodiscard]] const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key);
 
-[[nodiscard]] std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key);
-[[nodiscard]] std::optional<int64_t> optionalInteger(const nlohmann::json& object, std::string_view key);
-[[nodiscard]] std::optional<bool> optionalBoolean(const nlohmann::json& object, std::string_view key);
-[[nodiscard]] std::optional<float> optionalFloat(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::optional<std::string> optionalStringMember(const nlohmann::json& object,
+                                                              std::string_view key);
+[[nodiscard]] std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object,
+                                                           std::string_view key);
+[[nodiscard]] std::optional<bool> optionalBooleanMember(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::optional<float> optionalFloatMember(const nlohmann::json& object, std::string_view key);
 // A text read with parseServiceDate; one that is not a date fails with "Not a date: <text>".
-[[nodiscard]] std::optional<Date> optionalDate(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::optional<Date> optionalDateMember(const nlohmann::json& object, std::string_view key);
 // A text that is not a UUID fails with `notAnId` ("Not a text id").
-[[nodiscard]] std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view key,
-                                               std::string_view notAnId);
+[[nodiscard]] std::optional<Uuid> optionalUuidMember(const nlohmann::json& object, std::string_view key,
+                                                     std::string_view notAnId);
 // The record's identifier: a text that must be present; one that is not a UUID fails with `notAnId`.
 [[nodiscard]] Uuid requiredUuid(const nlohmann::json& object, std::string_view key, std::string_view notAnId);
 
@@ -39,7 +41,7 @@ namespace keystrel {
 
 // The member's array read element by element with `read`; missing or null gives the empty list.
 template <class Read>
-[[nodiscard]] auto optionalList(const nlohmann::json& object, std::string_view key, Read read)
+[[nodiscard]] auto optionalListMember(const nlohmann::json& object, std::string_view key, Read read)
     -> std::vector<decltype(read(object))> {
     std::vector<decltype(read(object))> result;
     if (const auto* values = presentMember(object, key)) {
@@ -53,7 +55,8 @@ template <class Read>
 }
 
 // The member's array of texts; missing or null gives the empty list.
-[[nodiscard]] std::vector<std::string> optionalStrings(const nlohmann::json& object, std::string_view key);
+[[nodiscard]] std::vector<std::string> optionalStringsMember(const nlohmann::json& object,
+                                                             std::string_view key);
 
 // The full Unicode lower case of a text the service sends (a status name, a country code).
 [[nodiscard]] std::string lowerCasedText(std::string_view text);

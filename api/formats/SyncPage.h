@@ -38,7 +38,7 @@ template <class Item> struct SyncPage {
                 }
             }
         }
-        page.continuationToken = optionalString(data, "continuationToken");
+        page.continuationToken = optionalStringMember(data, "continuationToken");
         return page;
     }
 
