@@ -1,10 +1,12 @@
 #include "core/ClockText.h"
 
+#include "core/CheckedCast.h"
 #include "core/IcuLocale.h"
 
 #include <algorithm>
 #include <array>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -133,8 +135,8 @@ std::string clockText(TimeSpan span, int fractionDigits, std::string_view zeroTe
 
 std::string minutesSecondsText(std::string_view locale, TimeSpan span) {
     const double seconds = static_cast<double>(span.ticks) / static_cast<double>(TimeSpan::ticksPerSecond);
-    // Below zero reads 00:00; a double of a 64-bit tick count always fits after the division.
-    const auto whole = seconds <= 0 ? int64_t{0} : static_cast<int64_t>(seconds);
+    // Below zero reads 00:00.
+    const int64_t whole = seconds <= 0 ? 0 : saturatingInt64(std::floor(seconds));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%02" PRId64 ":%02" PRId64, whole / 60, whole % 60);
     return localizeDigits(buffer, locale);

@@ -1,65 +1,23 @@
+#include "ScriptedSender.h"
 #include "SessionRating.h"
 #include "app/results/model/SessionRatingError.h"
+#include "support/QtTestApplication.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThreadPool>
-#include <condition_variable>
 #include <gtest/gtest.h>
-#include <mutex>
 
 using namespace keystrel;
+using keystrel::testing::ScriptedSender;
 
 namespace {
 
-// A sender whose answers the test gives one by one; it keeps every submission it was handed.
-class ScriptedSender final : public SessionRatingSending {
-public:
-    void send(const SessionRatingSubmission& submission) override {
-        std::unique_lock guard(mutex_);
-        sent_.push_back(submission);
-        changed_.wait(guard, [this] { return !answers_.empty(); });
-        const bool accepted = answers_.front();
-        answers_.erase(answers_.begin());
-        if (!accepted) {
-            throw SessionRatingError("the server answered with status 500");
-        }
-    }
-
-    void answer(bool accepted) {
-        std::scoped_lock guard(mutex_);
-        answers_.push_back(accepted);
-        changed_.notify_all();
-    }
-
-    [[nodiscard]] std::vector<SessionRatingSubmission> sent() const {
-        std::scoped_lock guard(mutex_);
-        return sent_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<bool> answers_;
-    std::vector<SessionRatingSubmission> sent_;
-};
-
 class SessionRatingTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "results_tests";
-        static char* argv[] = {name, nullptr};
-        static QCoreApplication application(argc, argv);
-    }
+    static void SetUpTestSuite() { keystrel::testing::ensureCoreApplication(); }
 
-    template <typename Condition> static bool eventually(Condition condition) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return condition();
+    static bool eventually(const std::function<bool()>& condition) {
+        return keystrel::testing::runEventsUntil(condition);
     }
 
     void rate(int stars, const QString& comment) {

@@ -51,6 +51,20 @@ void SessionRating::setComment(const QString& comment) {
     setCanSubmitFrom(before);
 }
 
+QString SessionRating::sendStateName() const {
+    switch (m_sendState) {
+    case SendState::notSent:
+        return QStringLiteral("notSent");
+    case SendState::sending:
+        return QStringLiteral("sending");
+    case SendState::sent:
+        return QStringLiteral("sent");
+    case SendState::failed:
+        return QStringLiteral("failed");
+    }
+    return QStringLiteral("notSent");
+}
+
 void SessionRating::setSendState(SendState state) {
     if (state != m_sendState) {
         m_sendState = state;

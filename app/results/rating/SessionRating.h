@@ -24,13 +24,13 @@ class SessionRating : public QObject {
     Q_PROPERTY(bool isSubmitted READ isSubmitted NOTIFY isSubmittedChanged)
     Q_PROPERTY(QString sessionID READ sessionID NOTIFY sessionIDChanged)
     Q_PROPERTY(QString textTitle READ textTitle NOTIFY textTitleChanged)
-    Q_PROPERTY(SendState sendState READ sendState NOTIFY sendStateChanged)
+    // The send state's case name: "notSent", "sending", "sent" or "failed".
+    Q_PROPERTY(QString sendState READ sendStateName NOTIFY sendStateChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
 
 public:
     // Where the submitted rating is: on its way, taken by the endpoint, or refused or lost on the way.
     enum class SendState { notSent, sending, sent, failed };
-    Q_ENUM(SendState)
 
     SessionRating(std::shared_ptr<SessionRatingSending> sender, QString device, QObject* parent = nullptr);
 
@@ -42,6 +42,7 @@ public:
     [[nodiscard]] QString sessionID() const { return m_sessionID; }
     [[nodiscard]] QString textTitle() const { return m_textTitle; }
     [[nodiscard]] SendState sendState() const { return m_sendState; }
+    [[nodiscard]] QString sendStateName() const;
     [[nodiscard]] QString device() const { return m_device; }
 
     [[nodiscard]] bool canSubmit() const;
