@@ -53,9 +53,6 @@ struct SyncDate {
     [[nodiscard]] static std::string queryText(Date date);
 };
 
-// The page size that the race and text pulls ask for.
-inline constexpr int64_t syncPageSize = 100;
-
 // "LastSyncDate", "PageSize" and, only when a token is given (even an empty one), "ContinuationToken".
 [[nodiscard]] std::vector<std::pair<std::string, std::string>>
 syncPageQuery(Date lastSync, const std::optional<std::string>& continuationToken, int64_t pageSize);

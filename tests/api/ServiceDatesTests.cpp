@@ -56,7 +56,7 @@ TEST(SyncDate, SendsTheSentinelForEveryDateUpToIt) {
 
 TEST(SyncDate, QueriesAPageWithATokenOnlyWhenOneIsGiven) {
     using Items = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(syncPageQuery(SyncDate::sentinel(), std::nullopt, syncPageSize),
+    EXPECT_EQ(syncPageQuery(SyncDate::sentinel(), std::nullopt, 100),
               (Items{{"LastSyncDate", "0001-01-01T00:00:00Z"}, {"PageSize", "100"}}));
     EXPECT_EQ(syncPageQuery(august1, "", 100), (Items{{"LastSyncDate", "2024-08-01T00:00:00.000Z"},
                                                       {"PageSize", "100"},
