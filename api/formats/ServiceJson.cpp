@@ -1,11 +1,7 @@
 #include "api/formats/ServiceJson.h"
 
-#include "api/formats/ServiceDates.h"
+#include "api/client/AsciiText.h"
 #include "core/DecodingError.h"
-#include "core/Utf16.h"
-#include "texts/UnicodeText.h"
-
-#include <algorithm>
 
 namespace keystrel {
 
@@ -17,25 +13,11 @@ const nlohmann::json* presentMember(const nlohmann::json& object, std::string_vi
     return &*member;
 }
 
-std::optional<std::string> optionalStringMember(const nlohmann::json& object, std::string_view key) {
-    if (!presentMember(object, key)) {
-        return std::nullopt;
-    }
-    return stringMember(object, key);
-}
-
 std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return integerMember(object, key);
-}
-
-std::optional<bool> optionalBooleanMember(const nlohmann::json& object, std::string_view key) {
-    if (!presentMember(object, key)) {
-        return std::nullopt;
-    }
-    return booleanMember(object, key);
 }
 
 std::optional<float> optionalFloatMember(const nlohmann::json& object, std::string_view key) {
@@ -45,24 +27,12 @@ std::optional<float> optionalFloatMember(const nlohmann::json& object, std::stri
     return floatMember(object, key);
 }
 
-namespace {
-
-Date dateOfText(const std::string& text) {
-    auto date = parseServiceDate(text);
-    if (!date) {
-        throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a date: " + text);
-    }
-    return *date;
-}
-
-} // namespace
-
 std::optional<Date> optionalDateMember(const nlohmann::json& object, std::string_view key) {
-    auto text = optionalStringMember(object, key);
-    if (!text) {
+    const auto* value = presentMember(object, key);
+    if (!value) {
         return std::nullopt;
     }
-    return dateOfText(*text);
+    return serviceDate(*value);
 }
 
 std::optional<Uuid> optionalUuidMember(const nlohmann::json& object, std::string_view key,
@@ -99,15 +69,8 @@ std::vector<std::string> optionalStringsMember(const nlohmann::json& object, std
     return stringsMember(object, key);
 }
 
-std::string lowerCasedText(std::string_view text) {
-    return toText(lowercased(toUnits(text)));
-}
-
 std::string lowerCaseText(const Uuid& uuid) {
-    std::string text = uuid.text();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'F' ? c + 32 : c; });
-    return text;
+    return asciiLowerCased(uuid.text());
 }
 
 } // namespace keystrel

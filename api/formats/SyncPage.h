@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/client/APIClient.h"
 #include "api/formats/ServiceJson.h"
 #include "core/DecodingError.h"
 #include "data/db/Date.h"
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace keystrel {
@@ -54,7 +54,7 @@ struct SyncDate {
 };
 
 // "LastSyncDate", "PageSize" and, only when a token is given (even an empty one), "ContinuationToken".
-[[nodiscard]] std::vector<std::pair<std::string, std::string>>
+[[nodiscard]] APIClient::Query
 syncPageQuery(Date lastSync, const std::optional<std::string>& continuationToken, int64_t pageSize);
 
 } // namespace keystrel

@@ -1,5 +1,6 @@
 #include "api/races/PulledRace.h"
 
+#include "api/client/AsciiText.h"
 #include "api/formats/ServiceJson.h"
 
 namespace keystrel {
@@ -21,7 +22,7 @@ int64_t statusNumber(const nlohmann::json& race) {
     static const std::pair<std::string_view, int64_t> names[] = {{"waitingplayers", 0}, {"starting", 1},
                                                                  {"running", 2},        {"finished", 3},
                                                                  {"aborted", 4},        {"timedout", 5}};
-    const std::string name = lowerCasedText(status->get_ref<const std::string&>());
+    const std::string name = asciiLowerCased(status->get_ref<const std::string&>());
     for (const auto& [known, number] : names) {
         if (name == known) {
             return number;

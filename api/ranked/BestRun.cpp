@@ -1,5 +1,6 @@
 #include "api/ranked/BestRun.h"
 
+#include "api/client/AsciiText.h"
 #include "api/formats/ServiceJson.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ BestRun::Racer BestRun::Racer::decode(const nlohmann::json& json) {
         racer.userId = Uuid::parse(*userId);
     }
     racer.displayName = optionalStringMember(json, "displayName").value_or("");
-    racer.countryCode = lowerCasedText(optionalStringMember(json, "countryCode").value_or(""));
+    racer.countryCode = asciiLowerCased(optionalStringMember(json, "countryCode").value_or(""));
     if (auto picture = optionalStringMember(json, "profilePicture"); picture && isURLText(*picture)) {
         racer.profilePicture = std::move(picture);
     }
