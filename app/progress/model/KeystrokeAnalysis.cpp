@@ -55,6 +55,25 @@ std::optional<char16_t> placedUnit(const TypingOperation& operation) {
     return singleUnit(operation);
 }
 
+// Follows every run of at least two keystrokes: `begin` sees its first operation, `step` each later one
+// with the one before it, the word start already moved.
+template <class Begin, class Step>
+void walkRuns(const std::vector<RunKeystrokes>& runs, Begin&& begin, Step&& step) {
+    for (const RunKeystrokes& run : runs) {
+        const auto& operations = run.operations;
+        if (operations.size() < 2) {
+            continue;
+        }
+        const std::u16string text = toUnits(run.text);
+        WordStart wordStart(text);
+        begin(operations[0], wordStart);
+        for (size_t i = 1; i < operations.size(); ++i) {
+            wordStart.follow(operations[i - 1], operations[i]);
+            step(operations[i - 1], operations[i], wordStart);
+        }
+    }
+}
+
 std::string upperCased(const std::u16string& key) {
     icu::UnicodeString text(key.data(), static_cast<int32_t>(key.size()));
     text.toUpper(icu::Locale::getRoot());
@@ -88,20 +107,12 @@ std::vector<ProgressItem> topItems(const DelayTable& table) {
 
 std::vector<ProgressItem> slowestCharacters(const std::vector<RunKeystrokes>& runs) {
     DelayTable table;
-    for (const RunKeystrokes& run : runs) {
-        const auto& operations = run.operations;
-        if (operations.size() < 2) {
-            continue;
-        }
-        const std::u16string text = toUnits(run.text);
-        WordStart wordStart(text);
-        for (size_t i = 1; i < operations.size(); ++i) {
-            const TypingOperation& previous = operations[i - 1];
-            const TypingOperation& operation = operations[i];
-            wordStart.follow(previous, operation);
+    walkRuns(
+        runs, [](const TypingOperation&, const WordStart&) {},
+        [&](const TypingOperation& previous, const TypingOperation& operation, const WordStart& wordStart) {
             const auto typed = placedUnit(operation);
             if (!typed) {
-                continue;
+                return;
             }
             const char16_t expected = wordStart.expected(operation);
             const int64_t delay = tickDelay(operation.timestamp, previous.timestamp);
@@ -109,8 +120,7 @@ std::vector<ProgressItem> slowestCharacters(const std::vector<RunKeystrokes>& ru
                 delay >= minimumDelayTicks) {
                 table[std::u16string(1, expected)].push_back(delay / TimeSpan::ticksPerMillisecond);
             }
-        }
-    }
+        });
     return topItems(table);
 }
 
@@ -124,29 +134,23 @@ std::vector<ProgressItem> slowestPairs(const std::vector<RunKeystrokes>& runs) {
         void hold(char16_t unit, int64_t at) { *this = {true, unit, at}; }
     };
     DelayTable table;
-    for (const RunKeystrokes& run : runs) {
-        const auto& operations = run.operations;
-        if (operations.size() < 2) {
-            continue;
-        }
-        const std::u16string text = toUnits(run.text);
-        WordStart wordStart(text);
-        Chain chain;
-        if (const auto typed = placedUnit(operations[0])) {
-            const char16_t expected = wordStart.expected(operations[0]);
+    Chain chain;
+    walkRuns(
+        runs,
+        [&](const TypingOperation& first, const WordStart& wordStart) {
+            chain = {};
+            const auto typed = placedUnit(first);
+            const char16_t expected = typed ? wordStart.expected(first) : 0;
             if (isLetter(expected) && TypingSession::foldUnit(*typed) == expected) {
-                chain.hold(expected, wordStart.position(operations[0]));
+                chain.hold(expected, wordStart.position(first));
             }
-        }
-        for (size_t i = 1; i < operations.size(); ++i) {
-            const TypingOperation& previous = operations[i - 1];
-            const TypingOperation& operation = operations[i];
-            wordStart.follow(previous, operation);
+        },
+        [&](const TypingOperation& previous, const TypingOperation& operation, const WordStart& wordStart) {
             const auto typed = placedUnit(operation);
             const char16_t expected = typed ? wordStart.expected(operation) : 0;
             if (!isLetter(expected)) {
                 chain = {};
-                continue;
+                return;
             }
             const bool matches = TypingSession::foldUnit(*typed) == expected;
             const int64_t position = wordStart.position(operation);
@@ -159,8 +163,7 @@ std::vector<ProgressItem> slowestPairs(const std::vector<RunKeystrokes>& runs) {
             if (matches) {
                 chain.hold(expected, position);
             }
-        }
-    }
+        });
     return topItems(table);
 }
 
