@@ -28,6 +28,10 @@ TEST(UserCalendar, anUnknownTimeZoneIsUtc) {
     const UserCalendar unknown("en_US", "Nowhere/Special");
     EXPECT_EQ(unknown.startOfDay(utc(2025, 3, 4, 23, 30)), utc(2025, 3, 4));
     EXPECT_EQ(unknown.timeZoneID(), "Nowhere/Special");
+    // The process's own calendar is some zone's: its days are at most 26 hours from UTC midnight.
+    const Date moment = utc(2025, 3, 4, 12);
+    const auto offset = UserCalendar::current().startOfDay(moment) - utc(2025, 3, 4);
+    EXPECT_LE(std::chrono::abs(offset), hours{26});
 }
 
 TEST(UserCalendar, copiesWorkOnTheirOwnThreads) {

@@ -1,6 +1,7 @@
 #include "app/progress/model/UserCalendar.h"
 
 #include "core/CheckedCast.h"
+#include "core/IcuLocale.h"
 
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
@@ -52,8 +53,7 @@ struct UserCalendar::Engine {
     std::unique_ptr<icu::DateFormat> monthDay;
 
     Engine(const std::string& localeID, const std::string& timeZoneID)
-        : locale(icu::Locale::createCanonical(localeID.c_str())),
-          calendar(gregorianCalendar(timeZoneID, locale)) {
+        : locale(icuLocale(localeID)), calendar(gregorianCalendar(timeZoneID, locale)) {
         icu::UnicodeString pattern(u"MMM d");
         UErrorCode status = U_ZERO_ERROR;
         const std::unique_ptr<icu::DateTimePatternGenerator> patterns(

@@ -16,7 +16,7 @@ public:
     // ICU's default locale and the host's time zone, both taken from the environment.
     [[nodiscard]] static UserCalendar current();
 
-    // An unknown time zone is taken as UTC.
+    // `localeID` in ICU form ("de_DE") or as a language tag ("de-DE"); an unknown time zone is taken as UTC.
     UserCalendar(const std::string& localeID, const std::string& timeZoneID);
     UserCalendar(const UserCalendar& other);
     UserCalendar& operator=(const UserCalendar& other);
