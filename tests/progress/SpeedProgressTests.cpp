@@ -132,6 +132,11 @@ TEST(SpeedProgress, aSpeedBeyondEveryWholeNumberIsNotShown) {
     EXPECT_FALSE(progress.firstRuns.now);
     EXPECT_FALSE(progress.improvement->change);
     EXPECT_EQ(progress.improvement->timeline, (std::vector<SpeedProgress::Point>{{0, 40, "Mar 1 · 40 WPM"}}));
+
+    const std::vector<TimeSpan> hourOfTests(20, minutes(6));
+    EXPECT_EQ(SpeedProgress::wpmPerHour(hourOfTests, 40, 50), 10);
+    EXPECT_FALSE(SpeedProgress::wpmPerHour(hourOfTests, 0, 1e300));
+    EXPECT_FALSE(SpeedProgress::wpmPerHour(std::vector<TimeSpan>(19, minutes(6)), 40, 50));
 }
 
 TEST(SpeedProgress, longHistoriesAreGroupedWithTheRemainderInTheOldestGroup) {

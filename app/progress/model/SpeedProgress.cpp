@@ -38,6 +38,11 @@ double meanWpm(const std::vector<SpeedProgress::Test>& tests, size_t begin, size
     return sum / static_cast<double>(end - begin);
 }
 
+// What three more hours of practice would add, never less than 0.
+std::optional<int64_t> threeHourGain(double wpmPerHour) {
+    return checkedInt64(std::max(0.0, std::round(3 * wpmPerHour)));
+}
+
 // A chart point, left out when its speed cannot be shown.
 void addPoint(std::vector<SpeedProgress::Point>& points, int64_t index, double wpm,
               const std::string& dates) {
@@ -47,27 +52,19 @@ void addPoint(std::vector<SpeedProgress::Point>& points, int64_t index, double w
     }
 }
 
-LocalizedText rateLine(std::optional<double>& wpmPerHour, const UserCalendar& calendar) {
-    const LocalizedText keepPracticing{
-        "Keep practicing to see how much speed each hour of practice gives you.", {}};
+LocalizedText rateLine(std::optional<double> wpmPerHour, const UserCalendar& calendar) {
     if (!wpmPerHour) {
-        return keepPracticing;
+        return {"Keep practicing to see how much speed each hour of practice gives you.", {}};
     }
-    const double perHour = *wpmPerHour;
-    const double shown = std::round(perHour * 10) / 10;
+    const double shown = std::round(*wpmPerHour * 10) / 10;
     const std::string number = calendar.numberText(std::fabs(shown), 1);
     if (shown < 0) {
         return {"Your speed has been dropping about %@ WPM per hour of practice. Keep practicing to turn it "
                 "around.",
                 {number}};
     }
-    const auto threeHourGain = checkedInt64(std::max(0.0, std::round(3 * perHour)));
-    if (!threeHourGain) {
-        wpmPerHour.reset();
-        return keepPracticing;
-    }
     return {"You gain about %@ WPM per hour of practice. %lld more hours could add about %lld WPM.",
-            {number, int64_t{3}, *threeHourGain}};
+            {number, int64_t{3}, *threeHourGain(*wpmPerHour)}};
 }
 
 } // namespace
@@ -145,7 +142,7 @@ std::optional<double> SpeedProgress::wpmPerHour(const std::vector<TimeSpan>& dur
     practised = std::max(practised, TimeSpan{TimeSpan::ticksPerHour});
     const double hours = static_cast<double>(practised.ticks) / static_cast<double>(TimeSpan::ticksPerHour);
     const double perHour = (currentWpm - firstTenWpm) / hours;
-    return std::isfinite(perHour) ? std::optional<double>(perHour) : std::nullopt;
+    return std::isfinite(perHour) && threeHourGain(perHour) ? std::optional<double>(perHour) : std::nullopt;
 }
 
 std::vector<SpeedProgress::Point> SpeedProgress::recentTimeline(const std::vector<Test>& tests, size_t count,

@@ -86,8 +86,8 @@ struct SpeedProgress {
 
     // The runs of the summaries that have a speed, in their order.
     [[nodiscard]] static std::vector<Test> measuredTests(const std::vector<RunSummary>& summaries);
-    // Absent with fewer than 20 tests; the practice between the first five and the last five tests is
-    // counted as at least one hour.
+    // Absent with fewer than 20 tests, and for a rate whose gain over three hours is no whole number; the
+    // practice between the first five and the last five tests is counted as at least one hour.
     [[nodiscard]] static std::optional<double> wpmPerHour(const std::vector<TimeSpan>& durations,
                                                           double firstTenWpm, double currentWpm);
     // The last `count` tests, each the mean of a trailing window of up to ten tests.
