@@ -10,19 +10,8 @@
 namespace keystrel::KeystrokeAnalysis {
 
 bool isLetter(char16_t unit) {
-    if (U16_IS_SURROGATE(unit)) {
-        return false;
-    }
-    switch (u_charType(unit)) {
-    case U_UPPERCASE_LETTER:
-    case U_LOWERCASE_LETTER:
-    case U_TITLECASE_LETTER:
-    case U_MODIFIER_LETTER:
-    case U_OTHER_LETTER:
-        return true;
-    default:
-        return false;
-    }
+    // u_isalpha holds for the general categories L*, which are Lu, Ll, Lt, Lm and Lo.
+    return !U16_IS_SURROGATE(unit) && u_isalpha(unit) != 0;
 }
 
 std::optional<char16_t> singleUnit(const TypingOperation& operation) {
