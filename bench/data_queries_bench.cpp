@@ -350,106 +350,101 @@ void HomeLocalLoad(benchmark::State& state) {
     const HomeLocale locale{"en_US", "UTC", {}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(loadHomeFigures(*f.database, "en", range, locale));
+    }
+}
 
-        // The progress page: its statistics reads, the whole snapshot of the page's first fill and the
-        // export.
-        namespace {
+} // namespace
 
-        const Date progressWeek = WeeklyPractice::weekStartOf(benchNow);
+BENCHMARK(HomeLocalLoad)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
-        const UserCalendar& progressCalendar() {
-            static const UserCalendar calendar("en_US", "Europe/Berlin");
-            return calendar;
-        }
+// The progress page: its statistics reads, the whole snapshot of the page's first fill and the export.
+namespace {
 
-        void ProgressDailyRunCounts(benchmark::State& state) {
-            Fixture& f = fixture();
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(
-                    f.database->dailyRunCounts("en", Streak::calendar.addDays(progressWeek, -30),
-                                               Streak::calendar.addDays(progressWeek, 6)));
-            }
-        }
+const Date progressWeek = WeeklyPractice::weekStartOf(benchNow);
 
-        void ProgressHasRunsBefore(benchmark::State& state) {
-            Fixture& f = fixture();
-            const bool practiceOnly = state.range(0) != 0;
-            state.SetLabel(practiceOnly ? "practice only" : "both modes");
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(f.database->hasRunsBefore("en", progressWeek, practiceOnly));
-            }
-        }
+const UserCalendar& progressCalendar() {
+    static const UserCalendar calendar("en_US", "Europe/Berlin");
+    return calendar;
+}
 
-        void ProgressRunSummariesOfADay(benchmark::State& state) {
-            Fixture& f = fixture();
-            const Date day = progressCalendar().startOfDay(benchNow);
-            const Date nextDay = progressCalendar().addDays(day, 1);
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(f.database->runSummaries("en", day, nextDay));
-            }
-        }
+void ProgressDailyRunCounts(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->dailyRunCounts("en", Streak::calendar.addDays(progressWeek, -30),
+                                                            Streak::calendar.addDays(progressWeek, 6)));
+    }
+}
 
-        void ProgressRunSummariesOfAllRuns(benchmark::State& state) {
-            Fixture& f = fixture();
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(f.database->runSummaries("en", std::nullopt, std::nullopt));
-            }
-        }
+void ProgressHasRunsBefore(benchmark::State& state) {
+    Fixture& f = fixture();
+    const bool practiceOnly = state.range(0) != 0;
+    state.SetLabel(practiceOnly ? "practice only" : "both modes");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->hasRunsBefore("en", progressWeek, practiceOnly));
+    }
+}
 
-        void ProgressRaceHistoryForExport(benchmark::State& state) {
-            Fixture& f = fixture();
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(f.database->raceHistory("en", std::nullopt, exportLimit));
-            }
-        }
+void ProgressRunSummariesOfADay(benchmark::State& state) {
+    Fixture& f = fixture();
+    const Date day = progressCalendar().startOfDay(benchNow);
+    const Date nextDay = progressCalendar().addDays(day, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", day, nextDay));
+    }
+}
 
-        void ProgressExport(benchmark::State& state) {
-            Fixture& f = fixture();
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(exportRaceHistory(*f.database, "en", RaceHistoryFilter::all,
-                                                           benchNow, progressCalendar()));
-            }
-        }
+void ProgressRunSummariesOfAllRuns(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", std::nullopt, std::nullopt));
+    }
+}
 
-        void ProgressSnapshot(benchmark::State& state) {
-            Fixture& f = fixture();
-            const DirectoryBundle resources(KEYSTREL_RESOURCES_DIR "/keyboard");
-            const KeyboardLayout layout =
-                KeyboardLayout::decode(resources.read(*resources.locate("keyboard-en", "json")));
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(
-                    makeSnapshot(*f.database, "en", layout, benchNow, progressCalendar()));
-            }
-        }
+void ProgressRaceHistoryForExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->raceHistory("en", std::nullopt, exportLimit));
+    }
+}
 
-        } // namespace
+void ProgressExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            exportRaceHistory(*f.database, "en", RaceHistoryFilter::all, benchNow, progressCalendar()));
+    }
+}
 
-        BENCHMARK(HomeLocalLoad)
-            ->DenseRange(0, 3)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
+void ProgressSnapshot(benchmark::State& state) {
+    Fixture& f = fixture();
+    const DirectoryBundle resources(KEYSTREL_RESOURCES_DIR "/keyboard");
+    const KeyboardLayout layout =
+        KeyboardLayout::decode(resources.read(*resources.locate("keyboard-en", "json")));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(makeSnapshot(*f.database, "en", layout, benchNow, progressCalendar()));
+    }
+}
 
-        BENCHMARK(ProgressDailyRunCounts)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
-        BENCHMARK(ProgressHasRunsBefore)
-            ->DenseRange(0, 1)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
-        BENCHMARK(ProgressRunSummariesOfADay)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
-        BENCHMARK(ProgressRunSummariesOfAllRuns)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
-        BENCHMARK(ProgressRaceHistoryForExport)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly();
-        BENCHMARK(ProgressExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-        BENCHMARK(ProgressSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+} // namespace
+
+BENCHMARK(ProgressDailyRunCounts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressHasRunsBefore)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfADay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfAllRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRaceHistoryForExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
