@@ -103,6 +103,8 @@ DialogScaffold {
                 id: contentArea
                 objectName: "contentArea"
                 width: parent.width
+                // Grows with the text up to a height that keeps the sheet on screen, then scrolls.
+                height: Math.min(implicitHeight, 360)
                 placeholder: qsTr("Enter your content...")
                 minHeight: 220
                 hasError: editing.contentIssue !== ""
