@@ -13,12 +13,7 @@ namespace keystrel {
 
 namespace {
 
-std::string utf8(const icu::UnicodeString& text) {
-    std::string result;
-    text.toUTF8String(result);
-    return result;
-}
-
+// ICU counts milliseconds since the epoch, as the database does.
 UDate icuDate(Date date) {
     return static_cast<UDate>(date.time_since_epoch().count());
 }
@@ -92,7 +87,8 @@ std::string RelativeDates::relative(Date date, Date now) const {
     }
     icu::UnicodeString text;
     formats_->relative->format(offset, unit, text, status);
-    return U_SUCCESS(status) ? utf8(text) : full(date);
+    std::string written;
+    return U_SUCCESS(status) ? text.toUTF8String(written) : full(date);
 }
 
 std::string RelativeDates::full(Date date) const {
@@ -101,7 +97,8 @@ std::string RelativeDates::full(Date date) const {
     }
     icu::UnicodeString text;
     formats_->full->format(icuDate(date), text);
-    return utf8(text);
+    std::string written;
+    return text.toUTF8String(written);
 }
 
 } // namespace keystrel
