@@ -63,9 +63,11 @@ MenuBar {
             text: qsTr("New Custom Text…")
             shortcut: ShortcutCatalogue.sequence("newCustomText")
             onTriggered: {
-                root.navigation.setScreen("customTexts")
+                // The model shows the page itself and keeps a draft that is open already.
                 if (root.customTexts)
-                    root.customTexts.createDraft(root.practice.languageCode)
+                    root.customTexts.newDraft()
+                else
+                    root.navigation.setScreen("customTexts")
             }
         }
         MenuSeparator {}
