@@ -59,6 +59,18 @@ TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
         ASSERT_TRUE(app.showMainWindow());
         EXPECT_EQ(app.mainWindow()->objectName(), "practice");
         EXPECT_EQ(app.mainWindow()->width(), 1300);
+        // No updater under a test harness, so no "Check for Updates…".
+        EXPECT_FALSE(app.mainWindow()
+                         ->findChild<QObject*>(QStringLiteral("checkForUpdates"))
+                         ->property("visible")
+                         .toBool());
+
+        // A relaunch that cannot start a new process leaves this one running and says so.
+        app.relaunch(QString::fromStdString((home.scratch.path() / "no-such-program").string()));
+        ASSERT_EQ(app.toasts().queue().visible().size(), 1u);
+        EXPECT_EQ(app.toasts().queue().visible().front().title, "Keystrel could not restart");
+        app.relaunch(QStringLiteral("/bin/true"));
+        EXPECT_EQ(app.toasts().queue().visible().size(), 1u);
     }
     EXPECT_FALSE(std::filesystem::exists(home.data() / "Keystrel"));
 }
