@@ -2,6 +2,7 @@
 #include "ShellTestSupport.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
+#include "app/shell/settings/AppSettings.h"
 #include "app/shell/start/InstanceClaim.h"
 #include "app/shell/start/KeystrelApp.h"
 #include "app/shell/support/QSettingsPreferences.h"
@@ -123,6 +124,19 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_FALSE(navigation.showsWelcomeTour());
     EXPECT_EQ(navigation.screen(), "practice");
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
+TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    // A reminder planned earlier; either position of the switch replaces or withdraws it.
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(false);
+    EXPECT_FALSE(app.preferences().value("reminders.pending").has_value());
+
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(true);
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
