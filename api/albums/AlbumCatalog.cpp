@@ -1,0 +1,80 @@
+#include "api/albums/AlbumCatalog.h"
+
+#include "api/albums/CodedCase.h"
+#include "api/albums/RecordReaders.h"
+#include "core/JsonFields.h"
+
+namespace keystrel {
+
+AlbumKind albumKindMember(const nlohmann::json& object) {
+    const auto code = lenientInteger(object, "albumType");
+    return code ? caseOfCode(allAlbumKinds, *code).value_or(AlbumKind::casual) : AlbumKind::casual;
+}
+
+AlbumDifficulty albumDifficultyMember(const nlohmann::json& object) {
+    const auto code = lenientInteger(object, "difficulty");
+    return code ? caseOfCode(allAlbumDifficulties, *code).value_or(AlbumDifficulty::easy)
+                : AlbumDifficulty::easy;
+}
+
+AlbumPricing albumPricingMember(const nlohmann::json& object) {
+    const auto code = lenientInteger(object, "pricingType");
+    return code && *code != codeOf(AlbumPricing::free) ? AlbumPricing::paid : AlbumPricing::free;
+}
+
+std::optional<std::string> coverMember(const nlohmann::json& object, std::string_view key) {
+    const auto text = lenientString(object, key);
+    return text ? webAddress(*text) : std::nullopt;
+}
+
+AlbumReference AlbumReference::decode(const nlohmann::json& json) {
+    requireObject(json, "an album");
+    AlbumReference album;
+    album.id = recordId(json, "id", "Not an album id");
+    album.title = lenientString(json, "title").value_or("");
+    album.description = lenientString(json, "description").value_or("");
+    album.category = lenientString(json, "category").value_or("");
+    album.coverImageURL = coverMember(json, "coverImageUrl");
+    album.kind = albumKindMember(json);
+    album.difficulty = albumDifficultyMember(json);
+    album.pricing = albumPricingMember(json);
+    album.textsCount = lenientInteger(json, "textsCount").value_or(0);
+    album.reviewsCount = lenientInteger(json, "reviewsCount").value_or(0);
+    album.purchasesCount = lenientInteger(json, "purchasesCount").value_or(0);
+    album.averageRating = lenientFloat(json, "averageRating").value_or(0);
+    album.isFeatured = lenientBoolean(json, "isFeatured").value_or(false);
+    album.isForKids = lenientBoolean(json, "isForKids").value_or(false);
+    return album;
+}
+
+AlbumFolder AlbumFolder::decode(const nlohmann::json& json) {
+    requireObject(json, "an album folder");
+    AlbumFolder folder;
+    folder.id = recordId(json, "id", "Not a folder id");
+    folder.name = lenientString(json, "name").value_or("");
+    folder.description = lenientString(json, "description");
+    folder.albumsCount = lenientInteger(json, "albumsCount").value_or(0);
+    const auto texts = wholeList(json, "coverImageUrls", stringValue);
+    for (const auto& text : texts.value_or(std::vector<std::string>{})) {
+        if (auto address = webAddress(text)) {
+            folder.coverImageURLs.push_back(std::move(*address));
+        }
+    }
+    return folder;
+}
+
+} // namespace keystrel
+
+size_t std::hash<keystrel::AlbumFolder>::operator()(const keystrel::AlbumFolder& folder) const noexcept {
+    size_t seed = std::hash<keystrel::Uuid>{}(folder.id);
+    const auto mix = [&seed](size_t value) {
+        seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6U) + (seed >> 2U);
+    };
+    mix(std::hash<std::string>{}(folder.name));
+    mix(folder.description ? std::hash<std::string>{}(*folder.description) + 1 : 0);
+    mix(std::hash<int64_t>{}(folder.albumsCount));
+    for (const auto& address : folder.coverImageURLs) {
+        mix(std::hash<std::string>{}(address));
+    }
+    return seed;
+}

@@ -1,0 +1,86 @@
+#include "api/albums/RecordReaders.h"
+
+#include "api/client/URLParts.h"
+#include "api/formats/ServiceJson.h"
+#include "core/DecodingError.h"
+
+#include <cmath>
+
+namespace keystrel {
+
+namespace {
+
+// The strict reader's value, or none where it refuses the member.
+template <class Read> auto lenient(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> lenientString(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return optionalString(object, key); });
+}
+
+std::optional<std::string> lenientNonEmptyString(const nlohmann::json& object, std::string_view key) {
+    auto text = lenientString(object, key);
+    return text && !text->empty() ? text : std::nullopt;
+}
+
+std::optional<int64_t> lenientInteger(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return optionalInteger(object, key); });
+}
+
+std::optional<float> lenientFloat(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return optionalFloat(object, key); });
+}
+
+std::optional<double> lenientDouble(const nlohmann::json& object, std::string_view key) {
+    const auto* value = presentMember(object, key);
+    if (value == nullptr || !value->is_number() || !std::isfinite(value->get<double>())) {
+        return std::nullopt;
+    }
+    return value->get<double>();
+}
+
+std::optional<bool> lenientBoolean(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return optionalBoolean(object, key); });
+}
+
+std::optional<Date> lenientDate(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return optionalDate(object, key); });
+}
+
+std::optional<Uuid> lenientUuid(const nlohmann::json& object, std::string_view key) {
+    const auto text = lenientString(object, key);
+    return text ? Uuid::parse(*text) : std::nullopt;
+}
+
+Uuid recordId(const nlohmann::json& object, std::string_view key, std::string_view notAnId) {
+    if (auto id = lenientUuid(object, key)) {
+        return *id;
+    }
+    throw DecodingError(DecodingError::Kind::dataCorrupted, std::string(notAnId));
+}
+
+std::string stringValue(const nlohmann::json& value) {
+    if (!value.is_string()) {
+        throw DecodingError(DecodingError::Kind::typeMismatch,
+                            std::string("Expected a string, found ") + value.type_name());
+    }
+    return value.get<std::string>();
+}
+
+std::optional<std::string> webAddress(std::string_view text) {
+    std::string address(text);
+    // libcurl reads a text only up to a NUL byte, which JSON texts may hold.
+    if (address.empty() || address.find('\0') != std::string::npos || !urlParts(address)) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+} // namespace keystrel
