@@ -3,6 +3,7 @@
 #include "core/DecodingError.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace keystrel {
@@ -118,6 +119,19 @@ std::optional<Date> DotNetDate::parse(std::string_view text) {
         return std::nullopt;
     }
     return internetDateTime(prepared);
+}
+
+std::string serviceDateText(Date date) {
+    const auto second = floor<seconds>(date);
+    const auto day = floor<days>(second);
+    const year_month_day ymd{day};
+    const hh_mm_ss time{second - day};
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return buffer;
 }
 
 Date serviceDate(const nlohmann::json& value) {

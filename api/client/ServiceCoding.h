@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/APIError.h"
-#include "api/formats/ServiceDates.h"
 #include "core/Cancelled.h"
 #include "data/db/Date.h"
 
@@ -18,6 +17,9 @@ namespace keystrel {
 namespace DotNetDate {
 [[nodiscard]] std::optional<Date> parse(std::string_view text);
 } // namespace DotNetDate
+
+// How dates go to the service: ISO 8601 in UTC with whole seconds, as 2024-03-05T14:07:09Z.
+[[nodiscard]] std::string serviceDateText(Date date);
 
 // A date of an answer. Throws `DecodingError`: a type mismatch for a value that is not a text, data corrupted
 // ("Not a date: <text>") for a text that does not read as one.
