@@ -1,3 +1,4 @@
+#include "app/home/model/HomeLocalLoad.h"
 #include "data/AppDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -242,3 +243,117 @@ BENCHMARK(SpeedHistoryOfRange)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(RecentKeystrokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The home page's local load: its four reads and the speed chart, per chart range, on a copy of the
+// fixture database that also keeps a dozen albums of the user. The copy is the benchmark's own, so the
+// shared database never holds the albums, and it is removed when the program ends.
+namespace {
+
+struct HomeFixture {
+    std::filesystem::path file;
+    std::shared_ptr<AppDatabase> database;
+
+    HomeFixture() = default;
+    HomeFixture(const HomeFixture&) = delete;
+    HomeFixture& operator=(const HomeFixture&) = delete;
+    ~HomeFixture() {
+        database.reset();
+        removeCopy();
+    }
+
+    // Also what an interrupted run left: a stale write-ahead log would spoil the next copy.
+    void removeCopy() const {
+        if (file.empty()) {
+            return;
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(file.string() + suffix, ignored);
+        }
+    }
+};
+
+constexpr int keptAlbumCount = 12;
+constexpr int albumTextCount = 10;
+
+Album benchAlbum(int index) {
+    Album album;
+    album.id = Uuid::random();
+    album.title = "Album " + std::to_string(index);
+    album.ownerName = "Bench";
+    album.category = "Practice";
+    album.languageCode = "en";
+    album.downloadedAt = benchNow - days{60 - index};
+    album.modifiedAt = album.downloadedAt;
+    return album;
+}
+
+TypingRace albumRace(const AppDatabase& database, Date at) {
+    TypingRace race;
+    race.id = Uuid::random();
+    race.typingTextId = Uuid::random();
+    race.userId = database.userID();
+    race.languageCode = "en";
+    race.createdAt = at;
+    race.startedAt = at;
+    race.wpm = 45;
+    race.cpm = 225;
+    race.accuracy = 97;
+    return race;
+}
+
+// Albums attempted up to different steps, one of them to its end, and some never attempted.
+void keepAlbums(const AppDatabase& database) {
+    std::mt19937 random(11);
+    for (int i = 0; i < keptAlbumCount; ++i) {
+        const Album album = benchAlbum(i);
+        std::vector<TypingText> texts;
+        for (int t = 0; t < albumTextCount; ++t) {
+            texts.push_back(makeText(random, "en", 1000 + i * albumTextCount + t));
+        }
+        database.keepAlbum(album, texts);
+        const auto steps = database.read([&](Connection& db) {
+            const auto run = AppDatabase::currentAlbumRun(db, album.id, database.userID());
+            return AppDatabase::runSteps(db, run->id);
+        });
+        const int attempted = i == 0 ? albumTextCount : (i % 4) * 2;
+        for (int s = 0; s < attempted; ++s) {
+            (void)database.saveAlbumAttempt(steps[static_cast<size_t>(s)].id,
+                                            albumRace(database, benchNow - days{30 - i}));
+        }
+    }
+}
+
+HomeFixture& homeFixture() {
+    static HomeFixture built;
+    static const bool ready = [] {
+        fixture();
+        built.file = std::filesystem::temp_directory_path() / "keystrel-home-bench.sqlite";
+        built.removeCopy();
+        AppDatabase::importLegacy(databaseFile(), built.file);
+        built.database =
+            std::make_shared<AppDatabase>(DatabaseWriter::openFile(built.file), [] { return benchNow; });
+        keepAlbums(*built.database);
+        return true;
+    }();
+    (void)ready;
+    return built;
+}
+
+void HomeLocalLoad(benchmark::State& state) {
+    HomeFixture& f = homeFixture();
+    const SpeedRange range = allSpeedRanges[static_cast<size_t>(state.range(0))];
+    state.SetLabel(std::string(rawValue(range)));
+    const HomeLocale locale{"en_US", "UTC", {}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loadHomeFigures(*f.database, "en", range, locale));
+    }
+}
+
+} // namespace
+
+BENCHMARK(HomeLocalLoad)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();

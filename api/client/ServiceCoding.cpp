@@ -3,7 +3,6 @@
 #include "core/DecodingError.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace keystrel {
@@ -122,16 +121,10 @@ std::optional<Date> DotNetDate::parse(std::string_view text) {
 }
 
 std::string serviceDateText(Date date) {
-    const auto second = floor<seconds>(date);
-    const auto day = floor<days>(second);
-    const year_month_day ymd{day};
-    const hh_mm_ss time{second - day};
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return buffer;
+    std::string text = dateText(floor<seconds>(date));
+    text[10] = 'T';
+    text.resize(19);
+    return text + 'Z';
 }
 
 Date serviceDate(const nlohmann::json& value) {

@@ -14,4 +14,9 @@ void addRaceHistoryIndexes(Connection& db) {
         "CREATE INDEX \"typingRace_days\" ON \"typingRace\"(\"userId\", \"status\", \"finishedAt\");");
 }
 
+void addBestPracticeSpeedIndex(Connection& db) {
+    db.executeScript("CREATE INDEX \"typingRace_bestSpeed\" ON \"typingRace\"(\"userId\", \"languageCode\", "
+                     "\"isOffline\", \"status\", \"wpm\");");
+}
+
 } // namespace keystrel

@@ -3,7 +3,6 @@
 #include "data/db/Uuid.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <httplib.h>
 #include <random>
 #include <stdexcept>
@@ -35,15 +34,9 @@ std::string base64URL(std::string_view bytes) {
 
 // As the service writes its dates: seven digits of fraction and "Z".
 std::string dotNetDateText(Date date) {
-    const auto day = floor<days>(date);
-    const year_month_day ymd{day};
-    const hh_mm_ss time{date - day};
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d0000Z", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
-    return text;
+    std::string text = dateText(date);
+    text[10] = 'T';
+    return text + "0000Z";
 }
 
 std::string randomHex(std::size_t digits) {
@@ -56,31 +49,9 @@ std::string randomHex(std::size_t digits) {
     return text;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
+// The query as the service reads it: "+" stays a plus, as the client encodes a space as %20.
 std::string percentDecoded(std::string_view text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            result += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
+    return httplib::detail::decode_url(std::string(text), false);
 }
 
 std::vector<std::pair<std::string, std::string>> queryItems(std::string_view raw) {
