@@ -1,11 +1,7 @@
 #include "api/formats/ServiceJson.h"
 
-#include "api/formats/ServiceDates.h"
+#include "api/client/AsciiText.h"
 #include "core/DecodingError.h"
-#include "core/Utf16.h"
-#include "texts/UnicodeText.h"
-
-#include <algorithm>
 
 namespace keystrel {
 
@@ -17,48 +13,30 @@ const nlohmann::json* presentMember(const nlohmann::json& object, std::string_vi
     return &*member;
 }
 
-std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key) {
-    if (!presentMember(object, key)) {
-        return std::nullopt;
-    }
-    return stringMember(object, key);
-}
-
-std::optional<int64_t> optionalInteger(const nlohmann::json& object, std::string_view key) {
+std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return integerMember(object, key);
 }
 
-std::optional<bool> optionalBoolean(const nlohmann::json& object, std::string_view key) {
-    if (!presentMember(object, key)) {
-        return std::nullopt;
-    }
-    return booleanMember(object, key);
-}
-
-std::optional<float> optionalFloat(const nlohmann::json& object, std::string_view key) {
+std::optional<float> optionalFloatMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
     return floatMember(object, key);
 }
 
-std::optional<Date> optionalDate(const nlohmann::json& object, std::string_view key) {
-    auto text = optionalString(object, key);
-    if (!text) {
+std::optional<Date> optionalDateMember(const nlohmann::json& object, std::string_view key) {
+    const auto* value = presentMember(object, key);
+    if (!value) {
         return std::nullopt;
     }
-    auto date = parseServiceDate(*text);
-    if (!date) {
-        throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a date: " + *text);
-    }
-    return date;
+    return serviceDate(*value);
 }
 
-std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view key,
-                                 std::string_view notAnId) {
+std::optional<Uuid> optionalUuidMember(const nlohmann::json& object, std::string_view key,
+                                       std::string_view notAnId) {
     if (!presentMember(object, key)) {
         return std::nullopt;
     }
@@ -84,22 +62,15 @@ std::optional<int64_t> wholeNumber(const nlohmann::json& value) {
     }
 }
 
-std::vector<std::string> optionalStrings(const nlohmann::json& object, std::string_view key) {
+std::vector<std::string> optionalStringsMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return {};
     }
     return stringsMember(object, key);
 }
 
-std::string lowerCasedText(std::string_view text) {
-    return toText(lowercased(toUnits(text)));
-}
-
 std::string lowerCaseText(const Uuid& uuid) {
-    std::string text = uuid.text();
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'F' ? c + 32 : c; });
-    return text;
+    return asciiLowerCased(uuid.text());
 }
 
 } // namespace keystrel

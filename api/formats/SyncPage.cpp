@@ -1,7 +1,5 @@
 #include "api/formats/SyncPage.h"
 
-#include "api/formats/ServiceDates.h"
-
 #include <chrono>
 
 namespace keystrel {
@@ -15,15 +13,19 @@ std::string SyncDate::queryText(Date date) {
     if (date <= sentinel()) {
         return "0001-01-01T00:00:00Z";
     }
-    return serviceDateTextWithMilliseconds(date);
+    // The stored form already has the milliseconds: "yyyy-MM-dd HH:mm:ss.SSS".
+    std::string text = dateText(date);
+    text[10] = 'T';
+    text += 'Z';
+    return text;
 }
 
-std::vector<std::pair<std::string, std::string>>
-syncPageQuery(Date lastSync, const std::optional<std::string>& continuationToken, int64_t pageSize) {
-    std::vector<std::pair<std::string, std::string>> items{{"LastSyncDate", SyncDate::queryText(lastSync)},
-                                                           {"PageSize", std::to_string(pageSize)}};
+APIClient::Query syncPageQuery(Date lastSync, const std::optional<std::string>& continuationToken,
+                               int64_t pageSize) {
+    APIClient::Query items{{"LastSyncDate", SyncDate::queryText(lastSync)},
+                           {"PageSize", std::to_string(pageSize)}};
     if (continuationToken) {
-        items.emplace_back("ContinuationToken", *continuationToken);
+        items.push_back({"ContinuationToken", *continuationToken});
     }
     return items;
 }

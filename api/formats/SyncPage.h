@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/client/APIClient.h"
 #include "api/formats/ServiceJson.h"
 #include "core/DecodingError.h"
 #include "data/db/Date.h"
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace keystrel {
@@ -38,7 +38,7 @@ template <class Item> struct SyncPage {
                 }
             }
         }
-        page.continuationToken = optionalString(data, "continuationToken");
+        page.continuationToken = optionalStringMember(data, "continuationToken");
         return page;
     }
 
@@ -53,11 +53,8 @@ struct SyncDate {
     [[nodiscard]] static std::string queryText(Date date);
 };
 
-// The page size that the race and text pulls ask for.
-inline constexpr int64_t syncPageSize = 100;
-
 // "LastSyncDate", "PageSize" and, only when a token is given (even an empty one), "ContinuationToken".
-[[nodiscard]] std::vector<std::pair<std::string, std::string>>
+[[nodiscard]] APIClient::Query
 syncPageQuery(Date lastSync, const std::optional<std::string>& continuationToken, int64_t pageSize);
 
 } // namespace keystrel

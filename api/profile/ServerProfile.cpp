@@ -8,15 +8,17 @@ namespace keystrel {
 
 ServerProfile ServerProfile::decode(const nlohmann::json& data) {
     requireObject(data, "a profile");
-    return {
-        optionalUuid(data, "userId", "Not a user id"),  optionalString(data, "displayName").value_or(""),
-        optionalString(data, "country").value_or(""),   optionalString(data, "profilePicture"),
-        optionalBoolean(data, "showMyDetailsGlobally"), optionalBoolean(data, "sendMeStatisticalUpdates")};
+    return {optionalUuidMember(data, "userId", "Not a user id"),
+            optionalStringMember(data, "displayName").value_or(""),
+            optionalStringMember(data, "country").value_or(""),
+            optionalStringMember(data, "profilePicture"),
+            optionalBooleanMember(data, "showMyDetailsGlobally"),
+            optionalBooleanMember(data, "sendMeStatisticalUpdates")};
 }
 
 ProfileUpdate ProfileUpdate::decode(const nlohmann::json& data) {
     requireObject(data, "a profile update");
-    return {optionalString(data, "displayName"), optionalString(data, "country")};
+    return {optionalStringMember(data, "displayName"), optionalStringMember(data, "country")};
 }
 
 std::string bareJsonString(std::string_view text) {

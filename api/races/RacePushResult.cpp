@@ -1,5 +1,6 @@
 #include "api/races/RacePushResult.h"
 
+#include "api/client/AsciiText.h"
 #include "api/formats/ServiceJson.h"
 #include "core/DecodingError.h"
 
@@ -13,7 +14,7 @@ RacePushResult RacePushResult::decode(const nlohmann::json& json) {
     if (auto number = wholeNumber(status)) {
         result.status = *number == 0 ? Status::valid : *number == 2 ? Status::conflicted : Status::invalid;
     } else if (status.is_string()) {
-        const std::string name = lowerCasedText(status.get_ref<const std::string&>());
+        const std::string name = asciiLowerCased(status.get_ref<const std::string&>());
         result.status = name == "valid"        ? Status::valid
                         : name == "conflicted" ? Status::conflicted
                                                : Status::invalid;

@@ -2,6 +2,10 @@
 
 #include "api/formats/DotNetFormat.h"
 #include "api/formats/ServiceJson.h"
+#include "core/DecodingError.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace keystrel {
 
@@ -12,8 +16,51 @@ RaceOperation RaceOperation::of(const TypingOperation& operation) {
 
 RaceOperation RaceOperation::decode(const nlohmann::json& json) {
     requireObject(json, "a race operation");
-    return {stringMember(json, "character"), integerMember(json, "index"), integerMember(json, "type"),
-            integerMember(json, "timestamp"), booleanMember(json, "isError")};
+    RaceOperationReader reader;
+    for (auto member = json.begin(); member != json.end(); ++member) {
+        reader.member(member.key(), *member);
+    }
+    return reader.finish();
+}
+
+namespace {
+
+constexpr std::string_view operationKeys[] = {"character", "index", "type", "timestamp", "isError"};
+
+} // namespace
+
+void RaceOperationReader::member(std::string_view key, const nlohmann::json& value) {
+    const auto known = std::find(std::begin(operationKeys), std::end(operationKeys), key);
+    switch (known - std::begin(operationKeys)) {
+    case 0:
+        operation_.character = stringValue(value, key);
+        break;
+    case 1:
+        operation_.index = integerValue(value, key);
+        break;
+    case 2:
+        operation_.type = integerValue(value, key);
+        break;
+    case 3:
+        operation_.timestamp = integerValue(value, key);
+        break;
+    case 4:
+        operation_.isError = booleanValue(value, key);
+        break;
+    default:
+        return;
+    }
+    seen_ |= 1U << static_cast<unsigned>(known - std::begin(operationKeys));
+}
+
+RaceOperation RaceOperationReader::finish() const {
+    for (unsigned i = 0; i < std::size(operationKeys); ++i) {
+        if ((seen_ & (1U << i)) == 0) {
+            throw DecodingError(DecodingError::Kind::keyNotFound,
+                                "Key not found: \"" + std::string(operationKeys[i]) + "\"");
+        }
+    }
+    return operation_;
 }
 
 RaceMistake RaceMistake::of(const Mistake& mistake) {
@@ -22,10 +69,10 @@ RaceMistake RaceMistake::of(const Mistake& mistake) {
 
 RaceMistake RaceMistake::decode(const nlohmann::json& json) {
     requireObject(json, "a race mistake");
-    RaceMistake mistake{optionalString(json, "word").value_or(""),
-                        optionalString(json, "character").value_or(""),
-                        optionalInteger(json, "index").value_or(0), 0};
-    if (auto text = optionalString(json, "timeSpan")) {
+    RaceMistake mistake{optionalStringMember(json, "word").value_or(""),
+                        optionalStringMember(json, "character").value_or(""),
+                        optionalIntegerMember(json, "index").value_or(0), 0};
+    if (auto text = optionalStringMember(json, "timeSpan")) {
         mistake.ticks = DotNetFormat::parseTimeSpan(*text).value_or(0);
     }
     return mistake;
@@ -37,15 +84,16 @@ RaceWordSpeed RaceWordSpeed::of(const WordSpeed& speed) {
 
 RaceWordSpeed RaceWordSpeed::decode(const nlohmann::json& json) {
     requireObject(json, "a word speed");
-    return {optionalString(json, "word").value_or(""), optionalFloat(json, "wpMs").value_or(0),
-            optionalFloat(json, "cpMs").value_or(0), optionalInteger(json, "sequence").value_or(0)};
+    return {optionalStringMember(json, "word").value_or(""), optionalFloatMember(json, "wpMs").value_or(0),
+            optionalFloatMember(json, "cpMs").value_or(0),
+            optionalIntegerMember(json, "sequence").value_or(0)};
 }
 
 RaceSessionSpeed RaceSessionSpeed::decode(const nlohmann::json& json) {
     requireObject(json, "a session speed");
-    return {optionalFloat(json, "wpm").value_or(0),    optionalFloat(json, "cpm").value_or(0),
-            optionalFloat(json, "maxWpm").value_or(0), optionalFloat(json, "maxCpm").value_or(0),
-            optionalFloat(json, "minWpm").value_or(0), optionalFloat(json, "minCpm").value_or(0)};
+    return {optionalFloatMember(json, "wpm").value_or(0),    optionalFloatMember(json, "cpm").value_or(0),
+            optionalFloatMember(json, "maxWpm").value_or(0), optionalFloatMember(json, "maxCpm").value_or(0),
+            optionalFloatMember(json, "minWpm").value_or(0), optionalFloatMember(json, "minCpm").value_or(0)};
 }
 
 ReceivedRoundTiming ReceivedRoundTiming::decodeMember(const nlohmann::json& record) {
@@ -54,9 +102,9 @@ ReceivedRoundTiming ReceivedRoundTiming::decodeMember(const nlohmann::json& reco
         return {};
     }
     requireObject(*timing, "a round timing");
-    const auto total = optionalString(*timing, "totalTime");
+    const auto total = optionalStringMember(*timing, "totalTime");
     ReceivedRoundTiming received;
-    for (const auto& text : optionalStrings(*timing, "sectorTimes")) {
+    for (const auto& text : optionalStringsMember(*timing, "sectorTimes")) {
         auto ticks = DotNetFormat::parseTimeSpan(text);
         if (!ticks) {
             return {};

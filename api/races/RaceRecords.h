@@ -31,6 +31,18 @@ struct RaceOperation {
     friend bool operator==(const RaceOperation&, const RaceOperation&) = default;
 };
 
+// Reads an operation member by member, as a page streams in; the object reader goes through it too.
+// Unknown members are ignored; finish() throws for a missing one.
+class RaceOperationReader {
+public:
+    void member(std::string_view key, const nlohmann::json& value);
+    [[nodiscard]] RaceOperation finish() const;
+
+private:
+    RaceOperation operation_;
+    unsigned seen_ = 0;
+};
+
 // One mistake; its time goes out as a .NET duration text and is read back from one (0 when malformed).
 struct RaceMistake {
     std::string word;

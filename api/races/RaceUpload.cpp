@@ -1,7 +1,6 @@
 #include "api/races/RaceUpload.h"
 
 #include "api/formats/DotNetFormat.h"
-#include "api/formats/ServiceDates.h"
 #include "api/formats/ServiceJson.h"
 
 #include <stdexcept>

@@ -76,7 +76,4 @@ struct RacePushBody {
     [[nodiscard]] static RacePushBody of(const std::vector<RaceUpload>& uploads);
 };
 
-// The most races in one push.
-inline constexpr size_t racePushBatchSize = 99;
-
 } // namespace keystrel

@@ -1,5 +1,6 @@
 #include "api/ranked/BestRun.h"
 
+#include "api/client/AsciiText.h"
 #include "api/formats/ServiceJson.h"
 
 #include <algorithm>
@@ -38,16 +39,16 @@ bool isURLText(std::string_view text) {
 BestRun::Racer BestRun::Racer::decode(const nlohmann::json& json) {
     requireObject(json, "a racer");
     Racer racer;
-    if (auto userId = optionalString(json, "userId")) {
+    if (auto userId = optionalStringMember(json, "userId")) {
         racer.userId = Uuid::parse(*userId);
     }
-    racer.displayName = optionalString(json, "displayName").value_or("");
-    racer.countryCode = lowerCasedText(optionalString(json, "countryCode").value_or(""));
-    if (auto picture = optionalString(json, "profilePicture"); picture && isURLText(*picture)) {
+    racer.displayName = optionalStringMember(json, "displayName").value_or("");
+    racer.countryCode = asciiLowerCased(optionalStringMember(json, "countryCode").value_or(""));
+    if (auto picture = optionalStringMember(json, "profilePicture"); picture && isURLText(*picture)) {
         racer.profilePicture = std::move(picture);
     }
-    racer.wpm = optionalFloat(json, "wpm").value_or(0);
-    racer.avatarId = optionalString(json, "avatarId");
+    racer.wpm = optionalFloatMember(json, "wpm").value_or(0);
+    racer.avatarId = optionalStringMember(json, "avatarId");
     return racer;
 }
 
@@ -55,8 +56,8 @@ BestRun BestRun::decode(const nlohmann::json& json) {
     requireObject(json, "a best run");
     BestRun run;
     run.racer = Racer::decode(requireObject(requiredMember(json, "userDetails"), "\"userDetails\""));
-    run.wpm = optionalFloat(json, "wpm").value_or(0);
-    run.operations = optionalList(json, "operations", Operation::decode);
+    run.wpm = optionalFloatMember(json, "wpm").value_or(0);
+    run.operations = optionalListMember(json, "operations", Operation::decode);
     auto timing = ReceivedRoundTiming::decodeMember(json);
     run.totalTicks = timing.totalTicks;
     run.sectorTicks = std::move(timing.sectorTicks);

@@ -1,9 +1,6 @@
 #include "api/ranked/RankedSession.h"
 
-#include "api/formats/DotNetFormat.h"
 #include "api/formats/ServiceJson.h"
-
-#include <cmath>
 
 namespace keystrel {
 
@@ -15,12 +12,6 @@ RankedSession RankedSession::decode(const nlohmann::json& data) {
         session.best = BestRun::decode(*best);
     }
     return session;
-}
-
-std::vector<std::pair<std::string, std::string>> rankedStartQuery(const std::string& languageCode,
-                                                                  float wpm) {
-    return {{"languageCode", languageCode},
-            {"wpm", DotNetFormat::numberText(std::isfinite(wpm) ? wpm : 0.0F)}};
 }
 
 } // namespace keystrel

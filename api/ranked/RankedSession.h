@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace keystrel {
 
@@ -21,10 +18,5 @@ struct RankedSession {
 
     friend bool operator==(const RankedSession&, const RankedSession&) = default;
 };
-
-// The query of the ranked start: "languageCode" as given and "wpm" in the service's number form; a speed
-// that is not finite goes out as "0", which the service can read.
-[[nodiscard]] std::vector<std::pair<std::string, std::string>>
-rankedStartQuery(const std::string& languageCode, float wpm);
 
 } // namespace keystrel

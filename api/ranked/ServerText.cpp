@@ -24,24 +24,24 @@ ServerText ServerText::decode(const nlohmann::json& json) {
     requireObject(json, "a text");
     ServerText text;
     text.id = requiredUuid(json, "id", "Not a text id");
-    text.title = optionalString(json, "title").value_or("");
-    text.text = optionalString(json, "text").value_or("");
-    text.author = optionalString(json, "author").value_or("");
-    if (auto code = optionalString(json, "languageCode")) {
+    text.title = optionalStringMember(json, "title").value_or("");
+    text.text = optionalStringMember(json, "text").value_or("");
+    text.author = optionalStringMember(json, "author").value_or("");
+    if (auto code = optionalStringMember(json, "languageCode")) {
         text.languageCode = std::move(*code);
     } else {
         text.languageCode = nestedLanguageCode(json);
     }
-    text.timeInSeconds = optionalInteger(json, "timeInSeconds").value_or(0);
-    text.isSingleWord = optionalBoolean(json, "isSingleWord").value_or(false);
-    text.isForUser = optionalBoolean(json, "isForUser").value_or(false);
-    text.isDeleted = optionalBoolean(json, "isDeleted").value_or(false);
-    text.deletedAt = optionalDate(json, "deletedAt");
-    text.createdAt = optionalDate(json, "createdAt");
-    text.lastModifiedAt = optionalDate(json, "lastModifiedAt");
-    text.syncDate = optionalDate(json, "syncDate");
-    text.charactersCount = optionalInteger(json, "charactersCount");
-    text.wordsCount = optionalInteger(json, "wordsCount");
+    text.timeInSeconds = optionalIntegerMember(json, "timeInSeconds").value_or(0);
+    text.isSingleWord = optionalBooleanMember(json, "isSingleWord").value_or(false);
+    text.isForUser = optionalBooleanMember(json, "isForUser").value_or(false);
+    text.isDeleted = optionalBooleanMember(json, "isDeleted").value_or(false);
+    text.deletedAt = optionalDateMember(json, "deletedAt");
+    text.createdAt = optionalDateMember(json, "createdAt");
+    text.lastModifiedAt = optionalDateMember(json, "lastModifiedAt");
+    text.syncDate = optionalDateMember(json, "syncDate");
+    text.charactersCount = optionalIntegerMember(json, "charactersCount");
+    text.wordsCount = optionalIntegerMember(json, "wordsCount");
     if (const auto* sectors = presentMember(json, "sectors")) {
         for (const auto& sector : requireArray(*sectors, "\"sectors\"")) {
             if (!sector.is_null()) {
@@ -49,7 +49,7 @@ ServerText ServerText::decode(const nlohmann::json& json) {
             }
         }
     }
-    text.importantWords = optionalStrings(json, "importantWords");
+    text.importantWords = optionalStringsMember(json, "importantWords");
     return text;
 }
 

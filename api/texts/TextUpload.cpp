@@ -1,6 +1,5 @@
 #include "api/texts/TextUpload.h"
 
-#include "api/formats/ServiceDates.h"
 #include "api/formats/ServiceJson.h"
 
 namespace keystrel {

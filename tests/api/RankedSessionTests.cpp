@@ -1,4 +1,6 @@
+#include "QueryItems.h"
 #include "api/ranked/RankedSession.h"
+#include "api/ranked/RankedStartQuery.h"
 #include "core/DecodingError.h"
 
 #include <gtest/gtest.h>
@@ -97,12 +99,14 @@ TEST(RankedSession, FailsWithoutItsTextOrRacerOrOnAMemberOfTheWrongKind) {
 }
 
 TEST(RankedSession, SendsTheLanguageAndTheSpeedInTheServicesNumberForm) {
-    using Items = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(rankedStartQuery("en", 42.0F), (Items{{"languageCode", "en"}, {"wpm", "42"}}));
-    EXPECT_EQ(rankedStartQuery("de", 87.5F), (Items{{"languageCode", "de"}, {"wpm", "87.5"}}));
+    using testing::QueryPairs;
+    using testing::queryPairs;
+    EXPECT_EQ(queryPairs(rankedStartQuery("en", 42.0F)), (QueryPairs{{"languageCode", "en"}, {"wpm", "42"}}));
+    EXPECT_EQ(queryPairs(rankedStartQuery("de", 87.5F)),
+              (QueryPairs{{"languageCode", "de"}, {"wpm", "87.5"}}));
     for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                               -std::numeric_limits<float>::infinity()}) {
-        EXPECT_EQ(rankedStartQuery("en", speed).back().second, "0");
+        EXPECT_EQ(rankedStartQuery("en", speed).back().value, "0");
     }
 }
 

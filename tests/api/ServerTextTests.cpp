@@ -97,8 +97,7 @@ TEST(ServerText, KeepsTheReadableTextsOfAPage) {
         {"id": "a1b2c3d4-e5f6-4a7b-8c9d-0e1f2a3b4c5d", "title": 5}]})"));
     ASSERT_EQ(page.items.size(), 1u);
     EXPECT_EQ(page.items[0].text, "kept");
-    EXPECT_EQ(page.skipped,
-              (std::vector<std::string>{"Not a text id", "Expected a string for \"title\", found number"}));
+    EXPECT_EQ(page.skipped, (std::vector<std::string>{"Not a text id", "Expected a string for \"title\""}));
     EXPECT_FALSE(page.hasMore());
 }
 
