@@ -54,8 +54,7 @@ AlbumFolder AlbumFolder::decode(const nlohmann::json& json) {
     folder.name = lenientString(json, "name").value_or("");
     folder.description = lenientString(json, "description");
     folder.albumsCount = lenientInteger(json, "albumsCount").value_or(0);
-    const auto texts = wholeList(json, "coverImageUrls", stringValue);
-    for (const auto& text : texts.value_or(std::vector<std::string>{})) {
+    for (const auto& text : lenientStrings(json, "coverImageUrls")) {
         if (auto address = webAddress(text)) {
             folder.coverImageURLs.push_back(std::move(*address));
         }

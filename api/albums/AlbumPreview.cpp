@@ -23,8 +23,8 @@ Owner ownerMember(const nlohmann::json& metadata) {
         return {};
     }
     try {
-        const auto id = optionalString(*owner, "id");
-        auto name = optionalString(*owner, "name");
+        const auto id = optionalStringMember(*owner, "id");
+        auto name = optionalStringMember(*owner, "name");
         return {id ? Uuid::parse(*id) : std::nullopt, std::move(name).value_or("")};
     } catch (const DecodingError&) {
         return {};
@@ -76,7 +76,7 @@ AlbumMetadata AlbumMetadata::decode(const nlohmann::json& json) {
     metadata.description = lenientString(json, "description").value_or("");
     metadata.category = lenientString(json, "category").value_or("");
     metadata.coverImageURL = coverMember(json, "coverImageUrl");
-    metadata.tags = wholeList(json, "tags", stringValue).value_or(std::vector<std::string>{});
+    metadata.tags = lenientStrings(json, "tags");
     metadata.languageCode = languageCodeMember(json);
     metadata.kind = albumKindMember(json);
     metadata.difficulty = albumDifficultyMember(json);

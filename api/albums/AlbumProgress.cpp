@@ -2,7 +2,7 @@
 
 #include "api/albums/CodedCase.h"
 #include "api/albums/RecordReaders.h"
-#include "api/formats/ServiceDates.h"
+#include "api/client/ServiceCoding.h"
 #include "api/formats/ServiceJson.h"
 #include "core/JsonFields.h"
 

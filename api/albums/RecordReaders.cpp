@@ -22,7 +22,7 @@ template <class Read> auto lenient(Read read) -> decltype(read()) {
 } // namespace
 
 std::optional<std::string> lenientString(const nlohmann::json& object, std::string_view key) {
-    return lenient([&] { return optionalString(object, key); });
+    return lenient([&] { return optionalStringMember(object, key); });
 }
 
 std::optional<std::string> lenientNonEmptyString(const nlohmann::json& object, std::string_view key) {
@@ -31,11 +31,11 @@ std::optional<std::string> lenientNonEmptyString(const nlohmann::json& object, s
 }
 
 std::optional<int64_t> lenientInteger(const nlohmann::json& object, std::string_view key) {
-    return lenient([&] { return optionalInteger(object, key); });
+    return lenient([&] { return optionalIntegerMember(object, key); });
 }
 
 std::optional<float> lenientFloat(const nlohmann::json& object, std::string_view key) {
-    return lenient([&] { return optionalFloat(object, key); });
+    return lenient([&] { return optionalFloatMember(object, key); });
 }
 
 std::optional<double> lenientDouble(const nlohmann::json& object, std::string_view key) {
@@ -47,11 +47,16 @@ std::optional<double> lenientDouble(const nlohmann::json& object, std::string_vi
 }
 
 std::optional<bool> lenientBoolean(const nlohmann::json& object, std::string_view key) {
-    return lenient([&] { return optionalBoolean(object, key); });
+    return lenient([&] { return optionalBooleanMember(object, key); });
+}
+
+std::vector<std::string> lenientStrings(const nlohmann::json& object, std::string_view key) {
+    return lenient([&] { return std::optional(optionalStringsMember(object, key)); })
+        .value_or(std::vector<std::string>{});
 }
 
 std::optional<Date> lenientDate(const nlohmann::json& object, std::string_view key) {
-    return lenient([&] { return optionalDate(object, key); });
+    return lenient([&] { return optionalDateMember(object, key); });
 }
 
 std::optional<Uuid> lenientUuid(const nlohmann::json& object, std::string_view key) {
@@ -64,14 +69,6 @@ Uuid recordId(const nlohmann::json& object, std::string_view key, std::string_vi
         return *id;
     }
     throw DecodingError(DecodingError::Kind::dataCorrupted, std::string(notAnId));
-}
-
-std::string stringValue(const nlohmann::json& value) {
-    if (!value.is_string()) {
-        throw DecodingError(DecodingError::Kind::typeMismatch,
-                            std::string("Expected a string, found ") + value.type_name());
-    }
-    return value.get<std::string>();
 }
 
 std::optional<std::string> webAddress(std::string_view text) {

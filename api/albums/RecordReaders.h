@@ -29,6 +29,8 @@ namespace keystrel {
 // A text that is not empty, such as a continuation token.
 [[nodiscard]] std::optional<std::string> lenientNonEmptyString(const nlohmann::json& object,
                                                                std::string_view key);
+// A list of texts; empty when any element is not a text.
+[[nodiscard]] std::vector<std::string> lenientStrings(const nlohmann::json& object, std::string_view key);
 // A text in the service's date form.
 [[nodiscard]] std::optional<Date> lenientDate(const nlohmann::json& object, std::string_view key);
 // A text holding a UUID in either letter case.
@@ -37,9 +39,6 @@ namespace keystrel {
 // The identifier that a lenient record cannot do without: missing, null, not a text or not a UUID throws
 // DecodingError (data corrupted) described `notAnId` ("Not an album id").
 [[nodiscard]] Uuid recordId(const nlohmann::json& object, std::string_view key, std::string_view notAnId);
-
-// A value that must be a text, as an element of a list of texts; throws DecodingError otherwise.
-[[nodiscard]] std::string stringValue(const nlohmann::json& value);
 
 // An absolute web address as libcurl reads it, kept as sent; none for a text that is not one (the empty
 // text included). Nothing is fetched: the views load pictures through the cover cache, https only.

@@ -19,7 +19,7 @@ struct RawItem {
     static RawItem decode(const nlohmann::json& json) {
         requireObject(json, "a storefront item");
         RawItem raw;
-        raw.type = optionalInteger(json, "type");
+        raw.type = optionalIntegerMember(json, "type");
         if (const auto* album = presentMember(json, "album")) {
             raw.album = AlbumReference::decode(*album);
         }

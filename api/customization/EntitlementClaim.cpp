@@ -1,7 +1,7 @@
 #include "api/customization/EntitlementClaim.h"
 
 #include "api/formats/DotNetFormat.h"
-#include "api/formats/ServiceDates.h"
+#include "api/client/ServiceCoding.h"
 #include "telemetry/SecretsFile.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@ namespace keystrel {
 
 ServerCustomization ServerCustomization::decode(const nlohmann::json& json) {
     requireObject(json, "a customization");
-    return {optionalString(json, "avatarId"), optionalString(json, "cardStyleJson")};
+    return {optionalStringMember(json, "avatarId"), optionalStringMember(json, "cardStyleJson")};
 }
 
 void writeJson(JsonWriter& writer, const ServerCustomization& customization) {
@@ -26,8 +26,8 @@ void writeJson(JsonWriter& writer, const ServerCustomization& customization) {
 
 ServerEntitlement ServerEntitlement::decode(const nlohmann::json& json) {
     requireObject(json, "a reward");
-    return {optionalString(json, "itemType"), optionalString(json, "itemId"), optionalString(json, "source"),
-            optionalDate(json, "unlockedAt")};
+    return {optionalStringMember(json, "itemType"), optionalStringMember(json, "itemId"), optionalStringMember(json, "source"),
+            optionalDateMember(json, "unlockedAt")};
 }
 
 std::vector<ServerEntitlement> ServerEntitlement::decodeList(const nlohmann::json& json) {

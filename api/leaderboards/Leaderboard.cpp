@@ -1,6 +1,7 @@
 #include "api/leaderboards/Leaderboard.h"
 
 #include "api/albums/RecordReaders.h"
+#include "api/client/AsciiText.h"
 #include "api/formats/ServiceJson.h"
 #include "core/CheckedCast.h"
 #include "core/DecodingError.h"
@@ -16,12 +17,12 @@ constexpr std::string_view notAUserId = "Not a user id";
 
 // A picture's address; a text that is not one (the empty text too) gives none.
 std::optional<std::string> pictureMember(const nlohmann::json& object) {
-    const auto text = optionalString(object, "profilePicture");
+    const auto text = optionalStringMember(object, "profilePicture");
     return text ? webAddress(*text) : std::nullopt;
 }
 
 std::string countryMember(const nlohmann::json& object, std::string_view key) {
-    return lowerCasedText(optionalString(object, key).value_or(""));
+    return asciiLowerCased(optionalStringMember(object, key).value_or(""));
 }
 
 double speedMember(const nlohmann::json& object, std::string_view key) {
@@ -44,12 +45,12 @@ double speedMember(const nlohmann::json& object, std::string_view key) {
 // The racer's figures that a board entry and a top race share, read in the entry's order.
 template <class Record> void readFigures(const nlohmann::json& json, Record& record) {
     record.joinedDate = lenientDate(json, "joinedDate");
-    record.totalRankedSessions = optionalInteger(json, "totalRankedSessions").value_or(0);
-    record.totalPracticeSessions = optionalInteger(json, "totalPracticeSessions").value_or(0);
-    record.bestRankedWpm = optionalFloat(json, "bestRankedWpm").value_or(0);
-    record.bestPracticeWpm = optionalFloat(json, "bestPracticeWpm").value_or(0);
-    record.totalWordsTyped = optionalInteger(json, "totalWordsTyped").value_or(0);
-    record.isPublic = optionalBoolean(json, "isPublic").value_or(true);
+    record.totalRankedSessions = optionalIntegerMember(json, "totalRankedSessions").value_or(0);
+    record.totalPracticeSessions = optionalIntegerMember(json, "totalPracticeSessions").value_or(0);
+    record.bestRankedWpm = optionalFloatMember(json, "bestRankedWpm").value_or(0);
+    record.bestPracticeWpm = optionalFloatMember(json, "bestPracticeWpm").value_or(0);
+    record.totalWordsTyped = optionalIntegerMember(json, "totalWordsTyped").value_or(0);
+    record.isPublic = optionalBooleanMember(json, "isPublic").value_or(true);
 }
 
 } // namespace
@@ -71,26 +72,26 @@ LeaderboardEntry LeaderboardEntry::decode(const nlohmann::json& json) {
     requireObject(json, "a leaderboard entry");
     LeaderboardEntry entry;
     entry.userId = requiredUuid(json, "userId", notAUserId);
-    entry.displayName = optionalString(json, "displayName").value_or("");
+    entry.displayName = optionalStringMember(json, "displayName").value_or("");
     entry.profilePicture = pictureMember(json);
     entry.country = countryMember(json, "country");
-    entry.rank = optionalInteger(json, "rank").value_or(0);
-    entry.rankedRecentWpm = optionalFloat(json, "rankedRecentWpm").value_or(0);
+    entry.rank = optionalIntegerMember(json, "rank").value_or(0);
+    entry.rankedRecentWpm = optionalFloatMember(json, "rankedRecentWpm").value_or(0);
     readFigures(json, entry);
-    entry.avatarId = optionalString(json, "avatarId");
-    entry.cardStyleJson = optionalString(json, "cardStyleJson");
+    entry.avatarId = optionalStringMember(json, "avatarId");
+    entry.cardStyleJson = optionalStringMember(json, "cardStyleJson");
     return entry;
 }
 
 LeaderboardPage LeaderboardPage::decode(const nlohmann::json& json) {
     requireObject(json, "a leaderboard page");
     LeaderboardPage page;
-    page.items = optionalList(json, "paginationItems", LeaderboardEntry::decode);
+    page.items = optionalListMember(json, "paginationItems", LeaderboardEntry::decode);
     if (const auto* userItem = presentMember(json, "userItem")) {
         page.userItem = LeaderboardEntry::decode(*userItem);
     }
-    page.pageNumber = optionalInteger(json, "pageNumber").value_or(1);
-    page.totalPages = optionalInteger(json, "totalPages").value_or(0);
+    page.pageNumber = optionalIntegerMember(json, "pageNumber").value_or(1);
+    page.totalPages = optionalIntegerMember(json, "totalPages").value_or(0);
     return page;
 }
 
@@ -102,22 +103,22 @@ SessionLeaderboardEntry SessionLeaderboardEntry::decode(const nlohmann::json& js
     }
     requireObject(*details, "a racer's details");
     SessionLeaderboardEntry race;
-    const auto userId = optionalString(*details, "userId");
+    const auto userId = optionalStringMember(*details, "userId");
     const auto parsedId = userId ? Uuid::parse(*userId) : std::nullopt;
     if (!parsedId) {
         throw DecodingError(DecodingError::Kind::dataCorrupted, std::string(notAUserId));
     }
     race.userId = *parsedId;
-    race.displayName = optionalString(*details, "displayName").value_or("");
+    race.displayName = optionalStringMember(*details, "displayName").value_or("");
     race.profilePicture = pictureMember(*details);
     race.country = countryMember(*details, "countryCode");
-    race.avatarId = optionalString(*details, "avatarId");
-    race.cardStyleJson = optionalString(*details, "cardStyleJson");
-    race.rank = optionalInteger(json, "rank").value_or(0);
+    race.avatarId = optionalStringMember(*details, "avatarId");
+    race.cardStyleJson = optionalStringMember(*details, "cardStyleJson");
+    race.rank = optionalIntegerMember(json, "rank").value_or(0);
     race.wpm = speedMember(json, "wpm");
-    const auto textId = optionalString(json, "typingTextId");
+    const auto textId = optionalStringMember(json, "typingTextId");
     race.typingTextId = textId ? Uuid::parse(*textId) : std::nullopt;
-    race.typingTextTitle = optionalString(json, "typingTextTitle").value_or("");
+    race.typingTextTitle = optionalStringMember(json, "typingTextTitle").value_or("");
     readFigures(json, race);
     return race;
 }
@@ -146,7 +147,7 @@ LeaderboardEntry SessionLeaderboardEntry::leaderboardEntry() const {
 
 SessionLeaderboard SessionLeaderboard::decode(const nlohmann::json& json) {
     requireObject(json, "the top races");
-    return {optionalList(json, "topRaces", SessionLeaderboardEntry::decode)};
+    return {optionalListMember(json, "topRaces", SessionLeaderboardEntry::decode)};
 }
 
 } // namespace keystrel

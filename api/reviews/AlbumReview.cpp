@@ -34,10 +34,10 @@ Reviewer reviewerMember(const nlohmann::json& review) {
         return {};
     }
     try {
-        const auto userId = optionalString(*details, "userId");
-        auto displayName = optionalString(*details, "displayName");
-        auto countryCode = optionalString(*details, "countryCode");
-        const auto picture = optionalString(*details, "profilePicture");
+        const auto userId = optionalStringMember(*details, "userId");
+        auto displayName = optionalStringMember(*details, "displayName");
+        auto countryCode = optionalStringMember(*details, "countryCode");
+        const auto picture = optionalStringMember(*details, "profilePicture");
         return {userId ? Uuid::parse(*userId) : std::nullopt, std::move(displayName).value_or(""),
                 std::move(countryCode).value_or(""), httpsAddress(picture)};
     } catch (const DecodingError&) {
