@@ -1,47 +1,28 @@
 #include "api/albums/AlbumCatalog.h"
 
 #include "api/albums/CodedCase.h"
-#include "api/albums/RecordReaders.h"
 #include "core/JsonFields.h"
 
 namespace keystrel {
 
-AlbumKind albumKindMember(const nlohmann::json& object) {
-    const auto code = lenientInteger(object, "albumType");
+AlbumKind albumKindOf(std::optional<int64_t> code) {
     return code ? caseOfCode(allAlbumKinds, *code).value_or(AlbumKind::casual) : AlbumKind::casual;
 }
 
-AlbumDifficulty albumDifficultyMember(const nlohmann::json& object) {
-    const auto code = lenientInteger(object, "difficulty");
+AlbumDifficulty albumDifficultyOf(std::optional<int64_t> code) {
     return code ? caseOfCode(allAlbumDifficulties, *code).value_or(AlbumDifficulty::easy)
                 : AlbumDifficulty::easy;
 }
 
-AlbumPricing albumPricingMember(const nlohmann::json& object) {
-    const auto code = lenientInteger(object, "pricingType");
+AlbumPricing albumPricingOf(std::optional<int64_t> code) {
     return code && *code != codeOf(AlbumPricing::free) ? AlbumPricing::paid : AlbumPricing::free;
-}
-
-std::optional<std::string> coverMember(const nlohmann::json& object, std::string_view key) {
-    const auto text = lenientString(object, key);
-    return text ? webAddress(*text) : std::nullopt;
 }
 
 AlbumReference AlbumReference::decode(const nlohmann::json& json) {
     requireObject(json, "an album");
     AlbumReference album;
     album.id = recordId(json, "id", "Not an album id");
-    album.title = lenientString(json, "title").value_or("");
-    album.description = lenientString(json, "description").value_or("");
-    album.category = lenientString(json, "category").value_or("");
-    album.coverImageURL = coverMember(json, "coverImageUrl");
-    album.kind = albumKindMember(json);
-    album.difficulty = albumDifficultyMember(json);
-    album.pricing = albumPricingMember(json);
-    album.textsCount = lenientInteger(json, "textsCount").value_or(0);
-    album.reviewsCount = lenientInteger(json, "reviewsCount").value_or(0);
-    album.purchasesCount = lenientInteger(json, "purchasesCount").value_or(0);
-    album.averageRating = lenientFloat(json, "averageRating").value_or(0);
+    readAlbumMembers(json, album);
     album.isFeatured = lenientBoolean(json, "isFeatured").value_or(false);
     album.isForKids = lenientBoolean(json, "isForKids").value_or(false);
     return album;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/albums/RecordReaders.h"
 #include "data/db/Uuid.h"
 
 #include <array>
@@ -29,9 +30,9 @@ inline constexpr std::array allAlbumSorts{AlbumSort::date, AlbumSort::price, Alb
 // The classifications as a card or an album's metadata reads them: a missing or unreadable code gives the
 // first case. A pricing code other than 0 reads as `paid`, so that an album not known to be free is never
 // offered as free: its page gets it before it downloads it.
-[[nodiscard]] AlbumKind albumKindMember(const nlohmann::json& object);
-[[nodiscard]] AlbumDifficulty albumDifficultyMember(const nlohmann::json& object);
-[[nodiscard]] AlbumPricing albumPricingMember(const nlohmann::json& object);
+[[nodiscard]] AlbumKind albumKindOf(std::optional<int64_t> code);
+[[nodiscard]] AlbumDifficulty albumDifficultyOf(std::optional<int64_t> code);
+[[nodiscard]] AlbumPricing albumPricingOf(std::optional<int64_t> code);
 
 // The album card of the store: what a store tile, a browse or search result, a folder page or a home tile
 // shows of an album. Only read, never sent.
@@ -74,9 +75,22 @@ struct AlbumFolder {
     friend bool operator==(const AlbumFolder&, const AlbumFolder&) = default;
 };
 
-// The cover rule of cards and metadata: an address, or none when the member is missing, not a text,
-// empty or not an address.
-[[nodiscard]] std::optional<std::string> coverMember(const nlohmann::json& object, std::string_view key);
+// The members that an album card and an album's metadata share, read leniently into either. A cover that
+// is missing, not a text, empty or not an address is none.
+template <class Album> void readAlbumMembers(const nlohmann::json& json, Album& album) {
+    album.title = lenientString(json, "title").value_or("");
+    album.description = lenientString(json, "description").value_or("");
+    album.category = lenientString(json, "category").value_or("");
+    const auto cover = lenientString(json, "coverImageUrl");
+    album.coverImageURL = cover ? webAddress(*cover) : std::nullopt;
+    album.kind = albumKindOf(lenientInteger(json, "albumType"));
+    album.difficulty = albumDifficultyOf(lenientInteger(json, "difficulty"));
+    album.pricing = albumPricingOf(lenientInteger(json, "pricingType"));
+    album.textsCount = lenientInteger(json, "textsCount").value_or(0);
+    album.reviewsCount = lenientInteger(json, "reviewsCount").value_or(0);
+    album.purchasesCount = lenientInteger(json, "purchasesCount").value_or(0);
+    album.averageRating = lenientFloat(json, "averageRating").value_or(0);
+}
 
 } // namespace keystrel
 

@@ -72,20 +72,10 @@ AlbumMetadata AlbumMetadata::decode(const nlohmann::json& json) {
     auto owner = ownerMember(json);
     metadata.ownerID = owner.id;
     metadata.ownerName = std::move(owner.name);
-    metadata.title = lenientString(json, "title").value_or("");
-    metadata.description = lenientString(json, "description").value_or("");
-    metadata.category = lenientString(json, "category").value_or("");
-    metadata.coverImageURL = coverMember(json, "coverImageUrl");
+    readAlbumMembers(json, metadata);
     metadata.tags = lenientStrings(json, "tags");
     metadata.languageCode = languageCodeMember(json);
-    metadata.kind = albumKindMember(json);
-    metadata.difficulty = albumDifficultyMember(json);
-    metadata.pricing = albumPricingMember(json);
-    metadata.textsCount = lenientInteger(json, "textsCount").value_or(0);
     metadata.completionsCount = lenientInteger(json, "completionsCount").value_or(0);
-    metadata.reviewsCount = lenientInteger(json, "reviewsCount").value_or(0);
-    metadata.purchasesCount = lenientInteger(json, "purchasesCount").value_or(0);
-    metadata.averageRating = lenientFloat(json, "averageRating").value_or(0);
     metadata.createdAt = lenientDate(json, "createdAt");
     return metadata;
 }
