@@ -74,8 +74,16 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
     [[nodiscard]] SyncPage<PulledRace> page() && {
+        if (dataFailure_) {
+            throw *dataFailure_;
+        }
         if (!hasData_) {
             throw DecodingError(DecodingError::Kind::keyNotFound, "The answer has no \"data\"");
+        }
+        for (const auto& failure : {itemsFailure_, tokenFailure_}) {
+            if (failure) {
+                throw *failure;
+            }
         }
         return std::move(page_);
     }
@@ -105,10 +113,14 @@ private:
         case Place::answer:
             if (key_ == "data") {
                 page_ = {};
+                itemsFailure_.reset();
+                tokenFailure_.reset();
                 hasData_ = !value.is_null();
-                if (hasData_) {
-                    (void)requireObject(value, "a sync page");
-                }
+                settle(dataFailure_, [&] {
+                    if (hasData_) {
+                        (void)requireObject(value, "a sync page");
+                    }
+                });
             }
             break;
         case Place::data:
@@ -133,14 +145,29 @@ private:
         if (key_ == "paginationItems") {
             page_.items.clear();
             page_.skipped.clear();
-            if (!value.is_null()) {
-                (void)requireArray(value, "\"paginationItems\"");
-            }
+            settle(itemsFailure_, [&] {
+                if (!value.is_null()) {
+                    (void)requireArray(value, "\"paginationItems\"");
+                }
+            });
         } else if (key_ == "continuationToken") {
             page_.continuationToken.reset();
-            if (!value.is_null()) {
-                page_.continuationToken = stringValue(value, key_);
-            }
+            settle(tokenFailure_, [&] {
+                if (!value.is_null()) {
+                    page_.continuationToken = stringValue(value, key_);
+                }
+            });
+        }
+    }
+
+    // As in a parsed answer, the last value of a repeated member counts: a value that does not read fails
+    // the page only when no later one takes its place.
+    template <class Read> static void settle(std::optional<DecodingError>& failure, Read read) {
+        failure.reset();
+        try {
+            read();
+        } catch (const DecodingError& error) {
+            failure = error;
         }
     }
 
@@ -154,12 +181,12 @@ private:
             case Place::answer:
                 if (key_ == "data") {
                     scalar(Json(kind));
-                    next = Place::data;
+                    next = isObject ? Place::data : Place::ignored;
                 }
                 break;
             case Place::data:
                 pageMember(Json(kind));
-                next = key_ == "paginationItems" ? Place::items : Place::ignored;
+                next = key_ == "paginationItems" && !isObject ? Place::items : Place::ignored;
                 break;
             case Place::items:
                 if (isObject) {
@@ -275,6 +302,9 @@ private:
 
     SyncPage<PulledRace> page_;
     bool hasData_ = false;
+    std::optional<DecodingError> dataFailure_;
+    std::optional<DecodingError> itemsFailure_;
+    std::optional<DecodingError> tokenFailure_;
     std::vector<Place> places_;
     std::string key_;
     Json raceValue_;

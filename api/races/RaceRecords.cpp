@@ -31,30 +31,41 @@ constexpr std::string_view operationKeys[] = {"character", "index", "type", "tim
 
 void RaceOperationReader::member(std::string_view key, const nlohmann::json& value) {
     const auto known = std::find(std::begin(operationKeys), std::end(operationKeys), key);
-    switch (known - std::begin(operationKeys)) {
-    case 0:
-        operation_.character = stringValue(value, key);
-        break;
-    case 1:
-        operation_.index = integerValue(value, key);
-        break;
-    case 2:
-        operation_.type = integerValue(value, key);
-        break;
-    case 3:
-        operation_.timestamp = integerValue(value, key);
-        break;
-    case 4:
-        operation_.isError = booleanValue(value, key);
-        break;
-    default:
+    if (known == std::end(operationKeys)) {
         return;
     }
-    seen_ |= 1U << static_cast<unsigned>(known - std::begin(operationKeys));
+    const auto index = static_cast<size_t>(known - std::begin(operationKeys));
+    try {
+        switch (index) {
+        case 0:
+            operation_.character = stringValue(value, key);
+            break;
+        case 1:
+            operation_.index = integerValue(value, key);
+            break;
+        case 2:
+            operation_.type = integerValue(value, key);
+            break;
+        case 3:
+            operation_.timestamp = integerValue(value, key);
+            break;
+        default:
+            operation_.isError = booleanValue(value, key);
+            break;
+        }
+        seen_ |= 1U << index;
+        failures_[index].reset();
+    } catch (const DecodingError& error) {
+        seen_ &= ~(1U << index);
+        failures_[index] = error;
+    }
 }
 
 RaceOperation RaceOperationReader::finish() const {
-    for (unsigned i = 0; i < std::size(operationKeys); ++i) {
+    for (size_t i = 0; i < std::size(operationKeys); ++i) {
+        if (failures_[i]) {
+            throw *failures_[i];
+        }
         if ((seen_ & (1U << i)) == 0) {
             throw DecodingError(DecodingError::Kind::keyNotFound,
                                 "Key not found: \"" + std::string(operationKeys[i]) + "\"");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/DecodingError.h"
 #include "core/JsonWriter.h"
 #include "core/KeystrokeRecords.h"
 
+#include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,7 +34,8 @@ struct RaceOperation {
 };
 
 // Reads an operation member by member, as a page streams in; the object reader goes through it too.
-// Unknown members are ignored; finish() throws for a missing one.
+// As in a parsed object, the last value of a repeated member counts, so a value that does not read fails
+// the operation only in finish(), as a missing member does. Unknown members are ignored.
 class RaceOperationReader {
 public:
     void member(std::string_view key, const nlohmann::json& value);
@@ -41,6 +44,7 @@ public:
 private:
     RaceOperation operation_;
     unsigned seen_ = 0;
+    std::array<std::optional<DecodingError>, 5> failures_;
 };
 
 // One mistake; its time goes out as a .NET duration text and is read back from one (0 when malformed).

@@ -57,6 +57,14 @@ TEST(PulledRacePage, ReadsWhatTheObjectReaderReads) {
         R"({"data": {"paginationItems": [)" + std::string(race) + R"(], "paginationItems": []}})",
         R"({"data": {"paginationItems": [)" + std::string(race) + R"(]}, "data": {"continuationToken": ""}})",
         R"({"data": {"continuationToken": "a", "continuationToken": null, "x": {"continuationToken": 1}}})",
+        // The last of a repeated member counts, even where an earlier one could not be read.
+        answer(otherId + R"(, "operations": [{"character": "a", "index": 0, "type": 0, "timestamp": 1,
+            "isError": "no", "isError": false, "index": "x", "index": 3}]})"),
+        answer(otherId + R"(, "operations": [{"character": "a", "index": 0, "type": 0, "timestamp": 1,
+            "isError": false, "index": "x"}]})"),
+        R"({"data": {"continuationToken": 5, "continuationToken": "t", "paginationItems": 5,
+            "paginationItems": [{"id": "a1b2c3d4-e5f6-4a7b-8c9d-0e1f2a3b4c5d"}]}})",
+        R"({"data": [{"paginationItems": 1}, [[]]], "data": {"paginationItems": []}})",
     };
     for (const auto& text : answers) {
         const auto expected = parsedPage(text);
@@ -80,11 +88,13 @@ TEST(PulledRacePage, ReadsTheStreamedOperationsOfARace) {
 }
 
 TEST(PulledRacePage, FailsOnAnAnswerWithoutDataOrWithAPageThatDoesNotRead) {
-    for (const char* text : {"", "{", "[]", "5", R"({})", R"({"data": null})", R"({"Data": {}})",
-                             R"({"data": []})", R"({"data": "page"})", R"({"data": {"paginationItems": {}}})",
-                             R"({"data": {"paginationItems": 5}})", R"({"data": {"continuationToken": 5}})",
-                             R"({"data": {"continuationToken": []}})", R"({"data": {"paginationItems": [}})",
-                             R"({"data": {}} trailing)"}) {
+    for (const char* text :
+         {"", "{", "[]", "5", R"({})", R"({"data": null})", R"({"Data": {}})", R"({"data": {}, "data": 5})",
+          R"({"data": {"continuationToken": "t", "continuationToken": 5}})",
+          R"({"data": [{"paginationItems": []}]})", R"({"data": []})", R"({"data": "page"})",
+          R"({"data": {"paginationItems": {}}})", R"({"data": {"paginationItems": 5}})",
+          R"({"data": {"continuationToken": 5}})", R"({"data": {"continuationToken": []}})",
+          R"({"data": {"paginationItems": [}})", R"({"data": {}} trailing)"}) {
         EXPECT_THROW(readPulledRacePage(text), DecodingError) << text;
     }
 }
