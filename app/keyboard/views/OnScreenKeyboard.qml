@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Keystrel.Keyboard
 import Keystrel.UI
 
@@ -61,13 +62,21 @@ Item {
                     color: KeyboardPalette.cardFill
                     border.color: KeyboardPalette.cardStroke
                 }
-                PulsingFill {
+                Rectangle {
+                    id: fill
                     objectName: "pulse"
+                    readonly property bool pulsing: keyPulse.running
                     anchors.fill: parent
-                    cornerRadius: 6
-                    lowOpacity: 0.5
-                    halfPeriod: 0.3
+                    radius: 6
                     color: KeyboardPalette.accent
+                    opacity: keyPulse.value
+
+                    SteppedPulse {
+                        id: keyPulse
+                        lowOpacity: 0.5
+                        halfPeriod: 0.3
+                        running: fill.Window.window !== null && !Appearance.motionReduced
+                    }
                 }
                 KeyLegendItem {
                     anchors.fill: parent

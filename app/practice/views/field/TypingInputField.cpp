@@ -93,7 +93,7 @@ QString soundOf(int key) {
 } // namespace
 
 TypingInputField::TypingInputField(QQuickItem* parent) : QQuickPaintedItem(parent), font_(fieldFont({})) {
-    setFlags(ItemAcceptsInputMethod | ItemIsFocusScope);
+    setFlag(ItemAcceptsInputMethod);
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
     setAntialiasing(true);
@@ -466,8 +466,11 @@ void TypingInputField::paint(QPainter* painter) {
                                      : Palette::color(ui::SystemColor::label));
     layout.draw(painter, origin, selections);
     if (hasActiveFocus() && isEnabled_) {
-        painter->setPen(QPen(Palette::color(ui::SystemColor::accent), 2));
-        layout.drawCursor(painter, origin, caret, 2);
+        // Drawn as a plain bar: the layout's own cursor inverts what is under it, which on the field's
+        // transparent picture comes out white.
+        auto x = origin.x() + caretX;
+        painter->fillRect(QRectF(x - 1, origin.y(), 2, line.height()),
+                          Palette::color(ui::SystemColor::accent));
     }
     painter->restore();
 }
