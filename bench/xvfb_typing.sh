@@ -28,13 +28,14 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: xvfb_typing.sh [options] -- COMMAND..." >&2; exit 2; }
 
-d=120; while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d+1)); done
-Xvfb :$d -screen 0 ${size}x24 >/dev/null 2>&1 & xvfb=$!
 app=""
 log=$(mktemp)
-trap '[ -n "$app" ] && kill $app 2>/dev/null; sleep 0.3; [ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$log"' EXIT
-sleep 1
-export DISPLAY=:$d
+display=$(mktemp)
+# Xvfb picks a free display itself and writes its number, so that runs side by side never share one.
+Xvfb -displayfd 1 -screen 0 ${size}x24 >"$display" 2>/dev/null & xvfb=$!
+trap '[ -n "$app" ] && kill $app 2>/dev/null; sleep 0.3; [ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$log" "$display"' EXIT
+for _ in $(seq 50); do [ -s "$display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$display")
 [ -n "$layout" ] && setxkbmap -layout "$layout"
 LP_NUM_THREADS=${LP_NUM_THREADS:-2} LANG=${LANG:-C.UTF-8} "$@" >"$log" 2>&1 & app=$!
 sleep "$wait_s"

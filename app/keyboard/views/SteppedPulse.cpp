@@ -70,10 +70,7 @@ void SteppedPulse::setLowOpacity(qreal opacity) {
     }
     lowOpacity_ = opacity;
     emit settingsChanged();
-    if (running_) {
-        started_.restart();
-        step();
-    }
+    restart();
 }
 
 void SteppedPulse::setHalfPeriod(qreal seconds) {
@@ -82,10 +79,7 @@ void SteppedPulse::setHalfPeriod(qreal seconds) {
     }
     halfPeriod_ = seconds;
     emit settingsChanged();
-    if (running_) {
-        started_.restart();
-        step();
-    }
+    restart();
 }
 
 void SteppedPulse::setRunning(bool running) {
@@ -101,6 +95,13 @@ void SteppedPulse::setRunning(bool running) {
         setValue(1);
     }
     emit runningChanged();
+}
+
+void SteppedPulse::restart() {
+    if (running_) {
+        started_.restart();
+        step();
+    }
 }
 
 qreal SteppedPulse::valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod) {

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool isRunning() const { return running_; }
     void setRunning(bool running);
     [[nodiscard]] qreal value() const { return value_; }
+    // Starts the pulse again from full opacity.
+    Q_INVOKABLE void restart();
 
     // The opacity `seconds` after the pulse started.
     [[nodiscard]] static qreal valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod);
