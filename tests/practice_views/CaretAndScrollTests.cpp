@@ -7,16 +7,7 @@ using namespace keystrel;
 
 namespace {
 
-class CaretGeometryTest : public QuickFixture {
-protected:
-    PracticeTextLayout& laidOut(const QString& text, bool isRightToLeft, qreal width = 400) {
-        layout.setText(text, TextStyles::systemFont(20), 20, isRightToLeft);
-        layout.layOut(width);
-        return layout;
-    }
-
-    PracticeTextLayout layout;
-};
+using CaretGeometryTest = LaidOutText;
 
 const QString longText = QStringLiteral(
     "The quick brown fox jumps over the lazy dog while the cat sleeps on a warm mat by the door and "
@@ -27,7 +18,7 @@ const QString longText = QStringLiteral(
 TEST_F(CaretGeometryTest, EmptyTextCaretSitsAtTheStartOfTheFirstLine) {
     laidOut("", false);
     EXPECT_EQ(caretRect(layout, 0, CaretStyle::line), QRectF(-1, 0, 2.5, layout.lineHeight()));
-    laidOut("", true);
+    laidOut("", true, 400);
     EXPECT_EQ(caretRect(layout, 0, CaretStyle::line).left(), 400 - 3);
     EXPECT_EQ(caretRect(layout, 0, CaretStyle::block), QRectF(388, 0, 10, layout.lineHeight()));
 }

@@ -7,16 +7,7 @@ using namespace keystrel;
 
 namespace {
 
-class LineCells : public QuickFixture {
-protected:
-    PracticeTextLayout& laidOut(const QString& text, bool isRightToLeft, qreal width = 600) {
-        layout.setText(text, TextStyles::systemFont(20), 20, isRightToLeft);
-        layout.layOut(width);
-        return layout;
-    }
-
-    PracticeTextLayout layout;
-};
+using LineCells = LaidOutText;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/TextStyles.h"
+#include "canvas/PracticeTextLayout.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -35,4 +36,16 @@ protected:
     }
 
     std::unique_ptr<QQuickWindow> window;
+};
+
+// A practice text laid out in the kit's 20-point system font.
+class LaidOutText : public QuickFixture {
+protected:
+    keystrel::PracticeTextLayout& laidOut(const QString& text, bool isRightToLeft, qreal width = 600) {
+        layout.setText(text, keystrel::TextStyles::systemFont(20), 20, isRightToLeft);
+        layout.layOut(width);
+        return layout;
+    }
+
+    keystrel::PracticeTextLayout layout;
 };

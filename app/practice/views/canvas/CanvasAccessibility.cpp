@@ -1,12 +1,10 @@
 #include "CanvasAccessibility.h"
 
+#include "ItemAccessible.h"
 #include "TypingTextCanvas.h"
 
-#include <QAccessibleObject>
 #include <QCoreApplication>
-#include <QQuickWindow>
 #include <algorithm>
-#include <mutex>
 
 namespace keystrel {
 
@@ -14,27 +12,12 @@ namespace {
 
 // The canvas as assistive technology reads it: a static text whose value is the practice text, whose
 // insertion point is the end of the correctly typed part, with its lines as the canvas draws them.
-class CanvasAccessible : public QAccessibleObject, public QAccessibleTextInterface {
+class CanvasAccessible : public ItemAccessible, public QAccessibleTextInterface {
 public:
-    explicit CanvasAccessible(TypingTextCanvas* canvas) : QAccessibleObject(canvas) {}
+    explicit CanvasAccessible(TypingTextCanvas* canvas) : ItemAccessible(canvas) {}
 
     [[nodiscard]] TypingTextCanvas* canvas() const { return static_cast<TypingTextCanvas*>(object()); }
     [[nodiscard]] const PracticeTextLayout& layout() const { return canvas()->textLayout(); }
-
-    QWindow* window() const override { return canvas()->window(); }
-
-    QAccessibleInterface* parent() const override {
-        for (auto* item = canvas()->parentItem(); item; item = item->parentItem()) {
-            if (auto* accessible = QAccessible::queryAccessibleInterface(item)) {
-                return accessible;
-            }
-        }
-        return canvas()->window() ? QAccessible::queryAccessibleInterface(canvas()->window()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -54,7 +37,7 @@ public:
         state.invisible = !canvas()->isVisible();
         return state;
     }
-    QRect rect() const override { return screenRect(0, layout().length()); }
+    QRect rect() const override { return rangeRect(0, layout().length()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
@@ -95,7 +78,7 @@ public:
         return text(*start, *end);
     }
 
-    QRect characterRect(int offset) const override { return screenRect(offset, offset + 1); }
+    QRect characterRect(int offset) const override { return rangeRect(offset, offset + 1); }
 
     int offsetAtPoint(const QPoint& point) const override {
         auto* item = canvas();
@@ -114,37 +97,20 @@ private:
     }
 
     // The bounding rectangle of the range's glyphs on screen; empty without a window.
-    [[nodiscard]] QRect screenRect(int start, int end) const {
-        auto* item = canvas();
+    [[nodiscard]] QRect rangeRect(int start, int end) const {
         auto [from, to] = clamped(start, end);
-        if (!item->window()) {
-            return {};
-        }
         QRectF bounds;
         for (const auto& rect : layout().segmentRects(from, to)) {
             bounds = bounds.isNull() ? rect : bounds.united(rect);
         }
-        if (bounds.isNull()) {
-            return {};
-        }
-        auto scene = item->mapRectToScene(bounds.translated(item->textOrigin()));
-        return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
+        return bounds.isNull() ? QRect() : screenRect(bounds.translated(canvas()->textOrigin()));
     }
 };
-
-QAccessibleInterface* canvasAccessibleFactory(const QString&, QObject* object) {
-    if (auto* canvas = qobject_cast<TypingTextCanvas*>(object)) {
-        return new CanvasAccessible(canvas);
-    }
-    return nullptr;
-}
 
 } // namespace
 
 void installCanvasAccessibility() {
-    // The factory installed last is asked first, so it comes before Qt Quick's own.
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(canvasAccessibleFactory); });
+    installItemAccessible<TypingTextCanvas, CanvasAccessible>();
 }
 
 void announceCanvasText(TypingTextCanvas& canvas) {

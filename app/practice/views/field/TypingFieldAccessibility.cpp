@@ -1,11 +1,9 @@
 #include "TypingFieldAccessibility.h"
 
+#include "ItemAccessible.h"
 #include "TypingInputField.h"
 
-#include <QAccessibleObject>
 #include <QCoreApplication>
-#include <QQuickWindow>
-#include <mutex>
 
 namespace keystrel {
 
@@ -17,25 +15,11 @@ QString readNextWordsAction() {
 
 // The field as assistive technology sees it: an edit field with a label, a help text and the action that
 // reads the next words out. Setting its value does nothing.
-class FieldAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+class FieldAccessible : public ItemAccessible, public QAccessibleActionInterface {
 public:
-    explicit FieldAccessible(TypingInputField* field) : QAccessibleObject(field) {}
+    explicit FieldAccessible(TypingInputField* field) : ItemAccessible(field) {}
 
     [[nodiscard]] TypingInputField* field() const { return static_cast<TypingInputField*>(object()); }
-
-    QWindow* window() const override { return field()->window(); }
-    QAccessibleInterface* parent() const override {
-        for (auto* item = field()->parentItem(); item; item = item->parentItem()) {
-            if (auto* accessible = QAccessible::queryAccessibleInterface(item)) {
-                return accessible;
-            }
-        }
-        return field()->window() ? QAccessible::queryAccessibleInterface(field()->window()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -53,14 +37,6 @@ public:
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        auto* item = field();
-        if (!item->window()) {
-            return {};
-        }
-        auto scene = item->mapRectToScene(item->boundingRect());
-        return QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-    }
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -94,19 +70,10 @@ private:
     QString announcement_;
 };
 
-QAccessibleInterface* fieldAccessibleFactory(const QString&, QObject* object) {
-    if (auto* field = qobject_cast<TypingInputField*>(object)) {
-        return new FieldAccessible(field);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void installTypingFieldAccessibility() {
-    // The factory installed last is asked first, so it comes before Qt Quick's own.
-    static std::once_flag once;
-    std::call_once(once, [] { QAccessible::installFactory(fieldAccessibleFactory); });
+    installItemAccessible<TypingInputField, FieldAccessible>();
 }
 
 } // namespace keystrel
