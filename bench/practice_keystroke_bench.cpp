@@ -45,10 +45,10 @@ Item {
         x: 24; y: 280; width: 1252; height: 52
     }
     OnScreenKeyboard {
+        objectName: "keyboard"
         x: 24; y: 350; width: 1252; height: implicitHeight
         model: guide
         sizePercent: 80
-        showsFingers: true
     }
 }
 )";
@@ -73,7 +73,8 @@ QString practiceText(qsizetype length) {
 
 class Page {
 public:
-    explicit Page(const QString& text) : text_(text) {
+    // With the hands over the keys when `showsFingers`, as the default guidance shows them.
+    Page(const QString& text, bool showsFingers) : text_(text) {
         window_.resize(1300, 840);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -87,6 +88,7 @@ public:
         canvas_ = root_->findChild<TypingTextCanvas*>();
         field_ = root_->findChild<TypingInputField*>(QStringLiteral("field"));
         guide_ = root_->findChild<KeyboardGuideModel*>(QStringLiteral("guide"));
+        root_->findChild<QQuickItem*>(QStringLiteral("keyboard"))->setProperty("showsFingers", showsFingers);
         field_->setEnforcesVerifiedKeyDown(false);
         field_->setChangeHandler([this](const QString& value) { return handleInput(value); });
         field_->forceActiveFocus();
@@ -154,7 +156,7 @@ private:
 };
 
 void practiceKeystroke(benchmark::State& state) {
-    Page page(practiceText(state.range(0)));
+    Page page(practiceText(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         page.keystroke();
         if (page.isFinished()) {
@@ -167,7 +169,11 @@ void practiceKeystroke(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(practiceKeystroke)->Arg(100)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Text length, and whether the hands are shown over the keys (1) or the keyboard alone (0).
+BENCHMARK(practiceKeystroke)
+    ->ArgsProduct({{100, 2000, 10000}, {0, 1}})
+    ->ArgNames({"length", "hands"})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
