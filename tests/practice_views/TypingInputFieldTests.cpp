@@ -189,13 +189,13 @@ TEST_F(Field, LamAlefKeysTypeTheirTwoLetters) {
 }
 
 TEST_F(Field, DisabledFieldLetsKeysGoOnAndTakesNoInputMethod) {
-    field->setIsEnabled(false);
+    field->setFieldEnabled(false);
     QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     event.setAccepted(true);
     QCoreApplication::sendEvent(field, &event);
     EXPECT_FALSE(event.isAccepted());
     EXPECT_FALSE(field->inputMethodQuery(Qt::ImEnabled).toBool());
-    field->setIsEnabled(true);
+    field->setFieldEnabled(true);
     EXPECT_TRUE(field->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 

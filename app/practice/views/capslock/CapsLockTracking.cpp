@@ -40,11 +40,15 @@ bool CapsLockTracking::lockBit(quint32 nativeModifiers) {
 }
 
 std::optional<bool> CapsLockTracking::queryCapsLock() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) {
+    // Other platforms may offer the interface too (offscreen does) without a connection to a server.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return std::nullopt;
     }
-    auto* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || xcb_connection_has_error(connection)) {
+        return std::nullopt;
+    }
     auto* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen) {
         return std::nullopt;

@@ -42,8 +42,8 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.focused = field()->hasActiveFocus();
-        state.editable = field()->isEnabled();
-        state.disabled = !field()->isEnabled();
+        state.editable = field()->isFieldEnabled();
+        state.disabled = !field()->isFieldEnabled();
         return state;
     }
 

@@ -123,7 +123,7 @@ void TypingInputField::setPlaceholder(const QString& placeholder) {
     }
 }
 
-void TypingInputField::setIsEnabled(bool enabled) {
+void TypingInputField::setFieldEnabled(bool enabled) {
     if (enabled == isEnabled_) {
         return;
     }

@@ -23,7 +23,7 @@ class TypingInputField : public QQuickPaintedItem {
     Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
     // Whether the field edits at all; a field that does not lets key presses go on to the window.
-    Q_PROPERTY(bool isEnabled READ isEnabled WRITE setIsEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(bool isEnabled READ isFieldEnabled WRITE setFieldEnabled NOTIFY isEnabledChanged)
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft WRITE setRightToLeft NOTIFY isRightToLeftChanged)
     // Empty for the system font; a family that is not installed falls back to it. Always 22 points.
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
@@ -46,8 +46,9 @@ public:
     void setValue(const QString& value);
     [[nodiscard]] QString placeholder() const { return placeholder_; }
     void setPlaceholder(const QString& placeholder);
-    [[nodiscard]] bool isEnabled() const { return isEnabled_; }
-    void setIsEnabled(bool enabled);
+    // Not QQuickItem's `enabled`: a field that does not edit still shows its text and may keep the focus.
+    [[nodiscard]] bool isFieldEnabled() const { return isEnabled_; }
+    void setFieldEnabled(bool enabled);
     [[nodiscard]] bool isRightToLeft() const { return isRightToLeft_; }
     void setRightToLeft(bool rightToLeft);
     [[nodiscard]] QString fontFamily() const { return fontFamily_; }
