@@ -1,4 +1,8 @@
+#include "app/home/model/HomeLocalLoad.h"
+#include "app/progress/model/RaceHistoryExport.h"
+#include "app/progress/model/ReloadSnapshot.h"
 #include "data/AppDatabase.h"
+#include "data/queries/Streak.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -242,3 +246,205 @@ BENCHMARK(SpeedHistoryOfRange)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(RecentKeystrokes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The home page's local load: its four reads and the speed chart, per chart range, on a copy of the
+// fixture database that also keeps a dozen albums of the user. The copy is the benchmark's own, so the
+// shared database never holds the albums, and it is removed when the program ends.
+namespace {
+
+struct HomeFixture {
+    std::filesystem::path file;
+    std::shared_ptr<AppDatabase> database;
+
+    HomeFixture() = default;
+    HomeFixture(const HomeFixture&) = delete;
+    HomeFixture& operator=(const HomeFixture&) = delete;
+    ~HomeFixture() {
+        database.reset();
+        removeCopy();
+    }
+
+    // Also what an interrupted run left: a stale write-ahead log would spoil the next copy.
+    void removeCopy() const {
+        if (file.empty()) {
+            return;
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(file.string() + suffix, ignored);
+        }
+    }
+};
+
+constexpr int keptAlbumCount = 12;
+constexpr int albumTextCount = 10;
+
+Album benchAlbum(int index) {
+    Album album;
+    album.id = Uuid::random();
+    album.title = "Album " + std::to_string(index);
+    album.ownerName = "Bench";
+    album.category = "Practice";
+    album.languageCode = "en";
+    album.downloadedAt = benchNow - days{60 - index};
+    album.modifiedAt = album.downloadedAt;
+    return album;
+}
+
+TypingRace albumRace(const AppDatabase& database, Date at) {
+    TypingRace race;
+    race.id = Uuid::random();
+    race.typingTextId = Uuid::random();
+    race.userId = database.userID();
+    race.languageCode = "en";
+    race.createdAt = at;
+    race.startedAt = at;
+    race.wpm = 45;
+    race.cpm = 225;
+    race.accuracy = 97;
+    return race;
+}
+
+// Albums attempted up to different steps, one of them to its end, and some never attempted.
+void keepAlbums(const AppDatabase& database) {
+    std::mt19937 random(11);
+    for (int i = 0; i < keptAlbumCount; ++i) {
+        const Album album = benchAlbum(i);
+        std::vector<TypingText> texts;
+        for (int t = 0; t < albumTextCount; ++t) {
+            texts.push_back(makeText(random, "en", 1000 + i * albumTextCount + t));
+        }
+        database.keepAlbum(album, texts);
+        const auto steps = database.read([&](Connection& db) {
+            const auto run = AppDatabase::currentAlbumRun(db, album.id, database.userID());
+            return AppDatabase::runSteps(db, run->id);
+        });
+        const int attempted = i == 0 ? albumTextCount : (i % 4) * 2;
+        for (int s = 0; s < attempted; ++s) {
+            (void)database.saveAlbumAttempt(steps[static_cast<size_t>(s)].id,
+                                            albumRace(database, benchNow - days{30 - i}));
+        }
+    }
+}
+
+HomeFixture& homeFixture() {
+    static HomeFixture built;
+    static const bool ready = [] {
+        fixture();
+        built.file = std::filesystem::temp_directory_path() / "keystrel-home-bench.sqlite";
+        built.removeCopy();
+        AppDatabase::importLegacy(databaseFile(), built.file);
+        built.database =
+            std::make_shared<AppDatabase>(DatabaseWriter::openFile(built.file), [] { return benchNow; });
+        keepAlbums(*built.database);
+        return true;
+    }();
+    (void)ready;
+    return built;
+}
+
+void HomeLocalLoad(benchmark::State& state) {
+    HomeFixture& f = homeFixture();
+    const SpeedRange range = allSpeedRanges[static_cast<size_t>(state.range(0))];
+    state.SetLabel(std::string(rawValue(range)));
+    const HomeLocale locale{"en_US", "UTC", {}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loadHomeFigures(*f.database, "en", range, locale));
+    }
+}
+
+} // namespace
+
+BENCHMARK(HomeLocalLoad)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The progress page: its statistics reads, the whole snapshot of the page's first fill and the export.
+namespace {
+
+const Date progressWeek = WeeklyPractice::weekStartOf(benchNow);
+
+const UserCalendar& progressCalendar() {
+    static const UserCalendar calendar("en_US", "Europe/Berlin");
+    return calendar;
+}
+
+void ProgressDailyRunCounts(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->dailyRunCounts("en", Streak::calendar.addDays(progressWeek, -30),
+                                                            Streak::calendar.addDays(progressWeek, 6)));
+    }
+}
+
+void ProgressHasRunsBefore(benchmark::State& state) {
+    Fixture& f = fixture();
+    const bool practiceOnly = state.range(0) != 0;
+    state.SetLabel(practiceOnly ? "practice only" : "both modes");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->hasRunsBefore("en", progressWeek, practiceOnly));
+    }
+}
+
+void ProgressRunSummariesOfADay(benchmark::State& state) {
+    Fixture& f = fixture();
+    const Date day = progressCalendar().startOfDay(benchNow);
+    const Date nextDay = progressCalendar().addDays(day, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", day, nextDay));
+    }
+}
+
+void ProgressRunSummariesOfAllRuns(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", std::nullopt, std::nullopt));
+    }
+}
+
+void ProgressRaceHistoryForExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->raceHistory("en", std::nullopt, exportLimit));
+    }
+}
+
+void ProgressExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            exportRaceHistory(*f.database, "en", RaceHistoryFilter::all, benchNow, progressCalendar()));
+    }
+}
+
+void ProgressSnapshot(benchmark::State& state) {
+    Fixture& f = fixture();
+    const DirectoryBundle resources(KEYSTREL_RESOURCES_DIR "/keyboard");
+    const KeyboardLayout layout =
+        KeyboardLayout::decode(resources.read(*resources.locate("keyboard-en", "json")));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(makeSnapshot(*f.database, "en", layout, benchNow, progressCalendar()));
+    }
+}
+
+} // namespace
+
+BENCHMARK(ProgressDailyRunCounts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressHasRunsBefore)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfADay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfAllRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRaceHistoryForExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -123,7 +123,9 @@ PracticeCalendar AppDatabase::practiceCalendar() const {
     PracticeCalendar calendar{Streak::calendar.yearBefore(today), today, {}};
     // A year holds tens of thousands of runs, so SQLite counts each day through the index by finishing time
     // and only the counts come back. The days are stepped in the stored date text, which is UTC and whose
-    // text order is time order; today's count is open-ended and takes in runs after now too.
+    // text order is time order; today's count is open-ended and takes in runs after now too. Its bound is a
+    // date text, not a short one like '9': the DATETIME column would turn that into the number 9, which sorts
+    // below every text, so today would count nothing.
     writer().read([&](Connection& db) {
         for (const Row& row : db.rows(
                  "WITH RECURSIVE day(start) AS (\n"
@@ -132,7 +134,7 @@ PracticeCalendar AppDatabase::practiceCalendar() const {
                  "SELECT start, (SELECT COUNT(*) FROM typingRace\n"
                  "    WHERE userId = ? AND status = ? AND finishedAt IS NOT NULL AND finishedAt >= start\n"
                  "      AND finishedAt < CASE WHEN start < ? THEN strftime('%Y-%m-%d 00:00:00.000', start, "
-                 "'+1 day') ELSE '9' END) AS runs\n"
+                 "'+1 day') ELSE '9999-12-31 23:59:59.999' END) AS runs\n"
                  "FROM day",
                  calendar.firstDay, today, userID(), RaceStatus::finished, today)) {
             if (const auto runs = row.get<int64_t>("runs"); runs > 0) {

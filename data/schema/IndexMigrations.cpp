@@ -14,4 +14,16 @@ void addRaceHistoryIndexes(Connection& db) {
         "CREATE INDEX \"typingRace_days\" ON \"typingRace\"(\"userId\", \"status\", \"finishedAt\");");
 }
 
+void addBestPracticeSpeedIndex(Connection& db) {
+    db.executeScript("CREATE INDEX \"typingRace_bestSpeed\" ON \"typingRace\"(\"userId\", \"languageCode\", "
+                     "\"isOffline\", \"status\", \"wpm\");");
+}
+
+void widenPracticeIndex(Connection& db) {
+    db.executeScript(
+        "DROP INDEX \"typingRace_practice\";"
+        "CREATE INDEX \"typingRace_practice\" ON \"typingRace\"(\"userId\", \"languageCode\", "
+        "\"isOffline\", \"status\", \"finishedAt\", \"wpm\", \"totalTimeTicks\", \"roundTiming\");");
+}
+
 } // namespace keystrel

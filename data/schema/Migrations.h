@@ -6,11 +6,11 @@
 
 namespace keystrel {
 
-inline constexpr size_t schemaMigrationCount = 7;
+inline constexpr size_t schemaMigrationCount = 9;
 
-// The migrator with the schema's migrations "v1" to "v7" registered in order; `count` registers only the
-// first ones, as an older build had them. Their identifiers and statements are part of the file format:
-// files written by one version are opened by later ones.
+// The migrator with the schema's migrations ("v1" to "v7", then named ones) registered in order; `count`
+// registers only the first ones, as an older build had them. Their identifiers and statements are part of the
+// file format: files written by one version are opened by later ones.
 [[nodiscard]] Migrator schemaMigrator(size_t count = schemaMigrationCount);
 
 } // namespace keystrel

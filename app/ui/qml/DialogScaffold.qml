@@ -30,18 +30,21 @@ Item {
             primary()
     }
 
+    // Only a shown dialog answers: two dialogs in memory would otherwise make every key ambiguous, and
+    // neither would get it.
     Shortcut {
         sequence: "Escape"
+        enabled: root.visible
         onActivated: root.cancel()
     }
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: root.primaryTakesReturn && root.isPrimaryEnabled
+        enabled: root.visible && root.primaryTakesReturn && root.isPrimaryEnabled
         onActivated: root.triggerPrimary()
     }
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
-        enabled: !root.primaryTakesReturn && root.isPrimaryEnabled
+        enabled: root.visible && !root.primaryTakesReturn && root.isPrimaryEnabled
         onActivated: root.triggerPrimary()
     }
 

@@ -1,0 +1,79 @@
+#include "app/home/model/Launchpad.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace keystrel {
+
+namespace {
+
+constexpr std::size_t summarizedSettings = 3;
+
+std::optional<const char*> textLengthName(PracticeTextLength length) {
+    switch (length) {
+    case PracticeTextLength::random:
+        break;
+    case PracticeTextLength::veryShort:
+        return "Very short";
+    case PracticeTextLength::shortLength:
+        return "Short";
+    case PracticeTextLength::medium:
+        return "Medium";
+    case PracticeTextLength::longLength:
+        return "Long";
+    case PracticeTextLength::veryLong:
+        return "Very long";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RankedChamber RankedChamber::of(bool canStartRanked, bool isOnline, bool needsSignIn,
+                                const HomeLocale& locale) {
+    if (canStartRanked) {
+        return {true, std::nullopt, locale.text("Random text, no guides \u00b7 Climb the global leaderboard"),
+                locale.text("Start Race"), "flag.checkered"};
+    }
+    RankedChamber chamber{false, std::nullopt, {}, locale.text("Offline"), "wifi.slash"};
+    if (!isOnline) {
+        chamber.badgeIcon = "wifi.slash";
+    } else if (needsSignIn) {
+        chamber.badgeIcon = "exclamationmark.triangle.fill";
+    }
+    chamber.subtitle = needsSignIn ? locale.text("Sign in again to compete in ranked races")
+                                   : locale.text("Connect to the internet to join ranked races");
+    return chamber;
+}
+
+std::string trainingSummary(const PracticeOptions& options, const HomeLocale& locale) {
+    std::vector<std::string> active;
+    if (const auto length = textLengthName(options.textLength)) {
+        active.push_back(locale.text(*length));
+    }
+    const std::array<std::pair<bool, const char*>, 4> switches{
+        {{options.withStartingLights, "Starting Lights"},
+         {options.stickyCorrect, "Sticky"},
+         {options.ignoreCasing, "Ignore Casing"},
+         {options.ignoreSpecialCharacters, "No Symbols"}}};
+    for (const auto& [isOn, name] : switches) {
+        if (isOn) {
+            active.push_back(locale.text(name));
+        }
+    }
+    if (active.empty()) {
+        return locale.text("Pick any text and practice at your own pace");
+    }
+    std::string summary;
+    for (std::size_t i = 0; i < std::min(active.size(), summarizedSettings); ++i) {
+        if (i > 0) {
+            summary += " \u00b7 ";
+        }
+        summary += active[i];
+    }
+    return summary;
+}
+
+} // namespace keystrel

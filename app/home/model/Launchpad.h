@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/home/model/HomeLocale.h"
+#include "app/practice/model/PracticeOptions.h"
+
+#include <optional>
+#include <string>
+
+namespace keystrel {
+
+// The ranked chamber of the launchpad by whether a race can start, the service is reachable and the account
+// has to sign in again. Names of symbols are the kit's icon names.
+struct RankedChamber {
+    bool isEnabled = false;
+    std::optional<std::string> badgeIcon;
+    std::string subtitle;
+    std::string buttonTitle;
+    std::string buttonSymbol;
+
+    [[nodiscard]] static RankedChamber of(bool canStartRanked, bool isOnline, bool needsSignIn,
+                                          const HomeLocale& locale);
+
+    friend bool operator==(const RankedChamber&, const RankedChamber&) = default;
+};
+
+// The practice chamber's subtitle: the names of at most three active settings (text length, starting
+// lights, sticky, ignore casing, no symbols, in that order), or an invitation when none is on. Preventing
+// multiple spaces and the timer never show.
+[[nodiscard]] std::string trainingSummary(const PracticeOptions& options, const HomeLocale& locale);
+
+} // namespace keystrel

@@ -1,0 +1,31 @@
+#include "app/home/model/NewestAlbums.h"
+
+#include "app/home/model/LocaleFormats.h"
+
+namespace keystrel {
+
+bool showsNewestAlbums(bool isOnlineAvailable, bool isLoading, bool hasAlbums) {
+    return isOnlineAvailable && (isLoading || hasAlbums);
+}
+
+bool showsNewestAlbumPlaceholders(bool isLoading, bool hasAlbums) {
+    return isLoading && !hasAlbums;
+}
+
+std::string albumKindTag(bool isChallenging, const HomeLocale& locale) {
+    return locale.text(isChallenging ? "Challenging" : "Casual");
+}
+
+std::string albumTextsCount(int64_t textsCount, const HomeLocale& locale) {
+    return localizedText(locale, "%lld texts", {std::to_string(textsCount)}, textsCount);
+}
+
+std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageRating,
+                                           const HomeLocale& locale) {
+    if (reviewsCount < 1) {
+        return std::nullopt;
+    }
+    return NumberTexts(locale.locale).oneDecimal(averageRating);
+}
+
+} // namespace keystrel

@@ -1,0 +1,114 @@
+#include "app/home/model/SpeedChart.h"
+
+#include "app/home/model/LocaleFormats.h"
+#include "data/queries/Streak.h"
+
+#include <map>
+
+namespace keystrel {
+
+namespace {
+
+constexpr const char* utc = "UTC";
+
+std::vector<SpeedChart::Slot> runSlots(const SpeedHistory& history, const HomeLocale& locale) {
+    const NumberTexts numbers(locale.locale);
+    // Month, day, hour with the locale's AM/PM marker where it uses one, and minute.
+    const DateTexts moment(locale.locale, locale.timeZone, "MMMdjmm");
+    std::vector<SpeedChart::Slot> slots;
+    for (std::size_t i = 0; i < history.points.size(); ++i) {
+        const SpeedPoint& point = history.points[i];
+        const auto index = static_cast<int64_t>(i);
+        slots.push_back({index, numbers.whole(index + 1), moment.format(point.date), point.wpm, 1});
+    }
+    return slots;
+}
+
+std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const HomeLocale& locale) {
+    std::map<Date, const SpeedPoint*> points;
+    for (const SpeedPoint& point : history.points) {
+        points.emplace(point.date, &point);
+    }
+    const DateTexts weekday(locale.locale, utc, "EEE");
+    const DateTexts weekdayAndDay(locale.locale, utc, "EEEEMMMd");
+    const DateTexts day(locale.locale, utc, "MMMd");
+    const DateTexts month(locale.locale, utc, "MMM");
+    const DateTexts monthAndYear(locale.locale, utc, "yMMMM");
+    std::vector<SpeedChart::Slot> slots;
+    for (std::size_t i = 0; i < history.buckets.size(); ++i) {
+        const Date start = history.buckets[i];
+        const auto index = static_cast<int64_t>(i);
+        SpeedChart::Slot slot{index, {}, {}, std::nullopt, 0};
+        if (const auto found = points.find(start); found != points.end()) {
+            slot.wpm = found->second->wpm;
+            slot.runs = found->second->runs;
+        }
+        switch (history.range) {
+        case SpeedRange::week:
+            slot.label = weekday.format(start);
+            slot.detail = weekdayAndDay.format(start);
+            break;
+        case SpeedRange::month:
+            slot.label = localizedText(locale, "Week %lld", {std::to_string(index + 1)});
+            slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
+            break;
+        case SpeedRange::year:
+            slot.label = month.format(start);
+            slot.detail = monthAndYear.format(start);
+            break;
+        case SpeedRange::lastTenRuns:
+            break;
+        }
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+} // namespace
+
+SpeedChart SpeedChart::build(const SpeedHistory& history, const HomeLocale& locale) {
+    if (history.range == SpeedRange::lastTenRuns) {
+        return {history.range, runSlots(history, locale)};
+    }
+    return {history.range, bucketSlots(history, locale)};
+}
+
+std::vector<SpeedChart::Slot> SpeedChart::measuredSlots() const {
+    std::vector<Slot> measured;
+    for (const Slot& slot : slots) {
+        if (slot.wpm) {
+            measured.push_back(slot);
+        }
+    }
+    return measured;
+}
+
+std::string speedRangeTitle(SpeedRange range, const HomeLocale& locale) {
+    switch (range) {
+    case SpeedRange::lastTenRuns:
+        return locale.text("10 Runs");
+    case SpeedRange::week:
+        return locale.text("1 Week");
+    case SpeedRange::month:
+        return locale.text("4 Weeks");
+    case SpeedRange::year:
+        return locale.text("1 Year");
+    }
+    return {};
+}
+
+std::string speedRangeEmptyText(SpeedRange range, const HomeLocale& locale) {
+    switch (range) {
+    case SpeedRange::lastTenRuns:
+        return locale.text("Finish a practice run to see your speed here.");
+    case SpeedRange::week:
+        return locale.text("No practice runs in the last 7 days.");
+    case SpeedRange::month:
+        return locale.text("No practice runs in the last 4 weeks.");
+    case SpeedRange::year:
+        return locale.text("No practice runs in the last year.");
+    }
+    return {};
+}
+
+} // namespace keystrel

@@ -1,0 +1,35 @@
+#include "app/home/model/TopSessions.h"
+
+#include "app/home/model/HomeFigures.h"
+#include "app/home/model/LocaleFormats.h"
+
+namespace keystrel {
+
+TopSessionsContent topSessionsContent(bool isOnlineAvailable, TopSessionsState state, bool hasSessions) {
+    if (!isOnlineAvailable) {
+        return TopSessionsContent::offline;
+    }
+    if (state != TopSessionsState::loading && !hasSessions) {
+        return state == TopSessionsState::failed ? TopSessionsContent::failed : TopSessionsContent::empty;
+    }
+    return hasSessions ? TopSessionsContent::sessions : TopSessionsContent::loading;
+}
+
+SessionRowTexts SessionRowTexts::make(int64_t rank, std::string_view displayName, double wpm, bool hasTextID,
+                                      std::string_view textTitle, const HomeLocale& locale) {
+    const NumberTexts numbers(locale.locale);
+    SessionRowTexts texts;
+    texts.wpm = roundedWhole(wpm);
+    texts.rankText = numbers.whole(rank);
+    texts.speedText = numbers.whole(texts.wpm);
+    texts.accessibilityLabel = localizedText(locale, "Rank %lld, %@, %lld WPM",
+                                             {std::to_string(rank), displayName, std::to_string(texts.wpm)});
+    texts.hasTextLink = hasTextID && !textTitle.empty();
+    if (texts.hasTextLink) {
+        texts.textLinkTooltip = localizedText(locale, "Practice \u201c%@\u201d", {textTitle});
+        texts.textLinkLabel = localizedText(locale, "Practice %@", {textTitle});
+    }
+    return texts;
+}
+
+} // namespace keystrel

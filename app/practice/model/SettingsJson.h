@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace keystrel {
+
+// Readers for the stored practice settings, where an absent or null key means "keep the default".
+
+// The member under `key`, or null when it is absent or JSON null.
+[[nodiscard]] const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key);
+// A present number as a double; a non-number or a non-finite value fails with DecodingError.
+[[nodiscard]] double finiteNumber(const nlohmann::json& value, std::string_view key);
+// A document that must be one JSON object; anything else fails with DecodingError.
+[[nodiscard]] nlohmann::json settingsObject(std::string_view json, std::string_view what);
+
+} // namespace keystrel

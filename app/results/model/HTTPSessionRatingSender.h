@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/results/model/SessionRatingSending.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace keystrel {
+
+// Posts each rating as JSON to the feedback endpoint over https, with the peer verified against the system's
+// certificate authorities. Redirects are followed to https addresses only.
+class HTTPSessionRatingSender final : public SessionRatingSending {
+public:
+    static constexpr std::chrono::seconds timeout{60};
+    static constexpr std::string_view secretKey = "FeedbackURL";
+
+    struct Options {
+        // Loopback http endpoints, for tests only.
+        bool allowsLoopbackHttp = false;
+        // Trusted instead of the system's authorities, for tests' own loopback servers.
+        std::optional<std::filesystem::path> certificateAuthorities;
+    };
+
+    // The sender for "FeedbackURL" of the secrets file: none without a file, a value or an https address
+    // with a host. Nothing is logged on any path.
+    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender>
+    fromSecrets(const std::optional<std::filesystem::path>& secretsFile, Options options);
+    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender>
+    fromSecrets(const std::optional<std::filesystem::path>& secretsFile) {
+        return fromSecrets(secretsFile, Options{});
+    }
+
+    // An endpoint is https with a host (loopback http when the options allow it).
+    [[nodiscard]] static bool isAcceptedEndpoint(const std::string& url, const Options& options);
+
+    void send(const SessionRatingSubmission& submission) override;
+
+    [[nodiscard]] const std::string& endpoint() const noexcept { return endpoint_; }
+
+private:
+    HTTPSessionRatingSender(std::string endpoint, Options options);
+
+    std::string endpoint_;
+    Options options_;
+};
+
+} // namespace keystrel

@@ -1,0 +1,3 @@
+#include "RatingLog.h"
+
+Q_LOGGING_CATEGORY(ratingLog, "rating")

@@ -1,0 +1,118 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Results
+
+// Under the heatmap: its legend, an indicator while the analysis runs, and four insight tiles (clean
+// words, slowest words, most missed characters, longest pause), sample placeholders until `analysis`
+// (a session analysis value, or null) arrives.
+Item {
+    id: root
+
+    property var analysis: null
+
+    readonly property bool hasAnalysis: analysis !== null && analysis !== undefined
+
+    function mistakeCountText(count) {
+        if (count === 0)
+            return qsTr("No mistakes")
+        if (count === 1)
+            return qsTr("1 mistake")
+        return qsTr("%1 mistakes").arg(ResultTexts.integerText(count))
+    }
+
+    // Whole percent in single precision, halves away from zero, as the figure's rule has it.
+    function cleanShare(clean, typed) {
+        if (typed === 0)
+            return 0
+        return Math.round(Math.fround(Math.fround(clean * 100) / typed)) / 100
+    }
+
+    readonly property var tiles: hasAnalysis ? [
+        {
+            title: qsTr("Clean words"),
+            value: ResultTexts.percentText(cleanShare(analysis.cleanWordsCount, analysis.typedWordsCount), 0),
+            detail: qsTr("%1 of %2 words").arg(ResultTexts.integerText(analysis.cleanWordsCount))
+                                           .arg(ResultTexts.integerText(analysis.typedWordsCount)),
+            twoLines: false
+        },
+        {
+            title: qsTr("Slowest words"),
+            value: analysis.slowestWords.length > 0 ? analysis.slowestWords.map(word => word.word).join(", ") : "—",
+            detail: qsTr("Worth practicing"),
+            twoLines: true
+        },
+        {
+            title: qsTr("Most missed"),
+            value: analysis.trickiestCharacters.length > 0
+                   ? analysis.trickiestCharacters.map(entry => (entry.character === " " ? qsTr("space") : entry.character)
+                                                                + " ×" + entry.count).join("   ")
+                   : "—",
+            detail: analysis.missedCharacters === 0 ? qsTr("No missed letters") : mistakeCountText(analysis.missedCharacters),
+            twoLines: false
+        },
+        {
+            title: qsTr("Longest pause"),
+            value: analysis.longestPause ? ResultTexts.secondsText(analysis.longestPause.hesitation) + "s" : "—",
+            detail: analysis.longestPause ? qsTr("before \"%1\"").arg(analysis.longestPause.word) : qsTr("No long pauses"),
+            twoLines: false
+        }
+    ] : [
+        { title: qsTr("Clean words"), value: "88%", detail: "44 of 50 words", twoLines: false },
+        { title: qsTr("Slowest words"), value: "typing, early", detail: "Worth practicing", twoLines: true },
+        { title: qsTr("Most missed"), value: "e ×2   t ×1", detail: "3 mistakes", twoLines: false },
+        { title: qsTr("Longest pause"), value: "1.2s", detail: "before \"skill\"", twoLines: false }
+    ]
+
+    implicitWidth: grid.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 12
+
+        Item {
+            width: parent.width
+            height: Math.max(legend.height, analyzing.implicitHeight)
+
+            HeatmapLegend {
+                id: legend
+                width: Math.max(0, parent.width - analyzing.implicitWidth - 12)
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            HeatmapAnalyzing {
+                id: analyzing
+                objectName: "analyzing"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: root.hasAnalysis ? 0 : 1
+                Accessible.ignored: root.hasAnalysis
+            }
+        }
+
+        EvenGridLayout {
+            id: grid
+            objectName: "tiles"
+            width: parent.width
+            narrowColumns: 2
+            spacing: 12
+
+            Repeater {
+                model: root.tiles
+
+                InsightTile {
+                    required property var modelData
+                    required property int index
+                    objectName: "tile" + index
+                    title: modelData.title
+                    value: modelData.value
+                    detail: modelData.detail
+                    isPlaceholder: !root.hasAnalysis
+                    reservesTwoValueLines: modelData.twoLines
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Results
+
+// A titled list of mistake chips, in the order given; an empty list shows its title alone.
+Item {
+    id: root
+
+    property string title
+    property var counts: []
+    property var drill: null
+
+    implicitWidth: Math.max(heading.implicitWidth, chips.implicitWidth)
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 8
+
+        RoleText {
+            id: heading
+            role: "body"
+            text: root.title
+        }
+
+        FlowLayout {
+            id: chips
+            width: parent.width
+            spacing: 6
+            lineSpacing: 6
+            visible: root.counts.length > 0
+
+            Repeater {
+                model: root.counts
+
+                MistakeChip {
+                    required property var modelData
+                    count: modelData
+                    drill: root.drill
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "ResultTexts.h"
+
+#include "app/results/model/AccuracySummary.h"
+#include "core/ClockText.h"
+#include "core/NumberText.h"
+#include "core/SectorTimer.h"
+
+#include <QLocale>
+
+namespace keystrel {
+
+ResultTexts::ResultTexts(QObject* parent) : QObject(parent) {}
+
+ResultTexts* ResultTexts::create(QQmlEngine*, QJSEngine*) {
+    return new ResultTexts;
+}
+
+std::string ResultTexts::localeName() {
+    return QLocale().name().toStdString();
+}
+
+QString ResultTexts::clockText(qint64 ticks, int fractionDigits, const QString& zeroText, bool showsSign) {
+    return QString::fromStdString(keystrel::clockText(TimeSpan{ticks}, fractionDigits, zeroText.toStdString(),
+                                                      showsSign, localeName()));
+}
+
+QString ResultTexts::minutesSecondsText(qint64 ticks) {
+    return QString::fromStdString(keystrel::minutesSecondsText(localeName(), TimeSpan{ticks}));
+}
+
+QString ResultTexts::localizeDigits(const QString& text) {
+    return QString::fromStdString(keystrel::localizeDigits(text.toStdString(), localeName()));
+}
+
+QString ResultTexts::integerText(qint64 value) {
+    return QLocale().toString(value);
+}
+
+QString ResultTexts::accuracyText(float accuracy) {
+    return QString::fromStdString(AccuracySummary::accuracyText(localeName(), accuracy));
+}
+
+QString ResultTexts::percentText(double share, int fractionDigits) {
+    return QString::fromStdString(keystrel::percentText(localeName(), share, fractionDigits));
+}
+
+QString ResultTexts::secondsText(qint64 ticks) {
+    return QString::fromStdString(decimalText(
+        localeName(), static_cast<double>(ticks) / static_cast<double>(TimeSpan::ticksPerSecond), 1));
+}
+
+QString ResultTexts::timingSpokenText(int state) {
+    switch (keystrel::timingState(state).value_or(TimingState::noTime)) {
+    case TimingState::noTime:
+        return tr("no time");
+    case TimingState::slow:
+        return tr("slower");
+    case TimingState::fasterThanPrevious:
+        return tr("faster than last time");
+    case TimingState::fastest:
+        return tr("your fastest");
+    }
+    return tr("no time");
+}
+
+} // namespace keystrel

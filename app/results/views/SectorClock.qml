@@ -1,0 +1,68 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Results
+
+// The card's large clock: for the gap window the last sector's signed gap in its colour; while running
+// the live time, asked for 30 times a second without redrawing the card; otherwise the final time.
+Item {
+    id: root
+
+    property var lastSector: null
+    property var overall: null
+    property bool showsGap: false
+    property bool isRunning: false
+    property real elapsed: 0
+    // Returns the elapsed ticks now.
+    property var liveElapsed: () => root.elapsed
+
+    function liveText() {
+        return ResultTexts.clockText(root.liveElapsed(), 2, "0.00", false)
+    }
+
+    readonly property string display: showsGap && lastSector ? "gap" : isRunning ? "live" : "final"
+    readonly property string shownText: display === "live" ? live.shownText : fixed.text
+
+    implicitWidth: Math.max(live.implicitWidth, fixed.implicitWidth)
+    implicitHeight: Math.max(live.implicitHeight, fixed.implicitHeight)
+
+    Accessible.ignored: true
+
+    ClockText {
+        id: fixed
+        objectName: "fixedClock"
+        visible: root.display !== "live"
+        anchors.centerIn: parent
+        text: root.display === "gap"
+              ? ResultTexts.clockText(root.lastSector.difference, 3, "0.00", true)
+              : ResultTexts.clockText(root.elapsed, root.overall ? 3 : 2, "0.00", false)
+        color: ColorTokens[ResultStyle.timingToken(root.display === "gap" ? root.lastSector.state
+                                                   : root.overall ? root.overall.state : 0)]
+    }
+
+    Loader {
+        id: liveLoader
+        active: root.display === "live"
+        anchors.centerIn: parent
+        sourceComponent: LiveTimeLabel {
+            objectName: "liveClock"
+            text: root.liveText
+            font: TextStyles.clockFont()
+            color: ColorTokens.timingNone
+            template: "00:00.00"
+            fps: 30
+        }
+    }
+
+    // The live label's measure, kept while it is not shown so that the clock does not change size.
+    QtObject {
+        id: live
+        readonly property real implicitWidth: liveMetrics.advanceWidth + 2
+        readonly property real implicitHeight: fixed.implicitHeight
+        readonly property string shownText: liveLoader.item ? liveLoader.item.shownText : ""
+    }
+    TextMetrics {
+        id: liveMetrics
+        font: TextStyles.clockFont()
+        text: "00:00.00"
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Results
+
+// One bar per word in the given order, shaded by the word's rank; pointing at a bar shows its word and
+// speed above the plot.
+BarChart {
+    id: root
+
+    property var words: []
+    // The sequence, as text, of the bar under the pointer; empty for none.
+    readonly property string picked: selectedKey
+
+    height: 150
+    accessibleLabel: qsTr("Speed of each word")
+    bars: words.map(word => ({
+        key: String(word.sequence),
+        value: word.wpm,
+        color: ResultStyle.speedShade(word.rank),
+        label: word.word,
+        valueText: qsTr("%1 WPM").arg(ResultTexts.integerText(word.wpm))
+    }))
+
+    annotation: Component {
+        Rectangle {
+            objectName: "pickedWord"
+            implicitWidth: pickedColumn.implicitWidth + 12
+            implicitHeight: pickedColumn.implicitHeight + 12
+            width: implicitWidth
+            height: implicitHeight
+            radius: 10
+            color: ColorTokens.cardFillSecondary
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+
+            Column {
+                id: pickedColumn
+                anchors.centerIn: parent
+
+                RoleText {
+                    role: "bodyStrong"
+                    text: root.selectedBar ? root.selectedBar.label : ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                RoleText {
+                    role: "caption"
+                    text: root.selectedBar ? root.selectedBar.valueText : ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace keystrel {
+
+// Locale-aware numbers through ICU's number formatter, so a locale with its own digits and signs (Arabic
+// writes ٩٦٫٦٧٪) gets them instead of a "%" glued to Western digits. `locale` is an ICU locale identifier.
+
+// `fraction` as a percentage (0.9667 reads 96.67% in US English) with exactly `fractionDigits` digits after
+// the separator. A value that is not finite reads as 0.
+[[nodiscard]] std::string percentText(std::string_view locale, double fraction, int fractionDigits);
+
+// A plain decimal with exactly `fractionDigits` digits after the separator and the locale's grouping.
+[[nodiscard]] std::string decimalText(std::string_view locale, double value, int fractionDigits);
+
+} // namespace keystrel

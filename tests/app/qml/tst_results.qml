@@ -1,0 +1,554 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Results
+import Keystrel.ResultFixtures
+
+// The result views over values typed through the real typing session.
+Item {
+    id: root
+    width: 1300
+    height: 1000
+
+    Component { id: heroComponent; ResultHero { emoji: "rocket"; title: "Great Pace!"; message: "Keep it up."; value: "62"; unit: "WPM" } }
+    Component { id: speedCardComponent; SessionSpeedCard {} }
+    Component { id: accuracyCardComponent; AccuracyCard {} }
+    Component { id: wordChipComponent; WordSpeedChip {} }
+    Component { id: mistakeChipComponent; MistakeChip {} }
+    Component { id: insightsComponent; HeatmapInsights { width: 900 } }
+    Component { id: wordCardComponent; WordHeatmapCard {} }
+    Component { id: sectionComponent; SectorTimingSection { width: 600 } }
+    Component { id: chartComponent; BarChart { width: 400; height: 150 } }
+    Component { id: pillComponent; RateSessionControl {} }
+
+    function findAll(item, name, found) {
+        found = found || []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                found.push(child)
+            findAll(child, name, found)
+        }
+        return found
+    }
+
+    function chipTexts(card) {
+        const flow = findAll(card, "chips")[0]
+        const texts = []
+        for (let i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].word !== undefined)
+                texts.push(flow.children[i].word.word)
+        }
+        return texts
+    }
+
+    TestCase {
+        name: "ResultHero"
+        when: windowShown
+
+        function test_standsSideBySideFrom560Points() {
+            for (const [width, sideBySide] of [[559, false], [560, true]]) {
+                const hero = createTemporaryObject(heroComponent, root, { width: width })
+                waitForRendering(hero)
+                const headline = findChild(hero, "headline")
+                const figures = findChild(hero, "figureSide")
+                compare(figures.y === headline.y && figures.x > 0, sideBySide, "width " + width)
+                if (!sideBySide)
+                    verify(figures.y >= headline.height)
+            }
+        }
+
+        function test_separatesFiguresAndGroupsThem() {
+            for (const [count, separators] of [[0, 0], [1, 0], [3, 2]]) {
+                const figures = []
+                for (let i = 0; i < count; ++i)
+                    figures.push({ value: 12345 + i, label: "Figure " + i })
+                const hero = createTemporaryObject(heroComponent, root, { width: 800, figures: figures })
+                waitForRendering(hero)
+                compare(findAll(hero, "figureSeparator").filter(line => line.visible).length, separators)
+            }
+            const hero = createTemporaryObject(heroComponent, root, { width: 800, figures: [{ value: 12345, label: "Words" }] })
+            verify(hero.Accessible.name.indexOf("12,345 Words") >= 0)
+        }
+    }
+
+    TestCase {
+        name: "SessionSpeedCard"
+        when: windowShown
+
+        function test_splitsTheFiguresFromTheWordsAt620Points() {
+            const summary = ResultFixtures.speedSummary("varied")
+            for (const [inner, sideBySide] of [[619, false], [620, true]]) {
+                const card = createTemporaryObject(speedCardComponent, root, { width: inner + 40, summary: summary })
+                waitForRendering(card)
+                const divider = findChild(card, "divider")
+                compare(divider.width === 1, sideBySide, "split " + inner)
+                compare(divider.height === 1, !sideBySide, "split " + inner)
+            }
+        }
+
+        function test_sortsBarsAndChipsAndKeepsTextOrderForEqualSpeeds() {
+            const summary = ResultFixtures.speedSummary("varied")
+            const card = createTemporaryObject(speedCardComponent, root, { width: 900, summary: summary })
+            waitForRendering(card)
+            const textOrder = chipTexts(card)
+            compare(textOrder, ["the", "quick", "brown", "fox", "jumps", "over", "the", "lazy", "dog"])
+            mouseClick(findChild(card, "segment1"))
+            const fastest = summary.sorted.fastestFirst.map(word => word.word)
+            compare(chipTexts(card), fastest)
+            const bars = findAll(card, "bar0").concat(findAll(card, "bar1"))
+            verify(bars[0].height >= bars[1].height)
+            mouseClick(findChild(card, "segment0"))
+            compare(chipTexts(card), textOrder)
+
+            const even = createTemporaryObject(speedCardComponent, root, { width: 900, summary: ResultFixtures.speedSummary("even") })
+            waitForRendering(even)
+            mouseClick(findChild(even, "segment1"))
+            compare(chipTexts(even), ["tap", "tap", "tap"])
+        }
+
+        function test_aDrillTextAndThePictureLeaveOutWhatTheyDoNotNeed() {
+            const drill = createTemporaryObject(speedCardComponent, root, { width: 900, summary: ResultFixtures.speedSummary("drill") })
+            waitForRendering(drill)
+            verify(!findChild(drill, "chips").visible)
+            verify(findChild(drill, "sortPicker").visible)
+            const picture = createTemporaryObject(speedCardComponent, root,
+                                                  { width: 720, summary: ResultFixtures.speedSummary("varied"), isPicture: true })
+            waitForRendering(picture)
+            verify(!findChild(picture, "sortPicker").visible)
+            compare(findChild(picture, "divider").width, 1)
+            const empty = createTemporaryObject(speedCardComponent, root, { width: 900, summary: ResultFixtures.speedSummary("empty") })
+            waitForRendering(empty)
+            compare(chipTexts(empty), [])
+            compare(findAll(empty, "bar0").length, 0)
+        }
+    }
+
+    TestCase {
+        name: "WordSpeedChart"
+        when: windowShown
+
+        function test_marksTheValueAxisOnOneTwoFiveSteps() {
+            const chart = createTemporaryObject(chartComponent, root)
+            const cases = [[0, [0, 1]], [7, [0, 2, 4, 6, 8]], [333, [0, 100, 200, 300, 400]], [1, [0, 0.5, 1]], [20, [0, 5, 10, 15, 20]]]
+            for (const [largest, marks] of cases)
+                compare(chart.niceMarks(largest, 4), marks, "largest " + largest)
+        }
+
+        function test_showsThePointedBarInsideTheChart() {
+            const summary = ResultFixtures.speedSummary("varied")
+            const card = createTemporaryObject(speedCardComponent, root, { width: 900, summary: summary })
+            waitForRendering(card)
+            const first = findChild(card, "bar0")
+            const chart = first.parent
+            mouseMove(chart, first.x + first.width / 2, chart.height - 2)
+            tryVerify(() => chart.selectedBar !== null)
+            compare(chart.selectedBar.label, "the")
+            compare(chart.selectedBar.valueText, summary.words[0].wpm + " WPM")
+            const annotation = findChild(chart, "annotation")
+            verify(annotation.item !== null)
+            verify(annotation.x >= 0)
+            const last = findChild(card, "bar8")
+            mouseMove(chart, last.x + last.width / 2, chart.height - 2)
+            tryCompare(chart.selectedBar, "label", "dog")
+            verify(annotation.x + annotation.width <= chart.width)
+            mouseMove(root, 1, 1)
+            tryCompare(chart, "selectedKey", "")
+        }
+
+        function test_shadesWordsByRank() {
+            const cases = [[1.0, Qt.rgba(8 / 255, 115 / 255, 8 / 255, 1), "white"],
+                           [5.0, Qt.rgba(40 / 255, 175 / 255, 40 / 255, 1), "white"],
+                           [5.01, Qt.rgba(40.08 / 255, 175.15 / 255, 40.08 / 255, 1), "black"],
+                           [10.0, Qt.rgba(80 / 255, 250 / 255, 80 / 255, 1), "black"]]
+            for (const [rank, shade, text] of cases) {
+                const chip = createTemporaryObject(wordChipComponent, root, { word: { word: "fox", wpm: 64, sequence: 1, rank: rank } })
+                verify(Qt.colorEqual(chip.background.color, shade), "rank " + rank)
+                verify(Qt.colorEqual(chip.textColor, text), "rank " + rank)
+                compare(chip.Accessible.name, "fox, 64 WPM")
+            }
+        }
+    }
+
+    TestCase {
+        name: "DrillForm"
+        when: windowShown
+
+        function test_aWordChipStartsADrillOfItsWordBelowIt() {
+            const drills = []
+            const chip = createTemporaryObject(wordChipComponent, root,
+                { x: 100, y: 100, word: { word: "fox", wpm: 64, sequence: 4, rank: 3 }, drill: (word, length) => drills.push([word, length]) })
+            mouseClick(chip)
+            const popover = findChild(chip, "drillPopover")
+            tryCompare(popover, "opened", true)
+            verify(popover.y >= chip.height)
+            const lengths = findChild(popover.contentItem, "lengths")
+            compare(lengths.value, 10)
+            compare(lengths.options.map(option => option.title),
+                    ["Short (10 times)", "Medium (20 times)", "Long (40 times)", "Extra Long (80 times)"])
+            keyClick(Qt.Key_Return)
+            compare(drills, [["fox", 10]])
+            tryCompare(popover, "visible", false)
+            compare(chip.showsDrill, false)
+
+            mouseClick(chip)
+            tryCompare(popover, "opened", true)
+            mouseClick(findChild(popover.contentItem, "option3"))
+            mouseClick(findChild(popover.contentItem, "startButton"))
+            compare(drills[1], ["fox", 80])
+            tryCompare(popover, "visible", false)
+
+            mouseClick(chip)
+            tryCompare(popover, "opened", true)
+            mouseClick(findChild(popover.contentItem, "option1"))
+            mouseClick(chip)
+            tryCompare(popover, "visible", false)
+            compare(drills.length, 2)
+            mouseClick(chip)
+            tryCompare(popover, "opened", true)
+            compare(findChild(popover.contentItem, "lengths").value, 10)
+            keyClick(Qt.Key_Escape)
+        }
+
+        function test_characterChipsOnlyInform() {
+            const chip = createTemporaryObject(mistakeChipComponent, root, { x: 300, y: 100, count: { text: " ", count: 2 } })
+            compare(chip.shownText, "␣")
+            compare(chip.tooltip, "")
+            mouseClick(chip)
+            wait(50)
+            compare(findChild(chip, "drillPopover").visible, false)
+            compare(chip.Accessible.name, " , 2 mistakes")
+        }
+    }
+
+    TestCase {
+        name: "AccuracyCard"
+        when: windowShown
+
+        function test_showsEachGradeAndCountsDistinctMistakes() {
+            // 51 letters: each mistake costs about two points.
+            const grades = [[0, "BRILLIANT!!!", "100%"], [1, "EXCELLENT!", "98.04%"], [2, "You're on Fire!", "96.08%"],
+                            [3, "Good Job!", "94.12%"], [6, "Could be Better", "88.24%"], [11, "Not Good", "78.43%"]]
+            for (const [mistakes, title, value] of grades) {
+                const summary = ResultFixtures.accuracySummary(mistakes)
+                const card = createTemporaryObject(accuracyCardComponent, root, { width: 900, summary: summary })
+                compare(card.grade.title, title)
+                compare(findChild(card, "value").text, value)
+                verify(card.contentItem.children[0].Accessible.name.indexOf(summary.words.length + " Wrong Words") >= 0)
+            }
+            const many = ResultFixtures.accuracySummary(11)
+            verify(many.words.length < 11)
+        }
+
+        function test_marksASpaceAndStacksTheListsWhenNarrow() {
+            const card = createTemporaryObject(accuracyCardComponent, root, { width: 659, summary: ResultFixtures.accuracySummary(0, true) })
+            waitForRendering(card)
+            verify(findAll(card, "mistakeText").some(text => text.text === "␣"))
+            compare(findChild(card, "divider").height, 1)
+            const wide = createTemporaryObject(accuracyCardComponent, root, { width: 660, summary: ResultFixtures.accuracySummary(0) })
+            waitForRendering(wide)
+            compare(findChild(wide, "divider").width, 1)
+            compare(findAll(wide, "mistakeText").length, 0)
+        }
+    }
+
+    TestCase {
+        name: "HeatmapInsights"
+        when: windowShown
+
+        function tileTexts(insights, index) {
+            const tile = findChild(insights, "tile" + index)
+            return [tile.value, tile.detail, tile.isPlaceholder]
+        }
+
+        function test_fillsTheTilesFromTheAnalysis() {
+            const cases = [
+                ["nothing", 0, ["0%", "0 of 0 words", false]],
+                ["oneOfThree", 0, ["33%", "1 of 3 words", false]],
+                ["twoOfThree", 0, ["67%", "2 of 3 words", false]],
+                ["spaceMissed", 2, ["space ×1", "1 mistake", false]],
+                ["longPause", 3, ["2.5s", "before \"skill\"", false]],
+                ["nothing", 1, ["—", "Worth practicing", false]],
+                ["nothing", 2, ["—", "No missed letters", false]],
+                ["nothing", 3, ["—", "No long pauses", false]]
+            ]
+            for (const [kind, index, texts] of cases) {
+                const insights = createTemporaryObject(insightsComponent, root, { analysis: ResultFixtures.analysis(kind) })
+                compare(tileTexts(insights, index), texts, kind + " tile " + index + ": " + tileTexts(insights, index))
+                compare(findChild(insights, "analyzing").opacity, 0)
+            }
+        }
+
+        function test_showsSamplesWhileTheAnalysisRuns() {
+            const insights = createTemporaryObject(insightsComponent, root, { analysis: null })
+            compare(tileTexts(insights, 0), ["88%", "44 of 50 words", true])
+            compare(tileTexts(insights, 2), ["e ×2   t ×1", "3 mistakes", true])
+            compare(findChild(insights, "tile1").reservesTwoValueLines, true)
+            compare(findChild(insights, "analyzing").opacity, 1)
+        }
+    }
+
+    TestCase {
+        name: "WordHeatmapCard"
+        when: windowShown
+
+        function cardFor(changes, median) {
+            const word = Object.assign({}, ResultFixtures.analysis("typed").words[1], changes)
+            return createTemporaryObject(wordCardComponent, root, { word: word, medianCpm: median })
+        }
+
+        function test_comparesTheWordWithTheMedianInSinglePrecision() {
+            const cases = [[110, 100, "Faster than avg", "+10% vs your average"], [90, 100, "Slower than avg", "-10% vs your average"],
+                           [95, 100, "On pace", "-5% vs your average"], [100, 100, "On pace", "0% vs your average"]]
+            for (const [cpm, median, badge, relative] of cases) {
+                const card = cardFor({ cpm: cpm, hasSpeed: true }, median)
+                compare(findChild(card, "badge").text, badge, "cpm " + cpm)
+                compare(findChild(card, "relative").text, relative)
+            }
+            const noMedian = cardFor({ cpm: 300, hasSpeed: true }, 0)
+            compare(findChild(noMedian, "badge").text, "On pace")
+            verify(!findChild(noMedian, "relative").visible)
+            const noSpeed = cardFor({ hasSpeed: false }, 100)
+            compare(findChild(noSpeed, "badge").text, "On pace")
+            compare(findChild(noSpeed, "figure0").children[0].text, "—")
+            compare(findChild(noSpeed, "figure2").children[0].text, "—")
+        }
+
+        function test_tellsPausesMistakesAndCorrections() {
+            verify(!findChild(cardFor({ sequence: 0 }, 100), "pause").visible)
+            const paused = cardFor({ sequence: 3, hesitation: 12000000, hasLongPause: true }, 100)
+            compare(findChild(paused, "pause").text, "1.2s pause before")
+            verify(Qt.colorEqual(findChild(paused, "pause").color, ColorTokens.heatmapStop0))
+            const cases = [[0, 0, "No mistakes", ColorTokens.heatmapStop4], [0, 2, "No mistakes · 2 corrections", ColorTokens.heatmapStop0],
+                           [1, 1, "1 mistake · 1 correction", ColorTokens.heatmapStop0], [3, 0, "3 mistakes", ColorTokens.heatmapStop0]]
+            for (const [mistakes, backspaces, text, colour] of cases) {
+                const line = findChild(cardFor({ mistakes: mistakes, backspaces: backspaces }, 100), "mistakes")
+                compare(line.text, text)
+                verify(Qt.colorEqual(line.color, colour), text)
+            }
+            const practised = []
+            const card = cardFor({ word: "skill" }, 100)
+            card.practice = word => practised.push(word)
+            card.x = 20
+            card.y = 20
+            waitForRendering(card)
+            mouseClick(findChild(card, "practiceButton"))
+            compare(practised, ["skill"])
+            const longWord = cardFor({ word: "incomprehensibilities-and-more-of-them" }, 100)
+            compare(findChild(longWord, "title").lineCount, 1)
+            verify(findChild(longWord, "title").truncated)
+        }
+    }
+
+    TestCase {
+        name: "SectorTimingSection"
+        when: windowShown
+
+        function section(references, closed, phase, extra) {
+            const timer = ResultFixtures.sectorTimer(references, closed)
+            return createTemporaryObject(sectionComponent, root,
+                Object.assign({ timer: timer, phase: phase, elapsed: timer.elapsed }, extra || {}))
+        }
+
+        function barTexts(item) {
+            const texts = []
+            for (let i = 0; i < 4; ++i)
+                texts.push(findChild(findChild(item, "sector" + i), "time").text)
+            return texts
+        }
+
+        function clock(item) {
+            return findChild(item, "fixedClock")
+        }
+
+        function test_followsTheStateTable() {
+            const before = section("both", 0, "ready")
+            compare(clock(before).text, "0.00")
+            compare(findChild(before, "targetTime").text, "0.700")
+            compare(barTexts(before), ["No Time", "No Time", "No Time", "No Time"])
+            compare(findChild(before, "card").spokenSummary, "Time 0.00. Your best 0.700")
+
+            const first = section("firstRun", 2, "running")
+            compare(findChild(first, "targetTime").text, "No Time")
+            compare(findChild(first, "sector0").state, 3)
+            compare(findChild(first, "sector1").state, 3)
+            compare(clock(first).text, "-0.450")
+            verify(Qt.colorEqual(clock(first).color, ColorTokens.timingFastest))
+
+            // Slower than the competitor's best, with no run of the user's own: faster than previous, plus.
+            const bestOnly = section("bestOnly", 1, "running", { competitor: ResultFixtures.racer("Ana", "br") })
+            compare(findChild(bestOnly, "sector0").state, 2)
+            compare(clock(bestOnly).text, "+0.080")
+            verify(!findChild(bestOnly, "you").visible)
+            verify(findChild(bestOnly, "flag").visible)
+            compare(findChild(bestOnly, "card").spokenSummary, "Time 0.78. Ana's time 01.300. Sector 1: 0.780, faster than last time")
+        }
+
+        function test_showsTheLatestGapForThreeSecondsThenTheTime() {
+            const item = section("both", 1, "running")
+            const card = findChild(item, "card")
+            compare(card.showsGap, true)
+            item.timer = ResultFixtures.sectorTimer("both", 2)
+            compare(card.showsGap, true)
+            verify(findChild(card, "gapWindow").running)
+            compare(clock(item).text, "-0.150")
+            tryCompare(card, "showsGap", false, 4000)
+            verify(findChild(item, "liveClock") !== null)
+        }
+
+        function test_endsWithTheFinalTime() {
+            const finished = section("both", 4, "finished")
+            tryCompare(findChild(finished, "card"), "showsGap", false, 4000)
+            compare(clock(finished).text, ResultTexts.clockText(finished.timer.elapsed, 3, "0.00", false))
+            verify(Qt.colorEqual(clock(finished).color, ColorTokens[ResultStyle.timingToken(finished.timer.overall.state)]))
+
+            const timedOut = section("firstRun", 2, "timedOut", { elapsed: 300000000 })
+            tryCompare(findChild(timedOut, "card"), "showsGap", false, 4000)
+            compare(clock(timedOut).text, "30.00")
+            verify(Qt.colorEqual(clock(timedOut).color, ColorTokens.timingNone))
+            compare(barTexts(timedOut).slice(2), ["No Time", "No Time"])
+        }
+
+        function test_theRunningClockDoesNotRedrawTheCard() {
+            let asked = 0
+            const started = Date.now()
+            const item = section("both", 0, "running", { liveElapsed: () => { ++asked; return (Date.now() - started) * 10000 } })
+            const card = findChild(item, "card")
+            const summaries = []
+            card.spokenSummaryChanged.connect(() => summaries.push(card.spokenSummary))
+            const live = findChild(item, "liveClock")
+            const first = live.shownText
+            wait(1000)
+            verify(asked >= 20, "asked " + asked)
+            verify(live.shownText !== first)
+            compare(summaries.length, 0)
+        }
+
+        function test_tellsStatesApartWithoutColour() {
+            Appearance.isHighContrast = true
+            const item = section("both", 4, "finished")
+            for (let i = 0; i < 4; ++i) {
+                const bar = findChild(item, "sector" + i)
+                compare(findChild(bar, "symbol").visible, true)
+                compare(findChild(bar, "symbol").name, ResultStyle.timingSymbol(bar.state))
+            }
+            const open = section("both", 0, "ready")
+            compare(findChild(findChild(open, "sector0"), "symbol").visible, false)
+            Appearance.isHighContrast = false
+            compare(findChild(findChild(item, "sector0"), "symbol").visible, false)
+            compare([ResultStyle.timingSymbol(1), ResultStyle.timingSymbol(2), ResultStyle.timingSymbol(3)],
+                    ["arrow.down", "arrow.up", "star.fill"])
+        }
+
+        function test_theLegendOpensBelowItsButton() {
+            const item = section("both", 0, "ready")
+            waitForRendering(item)
+            const button = findChild(item, "legendButton")
+            mouseClick(button)
+            const popover = findChild(button, "legendPopover")
+            tryCompare(popover, "opened", true)
+            verify(popover.y >= button.height)
+            mouseClick(root, 5, 990)
+            tryCompare(popover, "visible", false)
+            compare(button.isShown, false)
+            mouseClick(button)
+            tryCompare(popover, "opened", true)
+            keyClick(Qt.Key_Escape)
+        }
+
+        function test_aCompetitorWithoutACountryGetsThePersonSymbol() {
+            const item = section("both", 0, "ready", { competitor: ResultFixtures.racer("Someone with a very long racing name indeed here", "") })
+            verify(findChild(item, "person").visible)
+            verify(!findChild(item, "flag").visible)
+            compare(findChild(item, "name").lineCount, 1)
+            const unknown = section("both", 0, "ready", { competitor: ResultFixtures.racer("X", "Q1") })
+            verify(findChild(unknown, "person").visible)
+        }
+    }
+
+    TestCase {
+        name: "SessionRating"
+        when: windowShown
+
+        function stars(item, name) {
+            return findChild(item, name)
+        }
+
+        function test_thePillAndTheFormFollowTheRating() {
+            const rating = ResultFixtures.makeRating("The Quick Fox")
+            const pill = createTemporaryObject(pillComponent, root, { x: 20, y: 20, rating: rating })
+            waitForRendering(pill)
+            const prompt = findChild(pill, "prompt")
+            const pillStars = stars(pill, "pillStars")
+            compare(prompt.text, "Rate Your Session")
+            compare(pillStars.rating, 0)
+
+            mouseClick(findChild(pillStars, "star3"))
+            compare(rating.rating, 3)
+            const sheet = findChild(pill, "ratingSheet")
+            tryCompare(sheet, "opened", true)
+            const form = findChild(sheet.contentItem, "ratingForm")
+            compare(findChild(form, "formStars").rating, 3)
+            compare(pillStars.rating, 3)
+            compare(form.message, "The Quick Fox")
+            const primary = findChild(form, "primaryButton")
+            compare(primary.enabled, false)
+            const editor = findChild(form, "editor")
+            editor.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(rating.comment, "\n")
+            compare(sheet.opened, true)
+            rating.comment = "abcdefghi  "
+            compare(primary.enabled, false)
+
+            mouseClick(findChild(form, "cancelButton"))
+            tryCompare(sheet, "visible", false)
+            compare(pillStars.rating, 0)
+            compare(rating.comment, "abcdefghi  ")
+
+            mouseClick(findChild(pillStars, "star3"))
+            tryCompare(sheet, "opened", true)
+            compare(rating.comment, "abcdefghi  ")
+            rating.comment = "abcdefghij"
+            compare(primary.enabled, true)
+            mouseClick(primary)
+            tryCompare(sheet, "visible", false)
+            compare(rating.isSubmitted, true)
+            compare(prompt.text, "Sending your rating…")
+            compare(pillStars.isReadOnly, true)
+            compare(pillStars.rating, 3)
+            ResultFixtures.answerRating(true)
+            tryCompare(prompt, "text", "Thank you for your feedback!")
+            mouseClick(findChild(pillStars, "star1"))
+            compare(rating.rating, 3)
+        }
+
+        function test_aFailedSendIsToldAndTriedAgain() {
+            const rating = ResultFixtures.makeRating("")
+            const pill = createTemporaryObject(pillComponent, root, { x: 20, y: 80, rating: rating })
+            rating.rating = 2
+            rating.comment = "It kept freezing on me"
+            rating.submit()
+            ResultFixtures.answerRating(false)
+            const prompt = findChild(pill, "prompt")
+            tryCompare(prompt, "text", "Your rating could not be sent")
+            const tryAgain = findChild(pill, "tryAgain")
+            verify(tryAgain.visible)
+            waitForRendering(pill)
+            mouseClick(tryAgain)
+            compare(rating.sendState, "sending")
+            compare(rating.comment, "It kept freezing on me")
+            ResultFixtures.answerRating(true)
+            tryCompare(prompt, "text", "Thank you for your feedback!")
+            verify(!tryAgain.visible)
+
+            const untitled = createTemporaryObject(pillComponent, root, { x: 20, y: 140, rating: ResultFixtures.makeRating("") })
+            mouseClick(findChild(stars(untitled, "pillStars"), "star5"))
+            const sheet = findChild(untitled, "ratingSheet")
+            tryCompare(sheet, "opened", true)
+            compare(findChild(findChild(sheet.contentItem, "ratingForm"), "message").visible, false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheet, "visible", false)
+        }
+    }
+}

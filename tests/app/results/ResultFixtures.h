@@ -1,0 +1,45 @@
+#pragma once
+
+#include "results/ScriptedSender.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <memory>
+
+namespace keystrel {
+
+class SessionRating;
+
+// The result views' values for the Quick Tests and the gallery, each made by typing a scripted run
+// through the real typing session on a hand-set clock, then summarising, analysing and timing it.
+class ResultFixtures : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ResultFixtures(QObject* parent = nullptr);
+    ~ResultFixtures() override;
+
+    // "varied" (words of different speeds, one twice), "even" (every word alike), "drill" (a single-word
+    // drill text), "empty" (nothing typed).
+    Q_INVOKABLE [[nodiscard]] QVariantMap speedSummary(const QString& kind) const;
+    // A run of a 50-character text with `mistakes` mistakes at different words; `pastWordEnd` adds one
+    // made by typing past the end of a word (a space expected).
+    Q_INVOKABLE [[nodiscard]] QVariantMap accuracySummary(int mistakes, bool pastWordEnd = false) const;
+    // "typed" (a run with mistakes, corrections and a long pause), "nothing" (no word typed),
+    // "oneOfThree" and "twoOfThree" (clean words), "spaceMissed" (a space among the trickiest characters),
+    // "longPause" (2.5 s before the third word).
+    Q_INVOKABLE [[nodiscard]] QVariantMap analysis(const QString& kind) const;
+    // Four sectors typed against references: "firstRun" (none), "bestOnly", "both"; `closed` sectors closed
+    // (0 to 4); with `timedOut` the run stops there.
+    Q_INVOKABLE [[nodiscard]] QVariantMap sectorTimer(const QString& references, int closed) const;
+    Q_INVOKABLE [[nodiscard]] QVariantMap racer(const QString& name, const QString& countryCode) const;
+
+    // A session rating whose sends wait for `answerRating`.
+    Q_INVOKABLE [[nodiscard]] keystrel::SessionRating* makeRating(const QString& textTitle);
+    Q_INVOKABLE void answerRating(bool accepted);
+
+private:
+    std::shared_ptr<testing::ScriptedSender> sender_ = std::make_shared<testing::ScriptedSender>();
+};
+
+} // namespace keystrel

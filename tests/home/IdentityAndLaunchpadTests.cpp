@@ -1,0 +1,84 @@
+#include "HomeTestSupport.h"
+#include "app/home/model/IdentityHeader.h"
+#include "app/home/model/Launchpad.h"
+
+#include <gtest/gtest.h>
+
+using namespace keystrel;
+
+TEST(IdentityHeader, FiguresPreferTheRankedSpeedUnlessItRoundsToNothing) {
+    EXPECT_EQ(IdentityFigures::from(std::nullopt), (IdentityFigures{0, 0}));
+    HomeStats stats;
+    stats.rankedRecentWpm = 0.4;
+    stats.recentWpm = 41.5;
+    stats.languageSessions = 7;
+    stats.rankedSessions = 3;
+    EXPECT_EQ(IdentityFigures::from(stats), (IdentityFigures{42, 10}));
+    stats.rankedRecentWpm = 0.5;
+    EXPECT_EQ(IdentityFigures::from(stats).displayWpm, 1);
+    stats.languageSessions = INT64_MAX;
+    EXPECT_EQ(IdentityFigures::from(stats).totalSessions, INT64_MAX);
+}
+
+TEST(IdentityHeader, AccountStates) {
+    EXPECT_TRUE(showsSignInButton(true, false));
+    EXPECT_TRUE(showsSignInButton(false, true));
+    EXPECT_FALSE(showsSignInButton(false, false));
+    EXPECT_FALSE(showsGuestNotice(true, 9));
+    EXPECT_TRUE(showsGuestNotice(true, 10));
+    EXPECT_FALSE(showsGuestNotice(false, 100));
+}
+
+TEST(Launchpad, RankedChamberByState) {
+    const HomeLocale locale = usEnglish();
+    const std::string connect = "Connect to the internet to join ranked races";
+    const std::string signIn = "Sign in again to compete in ranked races";
+    struct Case {
+        bool canStart;
+        bool online;
+        bool needsSignIn;
+        std::optional<std::string> badge;
+        std::string subtitle;
+    };
+    const std::vector<Case> cases{
+        {false, true, true, "exclamationmark.triangle.fill", signIn},
+        {false, true, false, std::nullopt, connect},
+        {false, false, true, "wifi.slash", signIn},
+        {false, false, false, "wifi.slash", connect},
+    };
+    for (const auto& [canStart, online, needsSignIn, badge, subtitle] : cases) {
+        EXPECT_EQ(RankedChamber::of(canStart, online, needsSignIn, locale),
+                  (RankedChamber{false, badge, subtitle, "Offline", "wifi.slash"}));
+    }
+    for (const bool online : {true, false}) {
+        EXPECT_EQ(
+            RankedChamber::of(true, online, !online, locale),
+            (RankedChamber{true, std::nullopt, "Random text, no guides \u00b7 Climb the global leaderboard",
+                           "Start Race", "flag.checkered"}));
+    }
+}
+
+TEST(Launchpad, TrainingSummaryShowsAtMostThreeSettings) {
+    const HomeLocale locale = usEnglish();
+    const std::string none = "Pick any text and practice at your own pace";
+    PracticeOptions options;
+    options.withTimer = false;
+    EXPECT_EQ(trainingSummary(options, locale), none);
+    options.withTimer = true;
+    options.preventMultiSpaces = true;
+    EXPECT_EQ(trainingSummary(options, locale), none);
+
+    options.textLength = PracticeTextLength::shortLength;
+    options.withStartingLights = true;
+    options.stickyCorrect = true;
+    options.ignoreCasing = true;
+    EXPECT_EQ(trainingSummary(options, locale), "Short \u00b7 Starting Lights \u00b7 Sticky");
+
+    PracticeOptions two;
+    two.withStartingLights = true;
+    two.ignoreSpecialCharacters = true;
+    EXPECT_EQ(trainingSummary(two, locale), "Starting Lights \u00b7 No Symbols");
+    two.withStartingLights = false;
+    two.textLength = PracticeTextLength::veryLong;
+    EXPECT_EQ(trainingSummary(two, locale), "Very long \u00b7 No Symbols");
+}

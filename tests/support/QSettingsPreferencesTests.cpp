@@ -1,0 +1,127 @@
+#include "app/shell/support/QSettingsPreferences.h"
+#include "support/QtTestApplication.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace keystrel {
+namespace {
+
+class QSettingsPreferencesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::ensureCoreApplication(); }
+
+    [[nodiscard]] QString file() const { return folder.filePath(QStringLiteral("settings.ini")); }
+
+    QTemporaryDir folder;
+};
+
+// The key of one write of the concurrency test, built by appending (GCC 12 warns falsely about "a" + b).
+std::string threadKey(int thread, int index) {
+    std::string key = "t";
+    key += std::to_string(thread);
+    key += '.';
+    key += std::to_string(index);
+    return key;
+}
+
+struct Stored {
+    const char* key;
+    PreferenceValue value;
+};
+
+// Every value that looks like another type when kept as text.
+const std::vector<Stored> trickyValues{
+    {"practice.flag", false},
+    {"practice.count", std::int64_t{-42}},
+    {"practice.whole", 2.0},
+    {"practice.ratio", 0.1},
+    {"practice.textTrue", std::string("true")},
+    {"practice.textNumber", std::string("42")},
+    {"practice.empty", std::string()},
+    {"practice.options", std::string(R"({"withTimer":false,"textLength":"short"})")},
+    {"practice.unicode", std::string("Grüße, مرحبا\nsecond line")},
+};
+
+TEST_F(QSettingsPreferencesTest, everyTypeReadsBackAsItselfAfterARestart) {
+    {
+        QSettingsPreferences preferences(file());
+        for (const auto& [key, value] : trickyValues) {
+            preferences.setValue(key, value);
+        }
+    }
+    // A later process reads the file, not this process's cache: change the file so that it is read again.
+    QFile ini(file());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    ini.close();
+    EXPECT_TRUE(text.contains("practice.flag=false"));
+    EXPECT_TRUE(text.contains("practice.whole=2.0"));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\n[Other]\nlater=1\n");
+    ini.close();
+
+    const QSettingsPreferences reread(file());
+    for (const auto& [key, value] : trickyValues) {
+        EXPECT_EQ(reread.value(key), value) << key;
+    }
+    EXPECT_EQ(reread.boolValue("practice.flag"), false);
+    EXPECT_EQ(reread.stringValue("practice.textTrue"), "true");
+    EXPECT_EQ(reread.boolValue("practice.textTrue"), std::nullopt);
+}
+
+TEST_F(QSettingsPreferencesTest, readsPlainTextOfOtherWritersByWhatItSpells) {
+    QFile ini(file());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[General]\nsettings.animations=false\nhome.count=7\nsettings.theme=dark\n");
+    ini.close();
+    const QSettingsPreferences preferences(file());
+    EXPECT_EQ(preferences.boolValue("settings.animations"), false);
+    EXPECT_EQ(preferences.value("home.count"), PreferenceValue(std::int64_t{7}));
+    EXPECT_EQ(preferences.stringValue("settings.theme"), "dark");
+    EXPECT_EQ(preferences.value("missing"), std::nullopt);
+}
+
+TEST_F(QSettingsPreferencesTest, aWriteIsReadAtOnceAndRemovalsReachTheFile) {
+    {
+        QSettingsPreferences preferences(file());
+        preferences.setValue("kept", true);
+        preferences.setValue("gone", true);
+        EXPECT_EQ(preferences.boolValue("gone"), true);
+        preferences.waitForWrites();
+        preferences.removeValue("gone");
+        EXPECT_EQ(preferences.value("gone"), std::nullopt);
+    }
+    const QSettingsPreferences reread(file());
+    EXPECT_EQ(reread.value("gone"), std::nullopt);
+    EXPECT_EQ(reread.boolValue("kept"), true);
+}
+
+TEST_F(QSettingsPreferencesTest, keepsEveryWriteOfConcurrentThreads) {
+    QSettingsPreferences preferences(file());
+
+    std::vector<std::jthread> writers;
+    for (int thread = 0; thread < 4; ++thread) {
+        writers.emplace_back([&preferences, thread] {
+            for (int index = 0; index < 25; ++index) {
+                preferences.setValue(threadKey(thread, index), std::int64_t{index});
+                (void)preferences.value("t0.0");
+            }
+        });
+    }
+    writers.clear();
+    preferences.waitForWrites();
+    const QSettingsPreferences reread(file());
+    for (int thread = 0; thread < 4; ++thread) {
+        for (int index = 0; index < 25; ++index) {
+            EXPECT_EQ(reread.value(threadKey(thread, index)), PreferenceValue(std::int64_t{index}));
+        }
+    }
+}
+
+} // namespace
+} // namespace keystrel
