@@ -155,7 +155,26 @@ private:
     KeyboardGuideModel* guide_ = nullptr;
 };
 
+// The application the views need, made once: offscreen, with the software scene graph drawing a frame as
+// soon as it is asked for.
+void ensureApplication() {
+    static int argc = 1;
+    static char name[] = "practice_keystroke_bench";
+    static char* argv[] = {name, nullptr};
+    static const auto* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        auto* application = new QGuiApplication(argc, argv);
+        Appearance::instance()->setReduceMotion(true);
+        TextStyles::loadFonts();
+        return application;
+    }();
+    Q_UNUSED(app);
+}
+
 void practiceKeystroke(benchmark::State& state) {
+    ensureApplication();
     Page page(practiceText(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         page.keystroke();
@@ -174,17 +193,3 @@ BENCHMARK(practiceKeystroke)
     ->ArgsProduct({{100, 2000, 10000}, {0, 1}})
     ->ArgNames({"length", "hands"})
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    // A frame is drawn as soon as it is asked for.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    QGuiApplication app(argc, argv);
-    Appearance::instance()->setReduceMotion(true);
-    TextStyles::loadFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
