@@ -1,5 +1,8 @@
 #include "app/home/model/HomeLocalLoad.h"
+#include "app/progress/model/RaceHistoryExport.h"
+#include "app/progress/model/ReloadSnapshot.h"
 #include "data/AppDatabase.h"
+#include "data/queries/Streak.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -357,3 +360,91 @@ BENCHMARK(HomeLocalLoad)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+// The progress page: its statistics reads, the whole snapshot of the page's first fill and the export.
+namespace {
+
+const Date progressWeek = WeeklyPractice::weekStartOf(benchNow);
+
+const UserCalendar& progressCalendar() {
+    static const UserCalendar calendar("en_US", "Europe/Berlin");
+    return calendar;
+}
+
+void ProgressDailyRunCounts(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->dailyRunCounts("en", Streak::calendar.addDays(progressWeek, -30),
+                                                            Streak::calendar.addDays(progressWeek, 6)));
+    }
+}
+
+void ProgressHasRunsBefore(benchmark::State& state) {
+    Fixture& f = fixture();
+    const bool practiceOnly = state.range(0) != 0;
+    state.SetLabel(practiceOnly ? "practice only" : "both modes");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->hasRunsBefore("en", progressWeek, practiceOnly));
+    }
+}
+
+void ProgressRunSummariesOfADay(benchmark::State& state) {
+    Fixture& f = fixture();
+    const Date day = progressCalendar().startOfDay(benchNow);
+    const Date nextDay = progressCalendar().addDays(day, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", day, nextDay));
+    }
+}
+
+void ProgressRunSummariesOfAllRuns(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->runSummaries("en", std::nullopt, std::nullopt));
+    }
+}
+
+void ProgressRaceHistoryForExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.database->raceHistory("en", std::nullopt, exportLimit));
+    }
+}
+
+void ProgressExport(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            exportRaceHistory(*f.database, "en", RaceHistoryFilter::all, benchNow, progressCalendar()));
+    }
+}
+
+void ProgressSnapshot(benchmark::State& state) {
+    Fixture& f = fixture();
+    const DirectoryBundle resources(KEYSTREL_RESOURCES_DIR "/keyboard");
+    const KeyboardLayout layout =
+        KeyboardLayout::decode(resources.read(*resources.locate("keyboard-en", "json")));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(makeSnapshot(*f.database, "en", layout, benchNow, progressCalendar()));
+    }
+}
+
+} // namespace
+
+BENCHMARK(ProgressDailyRunCounts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressHasRunsBefore)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfADay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressRunSummariesOfAllRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressRaceHistoryForExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(ProgressExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(ProgressSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -35,9 +35,13 @@ bool AppDatabase::hasRunsBefore(const std::string& languageCode, Date date, bool
 
 std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCode, std::optional<Date> lower,
                                                   std::optional<Date> upper) const {
-    std::string sql = "SELECT finishedAt, wpm, totalTimeTicks, roundTiming FROM typingRace\n"
-                      "WHERE userId = ? AND languageCode = ? AND isOffline = 1 AND status = ?\n"
-                      "  AND finishedAt IS NOT NULL";
+    // Every practice run of a language can be asked for, so SQLite picks the total time out of the stored
+    // timing and the practice index answers the whole read.
+    std::string sql =
+        "SELECT finishedAt, wpm, totalTimeTicks, json_extract(roundTiming, '$.TotalTime') AS totalTime\n"
+        "FROM typingRace\n"
+        "WHERE userId = ? AND languageCode = ? AND isOffline = 1 AND status = ?\n"
+        "  AND finishedAt IS NOT NULL";
     std::vector<SqlValue> arguments{toSql(userID()), toSql(languageCode), toSql(RaceStatus::finished)};
     if (lower) {
         sql += " AND finishedAt >= ?";
@@ -52,8 +56,14 @@ std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCod
         std::vector<RunSummary> summaries;
         for (const Row& row : db.fetchAll(sql, arguments)) {
             TimeSpan duration;
-            if (const auto timing = row.optionalJson<RoundTiming>("roundTiming")) {
-                duration = timing->totalTime;
+            if (const auto total = row.optional<std::string>("totalTime")) {
+                const auto parsed = TimeSpan::parseDotNet(*total);
+                if (!parsed) {
+                    throw DatabaseError(DatabaseError::Kind::decoding,
+                                        "Column roundTiming holds a total time that is no .NET TimeSpan: " +
+                                            *total);
+                }
+                duration = *parsed;
             } else if (const auto ticks = row.optional<int64_t>("totalTimeTicks")) {
                 duration = TimeSpan{*ticks};
             }

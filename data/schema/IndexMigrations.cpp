@@ -19,4 +19,11 @@ void addBestPracticeSpeedIndex(Connection& db) {
                      "\"isOffline\", \"status\", \"wpm\");");
 }
 
+void widenPracticeIndex(Connection& db) {
+    db.executeScript(
+        "DROP INDEX \"typingRace_practice\";"
+        "CREATE INDEX \"typingRace_practice\" ON \"typingRace\"(\"userId\", \"languageCode\", "
+        "\"isOffline\", \"status\", \"finishedAt\", \"wpm\", \"totalTimeTicks\", \"roundTiming\");");
+}
+
 } // namespace keystrel

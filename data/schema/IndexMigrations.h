@@ -12,4 +12,9 @@ void addRaceHistoryIndexes(Connection& db);
 // load, found by one seek instead of a pass over every practice run of the language.
 void addBestPracticeSpeedIndex(Connection& db);
 
+// "practiceSummaryIndex": the practice index of "v7" widened by the duration columns, so that it answers the
+// run summaries of the progress page (every practice run of a language) by itself instead of reading each
+// run's row.
+void widenPracticeIndex(Connection& db);
+
 } // namespace keystrel

@@ -261,7 +261,8 @@ Migrator schemaMigrator(size_t count) {
          {"v5", v5},
          {"v6", v6},
          {"v7", addRaceHistoryIndexes},
-         {"bestPracticeSpeedIndex", addBestPracticeSpeedIndex}}};
+         {"bestPracticeSpeedIndex", addBestPracticeSpeedIndex},
+         {"practiceSummaryIndex", widenPracticeIndex}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -2,11 +2,14 @@
 #include "telemetry/Telemetry.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace keystrel {
 namespace {
 
-TEST(APIError, DescribesItselfForTheUser) {
+TEST(APIError, WritesALogTextEvenWithoutAServiceMessage) {
     EXPECT_STREQ(APIError::server(422, "", {"Title is required.", "Text is empty."}).what(),
                  "Title is required.");
     EXPECT_STREQ(APIError::server(500, "Try later.", {"ignored"}).what(), "Try later.");
@@ -15,6 +18,46 @@ TEST(APIError, DescribesItselfForTheUser) {
     EXPECT_STREQ(APIError::offline().what(), "You seem to be offline. Check your connection and try again.");
     EXPECT_STREQ(APIError::unauthorized().what(), "Please sign in again.");
     EXPECT_STREQ(APIError::notSignedIn().what(), "Please sign in again.");
+}
+
+struct ErrorCase {
+    APIError error;
+    std::optional<std::string> description;
+    std::optional<int> httpStatus;
+    bool transient;
+    bool temporary;
+};
+
+TEST(APIError, DescribesItsStatusAndWhetherTryingAgainMayHelp) {
+    const std::vector<ErrorCase> cases{
+        {APIError::server(422, "", {"Title is required.", "Text is empty."}), "Title is required.", 422,
+         false, false},
+        {APIError::server(422, "", {}), std::nullopt, 422, false, false},
+        {APIError::server(503, "Busy.", {}), "Busy.", 503, false, true},
+        {APIError::server(500, "", {}), std::nullopt, 500, false, true},
+        {APIError::server(429, "Slow down.", {}), "Slow down.", 429, false, true},
+        {APIError::server(408, "", {"Too slow."}), "Too slow.", 408, false, true},
+        {APIError::server(404, "Gone.", {}), "Gone.", 404, false, false},
+        {APIError::invalidResponse(0), "Something went wrong on our side. Please try again.", std::nullopt,
+         true, true},
+        {APIError::invalidResponse(503), "Something went wrong on our side. Please try again.", 503, true,
+         true},
+        {APIError::invalidResponse(429), "Something went wrong on our side. Please try again.", 429, false,
+         true},
+        {APIError::invalidResponse(404), "Something went wrong on our side. Please try again.", 404, false,
+         false},
+        {APIError::offline(), "You seem to be offline. Check your connection and try again.", std::nullopt,
+         true, true},
+        {APIError::unauthorized(), "Please sign in again.", 401, false, false},
+        {APIError::notSignedIn(), "Please sign in again.", std::nullopt, false, false},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.error.what());
+        EXPECT_EQ(given.error.errorDescription(), given.description);
+        EXPECT_EQ(given.error.httpStatus(), given.httpStatus);
+        EXPECT_EQ(given.error.isTransient(), given.transient);
+        EXPECT_EQ(given.error.isTemporary(), given.temporary);
+    }
 }
 
 TEST(APIError, OnlyOfflineIsQuiet) {

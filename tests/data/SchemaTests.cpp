@@ -156,7 +156,9 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"albumAttempt_run", {"albumAttempt", {"runId"}}},
     {"typingRace_history", {"typingRace", {"userId", "languageCode", "status", "finishedAt", "isOffline"}}},
     {"typingRace_practice",
-     {"typingRace", {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm"}}},
+     {"typingRace",
+      {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "totalTimeTicks",
+       "roundTiming"}}},
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
 };
@@ -226,8 +228,8 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db),
-              (std::vector<std::string>{"bestPracticeSpeedIndex", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
+    EXPECT_EQ(applied(db), (std::vector<std::string>{"bestPracticeSpeedIndex", "practiceSummaryIndex", "v1",
+                                                     "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 

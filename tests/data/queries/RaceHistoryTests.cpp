@@ -73,6 +73,20 @@ TEST_F(RaceHistory, aRunWithoutRoundTimingTakesItsTotalTimeNeverBelowZero) {
     EXPECT_EQ(summaries[2].duration, TimeSpan::zero());
 }
 
+TEST_F(RaceHistory, theStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
+    const TypingText other = storedText("Timings", "it");
+    TypingRace both = ownRace(other, 40, at(2024, 6, 1));
+    both.roundTiming = RoundTiming{seconds(9), {seconds(4), seconds(5)}};
+    both.totalTimeTicks = seconds(7).ticks;
+    insert(both);
+    EXPECT_EQ(database->runSummaries("it", std::nullopt, std::nullopt).at(0).duration, seconds(9));
+
+    database->writer().write([](Connection& db) {
+        db.run("UPDATE typingRace SET roundTiming = '{\"Sectors\":[],\"TotalTime\":\"soon\"}'");
+    });
+    EXPECT_THROW((void)database->runSummaries("it", std::nullopt, std::nullopt), DatabaseError);
+}
+
 TEST_F(RaceHistory, recentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
     TypingRace withoutLog = ownRace(typed, 70, at(2024, 6, 6));
     withoutLog.operations.reset();

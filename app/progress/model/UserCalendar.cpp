@@ -1,0 +1,182 @@
+#include "app/progress/model/UserCalendar.h"
+
+#include "core/CheckedCast.h"
+#include "core/IcuLocale.h"
+
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace keystrel {
+
+namespace {
+
+UDate toUDate(Date moment) {
+    return static_cast<UDate>(moment.time_since_epoch().count());
+}
+
+std::optional<Date> fromUDate(UDate value) {
+    const auto milliseconds = checkedInt64(value);
+    if (!milliseconds) {
+        return std::nullopt;
+    }
+    return Date{std::chrono::milliseconds{*milliseconds}};
+}
+
+icu::TimeZone* createZone(const std::string& timeZoneID) {
+    return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZoneID));
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+std::unique_ptr<icu::Calendar> gregorianCalendar(const std::string& timeZoneID, const icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    auto calendar = std::make_unique<icu::GregorianCalendar>(createZone(timeZoneID), locale, status);
+    if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        calendar = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::getGMT()->clone(), status);
+    }
+    return calendar;
+}
+
+} // namespace
+
+struct UserCalendar::Engine {
+    icu::Locale locale;
+    std::unique_ptr<icu::Calendar> calendar;
+    std::unique_ptr<icu::DateFormat> monthDay;
+
+    Engine(const std::string& localeID, const std::string& timeZoneID)
+        : locale(icuLocale(localeID)), calendar(gregorianCalendar(timeZoneID, locale)) {
+        icu::UnicodeString pattern(u"MMM d");
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        if (U_SUCCESS(status)) {
+            const icu::UnicodeString best = patterns->getBestPattern(icu::UnicodeString(u"MMMd"), status);
+            if (U_SUCCESS(status)) {
+                pattern = best;
+            }
+        }
+        status = U_ZERO_ERROR;
+        monthDay = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+        monthDay->adoptTimeZone(createZone(timeZoneID));
+    }
+
+    // The calendar set to the moment, or nothing when ICU refuses it.
+    icu::Calendar* at(Date moment) const {
+        UErrorCode status = U_ZERO_ERROR;
+        calendar->setTime(toUDate(moment), status);
+        return U_SUCCESS(status) ? calendar.get() : nullptr;
+    }
+
+    Date timeOr(Date fallback) const {
+        UErrorCode status = U_ZERO_ERROR;
+        const UDate time = calendar->getTime(status);
+        return U_SUCCESS(status) ? fromUDate(time).value_or(fallback) : fallback;
+    }
+};
+
+UserCalendar UserCalendar::current() {
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::detectHostTimeZone());
+    icu::UnicodeString zoneID;
+    zone->getID(zoneID);
+    return UserCalendar(icu::Locale::getDefault().getName(), utf8(zoneID));
+}
+
+UserCalendar::UserCalendar(const std::string& localeID, const std::string& timeZoneID)
+    : localeID_(localeID), timeZoneID_(timeZoneID), engine_(std::make_unique<Engine>(localeID, timeZoneID)) {}
+
+UserCalendar::UserCalendar(const UserCalendar& other) : UserCalendar(other.localeID_, other.timeZoneID_) {}
+
+UserCalendar& UserCalendar::operator=(const UserCalendar& other) {
+    if (this != &other) {
+        *this = UserCalendar(other);
+    }
+    return *this;
+}
+
+UserCalendar::UserCalendar(UserCalendar&&) noexcept = default;
+UserCalendar& UserCalendar::operator=(UserCalendar&&) noexcept = default;
+UserCalendar::~UserCalendar() = default;
+
+Date UserCalendar::startOfDay(Date moment) const {
+    icu::Calendar* calendar = engine_->at(moment);
+    if (calendar == nullptr) {
+        return moment;
+    }
+    calendar->set(UCAL_HOUR_OF_DAY, 0);
+    calendar->set(UCAL_MINUTE, 0);
+    calendar->set(UCAL_SECOND, 0);
+    calendar->set(UCAL_MILLISECOND, 0);
+    return engine_->timeOr(moment);
+}
+
+Date UserCalendar::addDays(Date moment, int days) const {
+    icu::Calendar* calendar = engine_->at(moment);
+    if (calendar == nullptr) {
+        return moment;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->add(UCAL_DATE, days, status);
+    return U_SUCCESS(status) ? engine_->timeOr(moment) : moment;
+}
+
+int UserCalendar::hour(Date moment) const {
+    icu::Calendar* calendar = engine_->at(moment);
+    if (calendar == nullptr) {
+        return 0;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t hour = calendar->get(UCAL_HOUR_OF_DAY, status);
+    return U_SUCCESS(status) ? hour : 0;
+}
+
+bool UserCalendar::isSameDay(Date first, Date second) const {
+    return startOfDay(first) == startOfDay(second);
+}
+
+std::string UserCalendar::monthDayText(Date moment) const {
+    icu::UnicodeString text;
+    engine_->monthDay->format(toUDate(moment), text);
+    return utf8(text);
+}
+
+std::string UserCalendar::numberText(double value, int maximumFractionDigits) const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text =
+        icu::number::NumberFormatter::withLocale(engine_->locale)
+            .precision(icu::number::Precision::minMaxFraction(0, maximumFractionDigits))
+            .formatDouble(value, status)
+            .toString(status);
+    return U_SUCCESS(status) ? utf8(text) : std::string();
+}
+
+struct PosixDateFormatter::Engine {
+    std::unique_ptr<icu::SimpleDateFormat> format;
+};
+
+PosixDateFormatter::PosixDateFormatter(const std::string& pattern, const std::string& timeZoneID)
+    : engine_(std::make_unique<Engine>()) {
+    const icu::Locale posix("en_US_POSIX");
+    UErrorCode status = U_ZERO_ERROR;
+    engine_->format =
+        std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern), posix, status);
+    engine_->format->adoptCalendar(gregorianCalendar(timeZoneID, posix).release());
+}
+
+PosixDateFormatter::~PosixDateFormatter() = default;
+
+std::string PosixDateFormatter::text(Date moment) const {
+    icu::UnicodeString text;
+    engine_->format->format(toUDate(moment), text);
+    return utf8(text);
+}
+
+} // namespace keystrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <string>
+
+namespace keystrel::testing {
+
+// A throw-away self-signed certificate, made anew for each server so that no key is ever kept in the
+// repository.
+class SelfSignedCertificate {
+public:
+    // `alternativeNames` lists the names the certificate is valid for, as in "IP:127.0.0.1,DNS:localhost".
+    explicit SelfSignedCertificate(const char* alternativeNames);
+
+    [[nodiscard]] X509* certificate() const { return certificate_.get(); }
+    [[nodiscard]] EVP_PKEY* key() const { return key_.get(); }
+    // The certificate alone in PEM form: what a client trusts.
+    [[nodiscard]] std::string pem() const;
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{nullptr, EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate_{nullptr, X509_free};
+};
+
+} // namespace keystrel::testing

@@ -1,0 +1,85 @@
+// Runs the fake service by hand, for trying Keystrel against it:
+//
+//   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
+//
+// It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
+// start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. Every
+// answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
+
+#include "tools/fake-service/ContentEndpoints.h"
+#include "tools/fake-service/FakeService.h"
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string_view>
+
+namespace {
+
+bool readNumber(std::string_view text, long& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 0;
+}
+
+int usage() {
+    std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
+                 "[--refresh-lifetime SECONDS]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    keystrel::testing::FakeService::Options options;
+    std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc) {
+            return usage();
+        }
+        const std::string_view value = argv[++i];
+        long number = 0;
+        if (option == "--certificate") {
+            certificate = value;
+        } else if (option == "--port" && readNumber(value, number) && number <= 65535) {
+            options.port = static_cast<int>(number);
+        } else if (option == "--access-lifetime" && readNumber(value, number)) {
+            options.accessTokenLifetime = std::chrono::seconds(number);
+        } else if (option == "--refresh-lifetime" && readNumber(value, number)) {
+            options.refreshTokenLifetime = std::chrono::seconds(number);
+        } else {
+            return usage();
+        }
+    }
+    std::mutex printing;
+    options.log = [&printing](const std::string& line) {
+        std::scoped_lock guard(printing);
+        std::cout << line << std::endl;
+    };
+
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+
+    try {
+        keystrel::testing::FakeService service(std::move(options));
+        const keystrel::testing::ContentEndpoints content(service);
+        std::ofstream(certificate) << service.certificatePem();
+        std::cout << "Keystrel fake service at " << service.baseURL() << "\n"
+                  << "  KEYSTREL_SERVICE_URL=" << service.baseURL()
+                  << " KEYSTREL_SERVICE_CA=" << certificate.string() << std::endl;
+        int received = 0;
+        sigwait(&stopping, &received);
+    } catch (const std::exception& error) {
+        std::cerr << "Starting the fake service failed: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
