@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/practice/model/TypingTextStyle.h"
+
 #include <QRectF>
 #include <QStringView>
 
@@ -7,9 +9,7 @@ namespace keystrel {
 
 class PracticeTextLayout;
 
-enum class CaretStyle { line, block, underline };
-
-// "line", "block" or "underline"; anything else is a line.
+// The stored name of a caret style ("line", "block", "underline"); anything else is a line.
 [[nodiscard]] CaretStyle caretStyleNamed(QStringView name);
 
 // Where the caret of a style stands before the character at `wrongEnd`, in container coordinates.
