@@ -1,0 +1,100 @@
+#include "app/practice/model/PracticeRules.h"
+
+#include "app/results/model/RoundedOrZero.h"
+#include "core/DecimalText.h"
+#include "core/NumberText.h"
+#include "core/TimeSpan.h"
+
+#include <cmath>
+#include <limits>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace keystrel {
+
+PracticeOptions effectiveOptions(const PracticeOptions& options, bool isRankedRace) {
+    if (!isRankedRace) {
+        return options;
+    }
+    PracticeOptions ranked;
+    ranked.withTimer = true;
+    ranked.textLength = options.textLength;
+    return ranked;
+}
+
+std::optional<int64_t> timeLimit(const std::optional<TypingText>& text, const PracticeOptions& effective) {
+    if (!effective.withTimer || !text || text->allowedTimeInSeconds <= 0) {
+        return std::nullopt;
+    }
+    int64_t ticks = 0;
+    if (__builtin_mul_overflow(text->allowedTimeInSeconds, TimeSpan::ticksPerSecond, &ticks)) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return ticks;
+}
+
+namespace {
+
+bool isTrimmed(UChar32 scalar) {
+    return u_isUWhiteSpace(scalar) || u_ispunct(scalar);
+}
+
+} // namespace
+
+std::string drillWord(std::string_view word) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(word.data());
+    const auto length = static_cast<int32_t>(word.size());
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 scalar = 0;
+        U8_NEXT(bytes, next, length, scalar);
+        if (!isTrimmed(scalar)) {
+            break;
+        }
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t previous = end;
+        UChar32 scalar = 0;
+        U8_PREV(bytes, start, previous, scalar);
+        if (!isTrimmed(scalar)) {
+            break;
+        }
+        end = previous;
+    }
+    return std::string(word.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+}
+
+std::string finishAnnouncement(const SessionResult& result, bool timedOut, std::string_view locale) {
+    const double tenths = std::round(static_cast<double>(result.accuracy) * 10.0) / 10.0;
+    const int fractionDigits = std::isfinite(tenths) && tenths != std::floor(tenths) ? 1 : 0;
+    std::string text = timedOut ? "Time's up. " : "Finished. ";
+    text += std::to_string(roundedOrZero(result.wpm));
+    text += " words per minute, ";
+    text += percentText(locale, static_cast<double>(result.accuracy) / 100.0, fractionDigits);
+    text += " accuracy";
+    return text;
+}
+
+SessionEndEvent sessionEndEvent(const SessionResult& result, bool timedOut, const SessionEndFacts& facts) {
+    const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
+    const bool isOwn = facts.text && facts.text->isUserOwned;
+    SessionEndEvent event{timedOut ? "SessionTimedOut" : "SessionCompleted",
+                          {{"Text", facts.text && !isOwn ? facts.text->title : std::string()},
+                           {"IsRanked", flag(facts.isRankedMode)},
+                           {"Language", facts.languageCode}}};
+    if (!timedOut) {
+        event.properties.insert(event.properties.end(),
+                                {{"WPM", shortestDecimalText(result.wpm)},
+                                 {"CPM", shortestDecimalText(result.cpm)},
+                                 {"Accuracy", shortestDecimalText(result.accuracy)},
+                                 {"GuidanceMode", std::string(rawValue(facts.guidance))},
+                                 {"IsAlbum", flag(facts.isAlbumStep)},
+                                 {"IsDrill", flag(facts.text && facts.text->isSingleWordText)}});
+    }
+    return event;
+}
+
+} // namespace keystrel
