@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Shell
+
+// A sheet over the whole window: modal, closed with Escape, shown while its flag holds. Its content is made
+// each time it opens and dropped when it closes. It reports every way it goes away through dismissed.
+Popup {
+    id: root
+
+    // Whether the sheet is wanted; the window sets it.
+    property bool shown: false
+    property bool framed: true
+    property Component sheet: null
+
+    signal dismissed()
+
+    modal: true
+    focus: true
+    dim: true
+    anchors.centerIn: Overlay.overlay
+    padding: framed ? 24 : 0
+    closePolicy: Popup.CloseOnEscape
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onClosed: dismissed()
+
+    contentItem: Loader {
+        active: root.visible
+        focus: true
+        sourceComponent: root.sheet
+    }
+
+    // The card's colour over the window's, so that nothing behind shows through.
+    background: Rectangle {
+        radius: 13
+        color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
+        border.width: 1
+        border.color: ColorTokens.cardStroke
+        clip: true
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Appearance.isDark ? 0.45 : 0.25)
+    }
+}
