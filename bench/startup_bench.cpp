@@ -227,6 +227,10 @@ double milliseconds(std::int64_t from, std::int64_t to) {
 void BM_WarmStart(benchmark::State& state) {
     const std::vector<std::string> backend =
         state.range(0) == 0 ? std::vector<std::string>{} : std::vector<std::string>{"QSG_RHI_BACKEND=opengl"};
+    if (std::getenv("KEYSTREL_STARTUP_APP") == nullptr) {
+        state.SkipWithError("KEYSTREL_STARTUP_APP names no program: run scripts/measure-startup.sh");
+        return;
+    }
     // The untimed first launch creates the database and warms the file cache.
     run().launch(backend);
     std::map<std::string, double> stepTotals;

@@ -65,7 +65,10 @@ const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_v
 }
 
 std::string stringMember(const nlohmann::json& object, std::string_view key) {
-    const auto& value = requiredMember(object, key);
+    return stringValue(requiredMember(object, key), key);
+}
+
+std::string stringValue(const nlohmann::json& value, std::string_view key) {
     if (!value.is_string()) {
         mismatch(key, "a string", value);
     }
@@ -100,7 +103,10 @@ int64_t integerValue(const nlohmann::json& value, std::string_view key) {
 }
 
 bool booleanMember(const nlohmann::json& object, std::string_view key) {
-    const auto& value = requiredMember(object, key);
+    return booleanValue(requiredMember(object, key), key);
+}
+
+bool booleanValue(const nlohmann::json& value, std::string_view key) {
     if (!value.is_boolean()) {
         mismatch(key, "a boolean", value);
     }

@@ -22,6 +22,9 @@ const nlohmann::json& requireArray(const nlohmann::json& json, std::string_view 
 [[nodiscard]] const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_view key);
 
 [[nodiscard]] std::string stringMember(const nlohmann::json& object, std::string_view key);
+// The readers of one member's value, for values that arrive one by one; `key` names it in the error.
+[[nodiscard]] std::string stringValue(const nlohmann::json& value, std::string_view key);
+[[nodiscard]] bool booleanValue(const nlohmann::json& value, std::string_view key);
 [[nodiscard]] int64_t integerMember(const nlohmann::json& object, std::string_view key);
 [[nodiscard]] int64_t integerValue(const nlohmann::json& value, std::string_view key);
 [[nodiscard]] bool booleanMember(const nlohmann::json& object, std::string_view key);

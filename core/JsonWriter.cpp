@@ -177,4 +177,12 @@ void JsonWriter::number(float value, std::string_view key) {
     text_.append(buffer, static_cast<size_t>(end - buffer));
 }
 
+void JsonWriter::shortestNumber(float value, std::string_view key) {
+    requireFinite(value, key);
+    separate();
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
+    text_.append(shortest, written.ptr);
+}
+
 } // namespace keystrel

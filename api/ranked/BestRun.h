@@ -1,8 +1,10 @@
 #pragma once
 
+#include "api/races/RaceRecords.h"
 #include "data/db/Uuid.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,20 +23,15 @@ struct BestRun {
         float wpm = 0;
         std::optional<std::string> avatarId;
 
+        // Throws DecodingError for a member of the wrong kind; an id or picture address that does not
+        // read is left out instead.
+        [[nodiscard]] static Racer decode(const nlohmann::json& json);
+
         friend bool operator==(const Racer&, const Racer&) = default;
     };
 
-    // One keystroke of the run as the service keeps it.
-    struct Operation {
-        std::string character;
-        int64_t index = 0;
-        // 1 is a removal, anything else a write.
-        int64_t type = 0;
-        int64_t timestamp = 0;
-        bool isError = false;
-
-        friend bool operator==(const Operation&, const Operation&) = default;
-    };
+    // One keystroke of the run, read as the race pull reads it.
+    using Operation = RaceOperation;
 
     Racer racer;
     float wpm = 0;
@@ -42,6 +39,9 @@ struct BestRun {
     std::optional<int64_t> totalTicks;
     // One per sector of the text, when the service kept them.
     std::vector<int64_t> sectorTicks;
+
+    // Throws DecodingError; "userDetails" is required. A malformed sector time drops the whole timing.
+    [[nodiscard]] static BestRun decode(const nlohmann::json& json);
 
     friend bool operator==(const BestRun&, const BestRun&) = default;
 };

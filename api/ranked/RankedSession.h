@@ -3,6 +3,7 @@
 #include "api/ranked/BestRun.h"
 #include "api/ranked/ServerText.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace keystrel {
@@ -11,6 +12,9 @@ namespace keystrel {
 struct RankedSession {
     ServerText text;
     std::optional<BestRun> best;
+
+    // The answer's "data": "typingText" is required, "textRace" optional. Throws DecodingError.
+    [[nodiscard]] static RankedSession decode(const nlohmann::json& data);
 
     friend bool operator==(const RankedSession&, const RankedSession&) = default;
 };

@@ -4,6 +4,7 @@
 #include "data/db/Uuid.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct ServerText {
     // UTF-16 offsets where the second, third ... sector begins.
     std::vector<int64_t> sectors;
     std::vector<std::string> importantWords;
+
+    // Throws DecodingError: "id" is required and must be a UUID ("Not a text id"); a member of the wrong
+    // kind fails the text. A missing "languageCode" is taken from the nested "language" object's "code".
+    [[nodiscard]] static ServerText decode(const nlohmann::json& json);
 
     friend bool operator==(const ServerText&, const ServerText&) = default;
 };

@@ -2,6 +2,7 @@
 #include "ShellTestSupport.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
+#include "app/shell/settings/AppSettings.h"
 #include "app/shell/start/InstanceClaim.h"
 #include "app/shell/start/KeystrelApp.h"
 #include "app/shell/support/QSettingsPreferences.h"
@@ -59,6 +60,18 @@ TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
         ASSERT_TRUE(app.showMainWindow());
         EXPECT_EQ(app.mainWindow()->objectName(), "practice");
         EXPECT_EQ(app.mainWindow()->width(), 1300);
+        // No updater under a test harness, so no "Check for Updates…".
+        EXPECT_FALSE(app.mainWindow()
+                         ->findChild<QObject*>(QStringLiteral("checkForUpdates"))
+                         ->property("visible")
+                         .toBool());
+
+        // A relaunch that cannot start a new process leaves this one running and says so.
+        app.relaunch(QString::fromStdString((home.scratch.path() / "no-such-program").string()));
+        ASSERT_EQ(app.toasts().queue().visible().size(), 1u);
+        EXPECT_EQ(app.toasts().queue().visible().front().title, "Keystrel could not restart");
+        app.relaunch(QStringLiteral("/bin/true"));
+        EXPECT_EQ(app.toasts().queue().visible().size(), 1u);
     }
     EXPECT_FALSE(std::filesystem::exists(home.data() / "Keystrel"));
 }
@@ -79,6 +92,51 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
         EXPECT_TRUE(app.navigation().showsWelcomeTour());
     }
     Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
+}
+
+// Whether the window's sheet of that name is open.
+bool sheetShown(QObject* window, const char* name) {
+    QObject* sheet = window->findChild<QObject*>(QString::fromLatin1(name));
+    return sheet != nullptr && sheet->property("opened").toBool();
+}
+
+TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    AppNavigation& navigation = app.navigation();
+
+    navigation.setShowsSettings(true);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "settingsSheet"); }));
+    // Asking for the tour from the settings closes them first; the tour opens once they are gone.
+    navigation.setOpensTourAfterSettings(true);
+    navigation.setShowsSettings(false);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.opensTourAfterSettings());
+    EXPECT_FALSE(sheetShown(window, "settingsSheet"));
+
+    QObject* tour =
+        window->findChild<QObject*>(QStringLiteral("tourSheet"))->property("sheetItem").value<QObject*>();
+    ASSERT_NE(tour, nullptr);
+    QMetaObject::invokeMethod(tour, "finished", Q_ARG(bool, true));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.showsWelcomeTour());
+    EXPECT_EQ(navigation.screen(), "practice");
+    EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
+TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    // A reminder planned earlier; either position of the switch replaces or withdraws it.
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(false);
+    EXPECT_FALSE(app.preferences().value("reminders.pending").has_value());
+
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(true);
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {

@@ -16,7 +16,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]
+# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]; UPDATE_FEED names a release feed for the shot.
 shot() {
     local name=$1 theme=$2 language=$3 seen=$4 keys=$5 window=${6:-}
     local home=$work/$name display=150
@@ -32,7 +32,8 @@ shot() {
     # Example community pages, so that the sidebar shows its links.
     cat > "$home/config/Keystrel/Secrets.json" <<JSON
 {"DiscordURL": "https://example.com/discord", "InstagramURL": "https://example.com/instagram",
- "YouTubeURL": "https://example.com/youtube", "XURL": "https://example.com/x"}
+ "YouTubeURL": "https://example.com/youtube", "XURL": "https://example.com/x",
+ "ReleaseFeedURL": "${UPDATE_FEED:-}"}
 JSON
     Xvfb ":$display" -screen 0 1300x840x24 -nolisten tcp >/dev/null 2>&1 &
     local server=$!
@@ -65,6 +66,8 @@ for theme in light dark; do
     shot "welcome-start-$theme" "$theme" "" false "Right Right Right"
     shot "settings-$theme" "$theme" "" true "ctrl+comma"
     shot "shortcuts-$theme" "$theme" "" true "ctrl+slash" "Keyboard Shortcuts"
+    # A feed nobody serves: the check ends in its failure message.
+    UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Down Return"
     shot "home-$theme" "$theme" "" true ""
     shot "practice-$theme" "$theme" "" true "ctrl+2"
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"

@@ -31,14 +31,16 @@
 #include "texts/TextPipeline.h"
 #include "texts/TextResourceError.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+#include <spawn.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(dataLog, "data")
 Q_LOGGING_CATEGORY(shellLog, "shell")
@@ -64,6 +66,28 @@ std::optional<std::filesystem::path> secretsFile() {
 std::optional<std::string> secret(std::string_view key) {
     auto file = secretsFile();
     return file ? readSecret(*file, key) : std::nullopt;
+}
+
+// Starts `program` with this process's arguments in a session of its own, so that it outlives this one;
+// false when it could not be started.
+bool startDetached(const QString& program) {
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> arguments{path};
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        arguments.push_back(argument.toLocal8Bit());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, path.constData(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return failed == 0;
 }
 
 Toast errorToast(const QString& title, const QString& message) {
@@ -130,8 +154,9 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
     m_desktop->start();
+    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
     m_settings = new AppSettings(
-        *m_preferences, ReminderControl{},
+        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
             m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
                                                                : std::optional(theme == AppTheme::dark));
@@ -229,8 +254,17 @@ void KeystrelApp::openDatabase() {
     }
 }
 
+// On a warm start every shipped text is stored already, and building their records is skipped.
 void KeystrelApp::addBuiltInTexts() {
     try {
+        std::vector<Uuid> ids;
+        ids.reserve(m_content.texts.size());
+        for (const BuiltInText& text : m_content.texts) {
+            ids.push_back(Uuid{text.id});
+        }
+        if (m_database->hasTexts(ids)) {
+            return;
+        }
         m_database->insertMissingTexts(typingTexts(m_content));
     } catch (const std::exception& error) {
         qCCritical(dataLog).noquote()
@@ -295,6 +329,10 @@ void KeystrelApp::prepareToQuit() {
 }
 
 void KeystrelApp::relaunch() {
+    relaunch(QCoreApplication::applicationFilePath());
+}
+
+void KeystrelApp::relaunch(const QString& program) {
     if (m_telemetry) {
         m_telemetry->stop();
         m_telemetry->persistPending();
@@ -302,15 +340,13 @@ void KeystrelApp::relaunch() {
     if (m_claim) {
         m_claim->release();
     }
-    if (QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                QCoreApplication::arguments().mid(1))) {
+    if (startDetached(program)) {
         m_telemetryHandedOver = true;
         QCoreApplication::quit();
         return;
     }
-    qCCritical(shellLog).noquote() << QStringLiteral(
-                                          "Starting Keystrel again failed: %1 could not be started")
-                                          .arg(QCoreApplication::applicationFilePath());
+    qCCritical(shellLog).noquote()
+        << QStringLiteral("Starting Keystrel again failed: %1 could not be started").arg(program);
     if (m_claim) {
         m_claim->reclaim();
     }

@@ -50,9 +50,10 @@ public:
     // Loads the main window; false when its views could not be made.
     bool showMainWindow();
 
-    // Starts a new instance and quits this one; when the new one cannot be started, this one keeps running
-    // and says so.
+    // Starts a new instance (of `program`, this one's own by default) and quits this one; when the new one
+    // cannot be started, this one keeps running and says so.
     void relaunch();
+    void relaunch(const QString& program);
 
     [[nodiscard]] AppDatabase& database() const { return *m_database; }
     [[nodiscard]] AppToasts& toasts() const { return *m_toasts; }

@@ -48,6 +48,28 @@ ApplicationWindow {
         return screenFact(screen, "pageName")
     }
 
+    // The page of each screen: its file and what it is given. Features replace their placeholder here.
+    function pageFor(screen) {
+        const placeholder = emoji => ({ source: "PlaceholderPage.qml",
+                                        properties: { title: screenFact(screen, "title"), emoji: emoji } })
+        switch (screen) {
+        case "home":
+            return { source: "InterimHomePage.qml",
+                     properties: { title: screenFact(screen, "title"), notices: notices } }
+        case "practice": return placeholder("laptop")
+        case "customTexts": return placeholder("books")
+        case "progress": return placeholder("barChart")
+        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "albums": return placeholder("cardFileBox")
+        default: return placeholder("sportsMedal")
+        }
+    }
+
+    function showPage() {
+        const shown = pageFor(navigation.screen)
+        page.setSource(shown.source, shown.properties)
+    }
+
     function openLink(link) {
         Qt.openUrlExternally(link)
     }
@@ -114,7 +136,10 @@ ApplicationWindow {
 
     Connections {
         target: window.navigation
-        function onScreenChanged() { window.telemetry.pageViewed(window.pageName(window.navigation.screen)) }
+        function onScreenChanged() {
+            window.showPage()
+            window.telemetry.pageViewed(window.pageName(window.navigation.screen))
+        }
         function onShowsSettingsChanged() {
             if (window.navigation.showsSettings)
                 window.telemetry.pageViewed("SettingsPage")
@@ -191,7 +216,8 @@ ApplicationWindow {
                     onOpenSettings: window.navigation.showsSettings = true
                 }
 
-                // Only the shown page exists; switching screens replaces it.
+                // Only the shown page exists, read from its file when it is first shown; switching screens
+                // replaces it.
                 Loader {
                     id: page
                     objectName: "page"
@@ -199,15 +225,8 @@ ApplicationWindow {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    sourceComponent: ({
-                        "home": homePage,
-                        "practice": practicePage,
-                        "customTexts": customTextsPage,
-                        "progress": progressPage,
-                        "leaderboard": leaderboardPage,
-                        "albums": albumsPage,
-                        "achievements": achievementsPage
-                    })[window.navigation.screen]
+                    Component.onCompleted: window.showPage()
+                    onLoaded: if (item.openLink) item.openLink.connect(link => window.openLink(link))
                 }
 
                 ToastStack {
@@ -218,39 +237,6 @@ ApplicationWindow {
                 }
             }
         }
-    }
-
-    Component {
-        id: homePage
-        InterimHomePage {
-            title: window.screenFact("home", "title")
-            notices: window.notices
-            onOpenLink: link => window.openLink(link)
-        }
-    }
-    Component {
-        id: practicePage
-        PlaceholderPage { title: window.screenFact("practice", "title"); emoji: "laptop" }
-    }
-    Component {
-        id: customTextsPage
-        PlaceholderPage { title: window.screenFact("customTexts", "title"); emoji: "books" }
-    }
-    Component {
-        id: progressPage
-        PlaceholderPage { title: window.screenFact("progress", "title"); emoji: "barChart" }
-    }
-    Component {
-        id: leaderboardPage
-        PlaceholderPage { title: window.screenFact("leaderboard", "title"); emoji: "firstPlaceMedal" }
-    }
-    Component {
-        id: albumsPage
-        PlaceholderPage { title: window.screenFact("albums", "title"); emoji: "cardFileBox" }
-    }
-    Component {
-        id: achievementsPage
-        PlaceholderPage { title: window.screenFact("achievements", "title"); emoji: "sportsMedal" }
     }
 
     // The sheets: at most one on screen; a flow that needs a second one raises a flag, closes the first
@@ -289,10 +275,9 @@ ApplicationWindow {
         }
 
         // Each presentation starts again at the first slide.
-        sheet: WelcomeTour {
-            practice: practiceBridge
-            onFinished: getStarted => window.finishTour(getStarted)
-        }
+        sheetSource: "WelcomeTour.qml"
+        sheetProperties: ({ practice: practiceBridge })
+        onSheetItemChanged: if (sheetItem) sheetItem.finished.connect(getStarted => window.finishTour(getStarted))
     }
 
     SheetFrame {
@@ -324,17 +309,17 @@ ApplicationWindow {
         }
     }
 
+    // Read only when first asked for.
     Loader {
         id: shortcutsWindow
         active: false
-        sourceComponent: KeyboardShortcutsWindow {}
+        source: "KeyboardShortcutsWindow.qml"
     }
 
     Loader {
         id: updateDialog
         active: false
-        sourceComponent: UpdateDialog {
-            updater: window.updater
-        }
+        source: "UpdateDialog.qml"
+        onLoaded: item.updater = window.updater
     }
 }

@@ -12,6 +12,12 @@ Popup {
     property bool shown: false
     property bool framed: true
     property Component sheet: null
+    // Or the sheet's file, read only when the sheet first opens, with its initial properties.
+    property url sheetSource
+    property var sheetProperties: ({})
+
+    // The sheet's content while it is open.
+    readonly property Item sheetItem: loader.item
 
     signal dismissed()
 
@@ -27,9 +33,17 @@ Popup {
     onClosed: dismissed()
 
     contentItem: Loader {
+        id: loader
         active: root.visible
         focus: true
-        sourceComponent: root.sheet
+        onActiveChanged: {
+            if (!active)
+                return
+            if (root.sheet)
+                sourceComponent = root.sheet
+            else
+                setSource(root.sheetSource, root.sheetProperties)
+        }
     }
 
     // The card's colour over the window's, so that nothing behind shows through.
