@@ -70,7 +70,6 @@ WidgetCard {
                 objectName: "slotsChart"
                 anchors.fill: parent
                 barRadius: 5
-            minimumStep: 1
                 minimumStep: 1
                 gradientFill: true
                 showsCategoryLabels: true
