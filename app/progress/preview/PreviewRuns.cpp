@@ -11,14 +11,12 @@ namespace keystrel {
 
 namespace {
 
-constexpr std::array<const char*, 6> titles{"Morning drill", "Commas, quotes and \"marks\"",
-                                            "Two lines\nof text",  "نص عربي قصير",
+constexpr std::array<const char*, 6> titles{"Morning drill",      "Commas, quotes and \"marks\"",
+                                            "Two lines\nof text", "نص عربي قصير",
                                             "=SUM(A1:A2)",        "Rivers & hills"};
 constexpr std::array<const char*, 5> texts{
-    "the quick brown fox jumps over the lazy dog",
-    "pack my box with five dozen liquor jugs",
-    "sphinx of black quartz judge my vow",
-    "how vexingly quick daft zebras jump",
+    "the quick brown fox jumps over the lazy dog", "pack my box with five dozen liquor jugs",
+    "sphinx of black quartz judge my vow",         "how vexingly quick daft zebras jump",
     "bright vixens jump while dozy fowl quack",
 };
 
@@ -61,7 +59,8 @@ TypingRace finishedRace(const TypingText& text, const SessionResult& result, Dat
     race.textContent = text.text;
     race.textCharactersCount = text.charactersCount;
     race.textTotalWords = text.totalWords;
-    race.createdAt = finishedAt - std::chrono::milliseconds{result.totalTime.ticks / TimeSpan::ticksPerMillisecond};
+    race.createdAt =
+        finishedAt - std::chrono::milliseconds{result.totalTime.ticks / TimeSpan::ticksPerMillisecond};
     race.startedAt = race.createdAt;
     race.finishedAt = finishedAt;
     race.wpm = result.wpm;
@@ -85,9 +84,9 @@ void storePreviewRuns(const AppDatabase& database, const std::string& languageCo
     std::vector<TypingText> stored;
     for (size_t i = 0; i < titles.size(); ++i) {
         stored.emplace_back(Uuid::random(), titles[i], "Preview", texts[i % texts.size()], languageCode,
-                            std::vector<int64_t>{}, std::vector<std::string>{}, 60, false, false, std::nullopt, 0,
-                            false, now - std::chrono::days{400}, false, std::nullopt, std::nullopt, std::nullopt,
-                            std::nullopt, std::nullopt, std::nullopt, false);
+                            std::vector<int64_t>{}, std::vector<std::string>{}, 60, false, false,
+                            std::nullopt, 0, false, now - std::chrono::days{400}, false, std::nullopt,
+                            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
     }
     database.insertMissingTexts(stored);
     std::vector<TypingRace> races;

@@ -68,9 +68,10 @@ int main(int argc, char* argv[]) {
     progressServices.database = database;
     ProgressModel progress(practice, std::move(progressServices));
     progress.setShowPractice([] { qInfo().noquote() << "The practice screen would show the drill now."; });
-    QObject::connect(&progress, &ProgressModel::exportFailed, [](const QString& title, const QString& message) {
-        qWarning().noquote() << title + QStringLiteral(": ") + message;
-    });
+    QObject::connect(&progress, &ProgressModel::exportFailed,
+                     [](const QString& title, const QString& message) {
+                         qWarning().noquote() << title + QStringLiteral(": ") + message;
+                     });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -147,13 +147,13 @@ QVariantMap speedValue(const SpeedProgress& speed, const ProgressTexts& texts) {
     QVariant improvement = absent();
     if (speed.improvement) {
         const auto& found = *speed.improvement;
-        improvement = QVariantMap{{QStringLiteral("change"),
-                                   found.change ? QVariant::fromValue<qint64>(*found.change) : absent()},
-                                  {QStringLiteral("compared"), QVariant::fromValue<qint64>(found.compared)},
-                                  {QStringLiteral("rateLine"), ProgressTexts::text(found.rateLine)},
-                                  {QStringLiteral("note"), noteValue(found.note)},
-                                  {QStringLiteral("timeline"), pointsValue(found.timeline)},
-                                  {QStringLiteral("timelineSummary"), pointsSummary(found.timeline)}};
+        improvement = QVariantMap{
+            {QStringLiteral("change"), found.change ? QVariant::fromValue<qint64>(*found.change) : absent()},
+            {QStringLiteral("compared"), QVariant::fromValue<qint64>(found.compared)},
+            {QStringLiteral("rateLine"), ProgressTexts::text(found.rateLine)},
+            {QStringLiteral("note"), noteValue(found.note)},
+            {QStringLiteral("timeline"), pointsValue(found.timeline)},
+            {QStringLiteral("timelineSummary"), pointsSummary(found.timeline)}};
     }
     return {{QStringLiteral("runs"), QVariant::fromValue<qint64>(speed.runs)},
             {QStringLiteral("first"), whole(speed.firstRuns.first)},
