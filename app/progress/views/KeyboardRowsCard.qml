@@ -134,10 +134,15 @@ WidgetCard {
         ColumnLayout {
             objectName: "wide"
             spacing: 12
-            implicitWidth: 420
             Repeater {
                 model: root.rows
-                RowLine { required property var modelData; row: modelData; wide: true; Layout.fillWidth: true }
+                RowLine {
+                    required property var modelData
+                    row: modelData
+                    wide: true
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 420
+                }
             }
         }
         ColumnLayout {

@@ -10,7 +10,7 @@ import Keystrel.Progress
 Item {
     id: root
 
-    property ProgressModel model
+    property QtObject model
     // Page width from which the padded content stops growing and is centred.
     readonly property real maximumContentWidth: 1280
 

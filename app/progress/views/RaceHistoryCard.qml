@@ -8,7 +8,7 @@ import Keystrel.Progress
 CardSurface {
     id: root
 
-    property ProgressModel model
+    property QtObject model
     readonly property var races: model ? model.filteredHistory : []
     readonly property int shown: model ? Math.min(model.historyShown, races.length) : 0
 

@@ -8,7 +8,7 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    property ProgressModel model
+    property QtObject model
     readonly property var trainingDay: model ? model.trainingDay : null
     readonly property int busiest: {
         let most = 0

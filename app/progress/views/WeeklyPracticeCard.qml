@@ -8,7 +8,7 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    property ProgressModel model
+    property QtObject model
     readonly property var weekly: model ? model.weekly : null
 
     title: qsTr("Weekly practice")
