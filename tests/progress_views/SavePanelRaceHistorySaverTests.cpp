@@ -9,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -122,8 +123,9 @@ TEST_F(SavePanelSaver, writesTheMarkAndTextWhereThePortalSays) {
 
     EXPECT_EQ(portal.options.value(QStringLiteral("current_name")).toString(),
               QStringLiteral("races-history-2025-03-06-en.csv"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QByteArray expectedFolder =
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QFile::encodeName(QFileInfo(documents).isDir() ? documents : QDir::homePath());
     expectedFolder.append('\0');
     EXPECT_EQ(portal.options.value(QStringLiteral("current_folder")).toByteArray(), expectedFolder);
     EXPECT_EQ(

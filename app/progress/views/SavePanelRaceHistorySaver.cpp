@@ -6,7 +6,9 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -68,8 +70,10 @@ FileFilter csvFilter() {
     return {QStringLiteral("CSV"), {{0, QStringLiteral("*.csv")}, {1, QStringLiteral("text/csv")}}};
 }
 
+// The Documents folder, or the home folder where there is none yet.
 QString documentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // Where the portal will answer a request with this token: its documented request path, made from our
