@@ -86,14 +86,7 @@ PracticeOptions PracticeOptions::decode(std::string_view json) {
 }
 
 PracticeOptions PracticeOptions::fromStored(const std::optional<std::string>& json) {
-    if (!json) {
-        return {};
-    }
-    try {
-        return decode(*json);
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return storedOrDefault<PracticeOptions>(json);
 }
 
 } // namespace keystrel

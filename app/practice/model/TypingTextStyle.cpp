@@ -179,14 +179,7 @@ TypingTextStyle TypingTextStyle::decode(std::string_view json) {
 }
 
 TypingTextStyle TypingTextStyle::fromStored(const std::optional<std::string>& json) {
-    if (!json) {
-        return {};
-    }
-    try {
-        return decode(*json);
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return storedOrDefault<TypingTextStyle>(json);
 }
 
 } // namespace keystrel
