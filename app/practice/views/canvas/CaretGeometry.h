@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/practice/model/TypingTextStyle.h"
+
 #include <QRectF>
 #include <QStringView>
 
 namespace keystrel {
 
 class PracticeTextLayout;
-
-enum class CaretStyle { line, block, underline };
 
 // "line", "block" or "underline"; anything else is a line.
 [[nodiscard]] CaretStyle caretStyleNamed(QStringView name);
