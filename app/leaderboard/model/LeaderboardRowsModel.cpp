@@ -1,5 +1,7 @@
 #include "LeaderboardRowsModel.h"
 
+#include <algorithm>
+
 namespace keystrel {
 
 LeaderboardRowsModel::LeaderboardRowsModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -25,6 +27,12 @@ QVariant LeaderboardRowsModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> LeaderboardRowsModel::roleNames() const {
     return {{rowRole, "row"}, {rowIdRole, "rowId"}};
+}
+
+int LeaderboardRowsModel::indexOfRow(const QString& rowId) const {
+    const auto found =
+        std::find_if(rows_.begin(), rows_.end(), [&](const RacerRow& row) { return row.rowId() == rowId; });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
 }
 
 void LeaderboardRowsModel::replace(std::vector<RacerRow> rows) {

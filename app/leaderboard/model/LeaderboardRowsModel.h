@@ -27,6 +27,8 @@ public:
 
     [[nodiscard]] int count() const { return static_cast<int>(rows_.size()); }
     [[nodiscard]] const std::vector<RacerRow>& rows() const { return rows_; }
+    // The position of the racer with this row id; -1 when the list does not hold them.
+    Q_INVOKABLE [[nodiscard]] int indexOfRow(const QString& rowId) const;
 
     void replace(std::vector<RacerRow> rows);
     void append(std::vector<RacerRow> rows);

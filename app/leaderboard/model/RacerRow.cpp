@@ -1,7 +1,10 @@
 #include "RacerRow.h"
 
+#include "app/results/model/SpeedSummary.h"
+#include "app/ui/rules/Levels.h"
+
+#include <QCoreApplication>
 #include <QVariantMap>
-#include <cctype>
 
 namespace keystrel {
 
@@ -43,6 +46,11 @@ QString RacerRow::country() const {
 
 QString RacerRow::flag() const {
     return row_ && row_->flag ? text(*row_->flag) : QString();
+}
+
+QString RacerRow::speedLevelTitle() const {
+    const std::string_view title = keystrel::speedLevelTitle(ui::speedLevel(wpm()));
+    return QCoreApplication::translate("SpeedLevel", std::string(title).c_str());
 }
 
 CardTextStyle RacerRow::nameStyle() const {

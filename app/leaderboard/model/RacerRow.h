@@ -87,6 +87,7 @@ class RacerRow {
     Q_PROPERTY(QString flag READ flag CONSTANT)
     Q_PROPERTY(bool hasFlag READ hasFlag CONSTANT)
     Q_PROPERTY(bool isPublic READ isPublic CONSTANT)
+    Q_PROPERTY(QString speedLevelTitle READ speedLevelTitle CONSTANT)
     Q_PROPERTY(CardTextStyle nameStyle READ nameStyle CONSTANT)
     Q_PROPERTY(CardTextStyle speedStyle READ speedStyle CONSTANT)
     Q_PROPERTY(CardAccent accent READ accent CONSTANT)
@@ -111,6 +112,8 @@ public:
     [[nodiscard]] QString flag() const;
     [[nodiscard]] bool hasFlag() const { return row_ && row_->flag; }
     [[nodiscard]] bool isPublic() const { return row_ && row_->entry.isPublic; }
+    // The title of the speed level of `wpm` ("Great Pace!").
+    [[nodiscard]] QString speedLevelTitle() const;
     [[nodiscard]] CardTextStyle nameStyle() const;
     [[nodiscard]] CardTextStyle speedStyle() const;
     [[nodiscard]] CardAccent accent() const;
