@@ -7,13 +7,7 @@
 namespace keystrel {
 
 CaretStyle caretStyleNamed(QStringView name) {
-    if (name == u"block") {
-        return CaretStyle::block;
-    }
-    if (name == u"underline") {
-        return CaretStyle::underline;
-    }
-    return CaretStyle::line;
+    return caretStyleFromRawValue(name.toString().toStdString()).value_or(CaretStyle::line);
 }
 
 QRectF caretRect(const PracticeTextLayout& layout, int wrongEnd, CaretStyle style) {

@@ -9,7 +9,7 @@ namespace keystrel {
 
 class PracticeTextLayout;
 
-// "line", "block" or "underline"; anything else is a line.
+// The stored name of a caret style ("line", "block", "underline"); anything else is a line.
 [[nodiscard]] CaretStyle caretStyleNamed(QStringView name);
 
 // Where the caret of a style stands before the character at `wrongEnd`, in container coordinates.
