@@ -1,0 +1,76 @@
+#include "TextStyleValue.h"
+
+#include "app/practice/model/RawValueTable.h"
+
+namespace keystrel {
+
+namespace {
+
+QString text(std::string_view raw) {
+    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+} // namespace
+
+// The sizes by their case names, as QML reads and writes them.
+constexpr RawValueTable<TypingTextSize, std::string_view, 4> sizeNames{{{
+    {TypingTextSize::small, "small"},
+    {TypingTextSize::medium, "medium"},
+    {TypingTextSize::large, "large"},
+    {TypingTextSize::extraLarge, "extraLarge"},
+}}};
+
+QVariant TextStyleValue::fontFamily() const {
+    return style_.fontFamily ? QVariant(QString::fromStdString(*style_.fontFamily))
+                             : QVariant::fromValue(nullptr);
+}
+
+void TextStyleValue::setFontFamily(const QVariant& family) {
+    if (family.isNull() || !family.isValid()) {
+        style_.fontFamily.reset();
+    } else {
+        style_.fontFamily = family.toString().toStdString();
+    }
+}
+
+QString TextStyleValue::size() const {
+    return text(sizeNames.raw(style_.size));
+}
+
+void TextStyleValue::setSize(const QString& name) {
+    if (auto size = sizeNames.find(name.toStdString())) {
+        style_.size = *size;
+    }
+}
+
+QString TextStyleValue::caret() const {
+    return text(rawValue(style_.caret));
+}
+
+void TextStyleValue::setCaret(const QString& raw) {
+    if (auto caret = caretStyleFromRawValue(raw.toStdString())) {
+        style_.caret = *caret;
+    }
+}
+
+QString TextStyleValue::soundTheme() const {
+    return text(rawValue(style_.soundTheme));
+}
+
+void TextStyleValue::setSoundTheme(const QString& raw) {
+    if (auto theme = keySoundThemeFromRawValue(raw.toStdString())) {
+        style_.soundTheme = *theme;
+    }
+}
+
+QString TextStyleValue::guidance() const {
+    return text(rawValue(style_.guidance));
+}
+
+void TextStyleValue::setGuidance(const QString& raw) {
+    if (auto guidance = fingerGuidanceFromRawValue(raw.toStdString())) {
+        style_.guidance = *guidance;
+    }
+}
+
+} // namespace keystrel
