@@ -1,11 +1,17 @@
 #pragma once
 
+#include "api/albums/AlbumProgress.h"
+#include "api/albums/AlbumsLoading.h"
 #include "api/auth/Account.h"
 #include "api/auth/AccountStoring.h"
 #include "api/auth/AuthAPI.h"
 #include "api/auth/CredentialStoring.h"
 #include "api/auth/GuestProfile.h"
 #include "api/client/APIClient.h"
+#include "api/customization/EntitlementClaim.h"
+#include "api/customization/ServerCustomization.h"
+#include "api/leaderboards/Leaderboard.h"
+#include "api/notices/ServerNotices.h"
 #include "data/db/Date.h"
 #include "data/db/Uuid.h"
 
@@ -39,7 +45,7 @@ namespace keystrel {
 // Failures: `APIError`, `CredentialStoreError` (the credential store could not be reached or written),
 // `Cancelled`, and `std::invalid_argument` for a request body that cannot be encoded. Nothing is logged here,
 // and no token, password or device id ever reaches an error text.
-class AuthSession {
+class AuthSession : public AlbumsLoading {
 public:
     // A token is used only while its expiry lies at least this far ahead.
     static constexpr std::chrono::seconds refreshMargin{300};
@@ -102,6 +108,68 @@ public:
             },
             std::move(stop));
     }
+
+    // The album store, album pages, downloads and progress (api/albums/AlbumEndpoints.cpp).
+    [[nodiscard]] Storefront fetchStorefront(const std::string& languageCode, std::stop_token stop);
+    [[nodiscard]] Storefront storefront(const std::string& languageCode, std::stop_token stop) override {
+        return fetchStorefront(languageCode, std::move(stop));
+    }
+    [[nodiscard]] AlbumPage browseAlbums(const std::string& languageCode, AlbumSort sort, bool ascending,
+                                         int64_t pageSize,
+                                         const std::optional<std::string>& continuationToken,
+                                         std::stop_token stop) override;
+    [[nodiscard]] AlbumPage
+    searchAlbums(const std::string& languageCode, const std::optional<std::string>& query,
+                 const std::optional<std::string>& category, std::optional<AlbumPricing> pricing,
+                 std::optional<AlbumKind> kind, AlbumSort sort, bool ascending, int64_t pageSize,
+                 const std::optional<std::string>& continuationToken, std::stop_token stop) override;
+    [[nodiscard]] std::vector<AlbumReference> featuredAlbums(const std::string& languageCode,
+                                                             int64_t pageSize, std::stop_token stop);
+    [[nodiscard]] std::vector<AlbumReference> newestAlbums(const std::string& languageCode, int64_t pageSize,
+                                                           std::stop_token stop);
+    [[nodiscard]] AlbumReference defaultAlbums(const std::string& languageCode, std::stop_token stop);
+    [[nodiscard]] AlbumFolderContents folderContents(const Uuid& folderId, const std::string& languageCode,
+                                                     std::stop_token stop) override;
+    [[nodiscard]] AlbumPreview fetchAlbumPreview(const Uuid& albumId, std::stop_token stop);
+    [[nodiscard]] AlbumPreview albumPreview(const Uuid& albumId, std::stop_token stop) override {
+        return fetchAlbumPreview(albumId, std::move(stop));
+    }
+    [[nodiscard]] AlbumDownload downloadAlbum(const Uuid& albumId, std::stop_token stop) override;
+    void acquireAlbum(const Uuid& albumId, std::stop_token stop) override;
+    [[nodiscard]] AlbumPage ownedAlbums(const std::string& segment,
+                                        const std::optional<std::string>& continuationToken,
+                                        std::stop_token stop);
+    [[nodiscard]] AlbumProgress fetchAlbumProgress(const Uuid& albumId, std::stop_token stop);
+    void syncAlbumAttempt(const AlbumAttemptUpload& upload, std::stop_token stop);
+
+    // Album reviews (api/reviews/ReviewEndpoints.cpp).
+    [[nodiscard]] AlbumReviewPage fetchReviews(const Uuid& albumId, int64_t pageSize,
+                                               const std::optional<std::string>& continuationToken,
+                                               std::stop_token stop) override;
+    void saveReview(const Uuid& albumId, int64_t rating, const std::string& title, const std::string& body,
+                    std::stop_token stop) override;
+    void deleteReview(const Uuid& albumId, std::stop_token stop) override;
+
+    // Leaderboards and the profile's country (api/leaderboards/LeaderboardEndpoints.cpp).
+    [[nodiscard]] LeaderboardPage fetchLeaderboard(LeaderboardMode mode, const std::string& languageCode,
+                                                   LeaderboardPeriod period,
+                                                   const std::optional<std::string>& country,
+                                                   int64_t pageNumber, int64_t pageSize,
+                                                   std::stop_token stop);
+    [[nodiscard]] SessionLeaderboard fetchSessionLeaderboard(const std::string& languageCode,
+                                                             std::stop_token stop);
+    [[nodiscard]] std::string fetchProfile(std::stop_token stop);
+
+    // The card customization and rewards (api/customization/CustomizationEndpoints.cpp).
+    [[nodiscard]] ServerCustomization fetchCustomization(std::stop_token stop);
+    [[nodiscard]] ServerCustomization saveCustomization(const ServerCustomization& customization,
+                                                        std::stop_token stop);
+    [[nodiscard]] std::vector<ServerEntitlement> fetchEntitlements(std::stop_token stop);
+    void claimEntitlement(const EntitlementClaim& claim, std::stop_token stop);
+
+    // Alerts, read without a token, and announcements (api/notices/NoticeEndpoints.cpp).
+    [[nodiscard]] std::vector<ServerAlert> fetchAlerts(std::stop_token stop);
+    [[nodiscard]] std::vector<ServerAnnouncement> fetchAnnouncements(std::stop_token stop);
 
 private:
     struct Renewal;

@@ -358,7 +358,35 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
     }
 }
 
+void FakeService::addEndpoint(Endpoint endpoint) {
+    std::scoped_lock guard(mutex_);
+    endpoints_.push_back(std::move(endpoint));
+}
+
+bool FakeService::isAuthorized(const RecordedRequest& request) const {
+    std::scoped_lock guard(mutex_);
+    return liveToken(request) != nullptr;
+}
+
+const FakeService::Issued* FakeService::liveToken(const RecordedRequest& request) const {
+    const auto authorization = request.header("Authorization");
+    const auto token = authorization && authorization->starts_with("Bearer ")
+                           ? accessTokens_.find(authorization->substr(7))
+                           : accessTokens_.end();
+    return token == accessTokens_.end() || token->second.expires <= options_.now() ? nullptr : &token->second;
+}
+
 FakeService::Answer FakeService::serve(const RecordedRequest& request) {
+    std::vector<Endpoint> added;
+    {
+        std::scoped_lock guard(mutex_);
+        added = endpoints_;
+    }
+    for (const auto& endpoint : added) {
+        if (auto answer = endpoint(request)) {
+            return std::move(*answer);
+        }
+    }
     if (request.path.starts_with("api/v1/echo")) {
         return echo(request);
     }
@@ -530,12 +558,9 @@ FakeService::Answer FakeService::reset(const nlohmann::json& body) {
 }
 
 FakeService::Answer FakeService::echo(const RecordedRequest& request) {
-    const auto authorization = request.header("Authorization");
     std::scoped_lock guard(mutex_);
-    const auto token = authorization && authorization->starts_with("Bearer ")
-                           ? accessTokens_.find(authorization->substr(7))
-                           : accessTokens_.end();
-    if (token == accessTokens_.end() || token->second.expires <= options_.now()) {
+    const Issued* token = liveToken(request);
+    if (token == nullptr) {
         return {401, nullptr};
     }
     nlohmann::json query = nlohmann::json::array();
@@ -557,7 +582,7 @@ FakeService::Answer FakeService::echo(const RecordedRequest& request) {
                {"query", query},
                {"body", request.body},
                {"contentType", request.header("Content-Type").value_or("")},
-               {"email", token->second.email}}}}};
+               {"email", token->email}}}}};
 }
 
 } // namespace keystrel::testing

@@ -121,6 +121,19 @@ public:
     void script(const std::string& path, Fault fault);
     void releaseHeld();
 
+    // What a request meets: a status and a JSON body, none when the body is null.
+    struct Answer {
+        int status = 200;
+        nlohmann::json body;
+    };
+    // Endpoints of other files (tools/fake-service/ContentEndpoints.h): each answers the requests it knows
+    // and gives none for the rest. They are asked in the order added, after the scripted faults and before
+    // the service's own endpoints, on the server's threads and outside the service's lock.
+    using Endpoint = std::function<std::optional<Answer>(const RecordedRequest&)>;
+    void addEndpoint(Endpoint endpoint);
+    // Whether the request carries an access token that this service issued and that has not expired.
+    [[nodiscard]] bool isAuthorized(const RecordedRequest& request) const;
+
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::vector<RecordedRequest> requests(std::string_view path) const;
     // Waits until `count` requests to `path` have arrived (not necessarily been answered).
@@ -150,11 +163,6 @@ private:
         std::string email;
         Date expires;
     };
-    struct Answer {
-        int status = 200;
-        nlohmann::json body;
-    };
-
     void handle(const httplib::Request& request, httplib::Response& response);
     Answer serve(const RecordedRequest& request);
     Answer authenticated(const ServiceAccount& account);
@@ -165,6 +173,8 @@ private:
     Answer requestReset(const nlohmann::json& body);
     Answer reset(const nlohmann::json& body);
     Answer echo(const RecordedRequest& request);
+    // The live access token the request carries; the caller holds the lock.
+    [[nodiscard]] const Issued* liveToken(const RecordedRequest& request) const;
 
     Options options_;
     SelfSignedCertificate certificate_;
@@ -182,6 +192,7 @@ private:
     std::map<std::string, Issued, std::less<>> accessTokens_;
     std::map<std::string, Issued, std::less<>> refreshTokens_;
     std::map<std::string, std::string, std::less<>> resetCodes_;
+    std::vector<Endpoint> endpoints_;
 
     std::thread thread_;
 };

@@ -6,6 +6,7 @@
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. Every
 // answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
 
+#include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
 
 #include <charconv>
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
 
     try {
         keystrel::testing::FakeService service(std::move(options));
+        const keystrel::testing::ContentEndpoints content(service);
         std::ofstream(certificate) << service.certificatePem();
         std::cout << "Keystrel fake service at " << service.baseURL() << "\n"
                   << "  KEYSTREL_SERVICE_URL=" << service.baseURL()
