@@ -1,5 +1,5 @@
 #include "ContentServiceSupport.h"
-#include "api/signing/Base64.h"
+#include "api/formats/Base64.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "api/signing/Base64.h"
+#include "api/formats/Base64.h"
 #include "api/signing/DERReader.h"
 #include "api/signing/RaceSigner.h"
 #include "telemetry/TelemetryTestSupport.h"
