@@ -47,8 +47,16 @@ std::string textAt(const nlohmann::json& record, const nlohmann::json::json_poin
                : "";
 }
 
-std::string idOf(const nlohmann::json& record) {
-    return textAt(record, nlohmann::json::json_pointer("/id"));
+// Identifiers compare in any letter case, as UUIDs do.
+std::string lowerCased(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c);
+    });
+    return text;
+}
+
+std::string idOf(const nlohmann::json& record, const char* key = "/id") {
+    return lowerCased(textAt(record, nlohmann::json::json_pointer(key)));
 }
 
 double wpmOf(const nlohmann::json& race) {
@@ -241,7 +249,7 @@ struct SyncEndpoints::State {
 
     Answer remove(const std::string& email, const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
-        const std::string id = textAt(body, nlohmann::json::json_pointer("/textId"));
+        const std::string id = idOf(body, "/textId");
         nlohmann::json* text = texts[email].find(id);
         if (text == nullptr) {
             return refusal(404, "There is no such text.");
@@ -269,7 +277,7 @@ struct SyncEndpoints::State {
                 const bool ranked = race.is_object() && race.contains("isOffline") &&
                                     race["isOffline"] == false && race.contains("userDetails") &&
                                     race.contains("operations") && race.contains("roundTiming");
-                if (ranked && textAt(race, nlohmann::json::json_pointer("/typingTextId")) == idOf(text) &&
+                if (ranked && idOf(race, "/typingTextId") == idOf(text) &&
                     (best.is_null() || wpmOf(race) > best.value("wpm", 0.0))) {
                     best = {{"userDetails", race.at("userDetails")},
                             {"wpm", wpmOf(race)},
