@@ -218,5 +218,17 @@ TEST(Base64, WritesAndReadsTheStandardAlphabetWithPadding) {
     }
 }
 
+TEST(Base64, ReadsTheURLFormWithoutItsPadding) {
+    const std::pair<std::vector<uint8_t>, const char*> cases[] = {
+        {{}, ""}, {{'f'}, "Zg"}, {{'f', 'o'}, "Zm8"}, {{'f', 'o', 'o'}, "Zm9v"}, {{0xFB, 0xFF}, "-_8"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(base64Bytes(text, Base64Form::url), bytes) << text;
+    }
+    for (const char* text : {"Zg==", "Zm8=", "Z", "Zm9vZ", "+/8", "Zm 9"}) {
+        EXPECT_FALSE(base64Bytes(text, Base64Form::url)) << text;
+    }
+}
+
 } // namespace
 } // namespace keystrel
