@@ -155,8 +155,9 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
     m_desktop->start();
+    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
     m_settings = new AppSettings(
-        *m_preferences, ReminderControl{},
+        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
             m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
                                                                : std::optional(theme == AppTheme::dark));

@@ -21,10 +21,10 @@ class SessionNotices final : public NoticesLoading {
 public:
     explicit SessionNotices(std::shared_ptr<AuthSession> session) : session_(std::move(session)) {}
 
-    std::vector<ServerAlert> alerts(std::stop_token stop) override {
+    std::vector<ServerAlert> fetchAlerts(std::stop_token stop) override {
         return session_->fetchAlerts(std::move(stop));
     }
-    std::vector<ServerAnnouncement> announcements(std::stop_token stop) override {
+    std::vector<ServerAnnouncement> fetchAnnouncements(std::stop_token stop) override {
         return session_->fetchAnnouncements(std::move(stop));
     }
 

@@ -62,7 +62,10 @@ ApplicationWindow {
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
         case "practice": return placeholder("laptop")
-        case "customTexts": return placeholder("books")
+        case "customTexts":
+            return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
+                                   properties: { model: customTexts } }
+                               : placeholder("books")
         case "progress": return placeholder("barChart")
         case "leaderboard": return placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
