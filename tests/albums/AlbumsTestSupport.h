@@ -195,6 +195,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    void advance(std::chrono::milliseconds step) { scheduler->advance(step); }
+
     // Keeps an album of `count` texts, as a download would.
     Uuid keepAlbum(size_t count, Uuid id = Uuid::random()) {
         auto records = checkedKeptRecords(albumDownload(id, count), id, {"en"}, systemNow());
