@@ -43,13 +43,13 @@ TEST(AlbumRoute, onlyGoingBackFromAnAlbumPageFliesItsCoverBack) {
 }
 
 TEST(FlightPath, easesOutWithASmallOvershootAndSettlesOnTheLanding) {
-    EXPECT_NEAR(coverFlightProgress(0), 0, 1e-12);
+    EXPECT_EQ(coverFlightProgress(0), 0);
     EXPECT_NEAR(coverFlightProgress(0.25 * coverFlightSeconds), 0.6625, 1e-12);
     EXPECT_NEAR(coverFlightProgress(0.5 * coverFlightSeconds), 0.95, 1e-12);
     EXPECT_NEAR(coverFlightProgress(0.75 * coverFlightSeconds), 1.0125, 1e-12);
     EXPECT_DOUBLE_EQ(coverFlightProgress(coverFlightSeconds), 1);
     EXPECT_DOUBLE_EQ(coverFlightProgress(5), 1);
-    EXPECT_NEAR(coverFlightProgress(-1), 0, 1e-12);
+    EXPECT_EQ(coverFlightProgress(-1), 0);
 }
 
 TEST(FlightPath, framesStayAtTheStartUntilDepartureAndPassTheLandingByTheOvershoot) {

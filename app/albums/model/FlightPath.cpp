@@ -5,7 +5,14 @@
 namespace keystrel {
 
 double coverFlightProgress(double seconds) {
-    const double u = std::clamp(seconds / coverFlightSeconds, 0.0, 1.0) - 1.0;
+    const double t = seconds / coverFlightSeconds;
+    if (!(t > 0)) {
+        return 0;
+    }
+    if (t >= 1) {
+        return 1;
+    }
+    const double u = t - 1.0;
     return 1.0 + 1.6 * u * u * u + 0.6 * u * u;
 }
 
