@@ -75,7 +75,7 @@ SpeedChart SpeedChart::build(const SpeedHistory& history, const HomeLocale& loca
 
 std::vector<SpeedChart::Slot> SpeedChart::measuredSlots() const {
     std::vector<Slot> measured;
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : slotList) {
         if (slot.wpm) {
             measured.push_back(slot);
         }

@@ -8,7 +8,7 @@
 namespace keystrel {
 
 bool showsSpeedPlot(const std::optional<SpeedChart>& chart) {
-    return chart && std::any_of(chart->slots.begin(), chart->slots.end(),
+    return chart && std::any_of(chart->slotList.begin(), chart->slotList.end(),
                                 [](const SpeedChart::Slot& slot) { return slot.wpm.has_value(); });
 }
 
@@ -22,7 +22,7 @@ std::optional<SpeedChart::Slot> pickedSlot(const SpeedChart& chart, std::optiona
         return index > *picked ? static_cast<uint64_t>(index) - static_cast<uint64_t>(*picked)
                                : static_cast<uint64_t>(*picked) - static_cast<uint64_t>(index);
     };
-    for (const SpeedChart::Slot& slot : chart.slots) {
+    for (const SpeedChart::Slot& slot : chart.slotList) {
         if (slot.wpm && (!nearest || distance(slot.index) < distance(nearest->index))) {
             nearest = slot;
         }
@@ -31,15 +31,15 @@ std::optional<SpeedChart::Slot> pickedSlot(const SpeedChart& chart, std::optiona
 }
 
 std::pair<double, double> speedPlotDomain(const SpeedChart& chart) {
-    const auto last = std::max<double>(static_cast<double>(chart.slots.size()) - 1, 1);
+    const auto last = std::max<double>(static_cast<double>(chart.slotList.size()) - 1, 1);
     return {-0.4, last + 0.4};
 }
 
 std::optional<std::string> speedAxisLabel(const SpeedChart& chart, double value) {
-    if (!(value >= 0) || value != std::floor(value) || value >= static_cast<double>(chart.slots.size())) {
+    if (!(value >= 0) || value != std::floor(value) || value >= static_cast<double>(chart.slotList.size())) {
         return std::nullopt;
     }
-    return chart.slots[static_cast<std::size_t>(value)].label;
+    return chart.slotList[static_cast<std::size_t>(value)].label;
 }
 
 std::string slotSpeedText(const SpeedChart::Slot& slot, const HomeLocale& locale) {

@@ -30,6 +30,7 @@ class AppUpdater;
 class AuthSession;
 class CrashReporter;
 class DesktopAppearance;
+class HomeModel;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class NoticesLoading;
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
+    [[nodiscard]] HomeModel& home() const { return *m_home; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
@@ -79,6 +81,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    // The home model over the database, the navigation and the session (app/shell/start/KeystrelAppHome.cpp).
+    void buildHome();
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const std::optional<std::filesystem::path>& secrets,
@@ -107,6 +111,7 @@ private:
     NoticesModel* m_notices = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
+    HomeModel* m_home = nullptr;
     // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
     QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;

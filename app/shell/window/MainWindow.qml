@@ -5,6 +5,7 @@ import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Home
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -18,6 +19,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property HomeModel home
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
@@ -61,8 +63,9 @@ ApplicationWindow {
                                         properties: { title: screenFact(screen, "title"), emoji: emoji } })
         switch (screen) {
         case "home":
-            return { source: "InterimHomePage.qml",
-                     properties: { title: screenFact(screen, "title"), notices: notices } }
+            return { source: "qrc:/qt/qml/Keystrel/Home/HomeView.qml",
+                     properties: { model: home, notices: notices, account: account, customization: customization,
+                                    isBetaBuild: settings.isPreRelease } }
         case "practice": return placeholder("laptop")
         case "customTexts":
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
@@ -103,6 +106,7 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        home.isOnlineAvailable = isOnServer
     }
 
     title: qsTr("Keystrel")
@@ -242,7 +246,12 @@ ApplicationWindow {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     Component.onCompleted: window.showPage()
-                    onLoaded: if (item.openLink) item.openLink.connect(link => window.openLink(link))
+                    onLoaded: {
+                        if (item.openLink)
+                            item.openLink.connect(link => window.openLink(link))
+                        if (item.openAuthFlow)
+                            item.openAuthFlow.connect(step => window.authFlow = window.account.authFlow(step))
+                    }
                 }
 
                 ToastStack {
