@@ -43,7 +43,8 @@ TEST_F(HomeModelLoads, AFailedReadKeepsTheFiguresAndSaysSo) {
     home().reloadNow();
     ASSERT_EQ(sessions(), 1);
     ASSERT_FALSE(home().failedToLoad());
-    database->write([](Connection& db, Date) { db.executeScript("PRAGMA foreign_keys = OFF; DROP TABLE typingRace"); });
+    database->write(
+        [](Connection& db, Date) { db.executeScript("PRAGMA foreign_keys = OFF; DROP TABLE typingRace"); });
     home().load();
     settle();
     EXPECT_TRUE(home().failedToLoad());

@@ -38,7 +38,8 @@ TEST_F(HomeModelOnline, AppliesTheThreeAnswersTogetherAndAsksTheStarterOncePerLa
     EXPECT_EQ(home().extras().defaultAlbum()->title, "Starter");
 
     // Failing newest albums keep the last list; the starter is not asked again.
-    loader->newest.push_back([]() -> std::vector<AlbumReference> { throw APIError::server(500, "down", {}); });
+    loader->newest.push_back(
+        []() -> std::vector<AlbumReference> { throw APIError::server(500, "down", {}); });
     loader->sessions.push_back([]() -> std::vector<SessionLeaderboardEntry> { throw APIError::offline(); });
     home().loadOnline();
     settle();
@@ -54,10 +55,10 @@ TEST_F(HomeModelOnline, OnlyALastingStarterFailureIsRemembered) {
         std::function<AlbumReference()> failure;
         bool askedAgain;
     } cases[] = {
-        {"offline", [] () -> AlbumReference { throw APIError::offline(true); }, true},
-        {"5xx", [] () -> AlbumReference { throw APIError::server(503, "busy", {}); }, true},
-        {"429", [] () -> AlbumReference { throw APIError::server(429, "slow down", {}); }, true},
-        {"404", [] () -> AlbumReference { throw APIError::server(404, "none", {}); }, false},
+        {"offline", []() -> AlbumReference { throw APIError::offline(true); }, true},
+        {"5xx", []() -> AlbumReference { throw APIError::server(503, "busy", {}); }, true},
+        {"429", []() -> AlbumReference { throw APIError::server(429, "slow down", {}); }, true},
+        {"404", []() -> AlbumReference { throw APIError::server(404, "none", {}); }, false},
     };
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.name);
