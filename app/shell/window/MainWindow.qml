@@ -136,9 +136,17 @@ ApplicationWindow {
 
     onClosing: Qt.quit()
 
+    // The first page view waits until the window is on screen and takes the keyboard: recorded at
+    // completion, it said the page was shown while the window could not yet be seen or typed into.
+    property bool hasRecordedPageView: false
+    function recordPageView() {
+        hasRecordedPageView = true
+        telemetry.pageViewed(pageName(navigation.screen))
+    }
+    onActiveChanged: if (active && !hasRecordedPageView) recordPageView()
+
     Component.onCompleted: {
         requestActivate()
-        telemetry.pageViewed(pageName(navigation.screen))
         if (navigation.showsWelcomeTour)
             telemetry.track("WelcomeTourOpened")
         publishAvailability()
@@ -154,7 +162,7 @@ ApplicationWindow {
         target: window.navigation
         function onScreenChanged() {
             window.showPage()
-            window.telemetry.pageViewed(window.pageName(window.navigation.screen))
+            window.recordPageView()
         }
         function onShowsSettingsChanged() {
             if (window.navigation.showsSettings)
