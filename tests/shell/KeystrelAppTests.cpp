@@ -1,5 +1,7 @@
 #include "KeystrelQmlPlugins.h"
 #include "ShellTestSupport.h"
+#include "app/home/screen/HomeModel.h"
+#include "app/practice/session/PracticeModel.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/shell/settings/AppSettings.h"
@@ -143,6 +145,16 @@ TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
     app.preferences().setValue("reminders.pending", std::string("{}"));
     app.settings().setRemindersEnabled(true);
     EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
+}
+
+TEST(KeystrelApp, TheHomePageFollowsThePracticeModelAndStartsItsRuns) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    app.practice().switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(app.home().languageCode(), "de");
+    app.home().startPractice();
+    EXPECT_EQ(app.navigation().screen(), "practice");
+    EXPECT_EQ(app.practice().mode(), PracticeModel::Mode::practice);
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
