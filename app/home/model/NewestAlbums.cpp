@@ -13,11 +13,13 @@ bool showsNewestAlbumPlaceholders(bool isLoading, bool hasAlbums) {
 }
 
 std::string albumKindTag(bool isChallenging, const HomeLocale& locale) {
-    return locale.text(isChallenging ? "Challenging" : "Casual");
+    return locale.text(isChallenging ? QT_TRANSLATE_NOOP("Home", "Challenging")
+                                     : QT_TRANSLATE_NOOP("Home", "Casual"));
 }
 
 std::string albumTextsCount(int64_t textsCount, const HomeLocale& locale) {
-    return localizedText(locale, "%lld texts", {std::to_string(textsCount)}, textsCount);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld texts"), {std::to_string(textsCount)},
+                         textsCount);
 }
 
 std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageRating,

@@ -49,7 +49,8 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
             slot.detail = weekdayAndDay.format(start);
             break;
         case SpeedRange::month:
-            slot.label = localizedText(locale, "Week %lld", {std::to_string(index + 1)});
+            slot.label =
+                localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"), {std::to_string(index + 1)});
             slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
             break;
         case SpeedRange::year:
@@ -86,13 +87,13 @@ std::vector<SpeedChart::Slot> SpeedChart::measuredSlots() const {
 std::string speedRangeTitle(SpeedRange range, const HomeLocale& locale) {
     switch (range) {
     case SpeedRange::lastTenRuns:
-        return locale.text("10 Runs");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "10 Runs"));
     case SpeedRange::week:
-        return locale.text("1 Week");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 Week"));
     case SpeedRange::month:
-        return locale.text("4 Weeks");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "4 Weeks"));
     case SpeedRange::year:
-        return locale.text("1 Year");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 Year"));
     }
     return {};
 }
@@ -100,13 +101,13 @@ std::string speedRangeTitle(SpeedRange range, const HomeLocale& locale) {
 std::string speedRangeEmptyText(SpeedRange range, const HomeLocale& locale) {
     switch (range) {
     case SpeedRange::lastTenRuns:
-        return locale.text("Finish a practice run to see your speed here.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "Finish a practice run to see your speed here."));
     case SpeedRange::week:
-        return locale.text("No practice runs in the last 7 days.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last 7 days."));
     case SpeedRange::month:
-        return locale.text("No practice runs in the last 4 weeks.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last 4 weeks."));
     case SpeedRange::year:
-        return locale.text("No practice runs in the last year.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last year."));
     }
     return {};
 }

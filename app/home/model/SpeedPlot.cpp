@@ -44,16 +44,17 @@ std::optional<std::string> speedAxisLabel(const SpeedChart& chart, double value)
 
 std::string slotSpeedText(const SpeedChart::Slot& slot, const HomeLocale& locale) {
     const int64_t wpm = roundedWhole(slot.wpm.value_or(0));
-    return localizedText(locale, "%lld WPM", {std::to_string(wpm)}, wpm);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM"), {std::to_string(wpm)}, wpm);
 }
 
 std::vector<std::string> speedCallout(const SpeedChart& chart, const SpeedChart::Slot& slot,
                                       const HomeLocale& locale) {
     std::vector<std::string> lines{slotSpeedText(slot, locale), slot.detail};
     if (chart.range != SpeedRange::lastTenRuns) {
-        lines.push_back(slot.runs == 1 ? locale.text("1 run", 1)
-                                       : localizedText(locale, "%lld runs, on average",
-                                                       {std::to_string(slot.runs)}, slot.runs));
+        lines.push_back(slot.runs == 1
+                            ? locale.text(QT_TRANSLATE_NOOP("Home", "1 run"), 1)
+                            : localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld runs, on average"),
+                                            {std::to_string(slot.runs)}, slot.runs));
     }
     return lines;
 }

@@ -69,16 +69,18 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
         }
         missing = std::max<int64_t>(1, missing);
         const std::string number = std::to_string(missing);
-        texts.progress = localizedText(locale, "%lld WPM to the next level", {number}, missing);
-        texts.accessibilityValue = localizedText(locale, "%lld WPM to %@",
+        texts.progress = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to the next level"),
+                                       {number}, missing);
+        texts.accessibilityValue = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to %@"),
                                                  {number, locale.text(speedLevelTitle(*tier.next))}, missing);
     } else {
         texts.isTopTier = true;
-        texts.progress = locale.text("Top speed tier reached");
+        texts.progress = locale.text(QT_TRANSLATE_NOOP("Home", "Top speed tier reached"));
         texts.accessibilityValue = texts.progress;
     }
     if (bestWpm >= 1) {
-        texts.best = localizedText(locale, "Best %@ WPM", {NumberTexts(locale.locale).whole(bestWpm)});
+        texts.best = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Best %@ WPM"),
+                                   {NumberTexts(locale.locale).whole(bestWpm)});
     }
     return texts;
 }

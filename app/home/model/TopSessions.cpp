@@ -22,12 +22,13 @@ SessionRowTexts SessionRowTexts::make(int64_t rank, std::string_view displayName
     texts.wpm = roundedWhole(wpm);
     texts.rankText = numbers.whole(rank);
     texts.speedText = numbers.whole(texts.wpm);
-    texts.accessibilityLabel = localizedText(locale, "Rank %lld, %@, %lld WPM",
+    texts.accessibilityLabel = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Rank %lld, %@, %lld WPM"),
                                              {std::to_string(rank), displayName, std::to_string(texts.wpm)});
     texts.hasTextLink = hasTextID && !textTitle.empty();
     if (texts.hasTextLink) {
-        texts.textLinkTooltip = localizedText(locale, "Practice \u201c%@\u201d", {textTitle});
-        texts.textLinkLabel = localizedText(locale, "Practice %@", {textTitle});
+        texts.textLinkTooltip =
+            localizedText(locale, QT_TRANSLATE_NOOP("Home", "Practice \u201c%@\u201d"), {textTitle});
+        texts.textLinkLabel = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Practice %@"), {textTitle});
     }
     return texts;
 }

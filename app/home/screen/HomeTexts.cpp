@@ -4,10 +4,23 @@
 #include <QLocale>
 #include <QTimeZone>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace keystrel {
+
+namespace {
+
+// The speed levels' titles come from the results' rules; the home page says them in its own catalogue.
+[[maybe_unused]] constexpr std::array<const char*, 7> speedLevelTitles{
+    QT_TRANSLATE_NOOP("Home", "Steady Start!"),     QT_TRANSLATE_NOOP("Home", "Gaining Momentum!"),
+    QT_TRANSLATE_NOOP("Home", "Great Pace!"),       QT_TRANSLATE_NOOP("Home", "Fantastic Speed!"),
+    QT_TRANSLATE_NOOP("Home", "Impressive Speed!"), QT_TRANSLATE_NOOP("Home", "Blazing Fast!"),
+    QT_TRANSLATE_NOOP("Home", "Lightning Speed!"),
+};
+
+} // namespace
 
 HomeLocale systemHomeLocale() {
     const QString name = QLocale::system().name();
