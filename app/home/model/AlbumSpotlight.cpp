@@ -33,9 +33,10 @@ SpotlightProgress SpotlightProgress::of(const KeptAlbum& album, const HomeLocale
     progress.fraction = album.fraction();
     progress.percent = roundedWhole(progress.fraction * 100);
     progress.percentText = NumberTexts(locale.locale).whole(progress.percent) + "%";
-    progress.passedText =
-        localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld of %lld texts passed"),
-                      {std::to_string(album.passed), std::to_string(album.total)}, album.total);
+    progress.passedText = localizedText(
+        locale, QT_TRANSLATE_N_NOOP("Home", "%lld of %lld texts passed"),
+        {NumberTexts(locale.locale).digits(album.passed), NumberTexts(locale.locale).digits(album.total)},
+        album.total);
     return progress;
 }
 

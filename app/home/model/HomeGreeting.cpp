@@ -49,7 +49,7 @@ std::string greetingLine(const std::optional<HomeStats>& stats, Date now, const 
     }
     if (days > 1) {
         return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "You last practiced %lld days ago."),
-                             {std::to_string(days)}, days);
+                             {NumberTexts(locale.locale).digits(days)}, days);
     }
     return locale.text(QT_TRANSLATE_NOOP("Home", "You practiced today. Keep it going!"));
 }

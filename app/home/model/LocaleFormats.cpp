@@ -71,6 +71,7 @@ icu::DateTimePatternGenerator* patternGenerator(const std::string& locale) {
 struct NumberTexts::Formats {
     std::unique_ptr<icu::NumberFormat> whole;
     std::unique_ptr<icu::NumberFormat> oneDecimal;
+    std::unique_ptr<icu::NumberFormat> digits;
 };
 
 NumberTexts::NumberTexts(const std::string& locale) : formats_(std::make_unique<Formats>()) {
@@ -87,6 +88,13 @@ NumberTexts::NumberTexts(const std::string& locale) : formats_(std::make_unique<
         formats_->oneDecimal->setMinimumFractionDigits(1);
         formats_->oneDecimal->setMaximumFractionDigits(1);
     }
+    status = U_ZERO_ERROR;
+    formats_->digits.reset(icu::NumberFormat::createInstance(icuLocale(locale), status));
+    if (U_FAILURE(status)) {
+        formats_->digits.reset();
+    } else {
+        formats_->digits->setGroupingUsed(false);
+    }
 }
 
 NumberTexts::~NumberTexts() = default;
@@ -97,6 +105,15 @@ std::string NumberTexts::whole(int64_t value) const {
     }
     icu::UnicodeString text;
     formats_->whole->format(value, text);
+    return utf8(text);
+}
+
+std::string NumberTexts::digits(int64_t value) const {
+    if (!formats_->digits) {
+        return std::to_string(value);
+    }
+    icu::UnicodeString text;
+    formats_->digits->format(value, text);
     return utf8(text);
 }
 

@@ -19,6 +19,8 @@ public:
     NumberTexts& operator=(const NumberTexts&) = delete;
 
     [[nodiscard]] std::string whole(int64_t value) const;
+    // In the locale's digits without grouping, for the counts inside a sentence ("Week 12").
+    [[nodiscard]] std::string digits(int64_t value) const;
     // Always exactly one fraction digit ("4.0").
     [[nodiscard]] std::string oneDecimal(double value) const;
 

@@ -18,8 +18,8 @@ std::string albumKindTag(bool isChallenging, const HomeLocale& locale) {
 }
 
 std::string albumTextsCount(int64_t textsCount, const HomeLocale& locale) {
-    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld texts"), {std::to_string(textsCount)},
-                         textsCount);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld texts"),
+                         {NumberTexts(locale.locale).digits(textsCount)}, textsCount);
 }
 
 std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageRating,

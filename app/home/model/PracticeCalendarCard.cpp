@@ -108,7 +108,8 @@ std::string calendarAccessibilityValue(const std::optional<PracticeCalendar>& ca
     return localizedText(locale,
                          days == 1 ? QT_TRANSLATE_N_NOOP("Home", "%@, on %lld day")
                                    : QT_TRANSLATE_N_NOOP("Home", "%@, on %lld days"),
-                         {calendarCountText(calendar, locale), std::to_string(days)}, days);
+                         {calendarCountText(calendar, locale), NumberTexts(locale.locale).digits(days)},
+                         days);
 }
 
 std::string calendarTooltipCount(int64_t runs, const HomeLocale& locale) {
@@ -128,7 +129,7 @@ std::vector<CalendarLegendEntry> calendarLegend(const HomeLocale& locale) {
                                              {1, locale.text(QT_TRANSLATE_NOOP("Home", "1–2 practices"))}};
     for (const int64_t runs : {3, 4, 6, 8}) {
         entries.push_back({runs, localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld+ practices"),
-                                               {std::to_string(runs)}, runs)});
+                                               {NumberTexts(locale.locale).digits(runs)}, runs)});
     }
     entries.push_back({11, locale.text(QT_TRANSLATE_NOOP("Home", "More than 10 practices"))});
     return entries;

@@ -49,8 +49,8 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
             slot.detail = weekdayAndDay.format(start);
             break;
         case SpeedRange::month:
-            slot.label =
-                localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"), {std::to_string(index + 1)});
+            slot.label = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"),
+                                       {NumberTexts(locale.locale).digits(index + 1)});
             slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
             break;
         case SpeedRange::year:

@@ -68,7 +68,7 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
             missing = std::numeric_limits<int64_t>::max();
         }
         missing = std::max<int64_t>(1, missing);
-        const std::string number = std::to_string(missing);
+        const std::string number = NumberTexts(locale.locale).digits(missing);
         texts.progress = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to the next level"),
                                        {number}, missing);
         texts.accessibilityValue = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to %@"),

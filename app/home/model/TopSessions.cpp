@@ -22,8 +22,9 @@ SessionRowTexts SessionRowTexts::make(int64_t rank, std::string_view displayName
     texts.wpm = roundedWhole(wpm);
     texts.rankText = numbers.whole(rank);
     texts.speedText = numbers.whole(texts.wpm);
-    texts.accessibilityLabel = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Rank %lld, %@, %lld WPM"),
-                                             {std::to_string(rank), displayName, std::to_string(texts.wpm)});
+    texts.accessibilityLabel = localizedText(
+        locale, QT_TRANSLATE_NOOP("Home", "Rank %lld, %@, %lld WPM"),
+        {NumberTexts(locale.locale).digits(rank), displayName, NumberTexts(locale.locale).digits(texts.wpm)});
     texts.hasTextLink = hasTextID && !textTitle.empty();
     if (texts.hasTextLink) {
         texts.textLinkTooltip =
