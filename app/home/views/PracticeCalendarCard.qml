@@ -112,8 +112,14 @@ CardSurface {
             Accessible.name: qsTr("Practice calendar")
             Accessible.description: root.calendar.accessibilityValue
 
+            // Right to left, the weeks run from the right edge, the weekday names stand at the right and
+            // the squares are painted flipped: every x is taken from the other edge.
             Item {
                 id: grid
+                readonly property bool mirrored: LayoutMirroring.enabled
+                function placed(x, width) {
+                    return mirrored ? grid.width - x - width : x
+                }
                 width: canvas.totalWidth
                 height: 19 + canvas.implicitHeight
 
@@ -121,7 +127,7 @@ CardSurface {
                     model: canvas.monthLabels
                     RoleText {
                         required property var modelData
-                        x: modelData.x
+                        x: grid.placed(modelData.x, width)
                         y: 0
                         role: "caption"
                         text: modelData.name
@@ -130,6 +136,7 @@ CardSurface {
                 }
 
                 Column {
+                    x: grid.placed(0, 25)
                     y: 19
                     spacing: 3
                     Accessible.ignored: true
@@ -150,8 +157,12 @@ CardSurface {
 
                 CalendarCanvas {
                     id: canvas
-                    x: 28
+                    x: grid.placed(28, width)
                     y: 19
+                    transform: Scale {
+                        origin.x: canvas.width / 2
+                        xScale: grid.mirrored ? -1 : 1
+                    }
                     width: implicitWidth
                     height: implicitHeight
                     calendar: root.calendar
@@ -165,7 +176,7 @@ CardSurface {
                     objectName: "dayTooltip"
                     visible: canvas.hasHoveredDay
                     readonly property point place: (canvas.tooltipCount, canvas.tooltipPosition(width, height))
-                    x: place.x
+                    x: grid.placed(place.x, width)
                     y: place.y
                     z: 2
                     width: tooltipRow.implicitWidth + 20

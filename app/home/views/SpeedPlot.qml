@@ -36,13 +36,22 @@ Item {
     readonly property var callout: picked === null || !model ? null : model.speedCallout(picked)
     readonly property var pickedSlot: callout ? slots[callout.index] : null
 
-    function xOf(value) {
+    // Right to left, time runs from the right and the value marks stand at the right: every x is taken
+    // from the other edge, and the curve, drawn left to right, is flipped.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    function flipped(x) {
+        return mirrored ? width - x : x
+    }
+    function unflippedXOf(value) {
         const span = domain[1] - domain[0]
         return plotX + (span > 0 ? plotWidth * (value - domain[0]) / span : 0)
     }
+    function xOf(value) {
+        return flipped(unflippedXOf(value))
+    }
     function valueAt(x) {
         const span = domain[1] - domain[0]
-        return domain[0] + (plotWidth > 0 ? span * (x - plotX) / plotWidth : 0)
+        return domain[0] + (plotWidth > 0 ? span * (flipped(x) - plotX) / plotWidth : 0)
     }
     function yOf(value) {
         return plotTop + plotHeight - (scaleHigh > 0 ? plotHeight * value / scaleHigh : 0)
@@ -53,7 +62,8 @@ Item {
             return ""
         if (plotted.length === 1)
             return ""
-        return ChartMarks.monotonePath(plotted.map(slot => xOf(slot.index)), plotted.map(slot => yOf(slot.wpm)))
+        return ChartMarks.monotonePath(plotted.map(slot => unflippedXOf(slot.index)),
+                                       plotted.map(slot => yOf(slot.wpm)))
     }
 
     Accessible.role: Accessible.Chart
@@ -77,13 +87,14 @@ Item {
             height: 1
             y: plot.yOf(modelData)
             Rectangle {
-                x: plot.plotX
+                x: plot.mirrored ? plot.width - plot.plotX - plot.plotWidth : plot.plotX
                 width: plot.plotWidth
                 height: 1
                 color: ColorTokens.separator
                 opacity: 0.6
             }
             Text {
+                x: plot.mirrored ? plot.width - plot.axisWidth : 0
                 width: plot.axisWidth
                 horizontalAlignment: Text.AlignRight
                 anchors.verticalCenter: parent.verticalCenter
@@ -124,6 +135,10 @@ Item {
     Shape {
         anchors.fill: parent
         visible: plot.line !== ""
+        transform: Scale {
+            origin.x: plot.width / 2
+            xScale: plot.mirrored ? -1 : 1
+        }
 
         ShapePath {
             strokeWidth: 0
@@ -136,8 +151,8 @@ Item {
             }
             PathSvg {
                 path: plot.line === "" ? ""
-                    : plot.line + " L " + plot.xOf(plot.plotted[plot.plotted.length - 1].index) + " " + (plot.plotTop + plot.plotHeight)
-                      + " L " + plot.xOf(plot.plotted[0].index) + " " + (plot.plotTop + plot.plotHeight) + " Z"
+                    : plot.line + " L " + plot.unflippedXOf(plot.plotted[plot.plotted.length - 1].index) + " " + (plot.plotTop + plot.plotHeight)
+                      + " L " + plot.unflippedXOf(plot.plotted[0].index) + " " + (plot.plotTop + plot.plotHeight) + " Z"
             }
         }
         ShapePath {
