@@ -38,14 +38,7 @@ TEST(HomeLocale, UsesTheTranslationWithItsPluralFormAndFallsBackToTheKey) {
     EXPECT_EQ(locale.text("Casual"), "Casual");
 }
 
-TEST(LocaleFormats, WritesNumbersAndDatesTheLocaleWay) {
-    EXPECT_EQ(NumberTexts("en_US").whole(1234567), "1,234,567");
-    EXPECT_EQ(NumberTexts("de_DE").whole(1234), "1.234");
-    EXPECT_EQ(NumberTexts("en_US").oneDecimal(4), "4.0");
-    EXPECT_EQ(NumberTexts("de_DE").oneDecimal(4.25), "4,2");
-    // Counts inside a sentence keep the locale's digits but take no grouping.
-    EXPECT_EQ(NumberTexts("en_US").digits(1234), "1234");
-    EXPECT_EQ(NumberTexts("ar_EG").digits(1234), "\u0661\u0662\u0663\u0664");
+TEST(LocaleFormats, WritesDatesTheLocaleWay) {
     const Date moment = utcDate(2025, 1, 5, 23, 7);
     EXPECT_EQ(DateTexts("en_US", "UTC", "EEEEMMMd").format(moment), "Sunday, Jan 5");
     EXPECT_EQ(DateTexts("en_US", "Asia/Tokyo", "EEEEMMMd").format(moment), "Monday, Jan 6");

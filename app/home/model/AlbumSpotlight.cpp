@@ -2,6 +2,7 @@
 
 #include "app/home/model/HomeFigures.h"
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -32,10 +33,10 @@ SpotlightProgress SpotlightProgress::of(const KeptAlbum& album, const HomeLocale
     progress.isCompleted = album.status == AlbumRun::Status::completed;
     progress.fraction = album.fraction();
     progress.percent = roundedWhole(progress.fraction * 100);
-    progress.percentText = NumberTexts(locale.locale).whole(progress.percent) + "%";
+    progress.percentText = wholeText(locale.locale, progress.percent) + "%";
     progress.passedText = localizedText(
         locale, QT_TRANSLATE_N_NOOP("Home", "%lld of %lld texts passed"),
-        {NumberTexts(locale.locale).digits(album.passed), NumberTexts(locale.locale).digits(album.total)},
+        {wholeText(locale.locale, album.passed, false), wholeText(locale.locale, album.total, false)},
         album.total);
     return progress;
 }

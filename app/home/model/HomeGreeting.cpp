@@ -1,6 +1,7 @@
 #include "app/home/model/HomeGreeting.h"
 
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,7 @@ std::string greetingLine(const std::optional<HomeStats>& stats, Date now, const 
     }
     if (days > 1) {
         return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "You last practiced %lld days ago."),
-                             {NumberTexts(locale.locale).digits(days)}, days);
+                             {wholeText(locale.locale, days, false)}, days);
     }
     return locale.text(QT_TRANSLATE_NOOP("Home", "You practiced today. Keep it going!"));
 }

@@ -1,12 +1,10 @@
 #include "app/home/model/LocaleFormats.h"
 
 #include <chrono>
-#include <cstdio>
 #include <map>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
-#include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -67,66 +65,6 @@ icu::DateTimePatternGenerator* patternGenerator(const std::string& locale) {
 }
 
 } // namespace
-
-struct NumberTexts::Formats {
-    std::unique_ptr<icu::NumberFormat> whole;
-    std::unique_ptr<icu::NumberFormat> oneDecimal;
-    std::unique_ptr<icu::NumberFormat> digits;
-};
-
-NumberTexts::NumberTexts(const std::string& locale) : formats_(std::make_unique<Formats>()) {
-    UErrorCode status = U_ZERO_ERROR;
-    formats_->whole.reset(icu::NumberFormat::createInstance(icuLocale(locale), status));
-    if (U_FAILURE(status)) {
-        formats_->whole.reset();
-    }
-    status = U_ZERO_ERROR;
-    formats_->oneDecimal.reset(icu::NumberFormat::createInstance(icuLocale(locale), status));
-    if (U_FAILURE(status)) {
-        formats_->oneDecimal.reset();
-    } else {
-        formats_->oneDecimal->setMinimumFractionDigits(1);
-        formats_->oneDecimal->setMaximumFractionDigits(1);
-    }
-    status = U_ZERO_ERROR;
-    formats_->digits.reset(icu::NumberFormat::createInstance(icuLocale(locale), status));
-    if (U_FAILURE(status)) {
-        formats_->digits.reset();
-    } else {
-        formats_->digits->setGroupingUsed(false);
-    }
-}
-
-NumberTexts::~NumberTexts() = default;
-
-std::string NumberTexts::whole(int64_t value) const {
-    if (!formats_->whole) {
-        return std::to_string(value);
-    }
-    icu::UnicodeString text;
-    formats_->whole->format(value, text);
-    return utf8(text);
-}
-
-std::string NumberTexts::digits(int64_t value) const {
-    if (!formats_->digits) {
-        return std::to_string(value);
-    }
-    icu::UnicodeString text;
-    formats_->digits->format(value, text);
-    return utf8(text);
-}
-
-std::string NumberTexts::oneDecimal(double value) const {
-    if (!formats_->oneDecimal) {
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "%.1f", value);
-        return text.data();
-    }
-    icu::UnicodeString text;
-    formats_->oneDecimal->format(value, text);
-    return utf8(text);
-}
 
 struct DateTexts::Format {
     std::unique_ptr<icu::SimpleDateFormat> format;

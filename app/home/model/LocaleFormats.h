@@ -10,25 +10,6 @@
 
 namespace keystrel {
 
-// Whole numbers and ratings written as the user's locale writes them, grouping separators included.
-class NumberTexts {
-public:
-    explicit NumberTexts(const std::string& locale);
-    ~NumberTexts();
-    NumberTexts(const NumberTexts&) = delete;
-    NumberTexts& operator=(const NumberTexts&) = delete;
-
-    [[nodiscard]] std::string whole(int64_t value) const;
-    // In the locale's digits without grouping, for the counts inside a sentence ("Week 12").
-    [[nodiscard]] std::string digits(int64_t value) const;
-    // Always exactly one fraction digit ("4.0").
-    [[nodiscard]] std::string oneDecimal(double value) const;
-
-private:
-    struct Formats;
-    std::unique_ptr<Formats> formats_;
-};
-
 // Dates written from an ICU skeleton ("MMMd", "EEEE") in the order and calendar of the user's locale, in one
 // time zone: "UTC" for the statistics' days and months, the user's own zone for moments.
 class DateTexts {

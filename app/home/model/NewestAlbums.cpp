@@ -1,6 +1,7 @@
 #include "app/home/model/NewestAlbums.h"
 
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -19,7 +20,7 @@ std::string albumKindTag(bool isChallenging, const HomeLocale& locale) {
 
 std::string albumTextsCount(int64_t textsCount, const HomeLocale& locale) {
     return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld texts"),
-                         {NumberTexts(locale.locale).digits(textsCount)}, textsCount);
+                         {wholeText(locale.locale, textsCount, false)}, textsCount);
 }
 
 std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageRating,
@@ -27,7 +28,7 @@ std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageR
     if (reviewsCount < 1) {
         return std::nullopt;
     }
-    return NumberTexts(locale.locale).oneDecimal(averageRating);
+    return decimalText(locale.locale, averageRating, 1);
 }
 
 } // namespace keystrel

@@ -1,6 +1,7 @@
 #include "app/home/model/PracticeCalendarCard.h"
 
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,7 @@ std::string calendarCountText(const std::optional<PracticeCalendar>& calendar, c
         return locale.text(QT_TRANSLATE_NOOP("Home", "1 practice in the last year"), 1);
     }
     return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%@ practices in the last year"),
-                         {NumberTexts(locale.locale).whole(total)}, total);
+                         {wholeText(locale.locale, total)}, total);
 }
 
 std::string calendarAccessibilityValue(const std::optional<PracticeCalendar>& calendar,
@@ -108,8 +109,7 @@ std::string calendarAccessibilityValue(const std::optional<PracticeCalendar>& ca
     return localizedText(locale,
                          days == 1 ? QT_TRANSLATE_N_NOOP("Home", "%@, on %lld day")
                                    : QT_TRANSLATE_N_NOOP("Home", "%@, on %lld days"),
-                         {calendarCountText(calendar, locale), NumberTexts(locale.locale).digits(days)},
-                         days);
+                         {calendarCountText(calendar, locale), wholeText(locale.locale, days, false)}, days);
 }
 
 std::string calendarTooltipCount(int64_t runs, const HomeLocale& locale) {
@@ -117,7 +117,7 @@ std::string calendarTooltipCount(int64_t runs, const HomeLocale& locale) {
         return locale.text(QT_TRANSLATE_NOOP("Home", "1 practice"), 1);
     }
     return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%@ practices"),
-                         {NumberTexts(locale.locale).whole(runs)}, runs);
+                         {wholeText(locale.locale, runs)}, runs);
 }
 
 std::string calendarTooltipDate(Date day, const HomeLocale& locale) {
@@ -129,7 +129,7 @@ std::vector<CalendarLegendEntry> calendarLegend(const HomeLocale& locale) {
                                              {1, locale.text(QT_TRANSLATE_NOOP("Home", "1–2 practices"))}};
     for (const int64_t runs : {3, 4, 6, 8}) {
         entries.push_back({runs, localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld+ practices"),
-                                               {NumberTexts(locale.locale).digits(runs)}, runs)});
+                                               {wholeText(locale.locale, runs, false)}, runs)});
     }
     entries.push_back({11, locale.text(QT_TRANSLATE_NOOP("Home", "More than 10 practices"))});
     return entries;

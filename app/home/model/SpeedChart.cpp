@@ -1,6 +1,7 @@
 #include "app/home/model/SpeedChart.h"
 
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 #include "data/queries/Streak.h"
 
 #include <map>
@@ -12,14 +13,14 @@ namespace {
 constexpr const char* utc = "UTC";
 
 std::vector<SpeedChart::Slot> runSlots(const SpeedHistory& history, const HomeLocale& locale) {
-    const NumberTexts numbers(locale.locale);
     // Month, day, hour with the locale's AM/PM marker where it uses one, and minute.
     const DateTexts moment(locale.locale, locale.timeZone, "MMMdjmm");
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.points.size(); ++i) {
         const SpeedPoint& point = history.points[i];
         const auto index = static_cast<int64_t>(i);
-        slots.push_back({index, numbers.whole(index + 1), moment.format(point.date), point.wpm, 1});
+        slots.push_back(
+            {index, wholeText(locale.locale, index + 1), moment.format(point.date), point.wpm, 1});
     }
     return slots;
 }
@@ -50,7 +51,7 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
             break;
         case SpeedRange::month:
             slot.label = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"),
-                                       {NumberTexts(locale.locale).digits(index + 1)});
+                                       {wholeText(locale.locale, index + 1, false)});
             slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
             break;
         case SpeedRange::year:

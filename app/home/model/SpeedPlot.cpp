@@ -2,6 +2,7 @@
 
 #include "app/home/model/HomeFigures.h"
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ std::optional<std::string> speedAxisLabel(const SpeedChart& chart, double value)
 std::string slotSpeedText(const SpeedChart::Slot& slot, const HomeLocale& locale) {
     const int64_t wpm = roundedWhole(slot.wpm.value_or(0));
     return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM"),
-                         {NumberTexts(locale.locale).digits(wpm)}, wpm);
+                         {wholeText(locale.locale, wpm, false)}, wpm);
 }
 
 std::vector<std::string> speedCallout(const SpeedChart& chart, const SpeedChart::Slot& slot,
@@ -56,7 +57,7 @@ std::vector<std::string> speedCallout(const SpeedChart& chart, const SpeedChart:
         lines.push_back(slot.runs == 1
                             ? locale.text(QT_TRANSLATE_NOOP("Home", "1 run"), 1)
                             : localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld runs, on average"),
-                                            {NumberTexts(locale.locale).digits(slot.runs)}, slot.runs));
+                                            {wholeText(locale.locale, slot.runs, false)}, slot.runs));
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "app/home/model/HomeFigures.h"
 #include "app/home/model/LocaleFormats.h"
 #include "app/results/model/SpeedSummary.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -68,7 +69,7 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
             missing = std::numeric_limits<int64_t>::max();
         }
         missing = std::max<int64_t>(1, missing);
-        const std::string number = NumberTexts(locale.locale).digits(missing);
+        const std::string number = wholeText(locale.locale, missing, false);
         texts.progress = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to the next level"),
                                        {number}, missing);
         texts.accessibilityValue = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to %@"),
@@ -80,7 +81,7 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
     }
     if (bestWpm >= 1) {
         texts.best = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Best %@ WPM"),
-                                   {NumberTexts(locale.locale).whole(bestWpm)});
+                                   {wholeText(locale.locale, bestWpm)});
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "app/home/model/HomeFigures.h"
 #include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -17,14 +18,13 @@ TopSessionsContent topSessionsContent(bool isOnlineAvailable, TopSessionsState s
 
 SessionRowTexts SessionRowTexts::make(int64_t rank, std::string_view displayName, double wpm, bool hasTextID,
                                       std::string_view textTitle, const HomeLocale& locale) {
-    const NumberTexts numbers(locale.locale);
     SessionRowTexts texts;
     texts.wpm = roundedWhole(wpm);
-    texts.rankText = numbers.whole(rank);
-    texts.speedText = numbers.whole(texts.wpm);
+    texts.rankText = wholeText(locale.locale, rank);
+    texts.speedText = wholeText(locale.locale, texts.wpm);
     texts.accessibilityLabel = localizedText(
         locale, QT_TRANSLATE_NOOP("Home", "Rank %lld, %@, %lld WPM"),
-        {NumberTexts(locale.locale).digits(rank), displayName, NumberTexts(locale.locale).digits(texts.wpm)});
+        {wholeText(locale.locale, rank, false), displayName, wholeText(locale.locale, texts.wpm, false)});
     texts.hasTextLink = hasTextID && !textTitle.empty();
     if (texts.hasTextLink) {
         texts.textLinkTooltip =

@@ -7,6 +7,7 @@
 #include "app/home/model/SpeedPlot.h"
 #include "app/home/model/TopSessions.h"
 #include "app/results/model/SpeedSummary.h"
+#include "core/NumberText.h"
 
 #include <QUrl>
 
@@ -33,16 +34,15 @@ QVariant whole(int64_t value) {
 } // namespace
 
 QVariantMap cockpitValue(const CockpitFigures& figures, const HomeLocale& locale) {
-    const NumberTexts numbers(locale.locale);
     const SpeedTierMeterTexts meter = SpeedTierMeterTexts::make(figures.tierWpm, figures.bestWpm, locale);
     return {
         {QStringLiteral("levelTitle"), qText(locale.text(speedLevelTitle(ui::speedLevel(figures.tierWpm))))},
         {QStringLiteral("rankedWpm"), whole(figures.rankedWpm)},
-        {QStringLiteral("rankedText"), qText(numbers.whole(figures.rankedWpm))},
-        {QStringLiteral("practiceText"), qText(numbers.whole(figures.practiceWpm))},
-        {QStringLiteral("rankedCount"), qText(numbers.whole(figures.rankedCount))},
-        {QStringLiteral("practiceCount"), qText(numbers.whole(figures.practiceCount))},
-        {QStringLiteral("wordsCount"), qText(numbers.whole(figures.wordsCount))},
+        {QStringLiteral("rankedText"), qText(wholeText(locale.locale, figures.rankedWpm))},
+        {QStringLiteral("practiceText"), qText(wholeText(locale.locale, figures.practiceWpm))},
+        {QStringLiteral("rankedCount"), qText(wholeText(locale.locale, figures.rankedCount))},
+        {QStringLiteral("practiceCount"), qText(wholeText(locale.locale, figures.practiceCount))},
+        {QStringLiteral("wordsCount"), qText(wholeText(locale.locale, figures.wordsCount))},
         {QStringLiteral("isTopTier"), meter.isTopTier},
         {QStringLiteral("meterText"), qText(meter.progress)},
         {QStringLiteral("bestText"), meter.best ? qText(*meter.best) : QString()},
