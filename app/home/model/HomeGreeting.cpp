@@ -1,6 +1,6 @@
 #include "app/home/model/HomeGreeting.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ constexpr std::array<const char*, 8> tipKeys{
 } // namespace
 
 std::string timeGreeting(Date now, const HomeLocale& locale) {
-    const int hour = localHour(now, locale.timeZone);
+    const int hour = UserCalendar(locale.locale, locale.timeZone).hour(now);
     if (hour >= 5 && hour <= 11) {
         return locale.text(QT_TRANSLATE_NOOP("Home", "Good morning"));
     }
@@ -43,7 +43,8 @@ std::string greetingLine(const std::optional<HomeStats>& stats, Date now, const 
         return locale.text(
             QT_TRANSLATE_NOOP("Home", "Start with a practice run, or write a text of your own to type."));
     }
-    const int64_t days = localDaysBetween(*stats->lastSessionDate, now, locale.timeZone);
+    const int64_t days =
+        UserCalendar(locale.locale, locale.timeZone).daysBetween(*stats->lastSessionDate, now);
     if (days == 1) {
         return locale.text(
             QT_TRANSLATE_NOOP("Home", "You last practiced yesterday. Keep the momentum going!"));

@@ -1,6 +1,5 @@
 #include "app/home/model/NewestAlbums.h"
 
-#include "app/home/model/LocaleFormats.h"
 #include "core/NumberText.h"
 
 namespace keystrel {

@@ -1,6 +1,6 @@
 #include "app/home/model/PracticeCalendarCard.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
@@ -121,7 +121,7 @@ std::string calendarTooltipCount(int64_t runs, const HomeLocale& locale) {
 }
 
 std::string calendarTooltipDate(Date day, const HomeLocale& locale) {
-    return DateTexts(locale.locale, "UTC", "yMMMEd").format(day);
+    return UserCalendar(locale.locale, "UTC").dateText(day, "yMMMEd");
 }
 
 std::vector<CalendarLegendEntry> calendarLegend(const HomeLocale& locale) {

@@ -1,6 +1,6 @@
 #include "app/home/model/SpeedChart.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
 #include "core/NumberText.h"
 #include "data/queries/Streak.h"
 
@@ -10,17 +10,15 @@ namespace keystrel {
 
 namespace {
 
-constexpr const char* utc = "UTC";
-
 std::vector<SpeedChart::Slot> runSlots(const SpeedHistory& history, const HomeLocale& locale) {
     // Month, day, hour with the locale's AM/PM marker where it uses one, and minute.
-    const DateTexts moment(locale.locale, locale.timeZone, "MMMdjmm");
+    const UserCalendar local(locale.locale, locale.timeZone);
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.points.size(); ++i) {
         const SpeedPoint& point = history.points[i];
         const auto index = static_cast<int64_t>(i);
-        slots.push_back(
-            {index, wholeText(locale.locale, index + 1), moment.format(point.date), point.wpm, 1});
+        slots.push_back({index, wholeText(locale.locale, index + 1), local.dateText(point.date, "MMMdjmm"),
+                         point.wpm, 1});
     }
     return slots;
 }
@@ -30,11 +28,8 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
     for (const SpeedPoint& point : history.points) {
         points.emplace(point.date, &point);
     }
-    const DateTexts weekday(locale.locale, utc, "EEE");
-    const DateTexts weekdayAndDay(locale.locale, utc, "EEEEMMMd");
-    const DateTexts day(locale.locale, utc, "MMMd");
-    const DateTexts month(locale.locale, utc, "MMM");
-    const DateTexts monthAndYear(locale.locale, utc, "yMMMM");
+    // The statistics' days and months are UTC days.
+    const UserCalendar days(locale.locale, "UTC");
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.buckets.size(); ++i) {
         const Date start = history.buckets[i];
@@ -46,17 +41,18 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
         }
         switch (history.range) {
         case SpeedRange::week:
-            slot.label = weekday.format(start);
-            slot.detail = weekdayAndDay.format(start);
+            slot.label = days.dateText(start, "EEE");
+            slot.detail = days.dateText(start, "EEEEMMMd");
             break;
         case SpeedRange::month:
             slot.label = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"),
                                        {wholeText(locale.locale, index + 1, false)});
-            slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
+            slot.detail = days.dateText(start, "MMMd") + " \u2013 " +
+                          days.dateText(Streak::calendar.addDays(start, 6), "MMMd");
             break;
         case SpeedRange::year:
-            slot.label = month.format(start);
-            slot.detail = monthAndYear.format(start);
+            slot.label = days.dateText(start, "MMM");
+            slot.detail = days.dateText(start, "yMMMM");
             break;
         case SpeedRange::lastTenRuns:
             break;

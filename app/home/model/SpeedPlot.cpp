@@ -1,7 +1,6 @@
 #include "app/home/model/SpeedPlot.h"
 
 #include "app/home/model/HomeFigures.h"
-#include "app/home/model/LocaleFormats.h"
 #include "core/NumberText.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "app/home/model/SpeedTiers.h"
 
 #include "app/home/model/HomeFigures.h"
-#include "app/home/model/LocaleFormats.h"
 #include "app/results/model/SpeedSummary.h"
 #include "core/NumberText.h"
 

@@ -1,7 +1,6 @@
 #include "HomeValues.h"
 
 #include "app/home/model/AlbumSpotlight.h"
-#include "app/home/model/LocaleFormats.h"
 #include "app/home/model/NewestAlbums.h"
 #include "app/home/model/PracticeCalendarCard.h"
 #include "app/home/model/SpeedPlot.h"
