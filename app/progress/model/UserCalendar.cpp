@@ -96,7 +96,8 @@ struct UserCalendar::Engine {
         }
         status = U_ZERO_ERROR;
         auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-        format->adoptCalendar(gregorianCalendar(timeZoneID, locale).release());
+        // A copy of the engine's own calendar: making a new one reads the locale's week data again.
+        format->adoptCalendar(calendar->clone());
         return format;
     }
 
