@@ -35,6 +35,7 @@ class InstanceClaim;
 class InterfaceLanguageSetting;
 class NoticesLoading;
 class NoticesModel;
+class NotificationAccess;
 class NotificationReminders;
 class PracticeModel;
 class ProgressModel;
@@ -116,8 +117,9 @@ private:
     NoticesModel* m_notices = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
-    // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
+    // The about links and the privacy policy, terms and donation pages (AboutLinks::map).
     QVariantMap m_aboutLinks;
+    NotificationAccess* m_notificationAccess = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

@@ -1,0 +1,69 @@
+#include "CountryChoice.h"
+
+#include "ChangeProblem.h"
+
+namespace keystrel {
+
+CountryChoice::CountryChoice(QObject* parent) : QObject(parent) {
+    connect(this, &CountryChoice::accountChanged, this, &CountryChoice::isLockedChanged);
+    connect(this, &CountryChoice::isSavingChanged, this, &CountryChoice::isLockedChanged);
+}
+
+void CountryChoice::setAccount(AccountModel* account) {
+    if (account == m_account) {
+        return;
+    }
+    if (m_account) {
+        disconnect(m_account, nullptr, this, nullptr);
+    }
+    m_account = account;
+    if (m_account) {
+        connect(m_account, &AccountModel::accountChanged, this, &CountryChoice::accountChanged);
+    }
+    emit accountChanged();
+}
+
+QString CountryChoice::selection() const {
+    if (!m_account || !m_account->account()) {
+        return {};
+    }
+    return QString::fromStdString(m_account->account()->country).toLower();
+}
+
+bool CountryChoice::isLocked() const {
+    return m_isSaving || (m_account && m_account->account() && m_account->account()->needsSignIn);
+}
+
+void CountryChoice::choose(const QString& code) {
+    if (!m_account || m_isSaving || code == selection()) {
+        return;
+    }
+    setProblem({});
+    setSaving(true);
+    QPointer<CountryChoice> self(this);
+    m_account->changeCountry(code.toStdString(), [self](std::exception_ptr error) {
+        if (!self) {
+            return;
+        }
+        if (error) {
+            self->setProblem(changeProblem(error, {}, tr("The country could not be changed. Try again.")));
+        }
+        self->setSaving(false);
+    });
+}
+
+void CountryChoice::setProblem(const QString& problem) {
+    if (problem != m_problem) {
+        m_problem = problem;
+        emit problemChanged();
+    }
+}
+
+void CountryChoice::setSaving(bool saving) {
+    if (saving != m_isSaving) {
+        m_isSaving = saving;
+        emit isSavingChanged();
+    }
+}
+
+} // namespace keystrel
