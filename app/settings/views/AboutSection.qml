@@ -27,6 +27,8 @@ Item {
 
         AppEmblem {
             size: 72
+            Layout.preferredWidth: size
+            Layout.preferredHeight: size
             Layout.alignment: Qt.AlignTop
         }
 

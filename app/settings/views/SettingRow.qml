@@ -33,6 +33,8 @@ Item {
         EmojiIcon {
             emoji: root.emoji
             size: "tile"
+            Layout.preferredWidth: side
+            Layout.preferredHeight: side
             Layout.alignment: Qt.AlignVCenter
         }
 

@@ -214,8 +214,16 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: doneButton.implicitHeight + 24
-        color: ColorTokens.windowBackground
+        // The sheet's lower corners are round; its upper edge is square under the divider.
+        radius: 13
+        color: Qt.rgba(ColorTokens.windowBackground.r, ColorTokens.windowBackground.g,
+                       ColorTokens.windowBackground.b, 0.92)
 
+        Rectangle {
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
         Rectangle {
             width: parent.width
             height: 1
