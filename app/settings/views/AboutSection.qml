@@ -70,6 +70,7 @@ Item {
             FlowLayout {
                 objectName: "aboutLinks"
                 visible: root.links.length > 0
+                mirrored: LayoutMirroring.enabled
                 spacing: 16
                 lineSpacing: 4
                 Layout.fillWidth: true

@@ -12,8 +12,9 @@ Item {
     property AccountModel account
     property url privacyPolicyURL
     property url termsURL
-    // The sign-in flow whose sheet is open, or null.
+    // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
     property AuthFlowModel flow: null
+    property bool showsFlow: false
 
     signal openLink(url link)
 
@@ -21,6 +22,11 @@ Item {
 
     function openFlow(step) {
         flow = account.authFlow(step)
+        showsFlow = true
+    }
+    function closeFlow() {
+        showsFlow = false
+        flow = null
     }
 
     width: parent ? parent.width : implicitWidth
@@ -70,8 +76,8 @@ Item {
     SheetFrame {
         objectName: "settingsAuthSheet"
         framed: false
-        shown: root.flow !== null
-        onDismissed: root.flow = null
+        shown: root.showsFlow
+        onDismissed: root.closeFlow()
 
         // Made with the flow of its opening, which it keeps while it closes.
         sheetSource: "qrc:/qt/qml/Keystrel/Account/AuthSheet.qml"
@@ -79,7 +85,7 @@ Item {
         onSheetItemChanged: {
             if (!sheetItem)
                 return
-            sheetItem.close.connect(() => root.flow = null)
+            sheetItem.close.connect(() => root.closeFlow())
             sheetItem.openLink.connect(link => root.openLink(link))
         }
     }

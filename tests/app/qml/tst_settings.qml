@@ -133,6 +133,32 @@ Item {
             verify(!findChild(user, "guestBanner").visible && !findChild(user, "sessionEndedBanner").visible)
         }
 
+        function test_signingInAndThePictureOpenTheirSheetsOverTheSettings() {
+            const settings = view("guest")
+            AccountFixtures.start(settings.account)
+            const authSheet = findChild(settings, "settingsAuthSheet")
+            tryVerify(() => findChild(settings, "signInButton").enabled)
+            mouseClick(findChild(settings, "signInButton"))
+            tryVerify(() => authSheet.opened)
+            verify(authSheet.sheetItem.flow !== null, "the sheet has the flow it was opened for")
+            compare(authSheet.sheetItem.flow.step, "signIn")
+            tryVerify(() => authSheet.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !authSheet.opened)
+            mouseClick(findChild(settings, "createAccountButton"))
+            tryVerify(() => authSheet.opened)
+            compare(authSheet.sheetItem.flow.step, "register")
+            authSheet.sheetItem.close()
+            tryVerify(() => !authSheet.visible && authSheet.sheetItem === null)
+
+            const pictureSheet = findChild(settings, "settingsPictureSheet")
+            mouseClick(findChild(settings, "changePictureButton"))
+            tryVerify(() => pictureSheet.opened)
+            compare(pictureSheet.sheetItem.source, "SettingsPage")
+            mouseClick(findChild(pictureSheet.sheetItem, "cancelButton"))
+            tryVerify(() => !pictureSheet.opened)
+        }
+
         function test_theNameEditorOpensFocusedAndEscapeClosesOnlyIt() {
             const settings = view("signedIn")
             const row = findChild(settings, "displayNameRow")
