@@ -4,23 +4,9 @@
 
 namespace keystrel {
 
-CountryChoice::CountryChoice(QObject* parent) : QObject(parent) {
+CountryChoice::CountryChoice(QObject* parent) : AccountRowState(parent) {
     connect(this, &CountryChoice::accountChanged, this, &CountryChoice::isLockedChanged);
     connect(this, &CountryChoice::isSavingChanged, this, &CountryChoice::isLockedChanged);
-}
-
-void CountryChoice::setAccount(AccountModel* account) {
-    if (account == m_account) {
-        return;
-    }
-    if (m_account) {
-        disconnect(m_account, nullptr, this, nullptr);
-    }
-    m_account = account;
-    if (m_account) {
-        connect(m_account, &AccountModel::accountChanged, this, &CountryChoice::accountChanged);
-    }
-    emit accountChanged();
 }
 
 QString CountryChoice::selection() const {
@@ -31,7 +17,7 @@ QString CountryChoice::selection() const {
 }
 
 bool CountryChoice::isLocked() const {
-    return m_isSaving || (m_account && m_account->account() && m_account->account()->needsSignIn);
+    return m_isSaving || sessionEnded();
 }
 
 void CountryChoice::choose(const QString& code) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/account/session/AccountModel.h"
+#include "AccountRowState.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,11 +9,10 @@ namespace keystrel {
 
 // The passing state of the country row: a change on its way and the problem of the last failed one. The
 // selection is always the stored account's, so a pending or failed change still shows the old country.
-class CountryChoice : public QObject {
+class CountryChoice : public AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(keystrel::AccountModel* account READ account WRITE setAccount NOTIFY accountChanged)
     // The account's country in lower case; empty without an account.
     Q_PROPERTY(QString selection READ selection NOTIFY accountChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
@@ -26,8 +23,6 @@ class CountryChoice : public QObject {
 public:
     explicit CountryChoice(QObject* parent = nullptr);
 
-    [[nodiscard]] AccountModel* account() const { return m_account; }
-    void setAccount(AccountModel* account);
     [[nodiscard]] QString selection() const;
     [[nodiscard]] QString problem() const { return m_problem; }
     [[nodiscard]] bool isSaving() const noexcept { return m_isSaving; }
@@ -37,7 +32,6 @@ public:
     Q_INVOKABLE void choose(const QString& code);
 
 signals:
-    void accountChanged();
     void problemChanged();
     void isSavingChanged();
     void isLockedChanged();
@@ -46,7 +40,6 @@ private:
     void setProblem(const QString& problem);
     void setSaving(bool saving);
 
-    QPointer<AccountModel> m_account;
     QString m_problem;
     bool m_isSaving = false;
 };

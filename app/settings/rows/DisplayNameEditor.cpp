@@ -6,25 +6,7 @@
 
 namespace keystrel {
 
-DisplayNameEditor::DisplayNameEditor(QObject* parent) : QObject(parent) {}
-
-void DisplayNameEditor::setAccount(AccountModel* account) {
-    if (account == m_account) {
-        return;
-    }
-    if (m_account) {
-        disconnect(m_account, nullptr, this, nullptr);
-    }
-    m_account = account;
-    if (m_account) {
-        connect(m_account, &AccountModel::accountChanged, this, &DisplayNameEditor::accountChanged);
-    }
-    emit accountChanged();
-}
-
-bool DisplayNameEditor::isLocked() const {
-    return m_account && m_account->account() && m_account->account()->needsSignIn;
-}
+DisplayNameEditor::DisplayNameEditor(QObject* parent) : AccountRowState(parent) {}
 
 void DisplayNameEditor::setDraft(const QString& text) {
     if (text != m_draft) {

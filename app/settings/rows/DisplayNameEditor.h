@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/account/session/AccountModel.h"
+#include "AccountRowState.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,11 +10,10 @@ namespace keystrel {
 // The passing state of the display-name row: the draft while the name is edited, the problem beneath the
 // row, and a change on its way. The name is checked and compared as the account model sends it (spaces and
 // tabs trimmed, line breaks kept). A change still completes when the row goes; it only stops reporting here.
-class DisplayNameEditor : public QObject {
+class DisplayNameEditor : public AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(keystrel::AccountModel* account READ account WRITE setAccount NOTIFY accountChanged)
     Q_PROPERTY(bool isEditing READ isEditing NOTIFY isEditingChanged)
     // Every edit replaces it and clears the problem.
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
@@ -29,14 +26,12 @@ class DisplayNameEditor : public QObject {
 public:
     explicit DisplayNameEditor(QObject* parent = nullptr);
 
-    [[nodiscard]] AccountModel* account() const { return m_account; }
-    void setAccount(AccountModel* account);
     [[nodiscard]] bool isEditing() const noexcept { return m_isEditing; }
     [[nodiscard]] QString draft() const { return m_draft; }
     void setDraft(const QString& text);
     [[nodiscard]] QString problem() const { return m_problem; }
     [[nodiscard]] bool isSaving() const noexcept { return m_isSaving; }
-    [[nodiscard]] bool isLocked() const;
+    [[nodiscard]] bool isLocked() const { return sessionEnded(); }
 
     // The draft starts as the current name; a problem shown stays.
     Q_INVOKABLE void beginEditing();
@@ -48,7 +43,6 @@ public:
     Q_INVOKABLE void stopEditing();
 
 signals:
-    void accountChanged();
     void isEditingChanged();
     void draftChanged();
     void problemChanged();
@@ -60,7 +54,6 @@ private:
     void setSaving(bool saving);
     void finish(const std::exception_ptr& error);
 
-    QPointer<AccountModel> m_account;
     bool m_isEditing = false;
     QString m_draft;
     QString m_problem;

@@ -4,20 +4,8 @@
 
 namespace keystrel {
 
-ServerToggle::ServerToggle(QObject* parent) : QObject(parent) {}
-
-void ServerToggle::setAccount(AccountModel* account) {
-    if (account == m_account) {
-        return;
-    }
-    if (m_account) {
-        disconnect(m_account, nullptr, this, nullptr);
-    }
-    m_account = account;
-    if (m_account) {
-        connect(m_account, &AccountModel::accountChanged, this, &ServerToggle::changed);
-    }
-    emit changed();
+ServerToggle::ServerToggle(QObject* parent) : AccountRowState(parent) {
+    connect(this, &AccountRowState::accountChanged, this, &ServerToggle::changed);
 }
 
 QString ServerToggle::flag() const {
@@ -48,8 +36,7 @@ bool ServerToggle::isLocked() const {
     if (m_pending || !m_account || !m_account->account()) {
         return true;
     }
-    const Account& account = *m_account->account();
-    return !account.isOnServer || account.needsSignIn;
+    return !m_account->account()->isOnServer || sessionEnded();
 }
 
 void ServerToggle::change(bool value) {

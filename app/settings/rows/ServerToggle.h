@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/account/session/AccountModel.h"
+#include "AccountRowState.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -14,11 +12,10 @@ namespace keystrel {
 // statistical updates): the value on its way, shown at once, and the problem of the last failed change. The
 // account model stores what the service answers; a change that is still on its way when the row goes
 // completes all the same and only stops reporting here.
-class ServerToggle : public QObject {
+class ServerToggle : public AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(keystrel::AccountModel* account READ account WRITE setAccount NOTIFY changed)
     // "showsDetails" or "sendsUpdates".
     Q_PROPERTY(QString flag READ flag WRITE setFlag NOTIFY changed)
     // Shown when the change failed for want of a connection.
@@ -34,8 +31,6 @@ class ServerToggle : public QObject {
 public:
     explicit ServerToggle(QObject* parent = nullptr);
 
-    [[nodiscard]] AccountModel* account() const { return m_account; }
-    void setAccount(AccountModel* account);
     [[nodiscard]] QString flag() const;
     void setFlag(const QString& flag);
     [[nodiscard]] QString offlineProblem() const { return m_offlineProblem; }
@@ -56,7 +51,6 @@ private:
 
     void finish(const std::exception_ptr& error);
 
-    QPointer<AccountModel> m_account;
     Flag m_flag = Flag::showsDetails;
     QString m_offlineProblem;
     std::optional<bool> m_pending;
