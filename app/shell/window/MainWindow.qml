@@ -182,6 +182,7 @@ ApplicationWindow {
     PracticeBridge {
         id: practiceBridge
         model: window.practice
+        onHasRankedDealerChanged: window.publishAvailability()
     }
 
     menuBar: AppMenuBar {
