@@ -5,6 +5,7 @@ import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Leaderboard
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -28,6 +29,7 @@ ApplicationWindow {
     property QtObject customTexts: null
     property AccountModel account: null
     property QtObject customization: null
+    property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -39,6 +41,7 @@ ApplicationWindow {
     })
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
     readonly property string accountEmail: account && account.account ? account.account.email : ""
+    readonly property string accountCountry: account && account.account ? account.account.country : ""
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
@@ -67,7 +70,10 @@ ApplicationWindow {
                                    properties: { model: customTexts } }
                                : placeholder("books")
         case "progress": return placeholder("barChart")
-        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "leaderboard":
+            return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
+                                   properties: { model: leaderboard } }
+                               : placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
@@ -99,6 +105,8 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        if (leaderboard)
+            leaderboard.isAvailable = isOnServer
     }
 
     title: qsTr("Keystrel")
@@ -140,7 +148,14 @@ ApplicationWindow {
 
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
-    onAccountEmailChanged: if (customization) customization.reload()
+    onAccountEmailChanged: {
+        if (customization)
+            customization.reload()
+        if (leaderboard)
+            leaderboard.forgetStoredCountry()
+    }
+    // The board of the user's country follows a change of it made in the account.
+    onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
 
     Connections {
         target: window.navigation

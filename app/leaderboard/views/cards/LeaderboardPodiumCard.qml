@@ -53,6 +53,7 @@ T.AbstractButton {
             Layout.alignment: Qt.AlignHCenter
         }
         RacerAvatar {
+            objectName: "avatar"
             name: card.row.displayName
             pictureURL: card.row.pictureURL
             avatarID: card.row.avatarID

@@ -49,9 +49,10 @@ Item {
             model.loadMore()
     }
 
+    // As its own task: asking changes what the list shows.
     function rowCameIntoView(rowId) {
         if (rowId !== "" && rowId === model.prefetchTriggerID)
-            model.loadMore()
+            Qt.callLater(model.loadMore)
     }
 
     PageEntranceModifier {
@@ -168,7 +169,7 @@ Item {
                 width: list.width
                 implicitHeight: (page.showsBoard && page.model.isLoadingMore ? placeholders.implicitHeight + 20
                                  : endRowExists ? 21 : 0) + 28
-                onEndRowShownChanged: if (endRowShown) page.model.loadMore()
+                onEndRowShownChanged: if (endRowShown) Qt.callLater(page.model.loadMore)
 
                 ColumnLayout {
                     id: placeholders
