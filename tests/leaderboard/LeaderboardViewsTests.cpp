@@ -1,5 +1,7 @@
 #include "KeystrelQmlPlugins.h"
 #include "LeaderboardTestSupport.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Palette.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -188,6 +190,46 @@ TEST_F(LeaderboardViewsTest, AFilterChangeReloadsAndTheEndOfAShortListAsksForMor
     settle();
     EXPECT_EQ(board->requests.back().period, LeaderboardPeriod::month);
     EXPECT_EQ(board->requests.back().pageNumber, 1);
+}
+
+// Below 640 points the labels stand to the left of their pickers. With KEYSTREL_GALLERY set to a folder, the
+// narrow page is saved there in both appearances, for looking at.
+TEST_F(LeaderboardViewsTest, BelowTheBreakTheFiltersStackWithTheirLabelsAtTheSide) {
+    auto entries = boardEntries(1, 9);
+    entries[0].cardStyleJson = R"({"name":{"colorMode":"gradient","gradientId":"ocean"},"themeId":"aurora",)"
+                               R"("accent":{"accentId":"wave"}})";
+    entries[4].cardStyleJson = R"({"name":{"fontId":"barlow-condensed","weight":"black","case":"upper"},)"
+                               R"("themeId":"ember","speed":{"colorMode":"gradient","gradientId":"lava"}})";
+    entries[2].country = "";
+    board->answer(1, boardPage(entries, 1, 1, boardEntry(33)));
+    model().setAvailable(true);
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 600, 900);
+    ASSERT_TRUE(page);
+    settle();
+    settleWindow();
+    auto* period = child(page, "periodFilter");
+    auto* picker = child(period, "picker");
+    EXPECT_FALSE(page->property("filtersInline").toBool());
+    EXPECT_EQ(picker->y(), (period->height() - picker->height()) / 2);
+    EXPECT_EQ(picker->x(), 76);
+    EXPECT_LT(child(page, "periodFilter")->mapToScene({}).y(),
+              child(page, "boardFilter")->mapToScene({}).y());
+
+    const QString gallery = qEnvironmentVariable("KEYSTREL_GALLERY");
+    if (!gallery.isEmpty()) {
+        window.resize(600, 900);
+        const std::unique_ptr<Palette> palette(Palette::create(&engine, nullptr));
+        for (const bool dark : {false, true}) {
+            Appearance::instance()->setDark(dark);
+            window.setColor(palette->windowBackground());
+            // After the sections' entrance.
+            runEventsFor(std::chrono::milliseconds(800));
+            settleWindow();
+            window.grabWindow().save(
+                gallery + (dark ? "/leaderboard-narrow-dark.png" : "/leaderboard-narrow-light.png"));
+        }
+        Appearance::instance()->setDark(false);
+    }
 }
 
 } // namespace

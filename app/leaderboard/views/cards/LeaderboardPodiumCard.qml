@@ -61,9 +61,11 @@ T.AbstractButton {
             size: card.place === 1 ? 110 : 90
             Layout.alignment: Qt.AlignHCenter
         }
+        // As wide as its flag and name, centred; a name too long for the card is cut.
         RowLayout {
             spacing: 6
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
             Layout.maximumWidth: card.availableWidth
 
             RacerFlag {

@@ -73,13 +73,17 @@ Item {
                 RoleText {
                     role: "title"
                     text: qsTr("Leaderboard")
+                    elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
+                    Layout.fillWidth: true
                 }
                 RoleText {
                     objectName: "language"
                     role: "caption"
                     text: page.model.languageName
                     visible: text !== ""
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
             ToolbarItem {
@@ -89,6 +93,7 @@ Item {
                 text: qsTr("Customize Card")
                 tooltip: qsTr("Customize your leaderboard card")
                 onClicked: page.customizeCard()
+                Layout.fillWidth: false
             }
             ToolbarItem {
                 objectName: "webLink"
@@ -97,6 +102,7 @@ Item {
                 text: qsTr("View on %1").arg(page.model.webDomain)
                 tooltip: qsTr("View the leaderboard on %1").arg(page.model.webDomain)
                 onClicked: page.model.openWebLeaderboard()
+                Layout.fillWidth: false
             }
             ToolbarItem {
                 objectName: "refresh"
@@ -105,6 +111,7 @@ Item {
                 tooltip: qsTr("Refresh the leaderboard")
                 enabled: page.model.isAvailable && page.model.state !== "loading"
                 onClicked: page.model.load()
+                Layout.fillWidth: false
             }
         }
 
