@@ -16,7 +16,17 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]; UPDATE_FEED names a release feed for the shot.
+# The fake service with its sample leaderboards, for the pictures of the board; SERVICE=1 points a shot at it.
+service=$root/build/tools/fake-service/keystrel-fake-service
+[ -x "$service" ] || { echo "take-screenshots: build the fake service first ($service is missing)" >&2; exit 1; }
+"$service" --port 0 --certificate "$work/service.pem" --sample-leaderboards >"$work/service.log" 2>&1 &
+service_pid=$!
+trap 'kill "$service_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do grep -q "KEYSTREL_SERVICE_URL=" "$work/service.log" && break; sleep 0.1; done
+service_url=$(sed -n 's/.*KEYSTREL_SERVICE_URL=\([^ ]*\).*/\1/p' "$work/service.log")
+
+# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]; UPDATE_FEED names a release feed for the shot,
+# CLICKS xdotool commands run after the keys (";" between them).
 shot() {
     local name=$1 theme=$2 language=$3 seen=$4 keys=$5 window=${6:-}
     local home=$work/$name display=150
@@ -38,14 +48,24 @@ JSON
     Xvfb ":$display" -screen 0 1300x840x24 -nolisten tcp >/dev/null 2>&1 &
     local server=$!
     sleep 0.8
+    local -a reach=()
+    [ "${SERVICE:-}" = 1 ] && reach=(KEYSTREL_SERVICE_URL="$service_url" KEYSTREL_SERVICE_CA="$work/service.pem")
     env -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" HOME="$home" XDG_CONFIG_HOME="$home/config" \
         XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" LANG=C.UTF-8 LP_NUM_THREADS=2 \
-        "$app" >"$home/log" 2>&1 &
+        "${reach[@]}" "$app" >"$home/log" 2>&1 &
     local keystrel=$!
     sleep 4
     if [ -n "$keys" ]; then
         DISPLAY=":$display" xdotool key --delay 150 $keys
         sleep 1.2
+    fi
+    if [ -n "${CLICKS:-}" ]; then
+        local click
+        IFS=';' read -ra clicks <<< "$CLICKS"
+        for click in "${clicks[@]}"; do
+            DISPLAY=":$display" xdotool $click
+            sleep 1.2
+        done
     fi
     local target=root
     if [ -n "$window" ]; then
@@ -73,9 +93,15 @@ for theme in light dark; do
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"
     shot "progress-$theme" "$theme" "" true "ctrl+4"
     shot "leaderboard-$theme" "$theme" "" true "ctrl+l"
+    # The board of the sample racers: the podium and list, a racer's profile, and the end of the list.
+    SERVICE=1 shot "leaderboard-board-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 CLICKS="mousemove 700 325 click 1" shot "leaderboard-profile-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 CLICKS="mousemove 745 500 click --repeat 40 --delay 15 5;mousemove 700 290 click 1" \
+        shot "leaderboard-list-$theme" "$theme" "" true "ctrl+l"
     shot "albums-$theme" "$theme" "" true "ctrl+s"
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
 done
 shot "welcome-arabic" light ar false ""
 shot "home-arabic" light ar true ""
 shot "shortcuts-arabic" light ar true "ctrl+slash" "اختصارات لوحة المفاتيح"
+SERVICE=1 shot "leaderboard-arabic" light ar true "ctrl+l"
