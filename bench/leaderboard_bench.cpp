@@ -74,6 +74,13 @@ void rowsOfAPage(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(rows.data());
     }
+    std::size_t styleBytes = 0;
+    std::size_t styled = 0;
+    for (const auto& entry : entries) {
+        styleBytes += entry.cardStyleJson ? entry.cardStyleJson->size() : 0;
+        styled += entry.cardStyleJson ? 1 : 0;
+    }
+    state.counters["styleBytes"] = static_cast<double>(styleBytes) / static_cast<double>(styled);
 }
 BENCHMARK(rowsOfAPage)->Unit(benchmark::kMillisecond);
 
