@@ -347,6 +347,7 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
             response.set_header("Location", fault->location);
         }
     } else if (auto file = publishedFile(recorded)) {
+        response.status = 200;
         response.set_content(file->bytes, file->contentType);
     } else {
         const Answer answer = serve(recorded);

@@ -138,15 +138,11 @@ SampleLeaderboards::SampleLeaderboards(FakeService& service) {
     service.addEndpoint([&service](const RecordedRequest& request) -> std::optional<Answer> {
         const bool ranked = request.path == "api/v1/leaderboards/leaderboard";
         const bool practice = request.path == "api/v1/leaderboards/practice";
-        const bool profile = request.path == "api/v1/usersprofile";
-        if (request.method != "GET" || !(ranked || practice || profile)) {
+        if (request.method != "GET" || !(ranked || practice)) {
             return std::nullopt;
         }
         if (!service.isAuthorized(request)) {
             return Answer{401, nullptr};
-        }
-        if (profile) {
-            return Answer{200, {{"data", {{"country", "DE"}, {"displayName", "You"}}}}};
         }
         return board(request, ranked);
     });

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStandardPaths>
 
 namespace keystrel {
 
@@ -63,6 +64,10 @@ void ProfilePictureDraft::setAccount(AccountModel* account) {
         m_account = account;
         emit accountChanged();
     }
+}
+
+QUrl ProfilePictureDraft::picturesFolder() {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 QImage ProfilePictureDraft::centredSquare(const QImage& image) {

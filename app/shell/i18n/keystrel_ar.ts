@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>تغيير الصورة الرمزية</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>صورة الملف الشخصي</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

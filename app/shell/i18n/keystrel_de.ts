@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Avatar ändern</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profilbild</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

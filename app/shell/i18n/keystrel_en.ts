@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Change Avatar</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profile Picture</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

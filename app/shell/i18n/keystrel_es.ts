@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Cambiar avatar</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Foto de perfil</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -179,9 +179,17 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     if (!m_underTest) {
         m_notices->start();
-        // The launch task: the account is restored first, then everything syncs.
+        // The launch task: the account is restored first, then everything syncs, and the announcements
+        // that the window asked for before there was an account to ask with load.
         QMetaObject::invokeMethod(
-            this, [this] { m_account->start([this] { m_syncPass->runAllSyncs(); }); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_account->start([this] {
+                    m_syncPass->runAllSyncs();
+                    m_notices->refreshIfStale();
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 
