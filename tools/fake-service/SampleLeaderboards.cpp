@@ -101,7 +101,9 @@ Answer board(const RecordedRequest& request, bool ranked) {
     const int period = number(queryItem(request, "TimerFilter"), 1);
     const int pageNumber = std::max(1, number(queryItem(request, "PageNumber"), 1));
     const int pageSize = std::clamp(number(queryItem(request, "PageSize"), 100), 1, 100);
-    const std::string country = queryItem(request, "Country");
+    std::string country = queryItem(request, "Country");
+    std::transform(country.begin(), country.end(), country.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     const bool english = queryItem(request, "LanguageCode") == "en";
     const int racers = !english ? 7 : period == 0 ? 3 : period == 2 ? 0 : ranked ? 230 : 45;
 
