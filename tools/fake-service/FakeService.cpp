@@ -157,6 +157,10 @@ std::string accessTokenText(const nlohmann::json& claims) {
            base64URL("fake-signature");
 }
 
+FakeService::Answer FakeService::refusal(int status, std::string_view message) {
+    return {status, {{"errorMessage", message}}};
+}
+
 FakeService::FakeService() : FakeService(Options{}) {}
 
 FakeService::FakeService(Options options)

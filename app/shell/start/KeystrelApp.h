@@ -29,6 +29,7 @@ class AppToasts;
 class AppUpdater;
 class AuthSession;
 class CrashReporter;
+class CustomTextsModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
@@ -36,6 +37,8 @@ class LeaderboardModel;
 class NoticesLoading;
 class NoticesModel;
 class NotificationReminders;
+class PracticeModel;
+class ProgressModel;
 class Preferences;
 class QuitSignals;
 class Telemetry;
@@ -73,6 +76,7 @@ public:
     [[nodiscard]] AccountModel& account() const { return *m_account; }
     [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
+    [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
 private:
@@ -89,6 +93,8 @@ private:
     void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
+    void makePracticeModel();
+    void makeLibraryModels();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -108,6 +114,9 @@ private:
     std::shared_ptr<NotificationReminders> m_reminders;
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
+    PracticeModel* m_practice = nullptr;
+    CustomTextsModel* m_customTexts = nullptr;
+    ProgressModel* m_progress = nullptr;
     NoticesModel* m_notices = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;

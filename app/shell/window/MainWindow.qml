@@ -29,6 +29,8 @@ ApplicationWindow {
     property QtObject customTexts: null
     property AccountModel account: null
     property QtObject customization: null
+    // The ProgressModel; its page takes the progress screen once it is handed over.
+    property QtObject progress: null
     property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
@@ -79,7 +81,9 @@ ApplicationWindow {
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
                                    properties: { model: customTexts } }
                                : placeholder("books")
-        case "progress": return placeholder("barChart")
+        case "progress":
+            return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
+                            : placeholder("barChart")
         case "leaderboard":
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
                                    properties: { model: leaderboard } }
