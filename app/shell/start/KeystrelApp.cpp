@@ -7,6 +7,7 @@
 #include "app/account/session/AccountModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
+#include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/progress/views/ProgressModel.h"
@@ -174,6 +175,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     SyncContext syncing;
@@ -351,6 +353,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},

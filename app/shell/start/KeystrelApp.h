@@ -33,6 +33,7 @@ class CustomTextsModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
+class LeaderboardModel;
 class NoticesLoading;
 class NoticesModel;
 class NotificationReminders;
@@ -73,6 +74,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
+    [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
@@ -87,6 +89,8 @@ private:
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const std::optional<std::filesystem::path>& secrets,
                       const std::function<std::optional<std::string>(std::string_view)>& secret);
+    // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
+    void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
     void makePracticeModel();
@@ -116,6 +120,7 @@ private:
     NoticesModel* m_notices = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
+    LeaderboardModel* m_leaderboard = nullptr;
     // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
     QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;
