@@ -2,7 +2,9 @@
 #include "app/practice/model/AlbumMoment.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/ReminderCatalog.h"
+#include "app/practice/model/SaveFailure.h"
 #include "app/practice/model/TypingFont.h"
+#include "data/db/DatabaseError.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,6 +39,13 @@ TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromAnythingElse) {
               "An unexpected error occurred while preparing the race. Please try again.");
     EXPECT_EQ(message(std::runtime_error("disk")),
               "An unexpected error occurred while preparing the race. Please try again.");
+}
+
+TEST(SaveFailureTest, onlyARefusedValueCannotBeSavedByTryingAgain) {
+    EXPECT_TRUE(
+        canSaveSucceedAgain(std::make_exception_ptr(DatabaseError(DatabaseError::Kind::sqlite, "full", 13))));
+    EXPECT_TRUE(canSaveSucceedAgain(std::make_exception_ptr(std::runtime_error("lost"))));
+    EXPECT_FALSE(canSaveSucceedAgain(std::make_exception_ptr(std::invalid_argument("NaN word speed"))));
 }
 
 TEST(AlbumMomentTest, completionWinsOverTheMilestone) {

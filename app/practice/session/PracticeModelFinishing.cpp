@@ -1,0 +1,217 @@
+#include "PracticeLog.h"
+#include "PracticeModel.h"
+#include "app/practice/model/PracticeRules.h"
+#include "app/practice/model/SaveFailure.h"
+#include "app/results/model/RoundedOrZero.h"
+#include "core/CheckedCast.h"
+
+#include <cmath>
+
+namespace keystrel {
+
+// What the worker brings back from a save: the outcome, and the reads made right after it. A read that
+// failed is absent with its error.
+struct PracticeModel::SavedRun {
+    RaceOutcome outcome;
+    std::optional<UnlockStats> unlockStats;
+    std::optional<std::vector<TypingRace>> history;
+    std::optional<TextTimings> timings;
+    std::exception_ptr readError;
+};
+
+void PracticeModel::finishRun(SessionResult result, Phase endPhase) {
+    timerTask_.reset();
+    setPhase(endPhase);
+    result_ = std::move(result);
+    if (result_->totalTime != elapsed_) {
+        elapsed_ = result_->totalTime;
+        emit elapsedChanged();
+    }
+    setBoxValue(QString());
+    const bool isDrill = typingText_ && typingText_->isSingleWordText;
+    speedSummary_ = SpeedSummary(*result_, isDrill);
+    accuracySummary_ = AccuracySummary(*result_);
+    emit resultChanged();
+    const bool timedOut = endPhase == Phase::timedOut;
+    if (!timedOut) {
+        analyzeHeatmap(*result_);
+    }
+    recordRun(*result_);
+    announce(QString::fromStdString(finishAnnouncement(*result_, timedOut, interfaceLocale_)));
+    const auto event = sessionEndEvent(
+        *result_, timedOut,
+        {typingText_, mode_ == Mode::ranked, language_.code, textStyle_.guidance, albumStep_.has_value()});
+    track(event.name, event.properties);
+    refreshKeyGuide();
+}
+
+// Recording.
+
+void PracticeModel::recordRun(const SessionResult& result) {
+    if (!typingText_) {
+        return;
+    }
+    SaveContext context{RaceRecording{*typingText_, result,
+                                      phase_ == Phase::finished ? sectorTimer_.roundTiming() : std::nullopt,
+                                      startedAt_, wallClock_(), isRankedRace_,
+                                      albumStep_ ? std::optional(albumStep_->step.id) : std::nullopt},
+                        albumStep_ ? std::optional(albumStep_->album.id) : std::nullopt,
+                        sessionGeneration_.current()};
+    save(std::move(context));
+}
+
+void PracticeModel::save(SaveContext context) {
+    work_.run(
+        this,
+        [database = database_, recording = context.recording] {
+            SavedRun run{database->saveRace(recording), {}, {}, {}, nullptr};
+            try {
+                run.unlockStats = database->unlockStats();
+            } catch (...) {
+                // The typist's speed is only a courtesy of the save; it stays as it was.
+            }
+            try {
+                run.history = database->textRuns(recording.text.id, 20);
+                run.timings = database->textTimings(recording.text.id);
+            } catch (...) {
+                run.readError = std::current_exception();
+            }
+            return run;
+        },
+        [this, context](WorkResult<SavedRun> result) {
+            if (result.succeeded()) {
+                saved(context, std::move(result.value()));
+            } else {
+                saveFailed(context, result.error());
+            }
+        });
+}
+
+void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& error) {
+    reportFailure("Saving the run failed", "Saving the run failed", error);
+    // The user has moved on to another run: the failure was logged and nothing on screen is about it.
+    if (!sessionGeneration_.isCurrent(context.generation)) {
+        return;
+    }
+    isRetryingSave_ = false;
+    failedSave_ = std::move(context);
+    failedSaveCanSucceed_ = canSaveSucceedAgain(error);
+    saveFailureReason_ = QString::fromStdString(describeFailure(error));
+    emit saveFailureChanged();
+}
+
+void PracticeModel::retrySave() {
+    if (!canRetrySave()) {
+        return;
+    }
+    isRetryingSave_ = true;
+    emit saveFailureChanged();
+    save(*failedSave_);
+}
+
+void PracticeModel::clearSaveFailure() {
+    if (failedSave_ || isRetryingSave_) {
+        failedSave_.reset();
+        isRetryingSave_ = false;
+        saveFailureReason_.clear();
+        emit saveFailureChanged();
+    }
+}
+
+void PracticeModel::saved(const SaveContext& context, SavedRun run) {
+    if (sessionGeneration_.isCurrent(context.generation)) {
+        clearSaveFailure();
+    }
+    const RaceOutcome& outcome = run.outcome;
+    if (onRaceRecorded_) {
+        onRaceRecorded_();
+    }
+    if (outcome.album && onAlbumAttempt_) {
+        onAlbumAttempt_();
+    }
+    if (context.albumID && outcome.album) {
+        if (auto moment = AlbumMoment::fromOutcome(*context.albumID, *outcome.album);
+            moment && onAlbumMoment_) {
+            onAlbumMoment_(*moment);
+        }
+    }
+    if (outcome.user != user_) {
+        user_ = outcome.user;
+        emit userChanged();
+    }
+    if (run.unlockStats) {
+        Racer typist = typist_;
+        // Halves go to the even neighbour here, unlike the shown speeds.
+        typist.wpm = saturatingInt64(std::nearbyint(run.unlockStats->topSpeed()));
+        setTypist(typist);
+    }
+    if (outcome.profile) {
+        // Another language may be current by now; its figures are not this run's.
+        if (outcome.profile->languageCode == language_.code && outcome.profile != profile_) {
+            profile_ = outcome.profile;
+            emit profileChanged();
+        }
+        reminders_->reschedule(roundedOrZero(outcome.profile->recentWpm), outcome.user.currentDaysStreak);
+    }
+    if (!sessionGeneration_.isCurrent(context.generation)) {
+        return;
+    }
+    outcome_ = outcome;
+    emit outcomeChanged();
+    if (run.readError) {
+        // The run is stored: trying again would store it twice.
+        reportFailure("Reloading the runs of the saved text failed",
+                      "Reloading the runs of the saved text failed", run.readError);
+    } else {
+        setHistory(std::move(*run.history));
+        setBestTime(run.timings->best);
+    }
+    if (phase_ == Phase::finished) {
+        recordAlbumAttempt(outcome.album);
+    }
+}
+
+// The heatmap.
+
+void PracticeModel::analyzeHeatmap(const SessionResult& result) {
+    const auto generation = sessionGeneration_.current();
+    const bool isCaseSensitive = !effectiveOptions().ignoreCasing;
+    if (!isAnalyzingHeatmap_) {
+        isAnalyzingHeatmap_ = true;
+        emit isAnalyzingHeatmapChanged();
+        emit runRulesChanged();
+    }
+    pendingAnalysis_.reset();
+    analysisFloorPassed_ = false;
+    analysisFloor_ = scheduler_->schedule(minimumAnalysisDisplay_, [this, generation] {
+        analysisFloorPassed_ = true;
+        publishAnalysis(generation);
+    });
+    work_.run(
+        this, sessionGeneration_,
+        [text = shapedText_, operations = result.operations, isCaseSensitive] {
+            return SessionAnalyzer::analyze(text, operations, isCaseSensitive);
+        },
+        [this, generation](WorkResult<SessionAnalysis> analysis) {
+            if (analysis.succeeded()) {
+                pendingAnalysis_ = std::move(analysis.value());
+                publishAnalysis(generation);
+            }
+        });
+}
+
+void PracticeModel::publishAnalysis(Generation::Value generation) {
+    if (!sessionGeneration_.isCurrent(generation) || !pendingAnalysis_ || !analysisFloorPassed_) {
+        return;
+    }
+    if (pendingAnalysis_ != heatmap_) {
+        heatmap_ = std::move(pendingAnalysis_);
+        emit heatmapChanged();
+    }
+    pendingAnalysis_.reset();
+    isAnalyzingHeatmap_ = false;
+    emit isAnalyzingHeatmapChanged();
+    emit runRulesChanged();
+}
+
+} // namespace keystrel

@@ -1,0 +1,181 @@
+#include "PracticeTestSupport.h"
+#include "app/practice/session/NotificationReminders.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QEventLoop>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+namespace keystrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The notification service of a desktop, on a connection of its own to the test's session bus.
+class NotificationServer final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Shown {
+        QString application;
+        QString summary;
+        QString body;
+    };
+
+    explicit NotificationServer(QStringList capabilities)
+        : capabilities_(std::move(capabilities)),
+          connection_(
+              QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("notifications"))) {
+        connection_.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                   QDBusConnection::ExportAllSlots);
+        registered = connection_.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+    ~NotificationServer() override {
+        connection_.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        connection_.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("notifications"));
+    }
+    NotificationServer(const NotificationServer&) = delete;
+    NotificationServer& operator=(const NotificationServer&) = delete;
+
+    bool registered = false;
+    std::vector<Shown> shown;
+
+public slots:
+    uint Notify(const QString& application, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList&, const QVariantMap&, int) {
+        shown.push_back({application, summary, body});
+        return static_cast<uint>(shown.size());
+    }
+    QStringList GetCapabilities() { return capabilities_; }
+
+private:
+    QStringList capabilities_;
+    QDBusConnection connection_;
+};
+
+// Runs the event loop for a while, or until `done` holds.
+bool runEvents(
+    std::chrono::milliseconds most, const std::function<bool()>& done = [] { return false; }) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+    return done();
+}
+
+class NotificationRemindersTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApplication(); }
+
+    void SetUp() override {
+        if (!QDBusConnection::sessionBus().isConnected()) {
+            GTEST_SKIP() << "These tests run in their own session bus (dbus-run-session)";
+        }
+    }
+
+    std::unique_ptr<NotificationReminders> makeReminders(std::chrono::milliseconds delay = 300ms) {
+        NotificationReminders::Options options;
+        options.defaults = defaults;
+        options.delay = delay;
+        options.telemetry = std::make_shared<Telemetry>(Telemetry::Options{});
+        return std::make_unique<NotificationReminders>(std::move(options));
+    }
+
+    [[nodiscard]] std::optional<nlohmann::json> pending() const {
+        const auto stored = defaults->stringValue("reminders.pending");
+        return stored ? std::optional(nlohmann::json::parse(*stored)) : std::nullopt;
+    }
+
+    void storePending(Date due) const {
+        defaults->setValue(
+            "reminders.pending",
+            nlohmann::json{{"due", dateText(due)}, {"title", "Warm Up"}, {"body", "Kept & waiting"}}.dump());
+    }
+
+    std::shared_ptr<InMemoryPreferences> defaults = std::make_shared<InMemoryPreferences>();
+};
+
+TEST_F(NotificationRemindersTest, aRescheduledReminderShowsOnceAfterTheDelay) {
+    NotificationServer server({QStringLiteral("body"), QStringLiteral("body-markup")});
+    ASSERT_TRUE(server.registered);
+    auto reminders = makeReminders();
+    reminders->reschedule(40, 1);
+    reminders->reschedule(42, 3);
+    ASSERT_TRUE(runEvents(1s, [&] { return pending().has_value(); }));
+    const auto due = parseDateText(pending()->at("due").get<std::string>());
+    ASSERT_TRUE(due.has_value());
+    EXPECT_LE(*due - systemNow(), 300ms);
+    EXPECT_TRUE(runEvents(3s, [&] { return !server.shown.empty(); }));
+    runEvents(500ms);
+    ASSERT_EQ(server.shown.size(), 1U);
+    EXPECT_EQ(server.shown[0].application, "Keystrel");
+    const auto messages = ReminderCatalog::messages(42, 3);
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const auto& message) {
+        return QString::fromStdString(message.title) == server.shown[0].summary;
+    }));
+    EXPECT_FALSE(pending().has_value());
+}
+
+TEST_F(NotificationRemindersTest, aReminderKeptFromAnEarlierRunIsArmedAgainOrDropped) {
+    NotificationServer server({QStringLiteral("body-markup")});
+    storePending(systemNow() + 200ms);
+    auto reminders = makeReminders();
+    EXPECT_TRUE(runEvents(3s, [&] { return !server.shown.empty(); }));
+    ASSERT_EQ(server.shown.size(), 1U);
+    EXPECT_EQ(server.shown[0].body, "Kept &amp; waiting");
+
+    storePending(systemNow() - 1s);
+    reminders = makeReminders();
+    EXPECT_FALSE(pending().has_value());
+    defaults->setValue("reminders.pending", std::string("{\"due\": 3}"));
+    reminders = makeReminders();
+    EXPECT_FALSE(pending().has_value());
+    runEvents(300ms);
+    EXPECT_EQ(server.shown.size(), 1U);
+}
+
+TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNothing) {
+    {
+        NotificationServer server({});
+        defaults->setValue("settings.reminders", false);
+        auto reminders = makeReminders(100ms);
+        storePending(systemNow() + 1h);
+        reminders->reschedule(40, 5);
+        EXPECT_FALSE(pending().has_value());
+
+        defaults->setValue("settings.reminders", true);
+        reminders->reschedule(40, 5);
+        ASSERT_TRUE(runEvents(1s, [&] { return pending().has_value(); }));
+        reminders->cancel();
+        EXPECT_FALSE(pending().has_value());
+        runEvents(400ms);
+        EXPECT_TRUE(server.shown.empty());
+    }
+    auto reminders = makeReminders(100ms);
+    std::optional<NotificationReminders::Authorization> answer;
+    reminders->queryAuthorization([&](auto authorization) { answer = authorization; });
+    ASSERT_TRUE(runEvents(1s, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, NotificationReminders::Authorization::denied);
+    reminders->reschedule(40, 5);
+    runEvents(300ms);
+    EXPECT_FALSE(pending().has_value());
+}
+
+TEST(NotificationMarkupTest, escapesWhatAMarkupServerWouldRead) {
+    EXPECT_EQ(NotificationReminders::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
+              "You're &lt;b&gt;fast&lt;/b&gt; &amp; sure");
+}
+
+} // namespace
+} // namespace keystrel::testing
+
+#include "NotificationRemindersTests.moc"

@@ -1,0 +1,150 @@
+#include "PracticeTestSupport.h"
+
+namespace keystrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Mode = PracticeModel::Mode;
+
+const std::string unexpected = "An unexpected error occurred while preparing the race. Please try again.";
+
+RankedSession rankedSession(const std::string& text, const std::string& language = "en") {
+    RankedSession session;
+    session.text.id = Uuid::random();
+    session.text.title = "Dealt";
+    session.text.text = text;
+    session.text.languageCode = language;
+    session.text.timeInSeconds = 30;
+    return session;
+}
+
+BestRun bestRunOver(const std::string& text, size_t sectorTimes) {
+    BestRun best;
+    best.racer.displayName = "Ana";
+    best.racer.countryCode = "pt";
+    best.racer.wpm = 61.5F;
+    best.wpm = 61.5F;
+    int64_t ticks = 0;
+    for (size_t index = 0; index < text.size(); ++index) {
+        best.operations.push_back(
+            {text.substr(index, 1), static_cast<int64_t>(index), 0, ticks += 1'000'000, false});
+    }
+    best.totalTicks = ticks;
+    best.sectorTicks.assign(sectorTimes, ticks / static_cast<int64_t>(std::max<size_t>(sectorTimes, 1)));
+    return best;
+}
+
+class PracticeModelRankedTest : public PracticeModelTest {
+protected:
+    PracticeModelRankedTest() { addText("Free", "free text"); }
+
+    void enterRanked(std::function<RankedSession()> answer) {
+        dealer->answers.push_back(std::move(answer));
+        model().setCanRace(true);
+        model().switchMode();
+    }
+};
+
+TEST_F(PracticeModelRankedTest, aDealtRaceRunsAgainstItsBestRunWithTheTimerForced) {
+    PracticeOptions options;
+    options.withTimer = false;
+    options.ignoreCasing = true;
+    options.textLength = PracticeTextLength::shortLength;
+    model().applyOptions(options);
+    RankedSession session = rankedSession("Race the ghost", "en");
+    session.best = bestRunOver("Race the ghost", 1);
+    enterRanked([session] { return session; });
+    EXPECT_TRUE(model().isDealing());
+    EXPECT_FALSE(model().acceptsInput());
+    EXPECT_EQ(lastEventProperties("SwitchModeRequested").at("To"), "Ranked");
+    settle();
+    ASSERT_EQ(dealer->requests.size(), 1U);
+    EXPECT_EQ(dealer->requests[0].first, "en");
+    EXPECT_FALSE(model().isDealing());
+    EXPECT_TRUE(model().isRankedRace());
+    EXPECT_EQ(model().displayText(), "Race the ghost");
+    EXPECT_EQ(model().effectiveOptions().textLength, PracticeTextLength::shortLength);
+    EXPECT_FALSE(model().effectiveOptions().ignoreCasing);
+    EXPECT_EQ(model().timeLimit(), 300'000'000);
+    ASSERT_TRUE(model().competitor().has_value());
+    EXPECT_EQ(model().competitor()->wpm, 62);
+    ASSERT_TRUE(model().track().ghost.has_value());
+    EXPECT_EQ(model().track().ghost->racer, model().competitor());
+    EXPECT_EQ(model().sectorTimer().best().totalTime.ticks, *session.best->totalTicks);
+    EXPECT_TRUE(database->fetchText(session.text.id).has_value());
+
+    model().handleInput("R");
+    advance(30s);
+    EXPECT_EQ(model().phase(), PracticeModel::Phase::timedOut);
+}
+
+TEST_F(PracticeModelRankedTest, aBestRunWithOtherSectorsRacesNoTimeButItsGhostRuns) {
+    RankedSession session = rankedSession("one two three", "en");
+    session.text.sectors = {4, 8};
+    session.best = bestRunOver("one two three", 4);
+    enterRanked([session] { return session; });
+    settle();
+    EXPECT_EQ(model().sectorTimer().sectorCount(), 3U);
+    EXPECT_EQ(model().sectorTimer().best().totalTime, TimeSpan::zero());
+    EXPECT_TRUE(model().track().ghost.has_value());
+}
+
+TEST_F(PracticeModelRankedTest, racesThatCannotBeTypedHereAreRefused) {
+    for (auto refused : {rankedSession("Hallo Welt", "de"), rankedSession("   ", "en")}) {
+        enterRanked([refused] { return refused; });
+        settle();
+        EXPECT_EQ(model().rankedFailure().toStdString(), unexpected);
+        EXPECT_FALSE(model().isDealing());
+        EXPECT_FALSE(model().acceptsInput());
+        EXPECT_NE(model().phase(), PracticeModel::Phase::finished);
+        model().switchMode();
+    }
+    RankedSession single = rankedSession("word", "en");
+    single.text.isSingleWord = true;
+    enterRanked([single] { return single; });
+    settle();
+    EXPECT_EQ(model().rankedFailure().toStdString(), unexpected);
+}
+
+TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
+    enterRanked([]() -> RankedSession { throw APIError::offline(true); });
+    settle();
+    EXPECT_EQ(model().rankedFailure(), "The request timed out. Please try again.");
+    dealer->answers.push_back([]() -> RankedSession { throw APIError::server(500, "down", {}); });
+    model().newSession();
+    settle();
+    EXPECT_EQ(model().rankedFailure().toStdString(), unexpected);
+    EXPECT_EQ(lastEventProperties("NewSessionRequested").at("IsRanked"), "True");
+
+    model().setRankedDealer(nullptr);
+    model().dealRankedRace();
+    EXPECT_EQ(model().rankedFailure(),
+              "Unable to connect to the server. Please check your internet connection and try again.");
+    EXPECT_FALSE(model().isDealing());
+}
+
+TEST_F(PracticeModelRankedTest, aRaceArrivingAfterLeavingRankedModeIsDropped) {
+    work->holding = true;
+    enterRanked([] { return rankedSession("late race"); });
+    model().switchMode();
+    EXPECT_EQ(model().mode(), Mode::practice);
+    EXPECT_EQ(model().textTitle(), "Free");
+    work->holding = false;
+    settle();
+    EXPECT_EQ(model().textTitle(), "Free");
+    EXPECT_FALSE(model().isRankedRace());
+}
+
+TEST_F(PracticeModelRankedTest, repeatingARankedRaceTypesItAsAPracticeRun) {
+    enterRanked([] { return rankedSession("Race once"); });
+    settle();
+    ASSERT_TRUE(model().isRankedRace());
+    model().repeatSession();
+    EXPECT_EQ(lastEventProperties("RepeatSessionRequested").at("IsRanked"), "True");
+    EXPECT_EQ(model().mode(), Mode::practice);
+    EXPECT_FALSE(model().isRankedRace());
+    EXPECT_EQ(model().textTitle(), "Dealt");
+}
+
+} // namespace
+} // namespace keystrel::testing

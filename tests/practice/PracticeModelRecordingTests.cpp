@@ -1,0 +1,216 @@
+#include "PracticeTestSupport.h"
+
+namespace keystrel::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Phase = PracticeModel::Phase;
+
+class PracticeModelRecordingTest : public PracticeModelTest {
+protected:
+    void finishText(const std::string& text) {
+        typeText(text);
+        ASSERT_EQ(model().phase(), Phase::finished);
+    }
+};
+
+TEST_F(PracticeModelRecordingTest, aFinishedRunIsSavedWithItsFiguresHistoryAndReminder) {
+    addText("Rivers", "water runs down", {6});
+    int recorded = 0;
+    model().setOnRaceRecorded([&] { ++recorded; });
+    finishText("water runs down");
+    EXPECT_TRUE(model().speedSummary().has_value());
+    EXPECT_TRUE(model().accuracySummary().has_value());
+    EXPECT_FALSE(model().hasOutcome());
+    settle();
+    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(storedRaces(), 1);
+    ASSERT_TRUE(model().outcome().has_value());
+    EXPECT_EQ(model().outcome()->race.status, RaceStatus::finished);
+    ASSERT_TRUE(model().outcome()->race.roundTiming.has_value());
+    EXPECT_EQ(model().outcome()->race.roundTiming->sectorTimes.size(), 2U);
+    EXPECT_EQ(model().history().size(), 1U);
+    ASSERT_TRUE(model().bestTime().has_value());
+    EXPECT_EQ(model().bestTime()->totalTime, model().result()->totalTime);
+    ASSERT_TRUE(model().profile().has_value());
+    ASSERT_EQ(reminders->rescheduled.size(), 1U);
+    EXPECT_EQ(reminders->rescheduled[0].second, 1);
+    EXPECT_GT(model().typistWpm(), 0);
+    EXPECT_EQ(eventNames().back(), "SessionCompleted");
+    EXPECT_EQ(announced.back().rfind("Finished. ", 0), 0U);
+}
+
+TEST_F(PracticeModelRecordingTest, theNextRunGetsTheGhostOfTheFastestRun) {
+    const auto text = addText("Rivers", "water runs");
+    finishText("water runs");
+    settle();
+    model().repeatText();
+    EXPECT_FALSE(model().track().ghost.has_value());
+    settle();
+    ASSERT_TRUE(model().track().ghost.has_value());
+    EXPECT_EQ(model().track().ghost->racer, std::nullopt);
+    EXPECT_EQ(model().track().length, 10);
+    EXPECT_FLOAT_EQ(model().track().ghost->wpm, *model().history().front().wpm);
+    EXPECT_EQ(model().sectorTimer().best().totalTime, model().bestTime()->totalTime);
+}
+
+TEST_F(PracticeModelRecordingTest, timesReadAfterTheFirstSectorClosedStillJudgeIt) {
+    addText("Rivers", "water runs", {6});
+    finishText("water runs");
+    settle();
+    work->holding = true;
+    model().repeatText();
+    typeText("water ");
+    ASSERT_EQ(model().sectorTimer().sectors().size(), 1U);
+    EXPECT_EQ(model().sectorTimer().best().totalTime, TimeSpan::zero());
+    work->holding = false;
+    settle();
+    EXPECT_EQ(model().sectorTimer().best().totalTime, model().bestTime()->totalTime);
+    ASSERT_EQ(model().sectorTimer().sectors().size(), 1U);
+    EXPECT_NE(model().sectorTimer().sectors()[0].state, TimingState::noTime);
+}
+
+TEST_F(PracticeModelRecordingTest, aTimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
+    addText("Long", "a long text to type", {}, 5);
+    model().handleInput("a");
+    advance(5s);
+    ASSERT_EQ(model().phase(), Phase::timedOut);
+    EXPECT_FALSE(model().isAnalyzingHeatmap());
+    settle();
+    advance(1s);
+    EXPECT_FALSE(model().heatmap().has_value());
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_EQ(model().outcome()->race.status, RaceStatus::timedOut);
+    EXPECT_TRUE(reminders->rescheduled.empty());
+    EXPECT_EQ(eventNames().back(), "SessionTimedOut");
+    EXPECT_EQ(
+        lastEventProperties("SessionTimedOut"),
+        (std::map<std::string, std::string>{{"Text", "Long"}, {"IsRanked", "False"}, {"Language", "en"}}));
+}
+
+TEST_F(PracticeModelRecordingTest, aHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWhatOutlivesItsRun) {
+    addText("Rivers", "water runs");
+    work->holding = true;
+    finishText("water runs");
+    const auto finishedGeneration = model().sessionGeneration();
+    model().repeatText();
+    EXPECT_NE(model().sessionGeneration(), finishedGeneration);
+    model().handleInput("w");
+    work->holding = false;
+    settle();
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_FALSE(model().hasOutcome());
+    EXPECT_FALSE(model().heatmap().has_value());
+    EXPECT_TRUE(model().profile().has_value());
+    EXPECT_EQ(model().daysStreak(), 1);
+    EXPECT_EQ(reminders->rescheduled.size(), 1U);
+    EXPECT_GT(model().typistWpm(), 0);
+    EXPECT_EQ(model().phase(), Phase::running);
+    EXPECT_EQ(model().typedCharacters(), 1);
+}
+
+TEST_F(PracticeModelRecordingTest, theHeatmapShowsAfterTheFloorAndNeverOnTheNextRun) {
+    addText("Rivers", "water runs");
+    finishText("water runs");
+    EXPECT_TRUE(model().isAnalyzingHeatmap());
+    EXPECT_TRUE(model().showsHeatmap());
+    settle();
+    EXPECT_FALSE(model().heatmap().has_value());
+    advance(699ms);
+    EXPECT_FALSE(model().heatmap().has_value());
+    advance(1ms);
+    ASSERT_TRUE(model().heatmap().has_value());
+    EXPECT_FALSE(model().isAnalyzingHeatmap());
+    EXPECT_EQ(model().heatmap()->text, "water runs");
+
+    work->holding = true;
+    model().repeatText();
+    finishText("water runs");
+    model().repeatText();
+    advance(1s);
+    work->holding = false;
+    settle();
+    EXPECT_FALSE(model().heatmap().has_value());
+    EXPECT_FALSE(model().isAnalyzingHeatmap());
+}
+
+TEST_F(PracticeModelRecordingTest, aSlowAnalysisIsPublishedWhenItEnds) {
+    addText("Rivers", "water runs");
+    work->holding = true;
+    finishText("water runs");
+    advance(2s);
+    EXPECT_TRUE(model().isAnalyzingHeatmap());
+    work->holding = false;
+    settle();
+    EXPECT_TRUE(model().heatmap().has_value());
+    EXPECT_FALSE(model().isAnalyzingHeatmap());
+}
+
+TEST_F(PracticeModelRecordingTest, ignoredCasingIsAnalysedCaseInsensitively) {
+    addText("Caps", "Water Runs");
+    PracticeOptions options;
+    options.ignoreCasing = true;
+    model().applyOptions(options);
+    EXPECT_EQ(model().displayText(), "water runs");
+    finishText("water runs");
+    settle();
+    advance(1s);
+    ASSERT_TRUE(model().heatmap().has_value());
+    EXPECT_EQ(model().heatmap()->cleanWordsCount, 2);
+}
+
+TEST_F(PracticeModelRecordingTest, aFailedSaveSaysSoKeepsTheRunAndTryAgainStoresItOnce) {
+    model();
+    // A text the database does not hold cannot take a finished run.
+    const TypingText unsaved = practiceText("Unsaved", "water runs");
+    model().beginText(unsaved);
+    int recorded = 0;
+    model().setOnRaceRecorded([&] { ++recorded; });
+    finishText("water runs");
+    settle();
+    EXPECT_EQ(model().saveFailure(), "Your run could not be saved.");
+    EXPECT_FALSE(model().saveFailureReason().isEmpty());
+    EXPECT_TRUE(model().canRetrySave());
+    EXPECT_FALSE(model().hasOutcome());
+    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(storedRaces(), 0);
+
+    database->insertMissingTexts({unsaved});
+    work->holding = true;
+    model().retrySave();
+    EXPECT_FALSE(model().canRetrySave());
+    model().retrySave();
+    EXPECT_EQ(work->heldCount(), 1U);
+    work->holding = false;
+    settle();
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_EQ(recorded, 1);
+    EXPECT_TRUE(model().saveFailure().isEmpty());
+    EXPECT_TRUE(model().hasOutcome());
+}
+
+TEST_F(PracticeModelRecordingTest, aFailedSaveOfAnEarlierRunShowsNothingOnTheNextOne) {
+    model();
+    model().beginText(practiceText("Unsaved", "water runs"));
+    work->holding = true;
+    finishText("water runs");
+    model().repeatText();
+    work->holding = false;
+    settle();
+    EXPECT_TRUE(model().saveFailure().isEmpty());
+    EXPECT_FALSE(model().canRetrySave());
+}
+
+TEST_F(PracticeModelRecordingTest, summariesMarkADrillAndItsEvent) {
+    model();
+    model().makeWordDrill("water,", DrillLength::shortDrill);
+    ASSERT_TRUE(model().typingText()->isSingleWordText);
+    EXPECT_EQ(model().shapedText().rfind("water water ", 0), 0U);
+    finishText(model().shapedText());
+    EXPECT_TRUE(model().speedSummary()->isSingleWordText);
+    EXPECT_EQ(lastEventProperties("SessionCompleted").at("IsDrill"), "True");
+    EXPECT_EQ(lastEventProperties("PracticeSingleWord").at("Length"), "10");
+}
+
+} // namespace
+} // namespace keystrel::testing
