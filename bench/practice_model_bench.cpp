@@ -137,9 +137,13 @@ private:
     std::shared_ptr<AppDatabase> database_;
 };
 
-const DatabaseCopy& databaseCopy() {
+// The copied database, or none after telling the benchmark why it is skipped.
+std::shared_ptr<AppDatabase> copiedDatabase(benchmark::State& state) {
     static DatabaseCopy copy;
-    return copy;
+    if (!copy.database()) {
+        state.SkipWithError("No query benchmark database: run data_queries_bench first");
+    }
+    return copy.database();
 }
 
 Uuid mostRunText(const AppDatabase& database) {
@@ -154,35 +158,33 @@ Uuid mostRunText(const AppDatabase& database) {
 // Beginning the text with the most runs, on the main thread. Its times, latest runs and fastest run are
 // read on the worker and measured below.
 void BM_BeginTextMostRunText(benchmark::State& state) {
-    const auto& copy = databaseCopy();
-    if (!copy.database()) {
-        state.SkipWithError("No query benchmark database: run data_queries_bench first");
+    const auto database = copiedDatabase(state);
+    if (!database) {
         return;
     }
-    const auto mostRun = mostRunText(*copy.database());
-    const auto text = copy.database()->fetchText(mostRun);
+    const auto mostRun = mostRunText(*database);
+    const auto text = database->fetchText(mostRun);
     ManualTypingClock clock;
-    auto model = makeModel(copy.database(), clock);
+    auto model = makeModel(database, clock);
     for (auto _ : state) {
         model->beginText(text);
         benchmark::DoNotOptimize(model->history().size());
     }
-    state.counters["runs"] = static_cast<double>(copy.database()->textTimings(mostRun).runs);
+    state.counters["runs"] = static_cast<double>(database->textTimings(mostRun).runs);
 }
 BENCHMARK(BM_BeginTextMostRunText)->Unit(benchmark::kMillisecond);
 
 // What the worker reads for that text before its ghost and sector references appear.
 void BM_TextTimesReadOnTheWorker(benchmark::State& state) {
-    const auto& copy = databaseCopy();
-    if (!copy.database()) {
-        state.SkipWithError("No query benchmark database: run data_queries_bench first");
+    const auto database = copiedDatabase(state);
+    if (!database) {
         return;
     }
-    const auto mostRun = mostRunText(*copy.database());
+    const auto mostRun = mostRunText(*database);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(copy.database()->textTimings(mostRun));
-        benchmark::DoNotOptimize(copy.database()->textRuns(mostRun, 20));
-        const auto fastest = copy.database()->fastestRun(mostRun);
+        benchmark::DoNotOptimize(database->textTimings(mostRun));
+        benchmark::DoNotOptimize(database->textRuns(mostRun, 20));
+        const auto fastest = database->fastestRun(mostRun);
         benchmark::DoNotOptimize(GhostReplay(fastest->operations.value_or(std::vector<TypingOperation>{})));
     }
 }

@@ -318,6 +318,23 @@ void AuthSession::endSession() {
     }
 }
 
+std::string AuthSession::authorizedSendText(APIClient::Method method, std::string_view path,
+                                            const APIClient::Query& query,
+                                            const std::optional<JsonText>& body, std::stop_token stop) {
+    const auto contentType = body ? std::optional<std::string_view>("application/json") : std::nullopt;
+    const auto text = body ? std::optional<std::string_view>(body->text) : std::nullopt;
+    return authorized(
+        [&](const std::string& token, std::stop_token attempt) {
+            return client().perform(method, path, query, contentType, text, token, std::move(attempt));
+        },
+        std::move(stop));
+}
+
+void AuthSession::authorizedSend(APIClient::Method method, std::string_view path, const JsonText& body,
+                                 std::stop_token stop) {
+    static_cast<void>(authorizedSendText(method, path, {}, body, std::move(stop)));
+}
+
 void AuthSession::authorizedSend(APIClient::Method method, std::string_view path,
                                  const std::optional<nlohmann::json>& body, std::stop_token stop) {
     authorized([&](const std::string& token,

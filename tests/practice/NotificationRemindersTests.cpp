@@ -3,8 +3,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QEventLoop>
-#include <QTimer>
 #include <nlohmann/json.hpp>
 
 namespace keystrel::testing {
@@ -56,22 +54,6 @@ private:
     QDBusConnection connection_;
 };
 
-// Runs the event loop for a while, or until `done` holds.
-bool runEvents(
-    std::chrono::milliseconds most, const std::function<bool()>& done = [] { return false; }) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(most, &loop, &QEventLoop::quit);
-    poll.start(5);
-    loop.exec();
-    return done();
-}
-
 class NotificationRemindersTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureGuiApplication(); }
@@ -110,12 +92,12 @@ TEST_F(NotificationRemindersTest, aRescheduledReminderShowsOnceAfterTheDelay) {
     auto reminders = makeReminders();
     reminders->reschedule(40, 1);
     reminders->reschedule(42, 3);
-    ASSERT_TRUE(runEvents(1s, [&] { return pending().has_value(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return pending().has_value(); }, 1s));
     const auto due = parseDateText(pending()->at("due").get<std::string>());
     ASSERT_TRUE(due.has_value());
     EXPECT_LE(*due - systemNow(), 300ms);
-    EXPECT_TRUE(runEvents(3s, [&] { return !server.shown.empty(); }));
-    runEvents(500ms);
+    EXPECT_TRUE(runEventsUntil([&] { return !server.shown.empty(); }, 3s));
+    runEventsFor(500ms);
     ASSERT_EQ(server.shown.size(), 1U);
     EXPECT_EQ(server.shown[0].application, "Keystrel");
     const auto messages = ReminderCatalog::messages(42, 3);
@@ -129,7 +111,7 @@ TEST_F(NotificationRemindersTest, aReminderKeptFromAnEarlierRunIsArmedAgainOrDro
     NotificationServer server({QStringLiteral("body-markup")});
     storePending(systemNow() + 200ms);
     auto reminders = makeReminders();
-    EXPECT_TRUE(runEvents(3s, [&] { return !server.shown.empty(); }));
+    EXPECT_TRUE(runEventsUntil([&] { return !server.shown.empty(); }, 3s));
     ASSERT_EQ(server.shown.size(), 1U);
     EXPECT_EQ(server.shown[0].body, "Kept &amp; waiting");
 
@@ -139,7 +121,7 @@ TEST_F(NotificationRemindersTest, aReminderKeptFromAnEarlierRunIsArmedAgainOrDro
     defaults->setValue("reminders.pending", std::string("{\"due\": 3}"));
     reminders = makeReminders();
     EXPECT_FALSE(pending().has_value());
-    runEvents(300ms);
+    runEventsFor(300ms);
     EXPECT_EQ(server.shown.size(), 1U);
 }
 
@@ -154,19 +136,19 @@ TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNoth
 
         defaults->setValue("settings.reminders", true);
         reminders->reschedule(40, 5);
-        ASSERT_TRUE(runEvents(1s, [&] { return pending().has_value(); }));
+        ASSERT_TRUE(runEventsUntil([&] { return pending().has_value(); }, 1s));
         reminders->cancel();
         EXPECT_FALSE(pending().has_value());
-        runEvents(400ms);
+        runEventsFor(400ms);
         EXPECT_TRUE(server.shown.empty());
     }
     auto reminders = makeReminders(100ms);
     std::optional<NotificationReminders::Authorization> answer;
     reminders->queryAuthorization([&](auto authorization) { answer = authorization; });
-    ASSERT_TRUE(runEvents(1s, [&] { return answer.has_value(); }));
+    ASSERT_TRUE(runEventsUntil([&] { return answer.has_value(); }, 1s));
     EXPECT_EQ(answer, NotificationReminders::Authorization::denied);
     reminders->reschedule(40, 5);
-    runEvents(300ms);
+    runEventsFor(300ms);
     EXPECT_FALSE(pending().has_value());
 }
 

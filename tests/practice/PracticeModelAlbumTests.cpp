@@ -103,6 +103,15 @@ TEST_F(PracticeModelAlbumTest, aStepNotPassedStartsAgainAndAutoStartCanBeSwitche
 
     typeStep();
     EXPECT_EQ(model().albumCountdown(), 7);
+    advance(3s);
+    model().repeatText();
+    EXPECT_EQ(model().albumCountdown(), std::nullopt);
+    const auto repeated = model().sessionGeneration();
+    advance(10s);
+    EXPECT_EQ(model().sessionGeneration(), repeated);
+
+    typeStep();
+    EXPECT_EQ(model().albumCountdown(), 7);
     model().setAlbumAutoStartDisabled(true);
     EXPECT_EQ(model().albumCountdown(), std::nullopt);
     EXPECT_EQ(defaults->boolValue("albums.autoStartDisabled"), true);

@@ -109,6 +109,20 @@ TEST_F(PracticeModelRecordingTest, aHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWha
     EXPECT_EQ(model().typedCharacters(), 1);
 }
 
+TEST_F(PracticeModelRecordingTest, aSaveArrivingAfterALanguageChangeKeepsTheNewLanguagesFigures) {
+    addText("Rivers", "water runs");
+    addText("Wasser", "wasser fließt", {}, 60, "de");
+    work->holding = true;
+    finishText("water runs");
+    model().changeLanguage("de");
+    work->holding = false;
+    settle();
+    EXPECT_EQ(model().language().code, "de");
+    EXPECT_FALSE(model().profile().has_value());
+    EXPECT_EQ(reminders->rescheduled.size(), 1U);
+    EXPECT_EQ(storedRaces(), 1);
+}
+
 TEST_F(PracticeModelRecordingTest, theHeatmapShowsAfterTheFloorAndNeverOnTheNextRun) {
     addText("Rivers", "water runs");
     finishText("water runs");

@@ -154,19 +154,9 @@ TEST_F(PracticeModelSettingsTest, switchingToRankedNeedsARaceAndNoOpenAlbum) {
 TEST_F(PracticeModelSettingsTest, aRestartKeepsEverySettingInTheSettingsFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("settings.ini"));
-    auto stored = std::make_shared<QSettingsPreferences>(file);
-    defaults = std::make_shared<InMemoryPreferences>();
     addText("Hola", "hola mundo", {}, 60, "es");
     {
-        PracticeServices services;
-        services.database = database;
-        services.content = content;
-        services.defaults = stored;
-        services.clock = &clock;
-        services.scheduler = scheduler;
-        services.work = BackgroundWork(work);
-        services.telemetry = telemetry;
-        PracticeModel first(std::move(services));
+        PracticeModel first(services(std::make_shared<QSettingsPreferences>(file)));
         first.changeLanguage("es");
         PracticeOptions options;
         options.stickyCorrect = true;
@@ -178,16 +168,7 @@ TEST_F(PracticeModelSettingsTest, aRestartKeepsEverySettingInTheSettingsFile) {
         first.setTextStyle(style);
         first.setAlbumAutoStartDisabled(true);
     }
-    stored.reset();
-    PracticeServices services;
-    services.database = database;
-    services.content = content;
-    services.defaults = std::make_shared<QSettingsPreferences>(file);
-    services.clock = &clock;
-    services.scheduler = scheduler;
-    services.work = BackgroundWork(work);
-    services.telemetry = telemetry;
-    const PracticeModel second(std::move(services));
+    const PracticeModel second(services(std::make_shared<QSettingsPreferences>(file)));
     EXPECT_EQ(second.language().code, "es");
     EXPECT_TRUE(second.options().stickyCorrect);
     EXPECT_FALSE(second.options().withTimer);

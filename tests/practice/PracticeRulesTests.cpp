@@ -57,12 +57,6 @@ TEST(PracticeRulesTest, announcesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) 
     EXPECT_EQ(finishAnnouncement(result, true, "en_US"), "Time's up. 0 words per minute, 100% accuracy");
 }
 
-TEST(PracticeRulesTest, figuresAreTheShortestTextThatReadsBack) {
-    EXPECT_EQ(figureText(54.3F), "54.3");
-    EXPECT_EQ(figureText(100.0F), "100.0");
-    EXPECT_EQ(figureText(0.1F), "0.1");
-}
-
 TEST(PracticeRulesTest, aTimedOutRunReportsOnlyItsTextModeAndLanguage) {
     SessionResult result;
     result.wpm = 40;

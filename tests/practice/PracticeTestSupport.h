@@ -3,6 +3,7 @@
 #include "api/APIError.h"
 #include "app/practice/session/PracticeModel.h"
 #include "data/DataFolder.h"
+#include "support/QtTestApplication.h"
 #include "telemetry/TelemetryTestSupport.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,7 @@ namespace keystrel::testing {
 
 // The one application object: the model's deliveries and the fonts need it.
 inline void ensureGuiApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "practice_tests";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
-    }
+    ensureApplication<QGuiApplication>();
 }
 
 // Timed calls on a time the test moves by hand; it also moves the typing clock along.
@@ -184,25 +180,30 @@ protected:
         content.languages = {{"en", "English"}, {"de", "Deutsch"}, {"ar", "العربية"}};
     }
 
+    // The fixture's services, with the settings in `preferences`.
+    PracticeServices services(std::shared_ptr<Preferences> preferences) {
+        PracticeServices services;
+        services.database = database;
+        services.content = content;
+        services.defaults = std::move(preferences);
+        services.clock = &clock;
+        services.reminders = reminders;
+        services.sounds = sounds;
+        services.lightsTiming = {std::chrono::milliseconds(1000), [this] { return hold; }};
+        services.ratingSender = ratingSender;
+        services.device = "Test PC";
+        services.preferredLanguages = preferredLanguages;
+        services.interfaceLocale = "en_US";
+        services.work = BackgroundWork(work);
+        services.scheduler = scheduler;
+        services.telemetry = telemetry;
+        return services;
+    }
+
     // The model, built on first use so that a test can store settings and texts first.
     PracticeModel& model() {
         if (!model_) {
-            PracticeServices services;
-            services.database = database;
-            services.content = content;
-            services.defaults = defaults;
-            services.clock = &clock;
-            services.reminders = reminders;
-            services.sounds = sounds;
-            services.lightsTiming = {std::chrono::milliseconds(1000), [this] { return hold; }};
-            services.ratingSender = ratingSender;
-            services.device = "Test PC";
-            services.preferredLanguages = preferredLanguages;
-            services.interfaceLocale = "en_US";
-            services.work = BackgroundWork(work);
-            services.scheduler = scheduler;
-            services.telemetry = telemetry;
-            model_ = std::make_unique<PracticeModel>(std::move(services));
+            model_ = std::make_unique<PracticeModel>(services(defaults));
             model_->setAnnounce([this](const QString& text) { announced.push_back(text.toStdString()); });
             model_->setRankedDealer(dealer);
             settle();

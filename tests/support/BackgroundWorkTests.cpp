@@ -12,7 +12,7 @@ namespace {
 
 class BackgroundWorkTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::ensureCoreApplication(); }
+    static void SetUpTestSuite() { testing::ensureApplication(); }
 
     BackgroundWork work;
 };

@@ -13,7 +13,7 @@ namespace {
 
 class QSettingsPreferencesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::ensureCoreApplication(); }
+    static void SetUpTestSuite() { testing::ensureApplication(); }
 
     [[nodiscard]] QString file() const { return folder.filePath(QStringLiteral("settings.ini")); }
 

@@ -3,22 +3,27 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 namespace keystrel::testing {
 
-// The one application object that Qt's event delivery needs.
-inline void ensureCoreApplication() {
+// The one application object that Qt's event delivery needs: a QCoreApplication, or a QGuiApplication
+// where fonts or windows are used.
+template <class Application = QCoreApplication> void ensureApplication() {
     if (QCoreApplication::instance() == nullptr) {
         static int argc = 1;
-        static char name[] = "support_tests";
+        static char name[] = "keystrel_tests";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
+        new Application(argc, argv);
     }
 }
 
-// Runs the event loop until `done` holds or ten seconds have passed; tells which.
-inline bool runEventsUntil(const std::function<bool()>& done) {
+inline void ensureCoreApplication() { ensureApplication(); }
+
+// Runs the event loop until `done` holds or `most` has passed; tells whether `done` holds.
+inline bool runEventsUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds most = std::chrono::seconds(10)) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -26,12 +31,17 @@ inline bool runEventsUntil(const std::function<bool()>& done) {
             loop.quit();
         }
     });
-    QTimer::singleShot(10'000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(most, &loop, &QEventLoop::quit);
     poll.start(2);
     if (!done()) {
         loop.exec();
     }
     return done();
+}
+
+// Runs the event loop for a while, so that anything due in that time is delivered.
+inline void runEventsFor(std::chrono::milliseconds time) {
+    runEventsUntil([] { return false; }, time);
 }
 
 } // namespace keystrel::testing

@@ -11,8 +11,8 @@ constexpr const char* entitlementsPath = "api/v2/UsersProfile/entitlements";
 
 class EntitlementSyncTest : public SyncTest {
 protected:
-    static void SetUpTestSuite() { key = new SigningKey(); }
-    static void TearDownTestSuite() { delete key; }
+    static void SetUpTestSuite() { key = std::make_unique<ThrowAwayKey>(); }
+    static void TearDownTestSuite() { key.reset(); }
 
     EntitlementSyncTest() {
         const auto markers = rewardMarkers();
@@ -47,8 +47,8 @@ protected:
         return ids;
     }
 
-    static inline SigningKey* key = nullptr;
-    EntitlementSync sync{database, session, signerOf(*key), rewardMarkers(), recorder.log()};
+    static inline std::unique_ptr<ThrowAwayKey> key;
+    EntitlementSync sync{database, session, key->signer(raceMarkers()), rewardMarkers(), recorder.log()};
 };
 
 TEST_F(EntitlementSyncTest, claimsEachRewardWithASignatureTheServiceVerifies) {

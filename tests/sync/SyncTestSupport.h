@@ -1,11 +1,8 @@
 #pragma once
 
-#include "api/ServiceTestSupport.h"
-#include "api/signing/Base64.h"
+#include "api/SyncServiceSupport.h"
 #include "data/QueryFixture.h"
 #include "sync/SyncLog.h"
-#include "tools/fake-service/ContentEndpoints.h"
-#include "tools/fake-service/SigningKey.h"
 
 #include <mutex>
 #include <string>
@@ -54,11 +51,10 @@ private:
     std::vector<std::string> reported_;
 };
 
-// The api tests' session over the fake service, which also serves the album, reward and content
+// The api tests' session over the fake service, which also serves the race, text, album, reward and content
 // endpoints; its guest is registered.
-class ServiceWorld : public SessionFixture {
+class ServiceWorld : public SyncServiceFixture {
 public:
-    ServiceWorld() { static_cast<void>(session->restore(localUserId, {})); }
     void TestBody() override {}
 
     // A session of its own that has no account yet.
@@ -67,14 +63,16 @@ public:
                                              GuestProfile{"Ada's PC", "GB"}, clock.clock(), mailDomain);
     }
 
-    using SessionFixture::clock;
-    using SessionFixture::count;
-    using SessionFixture::service;
+    using SyncServiceFixture::clock;
+    using SyncServiceFixture::content;
+    using SyncServiceFixture::count;
+    using SyncServiceFixture::guestEmail;
+    using SyncServiceFixture::service;
+    using SyncServiceFixture::session;
+    using SyncServiceFixture::sync;
 
-    ContentEndpoints content{service};
     MemoryCredentialStore otherCredentials;
     MemoryAccountStore otherAccounts;
-    std::unique_ptr<AuthSession> session = makeSession();
 };
 
 // An in-memory database with the query tests' builders, the fake service and a session that reaches it.
@@ -86,9 +84,6 @@ protected:
     }
     static RewardPayloadMarkers rewardMarkers() {
         return *RewardPayloadMarkers::of("<reward-claim-v9>[", "|", "]end-of-test");
-    }
-    static RaceSigner signerOf(const SigningKey& key) {
-        return *RaceSigner::fromKeyText(base64Text(key.privateKeyDer()), raceMarkers());
     }
 
     ServiceWorld world;

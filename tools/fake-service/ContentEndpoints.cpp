@@ -1,10 +1,10 @@
 #include "tools/fake-service/ContentEndpoints.h"
 
+#include "tools/fake-service/SignatureCheck.h"
+
 #include <functional>
 #include <map>
 #include <mutex>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -47,33 +47,6 @@ bool matches(std::string_view pattern, std::string_view path) {
 
 Answer refusal(int status, std::string_view message) {
     return {status, {{"errorMessage", message}}};
-}
-
-std::optional<std::vector<unsigned char>> base64Bytes(const std::string& text) {
-    if (text.empty() || text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) {
-        return std::nullopt;
-    }
-    const auto padding = static_cast<std::size_t>(text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0);
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-bool verifies(const std::string& publicKeyPem, const std::string& text, const std::string& signature) {
-    const auto bytes = base64Bytes(signature);
-    std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_mem_buf(publicKeyPem.data(), -1), BIO_free);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        pem ? PEM_read_bio_PUBKEY(pem.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return bytes && key && context &&
-           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), bytes->data(), bytes->size(),
-                            reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
 }
 
 } // namespace
@@ -187,7 +160,7 @@ struct ContentEndpoints::State {
         const std::string payload = check->start + fields["itemType"] + check->separator + fields["itemId"] +
                                     check->separator + unlockedAt.substr(0, 10) + " " +
                                     unlockedAt.substr(11, 8) + check->end;
-        if (!verifies(check->publicKeyPem, payload, fields["signature"])) {
+        if (!verifiesSignature(check->publicKeyPem, payload, fields["signature"])) {
             return refusal(400, "The claim's signature does not verify.");
         }
         auto& rewards = data[std::string(entitlementsPath)];

@@ -1,5 +1,6 @@
 #include "app/practice/model/PracticeOptions.h"
 
+#include "app/practice/model/RawValueTable.h"
 #include "app/practice/model/SettingsJson.h"
 #include "core/DecodingError.h"
 #include "core/JsonFields.h"
@@ -8,31 +9,25 @@
 
 namespace keystrel {
 
+namespace {
+
+constexpr RawValueTable<PracticeTextLength, std::string_view, 6> textLengths{{{
+    {PracticeTextLength::random, "random"},
+    {PracticeTextLength::veryShort, "veryShort"},
+    {PracticeTextLength::shortLength, "short"},
+    {PracticeTextLength::medium, "medium"},
+    {PracticeTextLength::longLength, "long"},
+    {PracticeTextLength::veryLong, "veryLong"},
+}}};
+
+} // namespace
+
 std::string_view rawValue(PracticeTextLength length) {
-    switch (length) {
-    case PracticeTextLength::random:
-        return "random";
-    case PracticeTextLength::veryShort:
-        return "veryShort";
-    case PracticeTextLength::shortLength:
-        return "short";
-    case PracticeTextLength::medium:
-        return "medium";
-    case PracticeTextLength::longLength:
-        return "long";
-    case PracticeTextLength::veryLong:
-        return "veryLong";
-    }
-    return "random";
+    return textLengths.raw(length);
 }
 
 std::optional<PracticeTextLength> practiceTextLengthFromRawValue(std::string_view raw) {
-    for (auto length : allPracticeTextLengths) {
-        if (rawValue(length) == raw) {
-            return length;
-        }
-    }
-    return std::nullopt;
+    return textLengths.find(raw);
 }
 
 WordCountRange wordRange(PracticeTextLength length) {
@@ -91,14 +86,7 @@ PracticeOptions PracticeOptions::decode(std::string_view json) {
 }
 
 PracticeOptions PracticeOptions::fromStored(const std::optional<std::string>& json) {
-    if (!json) {
-        return {};
-    }
-    try {
-        return decode(*json);
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return storedOrDefault<PracticeOptions>(json);
 }
 
 } // namespace keystrel

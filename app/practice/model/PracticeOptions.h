@@ -2,7 +2,6 @@
 
 #include "data/queries/PracticeTexts.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +10,6 @@ namespace keystrel {
 
 // How long randomly picked practice texts are, by word count.
 enum class PracticeTextLength { random, veryShort, shortLength, medium, longLength, veryLong };
-
-inline constexpr std::array<PracticeTextLength, 6> allPracticeTextLengths{
-    PracticeTextLength::random, PracticeTextLength::veryShort,  PracticeTextLength::shortLength,
-    PracticeTextLength::medium, PracticeTextLength::longLength, PracticeTextLength::veryLong};
 
 // "random", "veryShort", "short", "medium", "long", "veryLong".
 [[nodiscard]] std::string_view rawValue(PracticeTextLength length);

@@ -1,10 +1,10 @@
 #include "app/practice/model/PracticeRules.h"
 
 #include "app/results/model/RoundedOrZero.h"
+#include "core/DecimalText.h"
 #include "core/NumberText.h"
 #include "core/TimeSpan.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unicode/uchar.h>
@@ -78,16 +78,6 @@ std::string finishAnnouncement(const SessionResult& result, bool timedOut, std::
     return text;
 }
 
-std::string figureText(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, written.ptr);
-    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) {
-        text += ".0";
-    }
-    return text;
-}
-
 SessionEndEvent sessionEndEvent(const SessionResult& result, bool timedOut, const SessionEndFacts& facts) {
     const auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
     const bool isOwn = facts.text && facts.text->isUserOwned;
@@ -97,9 +87,9 @@ SessionEndEvent sessionEndEvent(const SessionResult& result, bool timedOut, cons
                            {"Language", facts.languageCode}}};
     if (!timedOut) {
         event.properties.insert(event.properties.end(),
-                                {{"WPM", figureText(result.wpm)},
-                                 {"CPM", figureText(result.cpm)},
-                                 {"Accuracy", figureText(result.accuracy)},
+                                {{"WPM", shortestDecimalText(result.wpm)},
+                                 {"CPM", shortestDecimalText(result.cpm)},
+                                 {"Accuracy", shortestDecimalText(result.accuracy)},
                                  {"GuidanceMode", std::string(rawValue(facts.guidance))},
                                  {"IsAlbum", flag(facts.isAlbumStep)},
                                  {"IsDrill", flag(facts.text && facts.text->isSingleWordText)}});

@@ -31,12 +31,8 @@ namespace keystrel {
 [[nodiscard]] std::string finishAnnouncement(const SessionResult& result, bool timedOut,
                                              std::string_view locale);
 
-// A 32-bit figure as its shortest decimal text that reads back to the same value, always with a point
-// or an exponent (54.3, 100.0).
-[[nodiscard]] std::string figureText(float value);
-
-// The telemetry event of a run's end: "SessionCompleted" with the run's figures, or "SessionTimedOut"
-// with the text, mode and language only.
+// The telemetry event of a run's end: "SessionCompleted" with the run's figures as their shortest decimal
+// texts, or "SessionTimedOut" with the text, mode and language only.
 struct SessionEndEvent {
     std::string name;
     std::vector<std::pair<std::string, std::string>> properties;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/DecodingError.h"
+
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace keystrel {
@@ -13,5 +17,18 @@ namespace keystrel {
 [[nodiscard]] double finiteNumber(const nlohmann::json& value, std::string_view key);
 // A document that must be one JSON object; anything else fails with DecodingError.
 [[nodiscard]] nlohmann::json settingsObject(std::string_view json, std::string_view what);
+
+// A stored settings value read with its `decode`, or the defaults as a whole when nothing is stored or what
+// is stored cannot be decoded.
+template <class Value> [[nodiscard]] Value storedOrDefault(const std::optional<std::string>& json) {
+    if (!json) {
+        return {};
+    }
+    try {
+        return Value::decode(*json);
+    } catch (const DecodingError&) {
+        return {};
+    }
+}
 
 } // namespace keystrel

@@ -1,5 +1,6 @@
 #include "app/practice/model/TypingTextStyle.h"
 
+#include "app/practice/model/RawValueTable.h"
 #include "app/practice/model/SettingsJson.h"
 #include "core/DecodingError.h"
 #include "core/JsonFields.h"
@@ -10,73 +11,65 @@
 
 namespace keystrel {
 
+namespace {
+
+constexpr RawValueTable<TypingTextSize, double, 4> textSizes{{{
+    {TypingTextSize::small, 20},
+    {TypingTextSize::medium, 29},
+    {TypingTextSize::large, 34},
+    {TypingTextSize::extraLarge, 40},
+}}};
+
+constexpr RawValueTable<CaretStyle, std::string_view, 3> carets{{{
+    {CaretStyle::line, "line"},
+    {CaretStyle::block, "block"},
+    {CaretStyle::underline, "underline"},
+}}};
+
+constexpr RawValueTable<FingerGuidance, std::string_view, 5> guidances{{{
+    {FingerGuidance::full, "full"},
+    {FingerGuidance::fingersOnly, "fingersOnly"},
+    {FingerGuidance::keyboardAndHands, "keyboardAndHands"},
+    {FingerGuidance::keyboardOnly, "keyboardOnly"},
+    {FingerGuidance::off, "off"},
+}}};
+
+constexpr RawValueTable<KeySoundTheme, std::string_view, 9> themeTitles{{{
+    {KeySoundTheme::staticTheme, "Static"},
+    {KeySoundTheme::satisfying, "Satisfying"},
+    {KeySoundTheme::creamy, "Creamy"},
+    {KeySoundTheme::mechanical, "Mechanical"},
+    {KeySoundTheme::oreo, "Oreo"},
+    {KeySoundTheme::topre, "Topre"},
+    {KeySoundTheme::cherryBlack, "Cherry Black"},
+    {KeySoundTheme::cherryBlue, "Cherry Blue"},
+    {KeySoundTheme::cherryBluePbt, "Cherry Blue PBT"},
+}}};
+
+} // namespace
+
 double rawValue(TypingTextSize size) {
-    switch (size) {
-    case TypingTextSize::small:
-        return 20;
-    case TypingTextSize::medium:
-        return 29;
-    case TypingTextSize::large:
-        return 34;
-    case TypingTextSize::extraLarge:
-        return 40;
-    }
-    return 29;
+    return textSizes.raw(size);
 }
 
 std::optional<TypingTextSize> typingTextSizeFromRawValue(double raw) {
-    for (auto size : allTypingTextSizes) {
-        if (rawValue(size) == raw) {
-            return size;
-        }
-    }
-    return std::nullopt;
+    return textSizes.find(raw);
 }
 
 std::string_view rawValue(CaretStyle caret) {
-    switch (caret) {
-    case CaretStyle::line:
-        return "line";
-    case CaretStyle::block:
-        return "block";
-    case CaretStyle::underline:
-        return "underline";
-    }
-    return "line";
+    return carets.raw(caret);
 }
 
 std::optional<CaretStyle> caretStyleFromRawValue(std::string_view raw) {
-    for (auto caret : allCaretStyles) {
-        if (rawValue(caret) == raw) {
-            return caret;
-        }
-    }
-    return std::nullopt;
+    return carets.find(raw);
 }
 
 std::string_view rawValue(FingerGuidance guidance) {
-    switch (guidance) {
-    case FingerGuidance::full:
-        return "full";
-    case FingerGuidance::fingersOnly:
-        return "fingersOnly";
-    case FingerGuidance::keyboardAndHands:
-        return "keyboardAndHands";
-    case FingerGuidance::keyboardOnly:
-        return "keyboardOnly";
-    case FingerGuidance::off:
-        return "off";
-    }
-    return "full";
+    return guidances.raw(guidance);
 }
 
 std::optional<FingerGuidance> fingerGuidanceFromRawValue(std::string_view raw) {
-    for (auto guidance : allFingerGuidances) {
-        if (rawValue(guidance) == raw) {
-            return guidance;
-        }
-    }
-    return std::nullopt;
+    return guidances.find(raw);
 }
 
 bool showsKeyboard(FingerGuidance guidance) {
@@ -89,27 +82,7 @@ bool showsFloatingHands(FingerGuidance guidance) {
 }
 
 std::string_view title(KeySoundTheme theme) {
-    switch (theme) {
-    case KeySoundTheme::staticTheme:
-        return "Static";
-    case KeySoundTheme::satisfying:
-        return "Satisfying";
-    case KeySoundTheme::creamy:
-        return "Creamy";
-    case KeySoundTheme::mechanical:
-        return "Mechanical";
-    case KeySoundTheme::oreo:
-        return "Oreo";
-    case KeySoundTheme::topre:
-        return "Topre";
-    case KeySoundTheme::cherryBlack:
-        return "Cherry Black";
-    case KeySoundTheme::cherryBlue:
-        return "Cherry Blue";
-    case KeySoundTheme::cherryBluePbt:
-        return "Cherry Blue PBT";
-    }
-    return "";
+    return themeTitles.raw(theme);
 }
 
 namespace {
@@ -206,14 +179,7 @@ TypingTextStyle TypingTextStyle::decode(std::string_view json) {
 }
 
 TypingTextStyle TypingTextStyle::fromStored(const std::optional<std::string>& json) {
-    if (!json) {
-        return {};
-    }
-    try {
-        return decode(*json);
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return storedOrDefault<TypingTextStyle>(json);
 }
 
 } // namespace keystrel

@@ -2,7 +2,6 @@
 
 #include "app/keyboard/sound/KeySound.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +11,11 @@ namespace keystrel {
 // The point size of the practice text is the raw value.
 enum class TypingTextSize { small, medium, large, extraLarge };
 
-inline constexpr std::array<TypingTextSize, 4> allTypingTextSizes{
-    TypingTextSize::small, TypingTextSize::medium, TypingTextSize::large, TypingTextSize::extraLarge};
-
 [[nodiscard]] double rawValue(TypingTextSize size);
 // Compares numbers, so 29.0 is `medium`.
 [[nodiscard]] std::optional<TypingTextSize> typingTextSizeFromRawValue(double raw);
 
 enum class CaretStyle { line, block, underline };
-
-inline constexpr std::array<CaretStyle, 3> allCaretStyles{CaretStyle::line, CaretStyle::block,
-                                                          CaretStyle::underline};
 
 [[nodiscard]] std::string_view rawValue(CaretStyle caret);
 [[nodiscard]] std::optional<CaretStyle> caretStyleFromRawValue(std::string_view raw);
@@ -30,10 +23,6 @@ inline constexpr std::array<CaretStyle, 3> allCaretStyles{CaretStyle::line, Care
 // Which finger guides the practice page shows: `full` is the on-screen keyboard with the fingers drawn on it,
 // `fingersOnly` the floating hands alone.
 enum class FingerGuidance { full, fingersOnly, keyboardAndHands, keyboardOnly, off };
-
-inline constexpr std::array<FingerGuidance, 5> allFingerGuidances{
-    FingerGuidance::full, FingerGuidance::fingersOnly, FingerGuidance::keyboardAndHands,
-    FingerGuidance::keyboardOnly, FingerGuidance::off};
 
 [[nodiscard]] std::string_view rawValue(FingerGuidance guidance);
 [[nodiscard]] std::optional<FingerGuidance> fingerGuidanceFromRawValue(std::string_view raw);

@@ -8,6 +8,7 @@
 #include "app/results/rating/SessionRating.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 
 namespace keystrel {
@@ -145,75 +146,53 @@ QString PracticeModel::phaseName() const {
 }
 
 void PracticeModel::setPhase(Phase phase) {
-    if (phase != phase_) {
-        phase_ = phase;
-        emit phaseChanged();
+    if (assign(phase_, phase, &PracticeModel::phaseChanged)) {
         emit runRulesChanged();
     }
 }
 
 void PracticeModel::setMode(Mode mode) {
-    if (mode != mode_) {
-        mode_ = mode;
-        emit modeChanged();
-    }
+    assign(mode_, mode, &PracticeModel::modeChanged);
 }
 
 void PracticeModel::setCanRace(bool canRace) {
-    if (canRace != canRace_) {
-        canRace_ = canRace;
-        emit canRaceChanged();
-    }
+    assign(canRace_, canRace, &PracticeModel::canRaceChanged);
 }
 
 void PracticeModel::setIsDealing(bool dealing) {
-    if (dealing != isDealing_) {
-        isDealing_ = dealing;
-        emit isDealingChanged();
+    if (assign(isDealing_, dealing, &PracticeModel::isDealingChanged)) {
         emit runRulesChanged();
     }
 }
 
 void PracticeModel::setRankedFailure(const QString& failure) {
-    if (failure != rankedFailure_) {
-        rankedFailure_ = failure;
-        emit rankedFailureChanged();
-    }
+    assign(rankedFailure_, failure, &PracticeModel::rankedFailureChanged);
 }
 
 void PracticeModel::setLitLights(int lit) {
-    if (lit != litLights_) {
-        litLights_ = lit;
-        emit litLightsChanged();
-    }
+    assign(litLights_, lit, &PracticeModel::litLightsChanged);
 }
 
 void PracticeModel::setBoxValue(const QString& value) {
-    if (value != boxValue_) {
-        boxValue_ = value;
-        emit boxValueChanged();
-    }
+    assign(boxValue_, value, &PracticeModel::boxValueChanged);
 }
 
 void PracticeModel::setTrack(RaceTrack track) {
-    if (track != track_) {
-        track_ = std::move(track);
-        emit trackChanged();
-    }
+    assign(track_, std::move(track), &PracticeModel::trackChanged);
 }
 
 void PracticeModel::setCompetitor(std::optional<Racer> competitor) {
-    if (competitor != competitor_) {
-        competitor_ = std::move(competitor);
-        emit competitorChanged();
-    }
+    assign(competitor_, std::move(competitor), &PracticeModel::competitorChanged);
 }
 
 void PracticeModel::setTypist(const Racer& typist) {
-    if (typist != typist_) {
-        typist_ = typist;
-        emit typistChanged();
-    }
+    assign(typist_, typist, &PracticeModel::typistChanged);
+}
+
+int PracticeModel::ghostProgress(qint64 ticks) const {
+    return track_.ghost
+               ? static_cast<int>(std::clamp<int64_t>(track_.ghost->replay.progress(ticks), 0, track_.length))
+               : 0;
 }
 
 QString PracticeModel::competitorName() const {

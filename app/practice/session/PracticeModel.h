@@ -237,6 +237,8 @@ public:
     [[nodiscard]] int trackLength() const noexcept { return static_cast<int>(track_.length); }
     [[nodiscard]] bool hasGhost() const noexcept { return track_.ghost.has_value(); }
     [[nodiscard]] double ghostWpm() const noexcept { return track_.ghost ? track_.ghost->wpm : 0.0; }
+    // How far the ghost had got at a moment of its run, in UTF-16 units of the text; 0 without a ghost.
+    Q_INVOKABLE [[nodiscard]] int ghostProgress(qint64 ticks) const;
     [[nodiscard]] const Racer& typist() const noexcept { return typist_; }
     [[nodiscard]] int typistWpm() const noexcept { return static_cast<int>(typist_.wpm); }
     [[nodiscard]] const std::optional<Racer>& competitor() const noexcept { return competitor_; }
@@ -422,6 +424,16 @@ private:
     // Logs "<sentence>: <error>" at error level and reports the error with the context.
     void reportFailure(const std::string& sentence, const std::string& context,
                        const std::exception_ptr& error) const;
+
+    // Stores a new value and tells its observers, only when it differs from the one held.
+    template <class T, class Given> bool assign(T& field, Given&& value, void (PracticeModel::*changed)()) {
+        if (field == value) {
+            return false;
+        }
+        field = std::forward<Given>(value);
+        emit(this->*changed)();
+        return true;
+    }
 
     void setPhase(Phase phase);
     void setMode(Mode mode);

@@ -137,10 +137,7 @@ void PracticeModel::cancelAlbumCountdown() {
 }
 
 void PracticeModel::setAlbumCountdown(std::optional<int> value) {
-    if (value != albumCountdown_) {
-        albumCountdown_ = value;
-        emit albumCountdownChanged();
-    }
+    assign(albumCountdown_, value, &PracticeModel::albumCountdownChanged);
 }
 
 } // namespace keystrel

@@ -135,10 +135,7 @@ void PracticeModel::saved(const SaveContext& context, SavedRun run) {
             onAlbumMoment_(*moment);
         }
     }
-    if (outcome.user != user_) {
-        user_ = outcome.user;
-        emit userChanged();
-    }
+    assign(user_, std::optional(outcome.user), &PracticeModel::userChanged);
     if (run.unlockStats) {
         Racer typist = typist_;
         // Halves go to the even neighbour here, unlike the shown speeds.
@@ -147,9 +144,8 @@ void PracticeModel::saved(const SaveContext& context, SavedRun run) {
     }
     if (outcome.profile) {
         // Another language may be current by now; its figures are not this run's.
-        if (outcome.profile->languageCode == language_.code && outcome.profile != profile_) {
-            profile_ = outcome.profile;
-            emit profileChanged();
+        if (outcome.profile->languageCode == language_.code) {
+            assign(profile_, outcome.profile, &PracticeModel::profileChanged);
         }
         reminders_->reschedule(roundedOrZero(outcome.profile->recentWpm), outcome.user.currentDaysStreak);
     }

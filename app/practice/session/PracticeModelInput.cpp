@@ -73,40 +73,22 @@ void PracticeModel::startRun() {
 }
 
 void PracticeModel::applyProgress(const ProgressResult& progress) {
-    if (progress.lastCorrectCharacterIndex != lastCorrectIndex_) {
-        lastCorrectIndex_ = progress.lastCorrectCharacterIndex;
-        emit lastCorrectIndexChanged();
-    }
-    if (progress.typedCharactersCount != typedCharacters_) {
-        typedCharacters_ = progress.typedCharactersCount;
-        emit typedCharactersChanged();
-    }
+    assign(lastCorrectIndex_, progress.lastCorrectCharacterIndex, &PracticeModel::lastCorrectIndexChanged);
+    assign(typedCharacters_, progress.typedCharactersCount, &PracticeModel::typedCharactersChanged);
     if (progress.isError && !isError_) {
         if (textStyle_.soundEnabled) {
             sounds_->play(KeySound::error);
         }
         announce(QStringLiteral("Mistake"));
     }
-    if (progress.isError != isError_) {
-        isError_ = progress.isError;
-        emit isErrorChanged();
-    }
+    assign(isError_, progress.isError, &PracticeModel::isErrorChanged);
     const int64_t ticks = clock_->now() - startTimestamp_;
     const bool showsSpeed = progress.isFinished || ticks >= twoSeconds;
     const float wpm = showsSpeed ? finiteOrZero(progress.currentWPM) : 0.0F;
     const float cpm = showsSpeed ? finiteOrZero(progress.currentCPM) : 0.0F;
-    if (wpm != wpm_) {
-        wpm_ = wpm;
-        emit wpmChanged();
-    }
-    if (cpm != cpm_) {
-        cpm_ = cpm;
-        emit cpmChanged();
-    }
-    if (progress.accuracyPercentage != accuracy_) {
-        accuracy_ = progress.accuracyPercentage;
-        emit accuracyChanged();
-    }
+    assign(wpm_, wpm, &PracticeModel::wpmChanged);
+    assign(cpm_, cpm, &PracticeModel::cpmChanged);
+    assign(accuracy_, progress.accuracyPercentage, &PracticeModel::accuracyChanged);
     updateElapsed(ticks);
     advanceSectors(ticks);
     refreshKeyGuide();

@@ -23,16 +23,8 @@ QString qText(const std::string& text) {
 
 void PracticeModel::reloadStats() {
     try {
-        auto profile = database_->languageProfile(language_.code);
-        if (profile != profile_) {
-            profile_ = std::move(profile);
-            emit profileChanged();
-        }
-        auto user = database_->localUser();
-        if (user != user_) {
-            user_ = std::move(user);
-            emit userChanged();
-        }
+        assign(profile_, database_->languageProfile(language_.code), &PracticeModel::profileChanged);
+        assign(user_, std::optional(database_->localUser()), &PracticeModel::userChanged);
     } catch (...) {
         reportFailure("Loading the stats failed", "Loading the stats failed", std::current_exception());
     }
@@ -106,19 +98,13 @@ void PracticeModel::beginText(const std::optional<TypingText>& text,
     sectors_ = std::move(shaped.sectors);
 
     setPhase(Phase::ready);
-    const auto reset = [this](auto& field, auto value, void (PracticeModel::*signal)()) {
-        if (field != value) {
-            field = value;
-            emit(this->*signal)();
-        }
-    };
-    reset(lastCorrectIndex_, int64_t{0}, &PracticeModel::lastCorrectIndexChanged);
-    reset(typedCharacters_, int64_t{0}, &PracticeModel::typedCharactersChanged);
-    reset(isError_, false, &PracticeModel::isErrorChanged);
-    reset(wpm_, 0.0F, &PracticeModel::wpmChanged);
-    reset(cpm_, 0.0F, &PracticeModel::cpmChanged);
-    reset(accuracy_, 100.0F, &PracticeModel::accuracyChanged);
-    reset(elapsed_, TimeSpan::zero(), &PracticeModel::elapsedChanged);
+    assign(lastCorrectIndex_, 0, &PracticeModel::lastCorrectIndexChanged);
+    assign(typedCharacters_, 0, &PracticeModel::typedCharactersChanged);
+    assign(isError_, false, &PracticeModel::isErrorChanged);
+    assign(wpm_, 0.0F, &PracticeModel::wpmChanged);
+    assign(cpm_, 0.0F, &PracticeModel::cpmChanged);
+    assign(accuracy_, 100.0F, &PracticeModel::accuracyChanged);
+    assign(elapsed_, TimeSpan::zero(), &PracticeModel::elapsedChanged);
 
     if (result_ || speedSummary_ || accuracySummary_) {
         result_.reset();
@@ -293,17 +279,11 @@ void PracticeModel::applyTextTimes(TextTimes times, const std::optional<RoundTim
 }
 
 void PracticeModel::setHistory(std::vector<TypingRace> history) {
-    if (history != history_) {
-        history_ = std::move(history);
-        emit historyChanged();
-    }
+    assign(history_, std::move(history), &PracticeModel::historyChanged);
 }
 
 void PracticeModel::setBestTime(std::optional<RoundTiming> best) {
-    if (best != bestTime_) {
-        bestTime_ = std::move(best);
-        emit bestTimeChanged();
-    }
+    assign(bestTime_, std::move(best), &PracticeModel::bestTimeChanged);
 }
 
 void PracticeModel::newSession() {

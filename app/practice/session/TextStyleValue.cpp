@@ -1,5 +1,7 @@
 #include "TextStyleValue.h"
 
+#include "app/practice/model/RawValueTable.h"
+
 namespace keystrel {
 
 namespace {
@@ -10,19 +12,13 @@ QString text(std::string_view raw) {
 
 } // namespace
 
-QString TextStyleValue::sizeName(TypingTextSize size) {
-    switch (size) {
-    case TypingTextSize::small:
-        return QStringLiteral("small");
-    case TypingTextSize::medium:
-        return QStringLiteral("medium");
-    case TypingTextSize::large:
-        return QStringLiteral("large");
-    case TypingTextSize::extraLarge:
-        return QStringLiteral("extraLarge");
-    }
-    return QStringLiteral("medium");
-}
+// The sizes by their case names, as QML reads and writes them.
+constexpr RawValueTable<TypingTextSize, std::string_view, 4> sizeNames{{{
+    {TypingTextSize::small, "small"},
+    {TypingTextSize::medium, "medium"},
+    {TypingTextSize::large, "large"},
+    {TypingTextSize::extraLarge, "extraLarge"},
+}}};
 
 QVariant TextStyleValue::fontFamily() const {
     return style_.fontFamily ? QVariant(QString::fromStdString(*style_.fontFamily))
@@ -38,14 +34,12 @@ void TextStyleValue::setFontFamily(const QVariant& family) {
 }
 
 QString TextStyleValue::size() const {
-    return sizeName(style_.size);
+    return text(sizeNames.raw(style_.size));
 }
 
 void TextStyleValue::setSize(const QString& name) {
-    for (auto size : allTypingTextSizes) {
-        if (sizeName(size) == name) {
-            style_.size = size;
-        }
+    if (auto size = sizeNames.find(name.toStdString())) {
+        style_.size = *size;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/practice/model/TypingTextStyle.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -27,6 +28,8 @@ class TextStyleValue {
     Q_PROPERTY(bool showsKeyboard READ showsKeyboard)
     Q_PROPERTY(bool showsFloatingHands READ showsFloatingHands)
     Q_PROPERTY(double keyboardSize READ keyboardSize WRITE setKeyboardSize)
+    Q_PROPERTY(QPointF leftHand READ leftHand WRITE setLeftHand)
+    Q_PROPERTY(QPointF rightHand READ rightHand WRITE setRightHand)
     Q_PROPERTY(double leftHandX READ leftHandX WRITE setLeftHandX)
     Q_PROPERTY(double leftHandY READ leftHandY WRITE setLeftHandY)
     Q_PROPERTY(double rightHandX READ rightHandX WRITE setRightHandX)
@@ -58,6 +61,10 @@ public:
     [[nodiscard]] bool showsFloatingHands() const { return keystrel::showsFloatingHands(style_.guidance); }
     [[nodiscard]] double keyboardSize() const { return style_.keyboardSize; }
     void setKeyboardSize(double size) { style_.keyboardSize = size; }
+    [[nodiscard]] QPointF leftHand() const { return {style_.leftHand.x, style_.leftHand.y}; }
+    void setLeftHand(QPointF hand) { style_.leftHand = {hand.x(), hand.y()}; }
+    [[nodiscard]] QPointF rightHand() const { return {style_.rightHand.x, style_.rightHand.y}; }
+    void setRightHand(QPointF hand) { style_.rightHand = {hand.x(), hand.y()}; }
     [[nodiscard]] double leftHandX() const { return style_.leftHand.x; }
     void setLeftHandX(double x) { style_.leftHand.x = x; }
     [[nodiscard]] double leftHandY() const { return style_.leftHand.y; }
@@ -68,9 +75,6 @@ public:
     void setRightHandY(double y) { style_.rightHand.y = y; }
     [[nodiscard]] double handScale() const { return style_.handScale; }
     void setHandScale(double scale) { style_.handScale = scale; }
-
-    // The case names of the text sizes, in order ("small" … "extraLarge").
-    [[nodiscard]] static QString sizeName(TypingTextSize size);
 
     friend bool operator==(const TextStyleValue&, const TextStyleValue&) = default;
 

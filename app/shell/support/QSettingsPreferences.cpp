@@ -1,10 +1,11 @@
 #include "app/shell/support/QSettingsPreferences.h"
 
+#include "core/DecimalText.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QVariant>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -14,17 +15,6 @@ namespace {
 
 QString keyText(std::string_view key) {
     return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
-
-std::string doubleText(double value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, written.ptr);
-    // "2" would read back as an integer.
-    if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) {
-        text += ".0";
-    }
-    return text;
 }
 
 template <class T> std::optional<T> parsedWhole(const std::string& text) {
@@ -78,7 +68,9 @@ QVariant toVariant(const PreferenceValue& value) {
     struct Visitor {
         QVariant operator()(bool flag) const { return QString::fromLatin1(flag ? "true" : "false"); }
         QVariant operator()(std::int64_t number) const { return QString::number(number); }
-        QVariant operator()(double number) const { return QString::fromStdString(doubleText(number)); }
+        QVariant operator()(double number) const {
+            return QString::fromStdString(shortestDecimalText(number));
+        }
         QVariant operator()(const std::string& text) const {
             return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
         }

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Templates as T
+import Keystrel.UI
+
+// A pop-up menu of mutually exclusive options. `options` lists { title, value } pairs; an option with a
+// `font` shows its title in that font. Choosing one sets `value` and tells `picked`; while disabled the
+// picker keeps showing its value.
+T.ComboBox {
+    id: control
+
+    property var options: []
+    property var value
+    property string accessibleName
+
+    signal picked(var value)
+
+    readonly property int chosenIndex: {
+        for (let i = 0; i < options.length; ++i) {
+            if (options[i].value === value)
+                return i
+        }
+        return -1
+    }
+
+    // The widest title in its own font, so that the picker and its menu fit every option.
+    readonly property real widestTitle: {
+        let widest = 0
+        for (let i = 0; i < measures.count; ++i) {
+            const title = measures.itemAt(i)
+            if (title)
+                widest = Math.max(widest, title.implicitWidth)
+        }
+        return widest
+    }
+
+    model: options
+    textRole: "title"
+    currentIndex: chosenIndex
+    implicitWidth: Math.max(100, widestTitle + leftPadding + rightPadding)
+    implicitHeight: 26
+    leftPadding: 10
+    rightPadding: 26
+    focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.45
+    font: TextStyles.font("body")
+    Accessible.name: accessibleName
+
+    onActivated: index => {
+        const chosen = options[index].value
+        if (chosen !== value) {
+            value = chosen
+            control.picked(chosen)
+        }
+    }
+
+    Item {
+        visible: false
+        Repeater {
+            id: measures
+            model: control.options
+            Text {
+                required property var modelData
+                text: modelData.title
+                font: modelData.font !== undefined ? modelData.font : control.font
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    contentItem: Text {
+        text: control.chosenIndex >= 0 ? control.options[control.chosenIndex].title : ""
+        font: control.chosenIndex >= 0 && control.options[control.chosenIndex].font !== undefined
+              ? control.options[control.chosenIndex].font : control.font
+        color: ColorTokens.label
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+
+    indicator: Text {
+        x: control.width - width - 9
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2304"
+        font: TextStyles.font("caption")
+        color: ColorTokens.secondaryLabel
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: 6
+        color: Appearance.isDark ? Qt.rgba(1, 1, 1, 0.1) : "white"
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
+                                          : ColorTokens.cardStroke
+    }
+
+    delegate: T.ItemDelegate {
+        id: entry
+        required property var modelData
+        required property int index
+
+        width: ListView.view.width
+        implicitHeight: 26
+        leftPadding: 10
+        rightPadding: 10
+        highlighted: control.highlightedIndex === index
+        Accessible.name: modelData.title
+
+        contentItem: Text {
+            text: entry.modelData.title
+            font: entry.modelData.font !== undefined ? entry.modelData.font : control.font
+            color: entry.highlighted ? "white" : ColorTokens.label
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+        }
+
+        background: Rectangle {
+            radius: 4
+            color: entry.highlighted ? ColorTokens.accent : "transparent"
+        }
+    }
+
+    popup: T.Popup {
+        y: control.height + 2
+        width: Math.max(control.width, control.widestTitle + 28)
+        implicitHeight: Math.min(list.contentHeight + 8, 320)
+        padding: 4
+
+        contentItem: ListView {
+            id: list
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: ColorTokens.windowBackground
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+        }
+    }
+}

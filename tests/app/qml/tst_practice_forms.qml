@@ -1,0 +1,163 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Practice
+
+Item {
+    id: root
+    width: 900
+    height: 1200
+
+    QtObject {
+        id: model
+        property practiceOptions options
+        property textStyle textStyle
+    }
+
+    Component {
+        id: settingsForm
+        PracticeSettingsForm {}
+    }
+
+    Component {
+        id: styleForm
+        TextStyleForm { target: model }
+    }
+
+    function find(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    TestCase {
+        name: "PracticeSettingsForm"
+        when: windowShown
+
+        function test_editsACopyThatOnlyApplyHandsOver() {
+            const form = createTemporaryObject(settingsForm, root, { options: model.options })
+            let applied = []
+            form.apply.connect(options => applied.push(options))
+            mouseClick(find(form, "ignoreCasing"))
+            mouseClick(find(form, "withTimer"))
+            verify(form.options.ignoreCasing)
+            verify(!form.options.withTimer)
+            // The model's options are untouched until "Apply".
+            verify(!model.options.ignoreCasing)
+            verify(model.options.withTimer)
+            mouseClick(find(form, "applyButton"))
+            compare(applied.length, 1)
+            verify(applied[0].ignoreCasing)
+            verify(!applied[0].withTimer)
+            compare(applied[0].textLength, "random")
+
+            const again = createTemporaryObject(settingsForm, root, { options: model.options })
+            verify(!again.options.ignoreCasing)
+        }
+
+        function test_applyWithoutChangesHandsOverEqualOptions() {
+            const form = createTemporaryObject(settingsForm, root, { options: model.options })
+            let applied = null
+            form.apply.connect(options => applied = options)
+            mouseClick(find(form, "applyButton"))
+            verify(applied !== null)
+            compare(applied.withTimer, model.options.withTimer)
+            compare(applied.textLength, model.options.textLength)
+        }
+
+        function test_theLengthCannotBeChosenForAlbumsOrOwnTexts() {
+            const form = createTemporaryObject(settingsForm, root, { options: model.options, canChooseTextLength: false })
+            const picker = find(form, "textLengthPicker")
+            verify(!picker.enabled)
+            compare(picker.value, "random")
+            verify(find(form, "ignoreCasing").enabled)
+            const available = createTemporaryObject(settingsForm, root, { options: model.options })
+            verify(find(available, "textLengthPicker").enabled)
+        }
+    }
+
+    TestCase {
+        name: "TextStyleForm"
+        when: windowShown
+
+        function init() {
+            model.textStyle.guidance = "full"
+            model.textStyle.soundEnabled = true
+            model.textStyle.fontFamily = "Sniglet-Regular"
+            model.textStyle.leftHand = Qt.point(30, -10)
+            model.textStyle.rightHand = Qt.point(5, 5)
+            model.textStyle.handScale = 1.8
+            model.textStyle.caret = "block"
+            model.textStyle.soundVolume = 1
+        }
+
+        function test_guidanceGovernsTheKeyboardAndHandsRows() {
+            const form = createTemporaryObject(styleForm, root)
+            const keyboardRow = find(form, "keyboardSizeRow")
+            const handsRow = find(form, "floatingHandsRow")
+            const rows = [["off", false, false], ["fingersOnly", false, true], ["keyboardAndHands", true, true],
+                          ["keyboardOnly", true, false], ["full", true, false]]
+            for (const [guidance, keyboard, hands] of rows) {
+                model.textStyle.guidance = guidance
+                compare(keyboardRow.enabled, keyboard, guidance)
+                compare(handsRow.visible, hands, guidance)
+            }
+        }
+
+        function test_soundRowsFollowTheSoundSwitchAndKeepTheirValues() {
+            const form = createTemporaryObject(styleForm, root)
+            model.textStyle.soundVolume = 0.3
+            mouseClick(find(form, "soundToggle"))
+            verify(!model.textStyle.soundEnabled)
+            verify(!find(form, "volumeRow").enabled)
+            compare(find(form, "volumeSlider").value, 0.3)
+            mouseClick(find(form, "soundToggle"))
+            verify(find(form, "volumeRow").enabled)
+        }
+
+        function test_theVolumeMovesInTenthsAndTheKeyboardSizeFreely() {
+            const form = createTemporaryObject(styleForm, root)
+            const volume = find(find(form, "volumeSlider"), "slider")
+            volume.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(model.textStyle.soundVolume, 0.8)
+            const size = find(find(form, "keyboardSizeSlider"), "slider")
+            mousePress(size, size.width * 0.333, size.height / 2)
+            mouseMove(size, size.width * 0.517, size.height / 2)
+            mouseRelease(size, size.width * 0.517, size.height / 2)
+            verify(model.textStyle.keyboardSize > 30 && model.textStyle.keyboardSize < 100)
+            verify(Math.abs(model.textStyle.keyboardSize - Math.round(model.textStyle.keyboardSize)) > 1e-6)
+        }
+
+        function test_systemFontIsNoFontAndResettingHandsTouchesNothingElse() {
+            const form = createTemporaryObject(styleForm, root)
+            const picker = find(form, "fontPicker")
+            compare(picker.value, "Sniglet-Regular")
+            compare(picker.options[0].title, "System")
+            picker.activated(0)
+            compare(model.textStyle.fontFamily, null)
+
+            model.textStyle.guidance = "fingersOnly"
+            mouseClick(find(form, "resetHandsButton"))
+            compare(model.textStyle.leftHand, Qt.point(0, 0))
+            compare(model.textStyle.rightHand, Qt.point(0, 0))
+            compare(model.textStyle.handScale, 1)
+            compare(model.textStyle.caret, "block")
+            compare(model.textStyle.guidance, "fingersOnly")
+        }
+
+        function test_arabicOffersItsOwnFonts() {
+            const form = createTemporaryObject(styleForm, root, { languageCode: "ar" })
+            const picker = find(form, "fontPicker")
+            compare(picker.options.length, 12)
+            compare(picker.options[6].value, "Marhey-Light")
+        }
+    }
+}
