@@ -2,6 +2,7 @@
 
 #include "api/SyncServiceSupport.h"
 #include "data/QueryFixture.h"
+#include "data/queries/RaceQueryFixture.h"
 #include "sync/SyncLog.h"
 
 #include <mutex>
@@ -75,8 +76,9 @@ public:
     MemoryAccountStore otherAccounts;
 };
 
-// An in-memory database with the query tests' builders, the fake service and a session that reaches it.
-class SyncTest : public QueryTest {
+// An in-memory database with the builders of the query tests' fixture `Database`, the fake service and a
+// session that reaches it.
+template <class Database> class SyncTestOn : public Database {
 protected:
     // Made-up markers; the real ones live in the secrets file.
     static RacePayloadMarkers raceMarkers() {
@@ -91,5 +93,7 @@ protected:
     AuthSession& session = *world.session;
     SyncRecorder recorder;
 };
+
+using SyncTest = SyncTestOn<QueryTest>;
 
 } // namespace keystrel::testing
