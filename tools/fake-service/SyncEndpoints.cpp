@@ -242,6 +242,10 @@ struct SyncEndpoints::State {
         if (idOf(text).empty()) {
             return refusal(400, "The text has no id.");
         }
+        // A text held already is a repeat, as after an upload whose answer was lost.
+        if (texts[email].find(idOf(text)) != nullptr) {
+            return refusal(409, "Conflict: the text is held already.");
+        }
         text["lastModifiedAt"] = textAt(text, nlohmann::json::json_pointer("/createdAt"));
         texts[email].put(std::move(text), systemNow());
         return {204, nullptr};

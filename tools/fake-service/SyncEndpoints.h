@@ -16,7 +16,8 @@ namespace keystrel::testing {
 // A pushed race is checked as the service checks it: its signature must verify over the race payload that
 // the upload's own speed, times and finish date give, with the markers and the public half of a key that
 // the test makes up (`checkRaces`); such a race is valid and kept for the pull, one kept already is
-// conflicted, and any other is invalid. Without a check every race is invalid. Pulls page by continuation
+// conflicted, and any other is invalid. Without a check every race is invalid. An uploaded text is kept
+// for the pull; one held already is refused with 409 and a message that starts with "Conflict". Pulls page by continuation
 // token through the races or texts whose sync date lies after "LastSyncDate", in the order of those dates.
 // The ranked start deals the text set for the language (a text of its own else) with the fastest kept
 // ranked race on it as the best run. Scripted faults come first, as for every path.
