@@ -56,6 +56,7 @@ private:
 // endpoints; its guest is registered.
 class ServiceWorld : public SyncServiceFixture {
 public:
+    ServiceWorld() { sync.answerRepeatedTextsAsConflicts(); }
     void TestBody() override {}
 
     // A session of its own that has no account yet.
@@ -68,6 +69,7 @@ public:
     using SyncServiceFixture::content;
     using SyncServiceFixture::count;
     using SyncServiceFixture::guestEmail;
+    using SyncServiceFixture::makeSession;
     using SyncServiceFixture::service;
     using SyncServiceFixture::session;
     using SyncServiceFixture::sync;
