@@ -143,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>SearchUnavailableView</name>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>No Results for “%1”</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Check the spelling or try a new search.</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>Screens</source>

@@ -4,9 +4,12 @@
 #include "QuitSignals.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
+#include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/progress/views/ProgressModel.h"
+#include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -16,6 +19,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
@@ -154,15 +158,18 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
     m_desktop->start();
+    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
     m_settings = new AppSettings(
-        *m_preferences, ReminderControl{},
+        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
             m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
                                                                : std::optional(theme == AppTheme::dark));
         },
         this);
     m_settings->applyTheme();
+    makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
+    makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
     m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
@@ -208,6 +215,42 @@ void KeystrelApp::planReminder() {
             m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
                                     streak);
         });
+}
+
+void KeystrelApp::makePracticeModel() {
+    PracticeServices services;
+    services.database = m_database;
+    services.content = m_content;
+    services.defaults = m_preferences;
+    services.reminders = m_reminders;
+    // A test harness runs without sound and sends no ratings.
+    if (!m_underTest) {
+        services.sounds = std::make_shared<KeySoundPlayer>();
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
+    }
+    m_practice = new PracticeModel(std::move(services), this);
+}
+
+void KeystrelApp::makeLibraryModels() {
+    CustomTextsServices texts;
+    texts.database = m_database;
+    texts.practice = m_practice;
+    texts.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
+    texts.languages = m_content.languages;
+    texts.defaults = m_preferences;
+    m_customTexts = new CustomTextsModel(std::move(texts), this);
+    m_customTexts->setOnChanged([this] { m_syncPass->handleLocalChange({}, SyncKind::texts); });
+    connect(
+        m_customTexts, &CustomTextsModel::actionFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
+
+    ProgressServices progress;
+    progress.database = m_database;
+    m_progress = new ProgressModel(*m_practice, std::move(progress), this);
+    m_progress->setShowPractice([this] { m_navigation->setScreen(Screen::practice); });
+    connect(
+        m_progress, &ProgressModel::exportFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
 }
 
 void KeystrelApp::startTelemetry() {
@@ -295,6 +338,9 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
+        {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
+        {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
+        {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();

@@ -21,11 +21,14 @@ class AppSettings;
 class AppToasts;
 class AppUpdater;
 class CrashReporter;
+class CustomTextsModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class NoticesModel;
 class NotificationReminders;
+class PracticeModel;
+class ProgressModel;
 class Preferences;
 class QuitSignals;
 class Telemetry;
@@ -61,6 +64,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
+    [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
 private:
@@ -69,6 +73,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    void makePracticeModel();
+    void makeLibraryModels();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -88,6 +94,9 @@ private:
     std::shared_ptr<NotificationReminders> m_reminders;
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
+    PracticeModel* m_practice = nullptr;
+    CustomTextsModel* m_customTexts = nullptr;
+    ProgressModel* m_progress = nullptr;
     NoticesModel* m_notices = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
