@@ -5,6 +5,7 @@
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
+#include "app/account/session/AccountModel.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
@@ -172,16 +173,19 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
-    m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
+    buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    m_syncPass = std::make_unique<SyncPass>(SyncContext{});
+    SyncContext syncing;
+    syncing.account = m_account;
+    m_syncPass = std::make_unique<SyncPass>(syncing);
     probe.mark("models");
 
     if (!m_underTest) {
         m_notices->start();
         // The launch task: the account is restored first, then everything syncs.
         QMetaObject::invokeMethod(
-            this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
+            this, [this] { m_account->start([this] { m_syncPass->runAllSyncs(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -341,6 +345,8 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
+        {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("aboutLinks"), m_aboutLinks},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();
