@@ -4,8 +4,8 @@
 #include "QuitSignals.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
-#include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/account/session/AccountModel.h"
+#include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
@@ -20,6 +20,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/sync/bridge/AppSynchronisers.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -176,9 +177,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    SyncContext syncing;
-    syncing.account = m_account;
-    m_syncPass = std::make_unique<SyncPass>(syncing);
+    buildSync(m_underTest ? std::nullopt : secretsFile());
     probe.mark("models");
 
     if (!m_underTest) {
@@ -346,6 +345,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
@@ -373,6 +373,7 @@ QQuickWindow* KeystrelApp::mainWindow() const {
 }
 
 void KeystrelApp::prepareToQuit() {
+    m_synchronisers->stop();
     if (m_telemetry && !m_telemetryHandedOver) {
         m_telemetry->stop();
         m_telemetry->persistPending();

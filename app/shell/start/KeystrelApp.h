@@ -26,6 +26,7 @@ class AppDatabase;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
+class AppSynchronisers;
 class AppUpdater;
 class AuthSession;
 class CrashReporter;
@@ -40,6 +41,7 @@ class PracticeModel;
 class ProgressModel;
 class Preferences;
 class QuitSignals;
+class SyncStatus;
 class Telemetry;
 class UsageTelemetry;
 
@@ -91,6 +93,9 @@ private:
                       const std::function<std::optional<std::string>(std::string_view)>& secret);
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
+    // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
+    // with the local changes and the pulls that concern them (app/shell/start/KeystrelAppSync.cpp).
+    void buildSync(const std::optional<std::filesystem::path>& secrets);
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -116,6 +121,11 @@ private:
     NoticesModel* m_notices = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
+    // The service environment's name, which the sync details show.
+    QString m_serverName;
+    SyncStatus* m_syncStatus = nullptr;
+    // After the session and the database, so that its workers stop before either goes.
+    std::unique_ptr<AppSynchronisers> m_synchronisers;
     // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
     QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;

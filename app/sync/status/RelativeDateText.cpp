@@ -16,8 +16,8 @@ std::string relativeDateText(Date date, Date now, std::string_view locale) {
     constexpr int64_t day = 86'400;
     // The largest unit of which at least one whole has passed.
     constexpr std::array units{
-        std::pair{365 * day, UDAT_REL_UNIT_YEAR}, std::pair{30 * day, UDAT_REL_UNIT_MONTH},
-        std::pair{7 * day, UDAT_REL_UNIT_WEEK},   std::pair{day, UDAT_REL_UNIT_DAY},
+        std::pair{365 * day, UDAT_REL_UNIT_YEAR},     std::pair{30 * day, UDAT_REL_UNIT_MONTH},
+        std::pair{7 * day, UDAT_REL_UNIT_WEEK},       std::pair{day, UDAT_REL_UNIT_DAY},
         std::pair{int64_t{3600}, UDAT_REL_UNIT_HOUR}, std::pair{int64_t{60}, UDAT_REL_UNIT_MINUTE}};
     URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
     int64_t count = seconds;

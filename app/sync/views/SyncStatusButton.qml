@@ -16,6 +16,8 @@ T.AbstractButton {
     readonly property string symbol: SyncTexts.symbol(status.state)
     readonly property bool turning: status.runningJobs > 0 && !Appearance.motionReduced
     readonly property alias showsDetails: details.visible
+    // The details while they are shown.
+    readonly property Item detailsContent: detailsLoader.item
 
     implicitWidth: 30
     implicitHeight: 28
@@ -78,6 +80,7 @@ T.AbstractButton {
         }
 
         contentItem: Loader {
+            id: detailsLoader
             active: details.visible
             sourceComponent: SyncStatusDetails {
                 status: root.status
