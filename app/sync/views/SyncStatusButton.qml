@@ -67,6 +67,7 @@ T.AbstractButton {
         y: root.height + 6
         // The popover's trailing edge stays under the button, so it opens into the window.
         x: root.mirrored ? 0 : root.width - width
+        width: 300
         padding: 0
         margins: 8
         focus: true

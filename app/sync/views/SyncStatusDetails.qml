@@ -21,6 +21,7 @@ ColumnLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
         spacing: 8
@@ -41,6 +42,7 @@ ColumnLayout {
     }
 
     ColumnLayout {
+        Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
         spacing: 4
@@ -56,6 +58,7 @@ ColumnLayout {
             RowLayout {
                 required property var modelData
 
+                Layout.fillWidth: true
                 spacing: 8
 
                 // The caption role is the platform's callout size.
