@@ -1,6 +1,7 @@
 #include "sync/PagedPull.h"
 
 #include "api/APIError.h"
+#include "data/db/DatabaseError.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -21,6 +22,13 @@ bool isWorthRetrying(const std::exception& error) {
         return failure->isTransient() && failure->kind() != APIError::Case::offline;
     }
     return dynamic_cast<const Cancelled*>(&error) == nullptr;
+}
+
+bool isRefusedRecord(const std::exception& error) {
+    if (const auto* failure = dynamic_cast<const DatabaseError*>(&error)) {
+        return failure->kind() == DatabaseError::Kind::encoding;
+    }
+    return dynamic_cast<const std::invalid_argument*>(&error) != nullptr;
 }
 
 } // namespace keystrel

@@ -119,21 +119,31 @@ private:
 
 namespace keystrel {
 
-// Stores the records of one page with `import`, which stores all or nothing. When it refuses a record as
-// one that cannot be stored (std::invalid_argument), the page is stored record by record and each refused
-// one is skipped with a warning naming `what`, so that one bad record cannot hold the pull back for ever.
+// Whether the database refused the record itself (a figure not finite, a text that is not UTF-8), which no
+// retry can mend, rather than failed to store it.
+[[nodiscard]] bool isRefusedRecord(const std::exception& error);
+
+// Stores the records of one page with `import`, which stores all or nothing. When it refuses a record
+// (`isRefusedRecord`), the page is stored record by record and each refused one is skipped with a warning
+// naming `what`, so that one bad record cannot hold the pull back for ever. Other failures are passed on.
 template <class Record, class Import>
 int64_t importEach(const std::vector<Record>& records, const Import& import, const SyncLog& log,
                    const std::string& what) {
     try {
         return import(records);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception& error) {
+        if (!isRefusedRecord(error)) {
+            throw;
+        }
     }
     int64_t stored = 0;
     for (const Record& record : records) {
         try {
             stored += import(std::vector<Record>{record});
-        } catch (const std::invalid_argument& error) {
+        } catch (const std::exception& error) {
+            if (!isRefusedRecord(error)) {
+                throw;
+            }
             log.warning("Skipping " + what + " that cannot be stored: " + error.what());
         }
     }
