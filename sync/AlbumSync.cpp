@@ -42,8 +42,7 @@ bool isFigure(float value, float highest) {
 } // namespace
 
 AlbumSync::AlbumSync(std::shared_ptr<AppDatabase> database, AuthSession& session, SyncLog log)
-    : database_(std::move(database)), session_(session), log_(std::move(log)),
-      flight_([this](bool pull, std::stop_token stop) { return pass(pull, std::move(stop)); }) {}
+    : database_(std::move(database)), session_(session), log_(std::move(log)) {}
 
 SingleFlight<AlbumSync::Report>::Pass AlbumSync::pass(bool pull, std::stop_token stop) {
     Report report;

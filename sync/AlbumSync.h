@@ -3,9 +3,9 @@
 #include "api/albums/AlbumProgress.h"
 #include "api/auth/AuthSession.h"
 #include "data/AppDatabase.h"
-#include "sync/SingleFlight.h"
 #include "sync/SyncHealth.h"
 #include "sync/SyncLog.h"
+#include "sync/Synchroniser.h"
 
 #include <functional>
 #include <memory>
@@ -18,34 +18,16 @@ namespace keystrel {
 // Carries the user's album progress between the local database and the service: the push sends each
 // queued album attempt with the state of its step and run, one request each; the pull reads the progress
 // of every album with an active local run and merges it. There is no cursor.
-class AlbumSync {
+class AlbumSync final : public Synchroniser<SyncHealthReport> {
 public:
-    struct Report {
-        SyncHealth health;
-
-        Report& operator+=(const Report& later) {
-            health += later.health;
-            return *this;
-        }
-        friend bool operator==(const Report&, const Report&) = default;
-    };
+    using Report = SyncHealthReport;
 
     AlbumSync(std::shared_ptr<AppDatabase> database, AuthSession& session, SyncLog log = {});
-
-    // A push and then a pull of every album with an active run.
-    std::shared_future<Report> sync() { return flight_.sync(); }
-    std::shared_future<Report> push() { return flight_.push(); }
-    [[nodiscard]] std::optional<std::shared_future<Report>> running() const { return flight_.running(); }
-    void whenFinished(std::function<void()> done) { flight_.whenFinished(std::move(done)); }
-    void stop() { flight_.stop(); }
+    ~AlbumSync() override { stop(); }
 
     // Called on the worker after every pull of all albums, also when none has a run. Set before the first
     // request.
     void setOnPulled(std::function<void()> onPulled) { onPulled_ = std::move(onPulled); }
-    // Hears each pass's report, on the worker.
-    void setPassEnded(std::function<void(const Report&)> passEnded) {
-        flight_.setPassEnded(std::move(passEnded));
-    }
 
     // Pulls and merges one album's progress on the caller's thread, outside the runs. A 404 with the
     // service's error body means it knows no progress; every other failure is logged, never thrown.
@@ -60,7 +42,7 @@ public:
     [[nodiscard]] static bool isMergeable(const AlbumProgress::Step& step);
 
 private:
-    SingleFlight<Report>::Pass pass(bool pull, std::stop_token stop);
+    SingleFlight<Report>::Pass pass(bool pull, std::stop_token stop) override;
     [[nodiscard]] bool pushAttempts(const std::stop_token& stop);
     [[nodiscard]] bool pullAll(const std::stop_token& stop);
     // True when the pull failed.
@@ -70,8 +52,6 @@ private:
     AuthSession& session_;
     SyncLog log_;
     std::function<void()> onPulled_;
-    // Last, so that its worker stops before anything it uses goes away.
-    SingleFlight<Report> flight_;
 };
 
 } // namespace keystrel

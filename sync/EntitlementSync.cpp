@@ -10,8 +10,7 @@ EntitlementSync::EntitlementSync(std::shared_ptr<AppDatabase> database, AuthSess
                                  std::optional<RaceSigner> signer,
                                  std::optional<RewardPayloadMarkers> markers, SyncLog log)
     : database_(std::move(database)), session_(session), signer_(std::move(signer)),
-      markers_(std::move(markers)), log_(std::move(log)),
-      flight_([this](bool pull, std::stop_token stop) { return pass(pull, std::move(stop)); }) {}
+      markers_(std::move(markers)), log_(std::move(log)) {}
 
 SingleFlight<EntitlementSync::Report>::Pass EntitlementSync::pass(bool pull, std::stop_token stop) {
     Report report;

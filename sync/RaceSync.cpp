@@ -23,8 +23,7 @@ RaceSync::RaceSync(std::shared_ptr<AppDatabase> database, AuthSession& session,
                    std::optional<RaceSigner> signer,
                    std::function<std::string(const std::string&)> languageName, SyncLog log, RetryWait wait)
     : database_(std::move(database)), session_(session), signer_(std::move(signer)),
-      languageName_(std::move(languageName)), log_(std::move(log)), wait_(std::move(wait)),
-      flight_([this](bool pull, std::stop_token stop) { return pass(pull, std::move(stop)); }) {}
+      languageName_(std::move(languageName)), log_(std::move(log)), wait_(std::move(wait)) {}
 
 SingleFlight<RaceSync::Report>::Pass RaceSync::pass(bool pull, std::stop_token stop) {
     Report report;

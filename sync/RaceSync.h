@@ -6,9 +6,9 @@
 #include "api/signing/RaceSigner.h"
 #include "data/AppDatabase.h"
 #include "sync/PagedPull.h"
-#include "sync/SingleFlight.h"
 #include "sync/SyncHealth.h"
 #include "sync/SyncLog.h"
+#include "sync/Synchroniser.h"
 
 #include <functional>
 #include <memory>
@@ -18,27 +18,30 @@
 
 namespace keystrel {
 
+// What one run of the race sync did.
+struct RaceSyncReport {
+    int64_t pulled = 0;
+    int64_t onServer = 0;
+    int64_t refused = 0;
+    SyncHealth health;
+
+    RaceSyncReport& operator+=(const RaceSyncReport& later) {
+        pulled += later.pulled;
+        onServer += later.onServer;
+        refused += later.refused;
+        health += later.health;
+        return *this;
+    }
+    friend bool operator==(const RaceSyncReport&, const RaceSyncReport&) = default;
+};
+
 // Keeps the finished races of the local database and those of the service in step: the pull brings in the
 // races the account recorded elsewhere, page by page from a cursor kept per account; the push sends the
 // local races the service does not hold yet, signed, in batches of up to 99, and settles each by the
 // service's answer. A run pulls first and pushes only when its pull got through.
-class RaceSync {
+class RaceSync final : public Synchroniser<RaceSyncReport> {
 public:
-    struct Report {
-        int64_t pulled = 0;
-        int64_t onServer = 0;
-        int64_t refused = 0;
-        SyncHealth health;
-
-        Report& operator+=(const Report& later) {
-            pulled += later.pulled;
-            onServer += later.onServer;
-            refused += later.refused;
-            health += later.health;
-            return *this;
-        }
-        friend bool operator==(const Report&, const Report&) = default;
-    };
+    using Report = RaceSyncReport;
 
     static constexpr int64_t batchSize = 99;
 
@@ -47,20 +50,10 @@ public:
     RaceSync(std::shared_ptr<AppDatabase> database, AuthSession& session, std::optional<RaceSigner> signer,
              std::function<std::string(const std::string&)> languageName, SyncLog log = {},
              RetryWait wait = sleepingRetryWait());
-
-    // A pull and then a push.
-    std::shared_future<Report> sync() { return flight_.sync(); }
-    std::shared_future<Report> push() { return flight_.push(); }
-    [[nodiscard]] std::optional<std::shared_future<Report>> running() const { return flight_.running(); }
-    void whenFinished(std::function<void()> done) { flight_.whenFinished(std::move(done)); }
-    void stop() { flight_.stop(); }
+    ~RaceSync() override { stop(); }
 
     // Called on the worker after a pull that stored races. Set before the first request.
     void setOnImported(std::function<void()> onImported) { onImported_ = std::move(onImported); }
-    // Hears each pass's report, on the worker.
-    void setPassEnded(std::function<void(const Report&)> passEnded) {
-        flight_.setPassEnded(std::move(passEnded));
-    }
 
     // Whether the race can be uploaded at all: finished, with its finish time, speed and round timing.
     [[nodiscard]] static bool isUploadable(const TypingRace& race);
@@ -77,7 +70,7 @@ private:
         bool failed = false;
     };
 
-    SingleFlight<Report>::Pass pass(bool pull, std::stop_token stop);
+    SingleFlight<Report>::Pass pass(bool pull, std::stop_token stop) override;
     [[nodiscard]] PullOutcome pullChanges(const std::stop_token& stop);
     [[nodiscard]] PushOutcome pushChanges(const std::stop_token& stop);
     [[nodiscard]] int64_t storePage(const SyncPage<PulledRace>& page);
@@ -89,8 +82,6 @@ private:
     SyncLog log_;
     RetryWait wait_;
     std::function<void()> onImported_;
-    // Last, so that its worker stops before anything it uses goes away.
-    SingleFlight<Report> flight_;
 };
 
 } // namespace keystrel

@@ -26,4 +26,15 @@ struct SyncHealth {
     friend bool operator==(const SyncHealth&, const SyncHealth&) = default;
 };
 
+// The report of a synchroniser whose runs count nothing: how each direction went.
+struct SyncHealthReport {
+    SyncHealth health;
+
+    SyncHealthReport& operator+=(const SyncHealthReport& later) {
+        health += later.health;
+        return *this;
+    }
+    friend bool operator==(const SyncHealthReport&, const SyncHealthReport&) = default;
+};
+
 } // namespace keystrel

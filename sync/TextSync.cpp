@@ -55,8 +55,7 @@ template <class Send> Sent send(const SyncLog& log, Send&& request) {
 TextSync::TextSync(std::shared_ptr<AppDatabase> database, AuthSession& session, Languages languages,
                    SyncLog log, RetryWait wait)
     : database_(std::move(database)), session_(session), languages_(std::move(languages)),
-      log_(std::move(log)), wait_(std::move(wait)),
-      flight_([this](bool pull, std::stop_token stop) { return pass(pull, std::move(stop)); }) {}
+      log_(std::move(log)), wait_(std::move(wait)) {}
 
 SingleFlight<TextSync::Report>::Pass TextSync::pass(bool pull, std::stop_token stop) {
     Report report;
