@@ -97,10 +97,25 @@ AuthSession::Snapshot AuthSession::snapshot() const {
 }
 
 void AuthSession::setAccount(const Account& account, bool replaced) {
-    std::scoped_lock guard(mutex_);
-    account_ = account;
-    if (replaced) {
-        ++generation_;
+    {
+        std::scoped_lock guard(mutex_);
+        account_ = account;
+        if (replaced) {
+            ++generation_;
+        }
+    }
+    tellAccountObserver();
+}
+
+void AuthSession::setAccountObserver(std::function<void()> observer) {
+    std::scoped_lock guard(observing_);
+    accountObserver_ = std::move(observer);
+}
+
+void AuthSession::tellAccountObserver() {
+    std::scoped_lock guard(observing_);
+    if (accountObserver_) {
+        accountObserver_();
     }
 }
 
@@ -315,6 +330,7 @@ void AuthSession::endSession() {
     }
     if (ended) {
         accounts_.save(*ended);
+        tellAccountObserver();
     }
 }
 

@@ -71,6 +71,10 @@ public:
 
     [[nodiscard]] bool isServiceConfigured() const noexcept { return api_.has_value(); }
     [[nodiscard]] std::optional<Account> account() const;
+    // Told whenever the account changes, also on the session's own way (a guest registered by a token
+    // request, a session that the service ended), on whatever thread changed it: it must return at once.
+    // Setting another one, or none, waits for a call in progress.
+    void setAccountObserver(std::function<void()> observer);
 
     // Makes a local guest for `localUserId` when no account is stored, then asks for a token, which registers
     // that guest, renews an expiring token, or ends a session whose refresh token has run out. Never fails.
@@ -274,6 +278,7 @@ private:
                                          std::stop_token stop);
     AuthResponse signInGuest(const Account& guest, std::stop_token stop);
     void endSession();
+    void tellAccountObserver();
     [[nodiscard]] Account makeGuestAccount(const Uuid& userId) const;
 
     std::optional<AuthAPI> api_;
@@ -287,6 +292,8 @@ private:
     std::optional<Account> account_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<Renewal> refreshing_;
+    std::mutex observing_;
+    std::function<void()> accountObserver_;
     std::condition_variable_any renewalAsked_;
     // Serializes the writes to the two stores, so that what a renewal stores can be checked against the
     // generation first. It is held across store waits but never across a network call.

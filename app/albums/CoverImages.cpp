@@ -102,6 +102,13 @@ bool isLoopback(const QString& host) {
 
 } // namespace
 
+QSize declaredPictureSize(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
 QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int> upscaleTarget,
                      const CoverImagesLimits& limits) {
     QBuffer buffer;
@@ -109,7 +116,7 @@ QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int>
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QSize declared = reader.size();
+    const QSize declared = declaredPictureSize(data);
     if (!declared.isValid() || declared.isEmpty() || declared.width() > limits.maxSide ||
         declared.height() > limits.maxSide ||
         static_cast<qint64>(declared.width()) * declared.height() > limits.maxPixels) {

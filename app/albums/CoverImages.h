@@ -27,6 +27,9 @@ struct CoverImagesLimits {
     QStringList fileRoots;
 };
 
+// The dimensions that a picture declares, read before any pixel is decoded; invalid when it declares none.
+[[nodiscard]] QSize declaredPictureSize(const QByteArray& data);
+
 // Decodes at most `maximumSize` pixels on the longer side, and up to `upscaleTarget` with sharpening when it
 // is smaller, after checking the declared dimensions against the limits so that a huge image is refused
 // before any pixel is allocated. A null image when it cannot be read within them. Safe on any thread.

@@ -45,10 +45,6 @@ bool matches(std::string_view pattern, std::string_view path) {
     return true;
 }
 
-Answer refusal(int status, std::string_view message) {
-    return {status, {{"errorMessage", message}}};
-}
-
 } // namespace
 
 struct ContentEndpoints::State {
@@ -71,11 +67,11 @@ struct ContentEndpoints::State {
 
     // A read of one named record, which the service does not know unless it was set.
     static Route record(std::string pattern) {
-        return {
-            "GET", std::move(pattern), true, [](State& state, const RecordedRequest& request) {
-                auto data = state.dataAt(request.path);
-                return data.is_null() ? refusal(404, "Not found.") : Answer{200, {{"data", std::move(data)}}};
-            }};
+        return {"GET", std::move(pattern), true, [](State& state, const RecordedRequest& request) {
+                    auto data = state.dataAt(request.path);
+                    return data.is_null() ? FakeService::refusal(404, "Not found.")
+                                          : Answer{200, {{"data", std::move(data)}}};
+                }};
     }
 
     static Route write(std::string method, std::string pattern) {
@@ -125,7 +121,7 @@ struct ContentEndpoints::State {
     Answer saveCustomization(const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) {
-            return refusal(400, "The customization is not a JSON object.");
+            return FakeService::refusal(400, "The customization is not a JSON object.");
         }
         nlohmann::json stored = nlohmann::json::object();
         for (const auto* key : {"avatarId", "cardStyleJson"}) {
@@ -144,24 +140,25 @@ struct ContentEndpoints::State {
         for (const auto* key : {"itemType", "itemId", "source", "unlockedAt", "signature"}) {
             const auto value = body.is_object() ? body.find(key) : body.end();
             if (!body.is_object() || value == body.end() || !value->is_string()) {
-                return refusal(400, std::string("The claim's ") + key + " is missing.");
+                return FakeService::refusal(400, std::string("The claim's ") + key + " is missing.");
             }
             fields[key] = value->get<std::string>();
         }
         // The unlock time as sent, 2024-01-02T21:30:05Z, is signed as 2024-01-02 21:30:05.
         const std::string& unlockedAt = fields["unlockedAt"];
         if (unlockedAt.size() != 20 || unlockedAt[10] != 'T' || unlockedAt[19] != 'Z') {
-            return refusal(400, "The claim's unlock time is not a UTC date and time in whole seconds.");
+            return FakeService::refusal(
+                400, "The claim's unlock time is not a UTC date and time in whole seconds.");
         }
         std::scoped_lock guard(mutex);
         if (!check) {
-            return refusal(400, "This service takes no claims.");
+            return FakeService::refusal(400, "This service takes no claims.");
         }
         const std::string payload = check->start + fields["itemType"] + check->separator + fields["itemId"] +
                                     check->separator + unlockedAt.substr(0, 10) + " " +
                                     unlockedAt.substr(11, 8) + check->end;
         if (!verifiesSignature(check->publicKeyPem, payload, fields["signature"])) {
-            return refusal(400, "The claim's signature does not verify.");
+            return FakeService::refusal(400, "The claim's signature does not verify.");
         }
         auto& rewards = data[std::string(entitlementsPath)];
         if (!rewards.is_array()) {
@@ -170,7 +167,7 @@ struct ContentEndpoints::State {
         for (const auto& reward : rewards) {
             if (reward.value("itemType", "") == fields["itemType"] &&
                 reward.value("itemId", "") == fields["itemId"]) {
-                return refusal(409, "The reward is held already.");
+                return FakeService::refusal(409, "The reward is held already.");
             }
         }
         rewards.push_back({{"itemType", fields["itemType"]},

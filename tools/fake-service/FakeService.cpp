@@ -164,6 +164,10 @@ std::string accessTokenText(const nlohmann::json& claims) {
            base64URL("fake-signature");
 }
 
+FakeService::Answer FakeService::refusal(int status, std::string_view message) {
+    return {status, {{"errorMessage", message}}};
+}
+
 FakeService::FakeService() : FakeService(Options{}) {}
 
 FakeService::FakeService(Options options)
@@ -357,6 +361,7 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
             response.set_header("Location", fault->location);
         }
     } else if (auto file = publishedFile(recorded)) {
+        response.status = 200;
         response.set_content(file->bytes, file->contentType);
     } else {
         const Answer answer = serve(recorded);

@@ -129,6 +129,8 @@ public:
         int status = 200;
         nlohmann::json body;
     };
+    // The service's refusal with its message: {"errorMessage": message}.
+    [[nodiscard]] static Answer refusal(int status, std::string_view message);
     // Endpoints of other files (tools/fake-service/ContentEndpoints.h): each answers the requests it knows
     // and gives none for the rest. They are asked in the order added, after the scripted faults and before
     // the service's own endpoints, on the server's threads and outside the service's lock.

@@ -19,10 +19,6 @@ constexpr std::string_view digestPath = "api/v1/usersprofile/statistical-digest"
 constexpr std::string_view picturePath = "api/v1/usersprofile/picture";
 constexpr std::size_t largestPicture = 2 * 1024 * 1024;
 
-Answer refusal(int status, std::string_view message) {
-    return {status, {{"errorMessage", message}}};
-}
-
 // The request's body as the one JSON string it must be.
 std::optional<std::string> bareString(const RecordedRequest& request) {
     const auto body = nlohmann::json::parse(request.body, nullptr, false);
@@ -83,17 +79,17 @@ struct ProfileEndpoints::State {
         }
         const auto value = bareString(request);
         if (!value) {
-            return refusal(400, "The body is not one JSON string.");
+            return FakeService::refusal(400, "The body is not one JSON string.");
         }
         if (request.path == displayNamePath) {
             if (value->empty() || value->size() > 200) {
-                return refusal(400, "Display name must be 3 to 50 characters.");
+                return FakeService::refusal(400, "Display name must be 3 to 50 characters.");
             }
             profile["displayName"] = *value;
             return Answer{200, {{"data", {{"displayName", *value}}}}};
         }
         if (value->size() != 2) {
-            return refusal(400, "The country is not a two-letter code.");
+            return FakeService::refusal(400, "The country is not a two-letter code.");
         }
         profile["country"] = *value;
         return Answer{200, {{"data", {{"country", *value}}}}};
@@ -101,14 +97,14 @@ struct ProfileEndpoints::State {
 
     Answer upload(nlohmann::json& profile, const RecordedRequest& request) {
         if (request.files.size() != 1 || request.files[0].fieldName != "file") {
-            return refusal(400, "The picture must be one part named file.");
+            return FakeService::refusal(400, "The picture must be one part named file.");
         }
         const RecordedFile& file = request.files[0];
         if (file.contentType != "image/png" && file.contentType != "image/jpeg") {
-            return refusal(415, "The picture must be a PNG or a JPEG image.");
+            return FakeService::refusal(415, "The picture must be a PNG or a JPEG image.");
         }
         if (file.content.empty() || file.content.size() > largestPicture) {
-            return refusal(413, "The picture is empty or larger than 2 MiB.");
+            return FakeService::refusal(413, "The picture is empty or larger than 2 MiB.");
         }
         const std::string path =
             "pictures/" + pictureName() + (file.contentType == "image/png" ? ".png" : ".jpg");

@@ -29,10 +29,6 @@ constexpr std::string_view rankedPath = "api/v1/rankedsessions/start";
 
 enum class Verdict { valid = 0, invalid = 1, conflicted = 2 };
 
-Answer refusal(int status, std::string_view message) {
-    return {status, {{"errorMessage", message}}};
-}
-
 std::optional<std::string> queryValue(const RecordedRequest& request, std::string_view name) {
     for (const auto& [key, value] : request.query) {
         if (key == name) {
@@ -113,12 +109,12 @@ public:
         if (!lastSync ||
             std::from_chars(pageSize.data(), pageSize.data() + pageSize.size(), size).ec != std::errc() ||
             size == 0) {
-            return refusal(400, "The page needs a LastSyncDate and a PageSize.");
+            return FakeService::refusal(400, "The page needs a LastSyncDate and a PageSize.");
         }
         std::size_t from = 0;
         if (const auto token = queryValue(request, "ContinuationToken")) {
             if (std::from_chars(token->data(), token->data() + token->size(), from).ec != std::errc()) {
-                return refusal(400, "The continuation token is not one of ours.");
+                return FakeService::refusal(400, "The continuation token is not one of ours.");
             }
         }
         std::vector<const Kept*> changed;
@@ -221,7 +217,7 @@ struct SyncEndpoints::State {
     Answer push(const FakeService::AccountView& account, const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_array()) {
-            return refusal(400, "The races are not a JSON array.");
+            return FakeService::refusal(400, "The races are not a JSON array.");
         }
         nlohmann::json results = nlohmann::json::array();
         for (const auto& race : body) {
@@ -248,11 +244,11 @@ struct SyncEndpoints::State {
     Answer upload(const std::string& email, const RecordedRequest& request) {
         auto text = nlohmann::json::parse(request.body, nullptr, false);
         if (idOf(text).empty()) {
-            return refusal(400, "The text has no id.");
+            return FakeService::refusal(400, "The text has no id.");
         }
         // A text held already is a repeat, as after an upload whose answer was lost.
         if (conflictsOnRepeats && texts[email].find(idOf(text)) != nullptr) {
-            return refusal(409, "Conflict: the text is held already.");
+            return FakeService::refusal(409, "Conflict: the text is held already.");
         }
         text["lastModifiedAt"] = textAt(text, nlohmann::json::json_pointer("/createdAt"));
         texts[email].put(std::move(text), systemNow());
@@ -264,7 +260,7 @@ struct SyncEndpoints::State {
         const std::string id = idOf(body, "/textId");
         nlohmann::json* text = texts[email].find(id);
         if (text == nullptr) {
-            return refusal(404, "There is no such text.");
+            return FakeService::refusal(404, "There is no such text.");
         }
         nlohmann::json deleted = *text;
         deleted["isDeleted"] = true;
@@ -279,7 +275,7 @@ struct SyncEndpoints::State {
         float wpm = 0;
         if (!language || language->empty() ||
             std::from_chars(speed.data(), speed.data() + speed.size(), wpm).ec != std::errc()) {
-            return refusal(400, "The ranked start needs a languageCode and a wpm.");
+            return FakeService::refusal(400, "The ranked start needs a languageCode and a wpm.");
         }
         const auto set = rankedTexts.find(*language);
         nlohmann::json text = set == rankedTexts.end() ? defaultRankedText(*language) : set->second;

@@ -31,9 +31,16 @@ AccountModel::AccountModel(std::shared_ptr<AuthSession> session, const Uuid& loc
     : QObject(parent), m_session(std::move(session)), m_localUserId(localUserId), m_work(std::move(work)),
       m_allowsLoopbackPictures(allowsLoopbackPictures), m_telemetry(Telemetry::shared()) {
     setAccount(m_session->account());
+    // The session changes the account on its own too, on its own threads: a guest registered by a token
+    // request, a session that the service ended. The views show what it holds.
+    m_session->setAccountObserver([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setAccount(m_session->account()); }, Qt::QueuedConnection);
+    });
 }
 
 AccountModel::~AccountModel() {
+    m_session->setAccountObserver({});
     m_stop.request_stop();
 }
 

@@ -22,8 +22,9 @@ class Telemetry;
 
 // The application's face of the user's account: the current account, observed by the views, the session's
 // start at launch, and the account operations that the screens trigger. Every session call runs on the
-// worker pool; its result is applied here, on the main thread. Every assignment of the account also sets
-// the telemetry user of later items.
+// worker pool; its result is applied here, on the main thread, as is every change that the session makes
+// on its own (a guest registered on the way, a session that the service ended). Every assignment of the
+// account also sets the telemetry user of later items.
 class AccountModel : public QObject, public ProfileSyncing {
     Q_OBJECT
     Q_MOC_INCLUDE("AuthFlowModel.h")

@@ -7,7 +7,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QStandardPaths>
 
 namespace keystrel {
 
@@ -29,12 +29,7 @@ Read readPicture(const QString& path) {
         return {{}, {}, ProfilePictureDraft::tr("This picture is larger than 20 MB.")};
     }
     const QByteArray data = file.readAll();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize declared = reader.size();
+    const QSize declared = declaredPictureSize(data);
     // Decoded just large enough for its shorter side to fill the square.
     const int shorter = declared.isValid() ? std::max(1, std::min(declared.width(), declared.height())) : 1;
     const int longer = declared.isValid() ? std::max(declared.width(), declared.height()) : 0;
@@ -63,6 +58,10 @@ void ProfilePictureDraft::setAccount(AccountModel* account) {
         m_account = account;
         emit accountChanged();
     }
+}
+
+QUrl ProfilePictureDraft::picturesFolder() {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 QImage ProfilePictureDraft::centredSquare(const QImage& image) {

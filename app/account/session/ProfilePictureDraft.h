@@ -25,6 +25,8 @@ class ProfilePictureDraft : public QObject {
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
     // Why the last file could not be taken or the last upload failed; empty otherwise.
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
+    // Where the choice of a picture starts: the user's pictures folder.
+    Q_PROPERTY(QUrl picturesFolder READ picturesFolder CONSTANT)
 
 public:
     static constexpr int side = 512;
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] bool isWorking() const noexcept { return m_reading || m_uploading; }
     [[nodiscard]] QString failure() const { return m_failure; }
     [[nodiscard]] QByteArray png() const { return m_png; }
+    [[nodiscard]] static QUrl picturesFolder();
 
     // Reads a local image file; a later choice supersedes one still being read.
     Q_INVOKABLE void choose(const QUrl& file);

@@ -184,6 +184,8 @@ Item {
                     footer: RoleText {
                         objectName: "emailFooter"
                         visible: root.step === "register"
+                        // Takes no room where it is not shown.
+                        height: visible ? implicitHeight : 0
                         width: parent ? parent.width : 0
                         role: "caption"
                         text: qsTr("You can use the email for online competitions, certificates, invoices, and more")

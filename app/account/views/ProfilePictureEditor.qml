@@ -35,6 +35,7 @@ Item {
     FileDialog {
         id: chooser
         title: qsTr("Choose a Picture")
+        currentFolder: draft.picturesFolder
         nameFilters: [qsTr("Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)")]
         onAccepted: draft.choose(selectedFile)
     }

@@ -182,9 +182,17 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     if (!m_underTest) {
         m_notices->start();
-        // The launch task: the account is restored first, then everything syncs.
+        // The launch task: the account is restored first, then everything syncs, and the announcements
+        // that the window asked for before there was an account to ask with load.
         QMetaObject::invokeMethod(
-            this, [this] { m_account->start([this] { m_syncPass->runAllSyncs(); }); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_account->start([this] {
+                    m_syncPass->runAllSyncs();
+                    m_notices->refreshIfStale();
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -341,12 +349,12 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
+        {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
-        {QStringLiteral("account"), QVariant::fromValue(m_account)},
         {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
-        {QStringLiteral("aboutLinks"), m_aboutLinks},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();

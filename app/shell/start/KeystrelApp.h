@@ -85,8 +85,6 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
-    void makePracticeModel();
-    void makeLibraryModels();
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const std::optional<std::filesystem::path>& secrets,
@@ -96,6 +94,8 @@ private:
     // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
     // with the local changes and the pulls that concern them (app/shell/start/KeystrelAppSync.cpp).
     void buildSync(const std::optional<std::filesystem::path>& secrets);
+    void makePracticeModel();
+    void makeLibraryModels();
     void prepareToQuit();
 
     QGuiApplication& m_application;

@@ -1,6 +1,7 @@
 #include "KeystrelApp.h"
 #include "app/account/session/AccountModel.h"
 #include "app/account/session/AppSession.h"
+#include "app/practice/session/PracticeModel.h"
 #include "app/shell/links/WebAddresses.h"
 #include "app/shell/notices/NoticesModel.h"
 #include "core/UserFolders.h"
@@ -63,6 +64,8 @@ void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secre
     m_session = makeAppSession(service, *m_preferences, folder, computerGuestProfile(),
                                APIClient::culture(QLocale().name().toStdString()));
     m_account = new AccountModel(m_session, m_database->userID(), BackgroundWork{}, false, this);
+    // Ranked races are dealt by the service through the session.
+    m_practice->setRankedDealer(m_session);
     m_account->onAccountChanged = [this] {
         m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
     };

@@ -46,8 +46,18 @@ ApplicationWindow {
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
-    // The sign-in flow whose sheet is shown, or null.
+    // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
     property AuthFlowModel authFlow: null
+    property bool showsAuthFlow: false
+
+    function openAuthFlow(step) {
+        authFlow = account.authFlow(step)
+        showsAuthFlow = true
+    }
+    function closeAuthFlow() {
+        showsAuthFlow = false
+        authFlow = null
+    }
 
     function screenFact(screen, fact) {
         const entry = navigation.screens.find(candidate => candidate.name === screen)
@@ -238,7 +248,7 @@ ApplicationWindow {
                     account: window.account
                     syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
-                    onOpenAuthFlow: step => window.authFlow = window.account.authFlow(step)
+                    onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
                     onShowAchievements: window.navigation.setScreen("achievements")
                 }
@@ -341,8 +351,8 @@ ApplicationWindow {
     SheetFrame {
         objectName: "authSheet"
         framed: false
-        shown: window.authFlow !== null
-        onDismissed: window.authFlow = null
+        shown: window.showsAuthFlow
+        onDismissed: window.closeAuthFlow()
 
         // Made with the flow of its opening, which it keeps while it closes after the window let go of it.
         sheetSource: "qrc:/qt/qml/Keystrel/Account/AuthSheet.qml"
@@ -351,7 +361,7 @@ ApplicationWindow {
         onSheetItemChanged: {
             if (!sheetItem)
                 return
-            sheetItem.close.connect(() => window.authFlow = null)
+            sheetItem.close.connect(() => window.closeAuthFlow())
             sheetItem.openLink.connect(link => window.openLink(link))
         }
     }
