@@ -286,9 +286,9 @@ int64_t AppDatabase::importPulledRaces(std::vector<TypingRace> races) const {
         for (const auto& [languageCode, ofLanguage] : languages) {
             addToLanguageProfile(db, userID(), languageCode, ofLanguage, moment);
         }
-        for (const auto& [textID, added] : texts) {
+        for (const auto& [textID, ofText] : texts) {
             if (isTextStored(db, textID)) {
-                updateTextTimes(db, userID(), textID, added, moment);
+                updateTextTimes(db, userID(), textID, ofText, moment);
             }
         }
         addToUserTotals(db, userID(), added, moment);
