@@ -195,6 +195,15 @@ int64_t randomInteger(std::mt19937_64& random) {
     return random() % 2 == 0 ? static_cast<int64_t>(random() % 2000) - 1000 : static_cast<int64_t>(random());
 }
 
+TypingOperation randomOperation(std::mt19937_64& random) {
+    return {randomText(random),
+            randomInteger(random),
+            random() % 2 == 0 ? TypingOperationType::write : TypingOperationType::remove,
+            randomInteger(random),
+            random() % 2 == 0,
+            randomInteger(random)};
+}
+
 TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
     std::mt19937_64 random(20240501);
     for (int trial = 0; trial < 2000; ++trial) {
@@ -203,10 +212,7 @@ TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
         std::vector<WordSpeed> speeds;
         const auto count = random() % 5;
         for (size_t i = 0; i < count; ++i) {
-            operations.push_back(
-                {randomText(random), randomInteger(random),
-                 random() % 2 == 0 ? TypingOperationType::write : TypingOperationType::remove,
-                 randomInteger(random), random() % 2 == 0, randomInteger(random)});
+            operations.push_back(randomOperation(random));
             mistakes.push_back({randomText(random), randomText(random), randomInteger(random),
                                 TimeSpan{randomInteger(random)}});
             speeds.push_back(
@@ -237,10 +243,7 @@ TEST(KeystrokeJson, randomWrittenLogsReadBackWithoutAValueTree) {
         std::vector<TypingOperation> operations;
         const auto count = random() % 5;
         for (size_t i = 0; i < count; ++i) {
-            operations.push_back(
-                {randomText(random), randomInteger(random),
-                 random() % 2 == 0 ? TypingOperationType::write : TypingOperationType::remove,
-                 randomInteger(random), random() % 2 == 0, randomInteger(random)});
+            operations.push_back(randomOperation(random));
         }
         std::string text;
         try {
