@@ -6,6 +6,7 @@ import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
+import Keystrel.Sync
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -28,6 +29,7 @@ ApplicationWindow {
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
+    property SyncStatus syncStatus: null
     property QtObject customization: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
@@ -194,6 +196,14 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // The sync status follows whether the current account exists on the service.
+    Binding {
+        when: window.syncStatus !== null
+        target: window.syncStatus
+        property: "isOnServer"
+        value: window.isOnServer
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
@@ -252,6 +262,7 @@ ApplicationWindow {
                     anchors.right: parent.right
                     practice: practiceBridge
                     account: window.account
+                    syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
