@@ -20,6 +20,21 @@ Column {
         account: root.account
     }
 
+    // A closing editor takes the keyboard focus with it; "Edit" gets it back when nothing else took it, so
+    // that Escape reaches the sheet again.
+    Connections {
+        target: editor
+        function onIsEditingChanged() {
+            if (editor.isEditing)
+                return
+            Qt.callLater(() => {
+                const focused = root.Window.activeFocusItem
+                if (!focused || !focused.visible || focused === root.Window.contentItem)
+                    editButton.forceActiveFocus()
+            })
+        }
+    }
+
     SettingRow {
         emoji: "inputLatinLetters"
         title: qsTr("Display Name")
@@ -36,6 +51,7 @@ Column {
             Layout.maximumWidth: 220
         }
         StandardButtonStyle {
+            id: editButton
             objectName: "editNameButton"
             visible: !editor.isEditing
             enabled: !editor.isLocked && root.account.isServiceConfigured

@@ -173,6 +173,8 @@ Item {
             keyClick(Qt.Key_Escape)
             verify(!row.editor.isEditing)
             verify(findChild(row, "problem").visible, "Escape keeps the problem")
+            // The focus stays in the sheet, so that the next Escape closes it.
+            tryVerify(() => findChild(row, "editNameButton").activeFocus)
             mouseClick(findChild(row, "editNameButton"))
             mouseClick(findChild(row, "cancelNameButton"))
             verify(!findChild(row, "problem").visible)
