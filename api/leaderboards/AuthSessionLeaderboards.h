@@ -2,6 +2,8 @@
 
 #include "api/leaderboards/LeaderboardLoading.h"
 
+#include <memory>
+
 namespace keystrel {
 
 class AuthSession;
@@ -9,8 +11,7 @@ class AuthSession;
 // The leaderboard model's view of the service session: its leaderboard page and profile calls, unchanged.
 class AuthSessionLeaderboards final : public LeaderboardLoading {
 public:
-    // `session` must outlive this object.
-    explicit AuthSessionLeaderboards(AuthSession& session) : session_(session) {}
+    explicit AuthSessionLeaderboards(std::shared_ptr<AuthSession> session) : session_(std::move(session)) {}
 
     [[nodiscard]] LeaderboardPage leaderboardPage(LeaderboardMode mode, const std::string& languageCode,
                                                   LeaderboardPeriod period,
@@ -20,7 +21,7 @@ public:
     [[nodiscard]] std::string profileCountry(std::stop_token stop) override;
 
 private:
-    AuthSession& session_;
+    std::shared_ptr<AuthSession> session_;
 };
 
 } // namespace keystrel

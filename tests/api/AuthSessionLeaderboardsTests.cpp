@@ -10,7 +10,8 @@ using namespace testing;
 class AuthSessionLeaderboardsTest : public ContentFixture {};
 
 TEST_F(AuthSessionLeaderboardsTest, HandsTheModelsCallsToTheSession) {
-    AuthSessionLeaderboards loader(*session);
+    // The fixture owns the session.
+    AuthSessionLeaderboards loader(std::shared_ptr<AuthSession>(session.get(), [](AuthSession*) {}));
     const nlohmann::json entry{{"userId", "66666666-6666-4666-8666-666666666666"}, {"country", "SE"}};
     content.setData("api/v1/leaderboards/practice",
                     {{"paginationItems", {entry}}, {"pageNumber", 2}, {"totalPages", 7}});

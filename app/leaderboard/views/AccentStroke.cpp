@@ -2,6 +2,7 @@
 
 #include "AccentOutline.h"
 #include "app/leaderboard/style/ColorFromHex.h"
+#include "app/ui/Palette.h"
 
 #include <QPainter>
 
@@ -31,9 +32,7 @@ QColor AccentStroke::strokeColor() const {
     if (!accent || !accent->color) {
         return m_color;
     }
-    const ui::Rgba colour = colorFromHex(*accent->color);
-    return QColor::fromRgbF(static_cast<float>(colour.red), static_cast<float>(colour.green),
-                            static_cast<float>(colour.blue), static_cast<float>(colour.alpha));
+    return toQColor(colorFromHex(*accent->color));
 }
 
 void AccentStroke::paint(QPainter* painter) {

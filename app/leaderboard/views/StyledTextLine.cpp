@@ -2,6 +2,7 @@
 
 #include "CardFonts.h"
 #include "app/leaderboard/style/ColorFromHex.h"
+#include "app/ui/Palette.h"
 #include "app/ui/TextStyles.h"
 
 #include <QFontMetricsF>
@@ -10,15 +11,6 @@
 #include <cmath>
 
 namespace keystrel {
-
-namespace {
-
-QColor qtColor(const ui::Rgba& colour) {
-    return QColor::fromRgbF(static_cast<float>(colour.red), static_cast<float>(colour.green),
-                            static_cast<float>(colour.blue), static_cast<float>(colour.alpha));
-}
-
-} // namespace
 
 StyledTextLine::StyledTextLine(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -92,30 +84,41 @@ QBrush StyledTextLine::brush(qreal width) const {
         return m_color;
     }
     if (style->colors.size() == 1) {
-        return qtColor(colorFromHex(style->colors.front()));
+        return toQColor(colorFromHex(style->colors.front()));
     }
     QLinearGradient gradient(m_rightToLeft ? width : 0, 0, m_rightToLeft ? 0 : width, 0);
     const auto last = static_cast<double>(style->colors.size() - 1);
     for (std::size_t i = 0; i < style->colors.size(); ++i) {
-        gradient.setColorAt(static_cast<double>(i) / last, qtColor(colorFromHex(style->colors[i])));
+        gradient.setColorAt(static_cast<double>(i) / last, toQColor(colorFromHex(style->colors[i])));
     }
     return gradient;
 }
 
 QString StyledTextLine::fittedText() const {
-    const QFontMetricsF metrics(shownFont());
     const QString shown = shownText();
-    if (width() <= 0 || metrics.horizontalAdvance(shown) <= width()) {
+    if (width() <= 0 || inkBounds(shown).width() <= width()) {
         return shown;
     }
-    return metrics.elidedText(shown, Qt::ElideRight, width());
+    const QFontMetricsF metrics(shownFont());
+    return metrics.elidedText(shown, Qt::ElideRight,
+                              width() - (inkBounds(shown).width() - metrics.horizontalAdvance(shown)));
+}
+
+// Slanted and swashed glyphs reach beyond their advance; the item takes that ink in, so that none of it is
+// cut off at its edges.
+QRectF StyledTextLine::inkBounds(const QString& shown) const {
+    const QFontMetricsF metrics(shownFont());
+    const QRectF ink = metrics.boundingRect(shown);
+    const qreal left = std::min<qreal>(0, ink.left());
+    return QRectF(left, 0, std::max(metrics.horizontalAdvance(shown), ink.right()) - left, metrics.height());
 }
 
 void StyledTextLine::relayout() {
     const QFontMetricsF metrics(shownFont());
-    setImplicitSize(std::ceil(metrics.horizontalAdvance(shownText())), std::ceil(metrics.height()));
+    const QRectF ink = inkBounds(shownText());
+    setImplicitSize(std::ceil(ink.width()), std::ceil(metrics.height()));
     setBaselineOffset(metrics.ascent());
-    const qreal painted = std::min(metrics.horizontalAdvance(fittedText()), width() > 0 ? width() : 1e9);
+    const qreal painted = std::min(inkBounds(fittedText()).width(), width() > 0 ? width() : 1e9);
     if (painted != m_paintedWidth) {
         m_paintedWidth = painted;
         emit paintedWidthChanged();
@@ -134,12 +137,12 @@ void StyledTextLine::paint(QPainter* painter) {
     const QFont font = shownFont();
     const QFontMetricsF metrics(font);
     const QString shown = fittedText();
-    const qreal advance = metrics.horizontalAdvance(shown);
+    const QRectF ink = inkBounds(shown);
     // The text stands at the leading edge: the right one in a right-to-left interface.
-    const qreal left = m_rightToLeft ? std::max<qreal>(0, width() - advance) : 0;
+    const qreal left = (m_rightToLeft ? std::max<qreal>(0, width() - ink.width()) : 0) - ink.left();
     painter->setFont(font);
     painter->setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    QBrush fill = brush(advance);
+    QBrush fill = brush(metrics.horizontalAdvance(shown));
     fill.setTransform(QTransform::fromTranslate(left, 0));
     painter->setPen(QPen(fill, 0));
     painter->drawText(QPointF(left, metrics.ascent()), shown);

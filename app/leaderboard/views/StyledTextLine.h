@@ -61,6 +61,7 @@ protected:
 private:
     void relayout();
     [[nodiscard]] QString fittedText() const;
+    [[nodiscard]] QRectF inkBounds(const QString& shown) const;
 
     QString m_text;
     CardTextStyle m_style;

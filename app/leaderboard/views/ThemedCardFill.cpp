@@ -1,22 +1,13 @@
 #include "ThemedCardFill.h"
 
 #include "app/leaderboard/style/ColorFromHex.h"
+#include "app/ui/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace keystrel {
-
-namespace {
-
-QColor qtColor(std::string_view hex) {
-    const ui::Rgba colour = colorFromHex(hex);
-    return QColor::fromRgbF(static_cast<float>(colour.red), static_cast<float>(colour.green),
-                            static_cast<float>(colour.blue), static_cast<float>(colour.alpha));
-}
-
-} // namespace
 
 ThemedCardFill::ThemedCardFill(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -49,7 +40,7 @@ QColor ThemedCardFill::borderColor() const {
     if (!theme) {
         return Qt::transparent;
     }
-    return qtColor(m_dark ? theme->darkBorder : theme->lightBorder);
+    return toQColor(colorFromHex(m_dark ? theme->darkBorder : theme->lightBorder));
 }
 
 QList<QColor> ThemedCardFill::stops() const {
@@ -59,7 +50,7 @@ QList<QColor> ThemedCardFill::stops() const {
         return colours;
     }
     for (const std::string_view stop : m_dark ? theme->dark : theme->light) {
-        colours.append(qtColor(stop));
+        colours.append(toQColor(colorFromHex(stop)));
     }
     if (colours.size() < 2) {
         colours.append(colours);

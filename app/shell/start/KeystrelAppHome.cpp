@@ -22,12 +22,6 @@ void KeystrelApp::buildHome() {
     m_home = new HomeModel(std::move(services), this);
     m_home->setPractice(m_practice);
     m_home->setLoader(std::make_shared<SessionHomeLoading>(m_session));
-    // A page that is not on screen loads when it shows; the one on screen takes the new run at once.
-    m_practice->setOnRaceRecorded([this] {
-        if (m_navigation->currentScreen() == Screen::home) {
-            m_home->load();
-        }
-    });
 }
 
 } // namespace keystrel

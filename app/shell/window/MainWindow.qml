@@ -5,6 +5,8 @@ import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Leaderboard
+import Keystrel.Sync
 import Keystrel.Home
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
@@ -23,15 +25,21 @@ ApplicationWindow {
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
-    // The product's privacy policy and terms pages (privacyPolicy, terms); an empty one has no link.
+    // The about links (items), the privacy policy, terms and donation pages (privacyPolicy, terms, donation)
+    // and the donation service's name (donationName); an empty address has no link.
     property var aboutLinks: ({})
+    // The interface language setting and what the reminder row may know of notifications.
+    property InterfaceLanguageSetting interfaceLanguage
+    property QtObject notifications: null
     // The models of features that are not part of the window yet; each empty slot shows a placeholder.
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
+    property SyncStatus syncStatus: null
     property QtObject customization: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
+    property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -43,6 +51,7 @@ ApplicationWindow {
     })
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
     readonly property string accountEmail: account && account.account ? account.account.email : ""
+    readonly property string accountCountry: account && account.account ? account.account.country : ""
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
@@ -84,7 +93,10 @@ ApplicationWindow {
         case "progress":
             return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
                             : placeholder("barChart")
-        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "leaderboard":
+            return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
+                                   properties: { model: leaderboard } }
+                               : placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
@@ -116,6 +128,8 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        if (leaderboard)
+            leaderboard.isAvailable = isOnServer
         home.isOnlineAvailable = isOnServer
     }
 
@@ -166,7 +180,14 @@ ApplicationWindow {
 
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
-    onAccountEmailChanged: if (customization) customization.reload()
+    onAccountEmailChanged: {
+        if (customization)
+            customization.reload()
+        if (leaderboard)
+            leaderboard.forgetStoredCountry()
+    }
+    // The board of the user's country follows a change of it made in the account.
+    onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
 
     Connections {
         target: window.navigation
@@ -191,9 +212,18 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // The sync status follows whether the current account exists on the service.
+    Binding {
+        when: window.syncStatus !== null
+        target: window.syncStatus
+        property: "isOnServer"
+        value: window.isOnServer
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
+        onHasRankedDealerChanged: window.publishAvailability()
     }
 
     menuBar: AppMenuBar {
@@ -248,6 +278,7 @@ ApplicationWindow {
                     anchors.right: parent.right
                     practice: practiceBridge
                     account: window.account
+                    syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
@@ -287,6 +318,7 @@ ApplicationWindow {
     SheetFrame {
         id: settingsSheet
         objectName: "settingsSheet"
+        framed: false
         shown: window.navigation.showsSettings
         onDismissed: {
             window.navigation.showsSettings = false
@@ -296,14 +328,20 @@ ApplicationWindow {
             }
         }
 
-        sheet: PlaceholderSheet {
-            title: ShortcutCatalogue.titleOf("settings")
-            actionTitle: qsTr("Show Welcome Tour")
-            onAction: {
+        // Made anew for each presentation, so every row starts without passing state.
+        sheetSource: "qrc:/qt/qml/Keystrel/Settings/SettingsView.qml"
+        sheetProperties: ({ settings: window.settings, account: window.account,
+                            interfaceLanguage: window.interfaceLanguage, notifications: window.notifications,
+                            aboutLinks: window.aboutLinks })
+        onSheetItemChanged: {
+            if (!sheetItem)
+                return
+            sheetItem.done.connect(() => window.navigation.showsSettings = false)
+            sheetItem.openTour.connect(() => {
                 window.navigation.opensTourAfterSettings = true
                 window.navigation.showsSettings = false
-            }
-            onDone: window.navigation.showsSettings = false
+            })
+            sheetItem.openLink.connect(link => window.openLink(link))
         }
     }
 

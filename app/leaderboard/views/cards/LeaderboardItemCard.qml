@@ -61,6 +61,7 @@ T.AbstractButton {
             accent: card.row.accent
             role: "subtitle"
             size: 20
+            announced: false
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
         }

@@ -53,6 +53,7 @@ T.AbstractButton {
             Layout.alignment: Qt.AlignHCenter
         }
         RacerAvatar {
+            objectName: "avatar"
             name: card.row.displayName
             pictureURL: card.row.pictureURL
             avatarID: card.row.avatarID
@@ -60,9 +61,11 @@ T.AbstractButton {
             size: card.place === 1 ? 110 : 90
             Layout.alignment: Qt.AlignHCenter
         }
+        // As wide as its flag and name, centred; a name too long for the card is cut.
         RowLayout {
             spacing: 6
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
             Layout.maximumWidth: card.availableWidth
 
             RacerFlag {
@@ -78,6 +81,7 @@ T.AbstractButton {
                 accent: card.row.accent
                 role: "subtitle"
                 size: 20
+                announced: false
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
             }

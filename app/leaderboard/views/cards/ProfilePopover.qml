@@ -15,6 +15,8 @@ T.Popup {
     x: Math.round((parent.width - width) / 2)
     y: parent.height + 2
     topPadding: arrowSize
+    // Kept inside the window, over the card when there is no room below it.
+    margins: 8
     modal: false
     focus: true
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
@@ -25,12 +27,15 @@ T.Popup {
         row: popover.row
     }
 
+    // Opaque over the cards below it, in the window's colour with the card's tint.
     background: Item {
+        readonly property color fill: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
+
         Rectangle {
             anchors.fill: parent
             anchors.topMargin: popover.arrowSize
             radius: 12
-            color: ColorTokens.cardFill
+            color: parent.fill
             border.width: 1
             border.color: ColorTokens.cardStroke
         }
@@ -41,7 +46,7 @@ T.Popup {
             x: (parent.width - width) / 2
             y: popover.arrowSize - height / 2 + 1
             rotation: 45
-            color: ColorTokens.cardFill
+            color: parent.fill
             border.width: 1
             border.color: ColorTokens.cardStroke
         }
@@ -50,7 +55,7 @@ T.Popup {
             height: popover.arrowSize
             x: (parent.width - width) / 2
             y: popover.arrowSize + 1
-            color: ColorTokens.cardFill
+            color: parent.fill
         }
     }
 }

@@ -30,5 +30,6 @@ Item {
         textFormat: Text.PlainText
         font: TextStyles.systemFont(root.size)
         color: ColorTokens.label
+        Accessible.ignored: true
     }
 }

@@ -8,6 +8,7 @@ Item {
 
     property string rankText
 
+    Accessible.ignored: true
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     implicitWidth: 80
@@ -20,6 +21,7 @@ Item {
         role: "subtitle"
         italic: true
         text: "#"
+        Accessible.ignored: true
     }
 
     Text {
@@ -30,6 +32,7 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: ColorTokens.label
+        Accessible.ignored: true
         font {
             family: TextStyles.systemFont(17).family
             pixelSize: 17

@@ -10,6 +10,7 @@ Item {
     property int wpm: 0
     property cardTextStyle speedStyle
 
+    Accessible.ignored: true
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
     implicitWidth: figure.implicitWidth + 4 + unit.implicitWidth
@@ -24,6 +25,7 @@ Item {
         textStyle: root.speedStyle
         role: "metric"
         size: 26
+        announced: false
     }
 
     RoleText {
@@ -32,5 +34,6 @@ Item {
         anchors.baseline: figure.baseline
         role: "caption"
         text: qsTr("WPM")
+        Accessible.ignored: true
     }
 }

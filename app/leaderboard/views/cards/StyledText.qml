@@ -14,6 +14,8 @@ Item {
     property string role: "body"
     // The font size with a style.
     property real size: 17
+    // False where a card speaks for the texts it holds.
+    property bool announced: true
     readonly property bool showsAccent: textStyle.isValid && accent.isValid
     readonly property real paintedWidth: line.paintedWidth
 
@@ -23,6 +25,7 @@ Item {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: !announced
 
     StyledTextLine {
         id: line
@@ -36,6 +39,7 @@ Item {
         color: !root.textStyle.isValid && (root.role === "caption" || root.role === "eyebrow")
                ? ColorTokens.secondaryLabel : ColorTokens.label
         rightToLeft: root.LayoutMirroring.enabled
+        Accessible.ignored: true
     }
 
     // As wide as the text drawn above it, at its leading edge; 10 points high.
@@ -48,5 +52,6 @@ Item {
         height: 10 + 2 * bleed
         accent: root.accent
         color: ColorTokens.label
+        Accessible.ignored: true
     }
 }

@@ -74,7 +74,7 @@ Item {
                 RoleText {
                     objectName: "speedLevel"
                     role: "caption"
-                    text: qsTranslate("SpeedLevel", root.row.speedLevelTitle)
+                    text: root.row.speedLevelTitle
                 }
             }
         }

@@ -49,9 +49,10 @@ Item {
             model.loadMore()
     }
 
+    // As its own task: asking changes what the list shows.
     function rowCameIntoView(rowId) {
         if (rowId !== "" && rowId === model.prefetchTriggerID)
-            model.loadMore()
+            Qt.callLater(model.loadMore)
     }
 
     PageEntranceModifier {
@@ -72,13 +73,17 @@ Item {
                 RoleText {
                     role: "title"
                     text: qsTr("Leaderboard")
+                    elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
+                    Layout.fillWidth: true
                 }
                 RoleText {
                     objectName: "language"
                     role: "caption"
                     text: page.model.languageName
                     visible: text !== ""
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
             ToolbarItem {
@@ -88,6 +93,7 @@ Item {
                 text: qsTr("Customize Card")
                 tooltip: qsTr("Customize your leaderboard card")
                 onClicked: page.customizeCard()
+                Layout.fillWidth: false
             }
             ToolbarItem {
                 objectName: "webLink"
@@ -96,6 +102,7 @@ Item {
                 text: qsTr("View on %1").arg(page.model.webDomain)
                 tooltip: qsTr("View the leaderboard on %1").arg(page.model.webDomain)
                 onClicked: page.model.openWebLeaderboard()
+                Layout.fillWidth: false
             }
             ToolbarItem {
                 objectName: "refresh"
@@ -104,6 +111,7 @@ Item {
                 tooltip: qsTr("Refresh the leaderboard")
                 enabled: page.model.isAvailable && page.model.state !== "loading"
                 onClicked: page.model.load()
+                Layout.fillWidth: false
             }
         }
 
@@ -168,7 +176,7 @@ Item {
                 width: list.width
                 implicitHeight: (page.showsBoard && page.model.isLoadingMore ? placeholders.implicitHeight + 20
                                  : endRowExists ? 21 : 0) + 28
-                onEndRowShownChanged: if (endRowShown) page.model.loadMore()
+                onEndRowShownChanged: if (endRowShown) Qt.callLater(page.model.loadMore)
 
                 ColumnLayout {
                     id: placeholders
