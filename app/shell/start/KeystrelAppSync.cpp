@@ -34,9 +34,13 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     // The pulls call back on their workers; the models reload on the main thread.
     m_synchronisers->races().setOnImported(onMainThread(this, [this] {
         m_practice->reloadTextHistory();
+        m_home->reloadNow();
         m_progress->reload();
     }));
-    m_synchronisers->texts().setOnImported(onMainThread(this, [this] { m_customTexts->load(); }));
+    m_synchronisers->texts().setOnImported(onMainThread(this, [this] {
+        m_customTexts->load();
+        m_home->reloadNow();
+    }));
 
     SyncContext syncing;
     syncing.account = m_account;
