@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Start Practice</source>
-        <translation>ابدأ التدريب</translation>
+        <translation>بدء التدريب</translation>
     </message>
     <message>
         <source>Training session settings</source>
@@ -552,7 +552,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>مصنف</translation>
+        <translation>مصنّفة</translation>
     </message>
     <message>
         <source>Practice</source>

@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Start Practice</source>
-        <translation>Üben starten</translation>
+        <translation>Übung starten</translation>
     </message>
     <message>
         <source>Training session settings</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>Rangliste</translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>Practice</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>مصنف</translation>
+        <translation>مصنّفة</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>مصنف</translation>
+        <translation>مصنّفة</translation>
     </message>
     <message>
         <source>%1 WPM</source>

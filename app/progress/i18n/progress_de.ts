@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>Rangliste</translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>Practice</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>Rangliste</translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>%1 WPM</source>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>New Text</source>
-        <translation>Texto nuevo</translation>
+        <translation>Nuevo texto</translation>
     </message>
     <message>
         <source>Write a new custom text (%1)</source>
