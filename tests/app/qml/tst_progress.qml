@@ -248,6 +248,16 @@ Item {
             }
         }
 
+        function test_theMinutesChartMarksWholeMinutesOnly() {
+            const speed = noSpeed()
+            speed.practice.runs = 3
+            speed.practice.weeks[7].minutes = 1.6
+            const cards = createTemporaryObject(speedCards, root, { speed: speed })
+            const marks = findChild(cards, "weeksChart").marks
+            compare(marks.filter(mark => mark !== Math.round(mark)), [], "marks " + marks)
+            verify(marks[marks.length - 1] >= 1.6)
+        }
+
         function test_theHistoryPagesByTenAndExportsOnlyRows() {
             const races = []
             for (let i = 0; i < 11; ++i)
