@@ -234,9 +234,9 @@
             <numerusform>لا اختبارات</numerusform>
             <numerusform>اختبار واحد</numerusform>
             <numerusform>اختباران</numerusform>
-            <numerusform>%n اختبارات</numerusform>
-            <numerusform>%n اختبارًا</numerusform>
-            <numerusform>%n اختبار</numerusform>
+            <numerusform>%Ln اختبارات</numerusform>
+            <numerusform>%Ln اختبارًا</numerusform>
+            <numerusform>%Ln اختبار</numerusform>
         </translation>
     </message>
 </context>
@@ -380,12 +380,12 @@
     <message numerus="yes">
         <source>Your top words from the last %n races, biggest speed drop first.</source>
         <translation>
-            <numerusform>أبرز كلماتك من آخر %n سباق، الأكبر هبوطًا أولًا.</numerusform>
+            <numerusform>أبرز كلماتك من آخر %Ln سباق، الأكبر هبوطًا أولًا.</numerusform>
             <numerusform>أبرز كلماتك من آخر سباق، الأكبر هبوطًا أولًا.</numerusform>
             <numerusform>أبرز كلماتك من آخر سباقين، الأكبر هبوطًا أولًا.</numerusform>
-            <numerusform>أبرز كلماتك من آخر %n سباقات، الأكبر هبوطًا أولًا.</numerusform>
-            <numerusform>أبرز كلماتك من آخر %n سباقًا، الأكبر هبوطًا أولًا.</numerusform>
-            <numerusform>أبرز كلماتك من آخر %n سباق، الأكبر هبوطًا أولًا.</numerusform>
+            <numerusform>أبرز كلماتك من آخر %Ln سباقات، الأكبر هبوطًا أولًا.</numerusform>
+            <numerusform>أبرز كلماتك من آخر %Ln سباقًا، الأكبر هبوطًا أولًا.</numerusform>
+            <numerusform>أبرز كلماتك من آخر %Ln سباق، الأكبر هبوطًا أولًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -466,12 +466,12 @@
     <message numerus="yes">
         <source>Last %n tests</source>
         <translation>
-            <numerusform>آخر %n اختبار</numerusform>
+            <numerusform>آخر %Ln اختبار</numerusform>
             <numerusform>آخر اختبار</numerusform>
             <numerusform>آخر اختبارين</numerusform>
-            <numerusform>آخر %n اختبارات</numerusform>
-            <numerusform>آخر %n اختبارًا</numerusform>
-            <numerusform>آخر %n اختبار</numerusform>
+            <numerusform>آخر %Ln اختبارات</numerusform>
+            <numerusform>آخر %Ln اختبارًا</numerusform>
+            <numerusform>آخر %Ln اختبار</numerusform>
         </translation>
     </message>
     <message>
@@ -512,9 +512,9 @@
             <numerusform>لا دقائق</numerusform>
             <numerusform>دقيقة واحدة</numerusform>
             <numerusform>دقيقتان</numerusform>
-            <numerusform>%n دقائق</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%Ln دقائق</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
+            <numerusform>%Ln دقيقة</numerusform>
         </translation>
     </message>
 </context>
