@@ -56,6 +56,7 @@ void CoverFlight::launch(const QString& albumID) {
     if (!enabled_) {
         return;
     }
+    emit aboutToFly(albumID);
     const auto tile = source(albumID);
     if (!tile || tile->url.isEmpty()) {
         return;
@@ -76,6 +77,7 @@ void CoverFlight::flyBack(const QString& albumID) {
     if (!enabled_) {
         return;
     }
+    emit aboutToFly(albumID);
     const auto page = destination(albumID);
     if (!page) {
         return;

@@ -92,9 +92,13 @@ public:
     // Where the cover stands now: x, y, width, height and radius; an empty map when nothing flies.
     Q_INVOKABLE [[nodiscard]] QVariantMap currentFrame() const;
     [[nodiscard]] FlightFrame frameAt(int64_t ticks) const;
+    [[nodiscard]] FlightFrame currentFlightFrame() const { return frameAt(clock_.now()); }
 
 signals:
     void flightChanged();
+    // Asked just before a flight of the album starts: tiles inside a scrolled list tell no movement, so each
+    // source and destination of the album reports where it stands now.
+    void aboutToFly(const QString& albumID);
     void isEnabledChanged();
 
 private:

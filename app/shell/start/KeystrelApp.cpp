@@ -2,8 +2,12 @@
 
 #include "InstanceClaim.h"
 #include "QuitSignals.h"
+#include "ServiceSession.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
+#include "api/APIError.h"
+#include "app/albums/screen/AlbumReviewInvitations.h"
+#include "app/albums/screen/AlbumsModel.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
@@ -166,12 +170,17 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
     m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
+    if (!m_underTest) {
+        m_service = ServiceSession::make(*m_preferences);
+    }
+    makeAlbums();
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     m_syncPass = std::make_unique<SyncPass>(SyncContext{});
     probe.mark("models");
 
     if (!m_underTest) {
         m_notices->start();
+        restoreAccount();
         // The launch task: the account is restored first, then everything syncs.
         QMetaObject::invokeMethod(
             this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
@@ -207,6 +216,63 @@ void KeystrelApp::planReminder() {
             const auto& [profile, streak] = result.value();
             m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
                                     streak);
+        });
+}
+
+// The albums screen's model and its review invitations. Until the practice model is part of the window, the
+// albums follow the stored practice language and open no step.
+void KeystrelApp::makeAlbums() {
+    AlbumsServices services;
+    services.database = m_database;
+    services.practice.language = [this] {
+        const std::string code = m_preferences->stringValue("practice.language")
+                                     .value_or(PracticeModel::defaultLanguageCode(m_content.languages, {}));
+        for (const TypingLanguage& language : m_content.languages) {
+            if (language.code == code) {
+                return language;
+            }
+        }
+        return TypingLanguage{code, code};
+    };
+    for (const TypingLanguage& language : m_content.languages) {
+        services.practice.languageCodes.insert(language.code);
+    }
+    services.navigation.screen = [this] { return m_navigation->currentScreen(); };
+    services.navigation.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
+    if (m_service) {
+        services.loader = m_service->loader();
+    }
+    services.work = m_work;
+    m_albums = new AlbumsModel(std::move(services), this);
+    m_reviewInvitations = new AlbumReviewInvitations(
+        [this](Toast toast) { m_toasts->show(std::move(toast)); },
+        [this](const Uuid& album) -> std::function<bool(std::stop_token)> {
+            const auto& loader = m_albums->services().loader;
+            if (!m_albums->isAvailable() || !loader) {
+                return [](std::stop_token) -> bool { throw APIError::offline(); };
+            }
+            return [loader, album](std::stop_token stop) {
+                return loader->fetchReviews(album, 1, std::nullopt, stop).userReview.has_value();
+            };
+        },
+        [this](const Uuid& album) { m_albums->openReview(album); }, m_work, this);
+}
+
+// Restores the account off the main thread (making a local guest when none is stored); the album service
+// can be used once the account exists on the service.
+void KeystrelApp::restoreAccount() {
+    if (!m_service) {
+        return;
+    }
+    m_work.run(
+        this, [service = m_service, user = m_database->userID()] { return service->restore(user); },
+        [this](WorkResult<Account> result) {
+            if (!result.succeeded()) {
+                qCCritical(shellLog).noquote() << QStringLiteral("Restoring the account failed: %1")
+                                                      .arg(text(describeFailure(result.error())));
+                return;
+            }
+            m_albums->setAvailable(result.value().isOnServer);
         });
 }
 
@@ -292,6 +358,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
         {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
+        {QStringLiteral("albums"), QVariant::fromValue(m_albums)},
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},

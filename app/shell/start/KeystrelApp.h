@@ -15,6 +15,8 @@ class QQuickWindow;
 
 namespace keystrel {
 
+class AlbumReviewInvitations;
+class AlbumsModel;
 class AppDatabase;
 class AppNavigation;
 class AppSettings;
@@ -28,6 +30,7 @@ class NoticesModel;
 class NotificationReminders;
 class Preferences;
 class QuitSignals;
+class ServiceSession;
 class Telemetry;
 class UsageTelemetry;
 
@@ -60,6 +63,7 @@ public:
     [[nodiscard]] AppNavigation& navigation() const { return *m_navigation; }
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
+    [[nodiscard]] AlbumsModel& albums() const { return *m_albums; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
@@ -69,6 +73,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    void makeAlbums();
+    void restoreAccount();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -89,6 +95,9 @@ private:
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
     NoticesModel* m_notices = nullptr;
+    std::shared_ptr<ServiceSession> m_service;
+    AlbumsModel* m_albums = nullptr;
+    AlbumReviewInvitations* m_reviewInvitations = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

@@ -17,6 +17,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
@@ -60,7 +61,9 @@ ApplicationWindow {
         case "customTexts": return placeholder("books")
         case "progress": return placeholder("barChart")
         case "leaderboard": return placeholder("firstPlaceMedal")
-        case "albums": return placeholder("cardFileBox")
+        case "albums":
+            return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
+                          : placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
     }
@@ -132,7 +135,12 @@ ApplicationWindow {
 
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
-    onAccountEmailChanged: if (customization) customization.reload()
+    onAccountEmailChanged: {
+        if (customization)
+            customization.reload()
+        if (albums)
+            albums.forgetAccount()
+    }
 
     Connections {
         target: window.navigation
