@@ -61,7 +61,7 @@ def metadata(index, base):
     meta = card(index, base)
     meta["owner"] = {"id": str(uuid.uuid5(uuid.NAMESPACE_URL, "keystrel-owner")), "name": "Keystrel Team"}
     meta["tags"] = ["typing"]
-    meta["languageCode"] = "en"
+    meta["language"] = {"code": "en", "name": "English"}
     meta["description"] = ("Five texts that build up your speed one step at a time. Each text asks a little "
                            "more of your accuracy and speed than the one before.")
     return meta

@@ -156,7 +156,6 @@ QQC.ScrollView {
                                     onClicked: root.model.toggleAlbumFavorite()
                                     HoverScaleModifier {}
                                 }
-                                Item { Layout.fillWidth: true }
                             }
                             RoleText {
                                 visible: root.facts.owner !== ""

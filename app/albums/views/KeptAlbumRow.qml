@@ -55,7 +55,6 @@ CardSurface {
                     Layout.preferredWidth: 12
                     Layout.preferredHeight: 12
                 }
-                Item { Layout.fillWidth: true }
             }
 
             QQC.ProgressBar {

@@ -67,6 +67,7 @@ void InterfaceLanguageSetting::install(QGuiApplication& application, const QStri
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const std::pair<QString, QString> catalogues[] = {
         {QStringLiteral("keystrel_") + code, QStringLiteral(":/i18n")},
+        {QStringLiteral("albums_") + code, QStringLiteral(":/i18n")},
         {QStringLiteral("qtbase_") + code, qtFolder},
         {QStringLiteral("qtdeclarative_") + code, qtFolder},
     };
