@@ -568,9 +568,9 @@
             <numerusform>لا تقييمات</numerusform>
             <numerusform>تقييم واحد</numerusform>
             <numerusform>تقييمان</numerusform>
-            <numerusform>%n تقييمات</numerusform>
-            <numerusform>%n تقييمًا</numerusform>
-            <numerusform>%n تقييم</numerusform>
+            <numerusform>%Ln تقييمات</numerusform>
+            <numerusform>%Ln تقييمًا</numerusform>
+            <numerusform>%Ln تقييم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -579,9 +579,9 @@
             <numerusform>لا تنزيلات</numerusform>
             <numerusform>تنزيل واحد</numerusform>
             <numerusform>تنزيلان</numerusform>
-            <numerusform>%n تنزيلات</numerusform>
-            <numerusform>%n تنزيلًا</numerusform>
-            <numerusform>%n تنزيل</numerusform>
+            <numerusform>%Ln تنزيلات</numerusform>
+            <numerusform>%Ln تنزيلًا</numerusform>
+            <numerusform>%Ln تنزيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -590,9 +590,9 @@
             <numerusform>لا نصوص</numerusform>
             <numerusform>نص واحد</numerusform>
             <numerusform>نصان</numerusform>
-            <numerusform>%n نصوص</numerusform>
-            <numerusform>%n نصًا</numerusform>
-            <numerusform>%n نص</numerusform>
+            <numerusform>%Ln نصوص</numerusform>
+            <numerusform>%Ln نصًا</numerusform>
+            <numerusform>%Ln نص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -601,9 +601,9 @@
             <numerusform>لا ألبومات</numerusform>
             <numerusform>ألبوم واحد</numerusform>
             <numerusform>ألبومان</numerusform>
-            <numerusform>%n ألبومات</numerusform>
-            <numerusform>%n ألبومًا</numerusform>
-            <numerusform>%n ألبوم</numerusform>
+            <numerusform>%Ln ألبومات</numerusform>
+            <numerusform>%Ln ألبومًا</numerusform>
+            <numerusform>%Ln ألبوم</numerusform>
         </translation>
     </message>
     <message>
@@ -628,9 +628,9 @@
             <numerusform>الآن</numerusform>
             <numerusform>منذ دقيقة</numerusform>
             <numerusform>منذ دقيقتين</numerusform>
-            <numerusform>منذ %n دقائق</numerusform>
-            <numerusform>منذ %n دقيقة</numerusform>
-            <numerusform>منذ %n دقيقة</numerusform>
+            <numerusform>منذ %Ln دقائق</numerusform>
+            <numerusform>منذ %Ln دقيقة</numerusform>
+            <numerusform>منذ %Ln دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -639,9 +639,9 @@
             <numerusform>الآن</numerusform>
             <numerusform>منذ ساعة</numerusform>
             <numerusform>منذ ساعتين</numerusform>
-            <numerusform>منذ %n ساعات</numerusform>
-            <numerusform>منذ %n ساعة</numerusform>
-            <numerusform>منذ %n ساعة</numerusform>
+            <numerusform>منذ %Ln ساعات</numerusform>
+            <numerusform>منذ %Ln ساعة</numerusform>
+            <numerusform>منذ %Ln ساعة</numerusform>
         </translation>
     </message>
     <message>
@@ -654,9 +654,9 @@
             <numerusform>اليوم</numerusform>
             <numerusform>منذ يوم</numerusform>
             <numerusform>منذ يومين</numerusform>
-            <numerusform>منذ %n أيام</numerusform>
-            <numerusform>منذ %n يومًا</numerusform>
-            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ %Ln أيام</numerusform>
+            <numerusform>منذ %Ln يومًا</numerusform>
+            <numerusform>منذ %Ln يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -669,9 +669,9 @@
             <numerusform>هذا الأسبوع</numerusform>
             <numerusform>منذ أسبوع</numerusform>
             <numerusform>منذ أسبوعين</numerusform>
-            <numerusform>منذ %n أسابيع</numerusform>
-            <numerusform>منذ %n أسبوعًا</numerusform>
-            <numerusform>منذ %n أسبوع</numerusform>
+            <numerusform>منذ %Ln أسابيع</numerusform>
+            <numerusform>منذ %Ln أسبوعًا</numerusform>
+            <numerusform>منذ %Ln أسبوع</numerusform>
         </translation>
     </message>
     <message>
@@ -684,9 +684,9 @@
             <numerusform>هذا الشهر</numerusform>
             <numerusform>منذ شهر</numerusform>
             <numerusform>منذ شهرين</numerusform>
-            <numerusform>منذ %n أشهر</numerusform>
-            <numerusform>منذ %n شهرًا</numerusform>
-            <numerusform>منذ %n شهر</numerusform>
+            <numerusform>منذ %Ln أشهر</numerusform>
+            <numerusform>منذ %Ln شهرًا</numerusform>
+            <numerusform>منذ %Ln شهر</numerusform>
         </translation>
     </message>
     <message>
@@ -699,9 +699,9 @@
             <numerusform>هذا العام</numerusform>
             <numerusform>منذ سنة</numerusform>
             <numerusform>منذ سنتين</numerusform>
-            <numerusform>منذ %n سنوات</numerusform>
-            <numerusform>منذ %n سنة</numerusform>
-            <numerusform>منذ %n سنة</numerusform>
+            <numerusform>منذ %Ln سنوات</numerusform>
+            <numerusform>منذ %Ln سنة</numerusform>
+            <numerusform>منذ %Ln سنة</numerusform>
         </translation>
     </message>
     <message>

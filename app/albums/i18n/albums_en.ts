@@ -565,29 +565,29 @@
     <message numerus="yes">
         <source>%n Rating(s)</source>
         <translation>
-            <numerusform>%n Rating</numerusform>
-            <numerusform>%n Ratings</numerusform>
+            <numerusform>%Ln Rating</numerusform>
+            <numerusform>%Ln Ratings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Download(s)</source>
         <translation>
-            <numerusform>%n Download</numerusform>
-            <numerusform>%n Downloads</numerusform>
+            <numerusform>%Ln Download</numerusform>
+            <numerusform>%Ln Downloads</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Texts</source>
         <translation>
-            <numerusform>%n Text</numerusform>
-            <numerusform>%n Texts</numerusform>
+            <numerusform>%Ln Text</numerusform>
+            <numerusform>%Ln Texts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Albums</source>
         <translation>
-            <numerusform>%n Album</numerusform>
-            <numerusform>%n Albums</numerusform>
+            <numerusform>%Ln Album</numerusform>
+            <numerusform>%Ln Albums</numerusform>
         </translation>
     </message>
     <message>
@@ -609,15 +609,15 @@
     <message numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>
-            <numerusform>%n minute ago</numerusform>
-            <numerusform>%n minutes ago</numerusform>
+            <numerusform>%Ln minute ago</numerusform>
+            <numerusform>%Ln minutes ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
         <translation>
-            <numerusform>%n hour ago</numerusform>
-            <numerusform>%n hours ago</numerusform>
+            <numerusform>%Ln hour ago</numerusform>
+            <numerusform>%Ln hours ago</numerusform>
         </translation>
     </message>
     <message>
@@ -627,8 +627,8 @@
     <message numerus="yes">
         <source>%n day(s) ago</source>
         <translation>
-            <numerusform>%n day ago</numerusform>
-            <numerusform>%n days ago</numerusform>
+            <numerusform>%Ln day ago</numerusform>
+            <numerusform>%Ln days ago</numerusform>
         </translation>
     </message>
     <message>
@@ -638,8 +638,8 @@
     <message numerus="yes">
         <source>%n week(s) ago</source>
         <translation>
-            <numerusform>%n week ago</numerusform>
-            <numerusform>%n weeks ago</numerusform>
+            <numerusform>%Ln week ago</numerusform>
+            <numerusform>%Ln weeks ago</numerusform>
         </translation>
     </message>
     <message>
@@ -649,8 +649,8 @@
     <message numerus="yes">
         <source>%n month(s) ago</source>
         <translation>
-            <numerusform>%n month ago</numerusform>
-            <numerusform>%n months ago</numerusform>
+            <numerusform>%Ln month ago</numerusform>
+            <numerusform>%Ln months ago</numerusform>
         </translation>
     </message>
     <message>
@@ -660,8 +660,8 @@
     <message numerus="yes">
         <source>%n year(s) ago</source>
         <translation>
-            <numerusform>%n year ago</numerusform>
-            <numerusform>%n years ago</numerusform>
+            <numerusform>%Ln year ago</numerusform>
+            <numerusform>%Ln years ago</numerusform>
         </translation>
     </message>
     <message>

@@ -565,29 +565,29 @@
     <message numerus="yes">
         <source>%n Rating(s)</source>
         <translation>
-            <numerusform>%n valoración</numerusform>
-            <numerusform>%n valoraciones</numerusform>
+            <numerusform>%Ln valoración</numerusform>
+            <numerusform>%Ln valoraciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Download(s)</source>
         <translation>
-            <numerusform>%n descarga</numerusform>
-            <numerusform>%n descargas</numerusform>
+            <numerusform>%Ln descarga</numerusform>
+            <numerusform>%Ln descargas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Texts</source>
         <translation>
-            <numerusform>%n texto</numerusform>
-            <numerusform>%n textos</numerusform>
+            <numerusform>%Ln texto</numerusform>
+            <numerusform>%Ln textos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n Albums</source>
         <translation>
-            <numerusform>%n álbum</numerusform>
-            <numerusform>%n álbumes</numerusform>
+            <numerusform>%Ln álbum</numerusform>
+            <numerusform>%Ln álbumes</numerusform>
         </translation>
     </message>
     <message>
@@ -609,15 +609,15 @@
     <message numerus="yes">
         <source>%n minute(s) ago</source>
         <translation>
-            <numerusform>hace %n minuto</numerusform>
-            <numerusform>hace %n minutos</numerusform>
+            <numerusform>hace %Ln minuto</numerusform>
+            <numerusform>hace %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
         <translation>
-            <numerusform>hace %n hora</numerusform>
-            <numerusform>hace %n horas</numerusform>
+            <numerusform>hace %Ln hora</numerusform>
+            <numerusform>hace %Ln horas</numerusform>
         </translation>
     </message>
     <message>
@@ -627,8 +627,8 @@
     <message numerus="yes">
         <source>%n day(s) ago</source>
         <translation>
-            <numerusform>hace %n día</numerusform>
-            <numerusform>hace %n días</numerusform>
+            <numerusform>hace %Ln día</numerusform>
+            <numerusform>hace %Ln días</numerusform>
         </translation>
     </message>
     <message>
@@ -638,8 +638,8 @@
     <message numerus="yes">
         <source>%n week(s) ago</source>
         <translation>
-            <numerusform>hace %n semana</numerusform>
-            <numerusform>hace %n semanas</numerusform>
+            <numerusform>hace %Ln semana</numerusform>
+            <numerusform>hace %Ln semanas</numerusform>
         </translation>
     </message>
     <message>
@@ -649,8 +649,8 @@
     <message numerus="yes">
         <source>%n month(s) ago</source>
         <translation>
-            <numerusform>hace %n mes</numerusform>
-            <numerusform>hace %n meses</numerusform>
+            <numerusform>hace %Ln mes</numerusform>
+            <numerusform>hace %Ln meses</numerusform>
         </translation>
     </message>
     <message>
@@ -660,8 +660,8 @@
     <message numerus="yes">
         <source>%n year(s) ago</source>
         <translation>
-            <numerusform>hace %n año</numerusform>
-            <numerusform>hace %n años</numerusform>
+            <numerusform>hace %Ln año</numerusform>
+            <numerusform>hace %Ln años</numerusform>
         </translation>
     </message>
     <message>
