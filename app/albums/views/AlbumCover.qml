@@ -17,8 +17,10 @@ Item {
     Accessible.ignored: true
 
     Rectangle {
+        objectName: "placeholder"
         anchors.fill: parent
         radius: root.radius
+        visible: !bitmap.hasImage || bitmap.opacity < 1
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.35) }
             GradientStop { position: 1; color: Qt.rgba(ColorTokens.accent.r * 0.7, ColorTokens.accent.g * 0.7, ColorTokens.accent.b, 0.35) }

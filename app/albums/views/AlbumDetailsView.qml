@@ -79,9 +79,12 @@ QQC.ScrollView {
                         Layout.preferredHeight: 210
                         Layout.alignment: Qt.AlignTop
 
-                        CardShadow {
+                        CoverShadow {
                             anchors.fill: cover
-                            radius: 20
+                            visible: cover.opacity > 0
+                            blur: 12
+                            drop: 6
+                            strength: 0.12
                         }
                         AlbumCover {
                             id: cover

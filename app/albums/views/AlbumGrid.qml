@@ -12,6 +12,38 @@ Item {
     readonly property int columns: Math.max(1, Math.floor((width + 16) / (150 + 16)))
     readonly property real cellWidth: (width - 16 * (columns - 1)) / columns
 
+    // Only the cards in or near the scrolled view are drawn: every card is made, but the renderer skips
+    // the ones far from the screen, which keeps a long list as cheap to scroll as a short one.
+    property Flickable view: null
+    property real shownTop: 0
+    property real shownBottom: 1e9
+    readonly property real margin: 150
+
+    function placeShown() {
+        if (!view || !view.contentItem)
+            return
+        const top = mapToItem(view.contentItem, 0, 0).y
+        shownTop = view.contentY - top - margin
+        shownBottom = view.contentY - top + view.height + margin
+    }
+
+    Component.onCompleted: Qt.callLater(() => {
+        for (let above = parent; above; above = above.parent) {
+            if (above instanceof Flickable) {
+                view = above
+                break
+            }
+        }
+        placeShown()
+    })
+
+    Connections {
+        target: root.view
+        function onContentYChanged() { root.placeShown() }
+        function onHeightChanged() { root.placeShown() }
+    }
+    onHeightChanged: placeShown()
+
     implicitHeight: grid.implicitHeight
 
     Grid {
@@ -40,6 +72,8 @@ Item {
 
                 AlbumCard {
                     id: card
+                    // The cell keeps its place in the grid while its card is not drawn.
+                    visible: cell.y + cell.height >= root.shownTop && cell.y <= root.shownBottom
                     title: cell.title
                     coverURL: cell.coverURL
                     pricing: cell.pricing

@@ -109,15 +109,12 @@ CoverFlightOverlay {
         pushEnter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.OutCubic }
         }
-        pushExit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.OutCubic }
-        }
+        // Only the page that comes in fades; the one it covers goes at once, so that no frame draws both.
+        pushExit: Transition {}
         popEnter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 180; easing.type: Easing.OutCubic }
         }
-        popExit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 180; easing.type: Easing.OutCubic }
-        }
+        popExit: Transition {}
     }
 
     Component {

@@ -1,6 +1,7 @@
 #include "FlyingCover.h"
 
 #include "CoverBitmap.h"
+#include "CoverShadow.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -21,26 +22,6 @@ constexpr int cornerSegments = 8;
 constexpr int ringPoints = 4 * (cornerSegments + 1);
 constexpr double shadowBlur = 16;
 constexpr double shadowDrop = 8;
-
-// The shadow's picture: a rounded rectangle of black at 22 % fading out over its blur, made once per flight
-// at a small size; drawn stretched, its softness stays.
-QImage shadowPicture(double aspect) {
-    const int height = 64;
-    const int width = std::clamp(static_cast<int>(std::lround(height * aspect)), 16, 256);
-    const double blur = height * shadowBlur / (height + 2 * shadowBlur) / 1.0;
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    const int layers = 12;
-    for (int layer = 0; layer < layers; ++layer) {
-        const double inset = blur * layer / layers;
-        painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(0.22 * 255 / layers * 1.6))));
-        painter.drawRoundedRect(QRectF(inset, inset, width - 2 * inset, height - 2 * inset), blur, blur);
-    }
-    return image;
-}
 
 // Every corner's points and the picture's part that fills the rectangle, recomputed per frame.
 void fillCover(QSGGeometry& geometry, const QRectF& rect, double radius, const QRectF& crop) {
@@ -138,8 +119,9 @@ QSGNode* FlyingCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         const double aspect =
             flight.from.rect.height > 0 ? flight.from.rect.width / flight.from.rect.height : 1;
-        node->shadowTexture.reset(
-            window()->createTextureFromImage(shadowPicture(aspect), QQuickWindow::CreateTextureOptions()));
+        node->shadowTexture.reset(window()->createTextureFromImage(
+            CoverShadow::picture(aspect, 0.22, shadowBlur / (flight.from.rect.height + 2 * shadowBlur)),
+            QQuickWindow::CreateTextureOptions()));
         node->shadow = window()->createImageNode();
         node->shadow->setTexture(node->shadowTexture.get());
         node->shadow->setFiltering(QSGTexture::Linear);
@@ -179,8 +161,7 @@ QSGNode* FlyingCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         textureUploads_ += 2;
         emit textureUploadsChanged();
     }
-    const double spread = shadowBlur;
-    node->shadow->setRect(rect.adjusted(-spread, -spread + shadowDrop, spread, spread + shadowDrop));
+    node->shadow->setRect(CoverShadow::spread(rect, shadowBlur, shadowDrop));
     if (node->cover) {
         fillCover(*node->cover->geometry(), rect, frame.radius,
                   fillCrop(node->pictureSize, rect.height() > 0 ? rect.width() / rect.height() : 1));
