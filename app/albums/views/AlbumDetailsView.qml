@@ -26,6 +26,8 @@ QQC.ScrollView {
                                   : (albums.flight ? albums.flight.sourceURL(model.albumID) : "")
 
     contentWidth: availableWidth
+    // The view holds more than its content, so it is told the content's height.
+    contentHeight: entrance.implicitHeight
     onConfirmsGoAgainChanged: confirmsGoAgain ? goAgainSheet.open() : goAgainSheet.close()
 
     ViewTask {
@@ -148,7 +150,7 @@ QQC.ScrollView {
                                     text: root.facts.title
                                     wrapMode: Text.Wrap
                                     Layout.fillWidth: true
-                                    Layout.maximumWidth: implicitWidth
+                                    Layout.maximumWidth: Math.ceil(implicitWidth) + 2
                                 }
                                 IconButton {
                                     objectName: "albumFavorite"

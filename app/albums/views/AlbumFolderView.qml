@@ -13,6 +13,8 @@ QQC.ScrollView {
     readonly property string title: model ? model.folder.name : ""
 
     contentWidth: availableWidth
+    // The view holds more than its content, so it is told the content's height.
+    contentHeight: content.implicitHeight
 
     ViewTask {
         onRun: if (root.model.state === "idle") root.model.load()
@@ -20,6 +22,7 @@ QQC.ScrollView {
     }
 
     Item {
+        id: content
         width: root.availableWidth
         implicitHeight: column.implicitHeight + 56
 
