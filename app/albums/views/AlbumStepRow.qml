@@ -58,6 +58,7 @@ Rectangle {
             Layout.minimumWidth: 80
 
             RoleText {
+                objectName: "stepTitle"
                 role: "bodyStrong"
                 tint: root.locked ? ColorTokens.secondaryLabel : ColorTokens.label
                 text: root.row.title || ""
