@@ -136,6 +136,17 @@ Item {
             return titles
         }
 
+        // The visible children of a row, each after the one before.
+        function verifyInARow(row) {
+            const shown = []
+            for (let index = 0; index < row.children.length; ++index) {
+                if (row.children[index].visible)
+                    shown.push(row.children[index])
+            }
+            for (let index = 1; index < shown.length; ++index)
+                verify(shown[index].x >= shown[index - 1].x + shown[index - 1].width, "child " + index + " overlaps")
+        }
+
         function test_theAlbumPageDownloadsAnAlbumAndOffersItsSteps() {
             Appearance.reducesAppMotion = true
             const model = AlbumsFixtures.makeModel(4, true)
@@ -148,6 +159,8 @@ Item {
             tryCompare(details, "state", "loaded")
             compare(findChild(page, "albumTitle").text, "Home Row Heroes")
             compare(findChild(page, "description").textFormat, TextEdit.PlainText)
+            waitForRendering(page)
+            verifyInARow(findChild(page, "ratingRow"))
             // Before the download the preview's texts are listed without actions.
             compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
             verify(!findChild(page, "goAgainButton").visible)
@@ -157,6 +170,11 @@ Item {
             mouseClick(primary)
             tryCompare(details, "isKept", true, 5000)
             tryCompare(primary, "text", "Start")
+            // The progress that appears is laid out below the head of the page.
+            waitForRendering(page)
+            const header = findChild(page, "header")
+            verify(findChild(page, "albumProgress").mapToItem(null, 0, 0).y
+                   >= header.mapToItem(null, 0, header.height).y)
             compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
             compare(model.kept.length, 1)
 
