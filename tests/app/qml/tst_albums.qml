@@ -180,6 +180,13 @@ Item {
 
             model.goBack()
             tryCompare(stack, "depth", 1)
+            // My Albums lists it under its whole title.
+            model.tab = "mine"
+            tryVerify(() => findChild(stack.currentItem, "keptTitle") !== null)
+            const kept = findChild(stack.currentItem, "keptTitle")
+            waitForRendering(kept)
+            compare(kept.text, "Home Row Heroes")
+            verify(!kept.truncated)
             Appearance.reducesAppMotion = false
         }
 
