@@ -147,6 +147,8 @@ QQC.ScrollView {
                                 RoleText {
                                     id: albumTitle
                                     objectName: "albumTitle"
+                                    // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                                    horizontalAlignment: Text.AlignLeft
                                     role: "titleLarge"
                                     text: root.facts.title
                                     wrapMode: Text.Wrap
@@ -268,6 +270,8 @@ QQC.ScrollView {
                     }
                     TextEdit {
                         objectName: "description"
+                        // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                        horizontalAlignment: TextEdit.AlignLeft
                         visible: root.model.isKept || !root.loading
                         text: root.facts.description !== "" ? root.facts.description : qsTr("No description.")
                         textFormat: TextEdit.PlainText

@@ -44,6 +44,8 @@ CardSurface {
                 RoleText {
                     id: title
                     objectName: "keptTitle"
+                    // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                    horizontalAlignment: Text.AlignLeft
                     role: "bodyStrong"
                     text: root.kept.title || ""
                     elide: Text.ElideRight
