@@ -5,6 +5,7 @@
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
 #include "app/account/session/AccountModel.h"
+#include "app/albums/screen/AlbumsModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
@@ -189,6 +190,8 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     buildSync(m_underTest ? std::nullopt : secretsFile());
+    // After the synchronisers, which pull an album's progress when it is downloaded.
+    makeAlbums();
     probe.mark("models");
 
     if (!m_underTest) {
@@ -357,6 +360,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
         {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
+        {QStringLiteral("albums"), QVariant::fromValue(m_albums)},
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},

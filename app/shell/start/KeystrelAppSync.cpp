@@ -46,7 +46,6 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     m_syncPass = std::make_unique<SyncPass>(syncing);
     m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
     m_practice->setOnRaceRecorded([this] { m_syncPass->handleLocalChange({}, SyncKind::races); });
-    m_practice->setOnAlbumAttempt([this] { m_syncPass->handleLocalChange({}, SyncKind::albums); });
     if (!m_underTest) {
         m_syncStatus->startMonitoring();
     }

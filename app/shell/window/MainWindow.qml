@@ -20,6 +20,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
@@ -94,7 +95,9 @@ ApplicationWindow {
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
                                    properties: { model: leaderboard } }
                                : placeholder("firstPlaceMedal")
-        case "albums": return placeholder("cardFileBox")
+        case "albums":
+            return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
+                          : placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
     }
@@ -127,6 +130,8 @@ ApplicationWindow {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
         if (leaderboard)
             leaderboard.isAvailable = isOnServer
+        if (albums)
+            albums.isAvailable = isOnServer
     }
 
     title: qsTr("Keystrel")
@@ -173,6 +178,8 @@ ApplicationWindow {
             customization.reload()
         if (leaderboard)
             leaderboard.forgetStoredCountry()
+        if (albums)
+            albums.forgetAccount()
     }
     // The board of the user's country follows a change of it made in the account.
     onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
