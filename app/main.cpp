@@ -1,30 +1,35 @@
 #include "KeystrelQmlPlugins.h"
-#include "app/ui/Appearance.h"
-#include "app/ui/DesktopAppearance.h"
-#include "app/ui/TextStyles.h"
+#include "app/shell/start/InstanceClaim.h"
+#include "app/shell/start/KeystrelApp.h"
+#include "app/shell/start/SceneBackend.h"
+#include "app/shell/start/StartupProbe.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QUrl>
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
+    keystrel::StartupProbe::shared().mark("main");
+    keystrel::chooseSceneBackend();
+    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Keystrel"));
     QGuiApplication::setOrganizationName(QStringLiteral("Keystrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.keystrel.Keystrel"));
     // The kit draws its own controls; the Basic style lets it replace every part of them.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    keystrel::TextStyles::loadFonts();
-    QGuiApplication::setFont(keystrel::TextStyles::font(keystrel::TextRole::body));
+    keystrel::StartupProbe::shared().mark("application");
 
-    keystrel::DesktopAppearance desktop(keystrel::Appearance::instance());
-    desktop.start();
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/shell/Main.qml")));
+    const bool underTest = keystrel::KeystrelApp::isUnderTest();
+    std::unique_ptr<keystrel::InstanceClaim> claim;
+    if (!underTest) {
+        claim = keystrel::InstanceClaim::claim();
+        if (!claim) {
+            qInfo("Keystrel is already running.");
+            return 0;
+        }
+    }
+    keystrel::KeystrelApp keystrel(application, underTest, std::move(claim));
+    if (!keystrel.showMainWindow()) {
+        return 1;
+    }
     return QGuiApplication::exec();
 }

@@ -105,6 +105,8 @@ public:
                              int64_t repetitions) const;
     // Stores the texts whose ids are not stored yet, leaving stored ones as they are; returns how many.
     int64_t insertMissingTexts(const std::vector<TypingText>& texts) const;
+    // Whether every one of the texts is stored, in one read; start-up skips building the shipped texts then.
+    [[nodiscard]] bool hasTexts(const std::vector<Uuid>& ids) const;
     [[nodiscard]] std::optional<TypingText> fetchText(const Uuid& id) const;
 
     [[nodiscard]] HomeStats homeStats(const std::string& languageCode) const;

@@ -359,6 +359,13 @@ void Telemetry::flush(std::stop_token stop) {
     }
 }
 
+void Telemetry::stop() {
+    if (timer_.joinable()) {
+        timer_.request_stop();
+        timer_.join();
+    }
+}
+
 void Telemetry::putBack(const std::vector<TelemetryEnvelope>& batch) {
     std::scoped_lock guard(lock_);
     queue_.insert(queue_.begin(), batch.begin(), batch.end());

@@ -74,6 +74,10 @@ public:
     // Sets the user of all later items.
     void setUser(std::string_view userId, const TelemetryProperties& properties);
 
+    // Ends the flush loop and waits for it; an upload in flight is abandoned and its batch kept in the queue,
+    // so that `persistPending` writes it. Called when the application quits.
+    void stop();
+
     // Forgets every unsent envelope, in memory and on disk.
     void discardPending();
     // Keeps the unsent envelopes on disk; called when the application is about to quit.

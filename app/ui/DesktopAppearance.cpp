@@ -35,8 +35,9 @@ DesktopAppearance::DesktopAppearance(Appearance* target, QObject* parent)
 
 void DesktopAppearance::start() {
     const QPalette palette = QGuiApplication::palette();
-    m_target->setDark(palette.color(QPalette::Window).lightness() <
-                      palette.color(QPalette::WindowText).lightness());
+    m_desktopDark =
+        palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    showDark();
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -48,6 +49,15 @@ void DesktopAppearance::start() {
     read(appearanceGroup, QStringLiteral("contrast"));
     read(gnomeA11yGroup, QStringLiteral("high-contrast"));
     read(gnomeInterfaceGroup, QStringLiteral("enable-animations"));
+}
+
+void DesktopAppearance::setForcedDark(std::optional<bool> dark) {
+    m_forcedDark = dark;
+    showDark();
+}
+
+void DesktopAppearance::showDark() {
+    m_target->setDark(m_forcedDark.value_or(m_desktopDark));
 }
 
 void DesktopAppearance::read(const QString& group, const QString& key) {
@@ -72,7 +82,8 @@ void DesktopAppearance::apply(const QString& group, const QString& key, const QV
     const QVariant value = unwrap(wrapped);
     if (group == appearanceGroup && key == QLatin1String("color-scheme")) {
         // 1 prefers dark, 2 prefers light, 0 states no preference (light).
-        m_target->setDark(value.toUInt() == 1);
+        m_desktopDark = value.toUInt() == 1;
+        showDark();
     } else if (group == appearanceGroup && key == QLatin1String("contrast")) {
         m_target->setHighContrast(value.toUInt() == 1);
     } else if (group == gnomeA11yGroup && key == QLatin1String("high-contrast")) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <optional>
 
 class QDBusVariant;
 
@@ -20,6 +21,9 @@ public:
 
     void start();
 
+    // Light or dark whatever the desktop says, or none to follow the desktop again: the user's theme.
+    void setForcedDark(std::optional<bool> dark);
+
 private slots:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
@@ -27,7 +31,11 @@ private:
     void apply(const QString& group, const QString& key, const QVariant& value);
     void read(const QString& group, const QString& key);
 
+    void showDark();
+
     Appearance* m_target;
+    bool m_desktopDark = false;
+    std::optional<bool> m_forcedDark;
 };
 
 } // namespace keystrel

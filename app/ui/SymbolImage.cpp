@@ -34,7 +34,9 @@ QByteArray SymbolImage::tinted(const QString& name, const QColor& color) {
     static QHash<QString, QByteArray> sources;
     auto found = sources.find(name);
     if (found == sources.end()) {
-        QFile file(QStringLiteral(":/keystrel/Icons/%1.svg").arg(name));
+        // A name with a folder ("SocialMedia/discord") is a picture of its own; any other one is an icon.
+        QFile file(name.contains(QLatin1Char('/')) ? QStringLiteral(":/keystrel/%1.svg").arg(name)
+                                                   : QStringLiteral(":/keystrel/Icons/%1.svg").arg(name));
         found = sources.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
     // The icon set draws with "currentColor", which the SVG renderer does not know.

@@ -7,7 +7,8 @@
 namespace keystrel {
 
 // One symbol of the bundled icon set (named after the symbol the views ask for, such as "xmark" or
-// "star.fill"), drawn in one colour at any size.
+// "star.fill"), or a one-colour picture named with its folder ("SocialMedia/discord"), drawn in one colour
+// at any size.
 class SymbolImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -69,6 +69,22 @@ QStringList UiKit::graphemes(const QString& text) {
     return pieces;
 }
 
+QStringList UiKit::keyCapLabels(const QString& text) {
+    if (text.size() < 3 || !text.contains(QLatin1Char('+'))) {
+        return graphemes(text);
+    }
+    QStringList names;
+    qsizetype start = 0;
+    for (qsizetype at = 1; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('+') && at > start) {
+            names.append(text.mid(start, at - start));
+            start = at + 1;
+        }
+    }
+    names.append(text.mid(start));
+    return names;
+}
+
 QString UiKit::initials(const QString& name) {
     QString result;
     int words = 0;

@@ -31,6 +31,9 @@ public:
 
     // User-perceived characters, so that a character of several code points stays one piece.
     Q_INVOKABLE [[nodiscard]] static QStringList graphemes(const QString& text);
+    // The caps of a key text: one per key name of a combination joined by "+" ("Ctrl+Shift+M" gives Ctrl,
+    // Shift and M; "Ctrl++" ends in the plus key), else one per character ("⌘K").
+    Q_INVOKABLE [[nodiscard]] static QStringList keyCapLabels(const QString& text);
     // The first characters of the first two words, upper-cased; "?" when there is none.
     Q_INVOKABLE [[nodiscard]] static QString initials(const QString& name);
 

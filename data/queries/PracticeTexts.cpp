@@ -1,5 +1,6 @@
 #include "data/AppDatabase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace keystrel {
@@ -88,6 +89,14 @@ int64_t AppDatabase::insertMissingTexts(const std::vector<TypingText>& texts) co
             ++inserted;
         }
         return inserted;
+    });
+}
+
+bool AppDatabase::hasTexts(const std::vector<Uuid>& ids) const {
+    return writer().read([&](Connection& db) {
+        return std::ranges::all_of(ids, [&](const Uuid& id) {
+            return db.row("SELECT 1 AS found FROM typingText WHERE id = ?", id).has_value();
+        });
     });
 }
 

@@ -14,8 +14,16 @@ TEST(BuiltInTexts, AreAddedOnceWithTheirFixedFields) {
     const auto texts = typingTexts(content);
     ASSERT_EQ(texts.size(), content.texts.size());
 
+    std::vector<Uuid> ids;
+    for (const auto& text : texts) {
+        ids.push_back(text.id);
+    }
     const auto database = AppDatabase::inMemory(systemNow);
-    EXPECT_EQ(database->insertMissingTexts(texts), static_cast<int64_t>(texts.size()));
+    EXPECT_FALSE(database->hasTexts(ids));
+    EXPECT_EQ(database->insertMissingTexts({texts.front()}), 1);
+    EXPECT_FALSE(database->hasTexts(ids));
+    EXPECT_EQ(database->insertMissingTexts(texts), static_cast<int64_t>(texts.size()) - 1);
+    EXPECT_TRUE(database->hasTexts(ids));
     EXPECT_EQ(database->insertMissingTexts(texts), 0);
 
     const auto& shipped = content.texts.front();

@@ -225,6 +225,51 @@ TEST_F(TelemetryQueue, KeepsTheQueuePrivatelyOnDiskAndSendsItAfterARestart) {
     EXPECT_EQ(decodeTelemetryEnvelopes(uploader->bodies()[0]), kept);
 }
 
+// Holds every upload until the flush loop is asked to stop, as a server that never answers would.
+class HeldUploader final : public TelemetryUploading {
+public:
+    int upload(const std::string&, const std::string&, std::stop_token stop) override {
+        {
+            std::scoped_lock guard(mutex_);
+            entered_ = true;
+        }
+        changed_.notify_all();
+        std::mutex waiting;
+        std::unique_lock lock(waiting);
+        std::condition_variable_any().wait(lock, stop, [] { return false; });
+        throw TelemetryError("the upload was stopped");
+    }
+    bool waitUntilEntered() {
+        std::unique_lock guard(mutex_);
+        return changed_.wait_for(guard, std::chrono::seconds(10), [this] { return entered_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool entered_ = false;
+};
+
+TEST_F(TelemetryQueue, StoppingDuringAnUploadKeepsItsBatchForTheFile) {
+    auto held = std::make_shared<HeldUploader>();
+    Telemetry::Options options;
+    options.connection = testing::testConnection;
+    options.uploader = held;
+    options.storeFile = storeFile();
+    options.now = testing::fixedTime;
+    auto telemetry = std::make_shared<Telemetry>(std::move(options));
+    trackEvents(*telemetry, "Q", 3);
+    telemetry->start();
+    ASSERT_TRUE(held->waitUntilEntered());
+    EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
+
+    telemetry->stop();
+    telemetry->persistPending();
+    std::ifstream file(storeFile());
+    std::string contents(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(names(decodeTelemetryEnvelopes(contents)), expectedNames("Q", 0, 3));
+}
+
 TEST_F(TelemetryQueue, KeptEnvelopesGoInFrontOfQueuedOnesWithinTheCapacity) {
     auto before = makeTelemetry();
     trackEvents(*before, "K", 480);

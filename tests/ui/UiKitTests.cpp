@@ -1,9 +1,7 @@
-#include "app/shell/AppSettings.h"
 #include "app/ui/UiKit.h"
 
 #include <gtest/gtest.h>
 
-using keystrel::AppSettings;
 using keystrel::UiKit;
 
 TEST(Avatar, Initials) {
@@ -27,10 +25,17 @@ TEST(KeyCaps, SplitsIntoUserPerceivedCharacters) {
     EXPECT_EQ(UiKit::graphemes(QString::fromUtf8("e\u0301x")).size(), 2);
 }
 
-TEST(Settings, BooleansFallBackWhenNoneIsStored) {
-    EXPECT_TRUE(AppSettings::boolValue(QVariant(), true));
-    EXPECT_FALSE(AppSettings::boolValue(QVariant(false), true));
-    EXPECT_FALSE(AppSettings::boolValue(QVariant(QStringLiteral("false")), true));
-    EXPECT_TRUE(AppSettings::boolValue(QVariant(QStringLiteral("yes")), true));
-    EXPECT_TRUE(AppSettings::boolValue(QVariant(3), true));
+TEST(KeyCaps, SplitsCombinationsIntoKeyNames) {
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"Ctrl+Shift+M", {"Ctrl", "Shift", "M"}},
+        {"Ctrl+,", {"Ctrl", ","}},
+        {"Ctrl++", {"Ctrl", "+"}},
+        {"+", {"+"}},
+        {"ll", {"l", "l"}},
+        {"Tab", {"T", "a", "b"}},
+        {"", {}},
+    };
+    for (const auto& [text, caps] : cases) {
+        EXPECT_EQ(UiKit::keyCapLabels(text), caps) << text.toStdString();
+    }
 }

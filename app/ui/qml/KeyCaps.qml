@@ -1,7 +1,8 @@
 import QtQuick
 import Keystrel.UI
 
-// A key or key sequence drawn as a row of key caps, one per character.
+// A key or key combination drawn as a row of key caps: one per key name of "Ctrl+Shift+M", else one per
+// character.
 Row {
     id: root
 
@@ -12,7 +13,7 @@ Row {
     Accessible.name: symbol
 
     Repeater {
-        model: UiKit.graphemes(root.symbol)
+        model: UiKit.keyCapLabels(root.symbol)
 
         Rectangle {
             required property string modelData

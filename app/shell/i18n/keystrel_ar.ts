@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AnnouncementCarousel</name>
+    <message>
+        <source>Announcements</source>
+        <translation>الإعلانات</translation>
+    </message>
+    <message>
+        <source>Announcement %1 of %2</source>
+        <translation>الإعلان %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>Switch to Practice</source>
+        <translation>التبديل إلى التدريب</translation>
+    </message>
+    <message>
+        <source>Switch to Ranked</source>
+        <translation>التبديل إلى المنافسة</translation>
+    </message>
+    <message>
+        <source>New Custom Text…</source>
+        <translation>نص مخصص جديد…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>البحث عن تحديثات…</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>FormField</name>
+    <message>
+        <source>Error: </source>
+        <translation>خطأ: </translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Once a text is done, Return starts a new one.</source>
+        <translation>عند إنهاء نص، يبدأ مفتاح الإدخال نصًا جديدًا.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Practice language</source>
+        <translation>لغة التدريب</translation>
+    </message>
+    <message>
+        <source>Practice Language</source>
+        <translation>لغة التدريب</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Guest</source>
+        <translation>ضيف</translation>
+    </message>
+    <message>
+        <source>Keystrel</source>
+        <translation>Keystrel</translation>
+    </message>
+    <message>
+        <source>Show Welcome Tour</source>
+        <translation>عرض الجولة الترحيبية</translation>
+    </message>
+    <message>
+        <source>Customize Card</source>
+        <translation>تخصيص البطاقة</translation>
+    </message>
+    <message>
+        <source>Change Avatar</source>
+        <translation>تغيير الصورة الرمزية</translation>
+    </message>
+    <message>
+        <source>Profile Picture</source>
+        <translation>صورة الملف الشخصي</translation>
+    </message>
+</context>
+<context>
+    <name>PageDots</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>قريبًا في Keystrel.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSheet</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>قريبًا في Keystrel.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Screens</source>
+        <translation>الشاشات</translation>
+    </message>
+</context>
+<context>
+    <name>StarRating</name>
+    <message>
+        <source>%1 of %2 stars</source>
+        <translation>%1 من %2 نجوم</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>غير مقيَّم</translation>
+    </message>
+</context>
+<context>
+    <name>ToastCard</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Keystrel %1 is available</source>
+        <translation>الإصدار %1 من Keystrel متاح</translation>
+    </message>
+    <message>
+        <source>Keystrel is up to date</source>
+        <translation>Keystrel محدَّث</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed</source>
+        <translation>تعذّر البحث عن تحديثات</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>جارٍ البحث عن تحديثات…</translation>
+    </message>
+    <message>
+        <source>You have version %1. The download page opens in your browser.</source>
+        <translation>لديك الإصدار %1. ستُفتح صفحة التنزيل في متصفحك.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest release.</source>
+        <translation>الإصدار %1 هو الأحدث.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>فتح صفحة التنزيل</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeTour</name>
+    <message>
+        <source>Built for Speed</source>
+        <translation>صُمّم للسرعة</translation>
+    </message>
+    <message>
+        <source>Train smarter, race others, and see real progress every time you type.</source>
+        <translation>تدرّب بذكاء، ونافس الآخرين، وشاهد تقدّمًا حقيقيًا في كل مرة تكتب فيها.</translation>
+    </message>
+    <message>
+        <source>Multi Language Support!</source>
+        <translation>دعم لغات متعددة!</translation>
+    </message>
+    <message>
+        <source>Keystrel offers unlimited texts in a variety of languages. You can practice in the language of your choice and enjoy a dedicated statistics profile and leaderboard for each one.</source>
+        <translation>يقدّم Keystrel نصوصًا بلا حدود بلغات متعددة. تدرّب باللغة التي تختارها، مع ملف إحصاءات ولوحة صدارة خاصين بكل لغة.</translation>
+    </message>
+    <message>
+        <source>You can change the practice language from the top right corner of the window.</source>
+        <translation>يمكنك تغيير لغة التدريب من أعلى النافذة.</translation>
+    </message>
+    <message>
+        <source>Always On!</source>
+        <translation>متاح دائمًا!</translation>
+    </message>
+    <message>
+        <source>Whether you&apos;re at your desk, on the bus, or even flying offline, Keystrel is always with you.</source>
+        <translation>سواء كنت على مكتبك أو في الحافلة أو حتى في طائرة دون اتصال، فإن Keystrel معك دائمًا.</translation>
+    </message>
+    <message>
+        <source>Practice your typing skills anytime, anywhere. No internet required.</source>
+        <translation>تدرّب على الكتابة في أي وقت وأي مكان، دون الحاجة إلى الإنترنت.</translation>
+    </message>
+    <message>
+        <source>Your progress will sync automatically the moment you&apos;re back online across all your devices.</source>
+        <translation>ستتم مزامنة تقدّمك تلقائيًا على جميع أجهزتك فور عودتك إلى الاتصال.</translation>
+    </message>
+    <message>
+        <source>We Are Offering Much More!</source>
+        <translation>نقدّم لك أكثر من ذلك بكثير!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s start by doing a quick training test.</source>
+        <translation>لنبدأ باختبار تدريبي سريع.</translation>
+    </message>
+    <message>
+        <source>But first select your keyboard practice language:</source>
+        <translation>لكن اختر أولًا لغة التدريب على لوحة المفاتيح:</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Get Started</source>
+        <translation>لنبدأ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolbar</name>
+    <message>
+        <source>Settings (%1)</source>
+        <translation>الإعدادات (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>My Texts</source>
+        <translation>نصوصي</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>لوحة الصدارة</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>الألبومات</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>الإنجازات</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppSettings</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>الإصدار %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppUpdater</name>
+    <message>
+        <source>The release information is not served over a secure connection.</source>
+        <translation>لا تصل معلومات الإصدار عبر اتصال آمن.</translation>
+    </message>
+    <message>
+        <source>The release information is larger than expected.</source>
+        <translation>معلومات الإصدار أكبر من المتوقع.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>لم يستجب خادم التحديثات في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات: %1</translation>
+    </message>
+    <message>
+        <source>The release information names no secure download page.</source>
+        <translation>لا تذكر معلومات الإصدار صفحة تنزيل آمنة.</translation>
+    </message>
+    <message>
+        <source>The release information could not be read.</source>
+        <translation>تعذّرت قراءة معلومات الإصدار.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::InterfaceLanguageSetting</name>
+    <message>
+        <source>System Language</source>
+        <translation>لغة النظام</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::KeystrelApp</name>
+    <message>
+        <source>Nothing is kept this time</source>
+        <translation>لن يُحفظ شيء هذه المرة</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
+        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لن تُحفظ جلساتك إلا حتى تخرج: %1</translation>
+    </message>
+    <message>
+        <source>Your own texts cannot be checked</source>
+        <translation>لا يمكن التحقق من نصوصك الخاصة</translation>
+    </message>
+    <message>
+        <source>Keystrel could not read its language rules: %1</source>
+        <translation>تعذّر على Keystrel قراءة قواعد اللغة: %1</translation>
+    </message>
+    <message>
+        <source>Keystrel could not restart</source>
+        <translation>تعذّرت إعادة تشغيل Keystrel</translation>
+    </message>
+    <message>
+        <source>Quit Keystrel and start it again to see the new language.</source>
+        <translation>أغلق Keystrel ثم شغّله من جديد لترى اللغة الجديدة.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::ShortcutCatalogue</name>
+    <message>
+        <source>New Text</source>
+        <translation>نص جديد</translation>
+    </message>
+    <message>
+        <source>Repeat Text</source>
+        <translation>إعادة النص</translation>
+    </message>
+    <message>
+        <source>Switch Practice / Ranked</source>
+        <translation>التبديل بين التدريب والمنافسة</translation>
+    </message>
+    <message>
+        <source>Previous Album Text</source>
+        <translation>نص الألبوم السابق</translation>
+    </message>
+    <message>
+        <source>Next Album Text</source>
+        <translation>نص الألبوم التالي</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>بدء التدريب</translation>
+    </message>
+    <message>
+        <source>New Custom Text</source>
+        <translation>نص مخصص جديد</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>الشاشات</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>التطبيق</translation>
+    </message>
+</context>
+</TS>

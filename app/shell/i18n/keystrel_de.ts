@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AnnouncementCarousel</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Ankündigungen</translation>
+    </message>
+    <message>
+        <source>Announcement %1 of %2</source>
+        <translation>Ankündigung %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Switch to Practice</source>
+        <translation>Zum Üben wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Ranked</source>
+        <translation>Zur Wertung wechseln</translation>
+    </message>
+    <message>
+        <source>New Custom Text…</source>
+        <translation>Neuer eigener Text …</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Nach Updates suchen …</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>FormField</name>
+    <message>
+        <source>Error: </source>
+        <translation>Fehler: </translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Once a text is done, Return starts a new one.</source>
+        <translation>Ist ein Text fertig, startet die Eingabetaste einen neuen.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Practice language</source>
+        <translation>Übungssprache</translation>
+    </message>
+    <message>
+        <source>Practice Language</source>
+        <translation>Übungssprache</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Keystrel</source>
+        <translation>Keystrel</translation>
+    </message>
+    <message>
+        <source>Show Welcome Tour</source>
+        <translation>Einführung zeigen</translation>
+    </message>
+    <message>
+        <source>Customize Card</source>
+        <translation>Karte gestalten</translation>
+    </message>
+    <message>
+        <source>Change Avatar</source>
+        <translation>Avatar ändern</translation>
+    </message>
+    <message>
+        <source>Profile Picture</source>
+        <translation>Profilbild</translation>
+    </message>
+</context>
+<context>
+    <name>PageDots</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Bald in Keystrel.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSheet</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Bald in Keystrel.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Screens</source>
+        <translation>Bereiche</translation>
+    </message>
+</context>
+<context>
+    <name>StarRating</name>
+    <message>
+        <source>%1 of %2 stars</source>
+        <translation>%1 von %2 Sternen</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+</context>
+<context>
+    <name>ToastCard</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Keystrel %1 is available</source>
+        <translation>Keystrel %1 ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Keystrel is up to date</source>
+        <translation>Keystrel ist aktuell</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>You have version %1. The download page opens in your browser.</source>
+        <translation>Du hast Version %1. Die Downloadseite öffnet sich im Browser.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest release.</source>
+        <translation>Version %1 ist die neueste.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Downloadseite öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeTour</name>
+    <message>
+        <source>Built for Speed</source>
+        <translation>Gemacht für Tempo</translation>
+    </message>
+    <message>
+        <source>Train smarter, race others, and see real progress every time you type.</source>
+        <translation>Trainiere klüger, tritt gegen andere an und sieh bei jedem Tippen echten Fortschritt.</translation>
+    </message>
+    <message>
+        <source>Multi Language Support!</source>
+        <translation>Viele Sprachen!</translation>
+    </message>
+    <message>
+        <source>Keystrel offers unlimited texts in a variety of languages. You can practice in the language of your choice and enjoy a dedicated statistics profile and leaderboard for each one.</source>
+        <translation>Keystrel bietet unbegrenzt Texte in vielen Sprachen. Übe in der Sprache deiner Wahl – mit eigenem Statistikprofil und eigener Bestenliste für jede.</translation>
+    </message>
+    <message>
+        <source>You can change the practice language from the top right corner of the window.</source>
+        <translation>Die Übungssprache änderst du oben rechts im Fenster.</translation>
+    </message>
+    <message>
+        <source>Always On!</source>
+        <translation>Immer dabei!</translation>
+    </message>
+    <message>
+        <source>Whether you&apos;re at your desk, on the bus, or even flying offline, Keystrel is always with you.</source>
+        <translation>Ob am Schreibtisch, im Bus oder offline im Flugzeug – Keystrel ist immer dabei.</translation>
+    </message>
+    <message>
+        <source>Practice your typing skills anytime, anywhere. No internet required.</source>
+        <translation>Übe das Tippen jederzeit und überall. Ganz ohne Internet.</translation>
+    </message>
+    <message>
+        <source>Your progress will sync automatically the moment you&apos;re back online across all your devices.</source>
+        <translation>Sobald du wieder online bist, wird dein Fortschritt automatisch auf all deinen Geräten abgeglichen.</translation>
+    </message>
+    <message>
+        <source>We Are Offering Much More!</source>
+        <translation>Es gibt noch viel mehr!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s start by doing a quick training test.</source>
+        <translation>Fangen wir mit einem kurzen Übungstest an.</translation>
+    </message>
+    <message>
+        <source>But first select your keyboard practice language:</source>
+        <translation>Wähle aber zuerst deine Übungssprache:</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolbar</name>
+    <message>
+        <source>Settings (%1)</source>
+        <translation>Einstellungen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>My Texts</source>
+        <translation>Meine Texte</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Alben</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Erfolge</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppSettings</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppUpdater</name>
+    <message>
+        <source>The release information is not served over a secure connection.</source>
+        <translation>Die Versionsinformationen kommen nicht über eine sichere Verbindung.</translation>
+    </message>
+    <message>
+        <source>The release information is larger than expected.</source>
+        <translation>Die Versionsinformationen sind größer als erwartet.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>Der Update-Server war nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>The release information names no secure download page.</source>
+        <translation>Die Versionsinformationen nennen keine sichere Downloadseite.</translation>
+    </message>
+    <message>
+        <source>The release information could not be read.</source>
+        <translation>Die Versionsinformationen konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::InterfaceLanguageSetting</name>
+    <message>
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::KeystrelApp</name>
+    <message>
+        <source>Nothing is kept this time</source>
+        <translation>Diesmal wird nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
+        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben deine Läufe nur bis zum Beenden erhalten: %1</translation>
+    </message>
+    <message>
+        <source>Your own texts cannot be checked</source>
+        <translation>Deine eigenen Texte können nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Keystrel could not read its language rules: %1</source>
+        <translation>Keystrel konnte seine Sprachregeln nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Keystrel could not restart</source>
+        <translation>Keystrel konnte nicht neu starten</translation>
+    </message>
+    <message>
+        <source>Quit Keystrel and start it again to see the new language.</source>
+        <translation>Beende Keystrel und starte es neu, um die neue Sprache zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::ShortcutCatalogue</name>
+    <message>
+        <source>New Text</source>
+        <translation>Neuer Text</translation>
+    </message>
+    <message>
+        <source>Repeat Text</source>
+        <translation>Text wiederholen</translation>
+    </message>
+    <message>
+        <source>Switch Practice / Ranked</source>
+        <translation>Üben / Wertung wechseln</translation>
+    </message>
+    <message>
+        <source>Previous Album Text</source>
+        <translation>Vorheriger Albumtext</translation>
+    </message>
+    <message>
+        <source>Next Album Text</source>
+        <translation>Nächster Albumtext</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>New Custom Text</source>
+        <translation>Neuer eigener Text</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Bereiche</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+</context>
+</TS>

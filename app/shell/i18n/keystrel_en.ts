@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AnnouncementCarousel</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>Announcement %1 of %2</source>
+        <translation>Announcement %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Switch to Practice</source>
+        <translation>Switch to Practice</translation>
+    </message>
+    <message>
+        <source>Switch to Ranked</source>
+        <translation>Switch to Ranked</translation>
+    </message>
+    <message>
+        <source>New Custom Text…</source>
+        <translation>New Custom Text…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FormField</name>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Once a text is done, Return starts a new one.</source>
+        <translation>Once a text is done, Return starts a new one.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Practice language</source>
+        <translation>Practice language</translation>
+    </message>
+    <message>
+        <source>Practice Language</source>
+        <translation>Practice Language</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Keystrel</source>
+        <translation>Keystrel</translation>
+    </message>
+    <message>
+        <source>Show Welcome Tour</source>
+        <translation>Show Welcome Tour</translation>
+    </message>
+    <message>
+        <source>Customize Card</source>
+        <translation>Customize Card</translation>
+    </message>
+    <message>
+        <source>Change Avatar</source>
+        <translation>Change Avatar</translation>
+    </message>
+    <message>
+        <source>Profile Picture</source>
+        <translation>Profile Picture</translation>
+    </message>
+</context>
+<context>
+    <name>PageDots</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Coming soon to Keystrel.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSheet</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Coming soon to Keystrel.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Screens</source>
+        <translation>Screens</translation>
+    </message>
+</context>
+<context>
+    <name>StarRating</name>
+    <message>
+        <source>%1 of %2 stars</source>
+        <translation>%1 of %2 stars</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Not rated</translation>
+    </message>
+</context>
+<context>
+    <name>ToastCard</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Keystrel %1 is available</source>
+        <translation>Keystrel %1 is available</translation>
+    </message>
+    <message>
+        <source>Keystrel is up to date</source>
+        <translation>Keystrel is up to date</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed</source>
+        <translation>Checking for updates failed</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>You have version %1. The download page opens in your browser.</source>
+        <translation>You have version %1. The download page opens in your browser.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest release.</source>
+        <translation>Version %1 is the newest release.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Open Download Page</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeTour</name>
+    <message>
+        <source>Built for Speed</source>
+        <translation>Built for Speed</translation>
+    </message>
+    <message>
+        <source>Train smarter, race others, and see real progress every time you type.</source>
+        <translation>Train smarter, race others, and see real progress every time you type.</translation>
+    </message>
+    <message>
+        <source>Multi Language Support!</source>
+        <translation>Multi Language Support!</translation>
+    </message>
+    <message>
+        <source>Keystrel offers unlimited texts in a variety of languages. You can practice in the language of your choice and enjoy a dedicated statistics profile and leaderboard for each one.</source>
+        <translation>Keystrel offers unlimited texts in a variety of languages. You can practice in the language of your choice and enjoy a dedicated statistics profile and leaderboard for each one.</translation>
+    </message>
+    <message>
+        <source>You can change the practice language from the top right corner of the window.</source>
+        <translation>You can change the practice language from the top right corner of the window.</translation>
+    </message>
+    <message>
+        <source>Always On!</source>
+        <translation>Always On!</translation>
+    </message>
+    <message>
+        <source>Whether you&apos;re at your desk, on the bus, or even flying offline, Keystrel is always with you.</source>
+        <translation>Whether you&apos;re at your desk, on the bus, or even flying offline, Keystrel is always with you.</translation>
+    </message>
+    <message>
+        <source>Practice your typing skills anytime, anywhere. No internet required.</source>
+        <translation>Practice your typing skills anytime, anywhere. No internet required.</translation>
+    </message>
+    <message>
+        <source>Your progress will sync automatically the moment you&apos;re back online across all your devices.</source>
+        <translation>Your progress will sync automatically the moment you&apos;re back online across all your devices.</translation>
+    </message>
+    <message>
+        <source>We Are Offering Much More!</source>
+        <translation>We Are Offering Much More!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s start by doing a quick training test.</source>
+        <translation>Let&apos;s start by doing a quick training test.</translation>
+    </message>
+    <message>
+        <source>But first select your keyboard practice language:</source>
+        <translation>But first select your keyboard practice language:</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Get Started</source>
+        <translation>Let&apos;s Get Started</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolbar</name>
+    <message>
+        <source>Settings (%1)</source>
+        <translation>Settings (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>My Texts</source>
+        <translation>My Texts</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Albums</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Achievements</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppSettings</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppUpdater</name>
+    <message>
+        <source>The release information is not served over a secure connection.</source>
+        <translation>The release information is not served over a secure connection.</translation>
+    </message>
+    <message>
+        <source>The release information is larger than expected.</source>
+        <translation>The release information is larger than expected.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>The update server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>The update server could not be reached: %1</translation>
+    </message>
+    <message>
+        <source>The release information names no secure download page.</source>
+        <translation>The release information names no secure download page.</translation>
+    </message>
+    <message>
+        <source>The release information could not be read.</source>
+        <translation>The release information could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::InterfaceLanguageSetting</name>
+    <message>
+        <source>System Language</source>
+        <translation>System Language</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::KeystrelApp</name>
+    <message>
+        <source>Nothing is kept this time</source>
+        <translation>Nothing is kept this time</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
+        <translation>Keystrel could not open its database, so your runs are kept only until you quit: %1</translation>
+    </message>
+    <message>
+        <source>Your own texts cannot be checked</source>
+        <translation>Your own texts cannot be checked</translation>
+    </message>
+    <message>
+        <source>Keystrel could not read its language rules: %1</source>
+        <translation>Keystrel could not read its language rules: %1</translation>
+    </message>
+    <message>
+        <source>Keystrel could not restart</source>
+        <translation>Keystrel could not restart</translation>
+    </message>
+    <message>
+        <source>Quit Keystrel and start it again to see the new language.</source>
+        <translation>Quit Keystrel and start it again to see the new language.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::ShortcutCatalogue</name>
+    <message>
+        <source>New Text</source>
+        <translation>New Text</translation>
+    </message>
+    <message>
+        <source>Repeat Text</source>
+        <translation>Repeat Text</translation>
+    </message>
+    <message>
+        <source>Switch Practice / Ranked</source>
+        <translation>Switch Practice / Ranked</translation>
+    </message>
+    <message>
+        <source>Previous Album Text</source>
+        <translation>Previous Album Text</translation>
+    </message>
+    <message>
+        <source>Next Album Text</source>
+        <translation>Next Album Text</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Start Practice</translation>
+    </message>
+    <message>
+        <source>New Custom Text</source>
+        <translation>New Custom Text</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,429 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AnnouncementCarousel</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Anuncios</translation>
+    </message>
+    <message>
+        <source>Announcement %1 of %2</source>
+        <translation>Anuncio %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Switch to Practice</source>
+        <translation>Cambiar a práctica</translation>
+    </message>
+    <message>
+        <source>Switch to Ranked</source>
+        <translation>Cambiar a clasificatoria</translation>
+    </message>
+    <message>
+        <source>New Custom Text…</source>
+        <translation>Nuevo texto propio…</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>FormField</name>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsView</name>
+    <message>
+        <source>Once a text is done, Return starts a new one.</source>
+        <translation>Al terminar un texto, Intro empieza uno nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Practice language</source>
+        <translation>Idioma de práctica</translation>
+    </message>
+    <message>
+        <source>Practice Language</source>
+        <translation>Idioma de práctica</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Guest</source>
+        <translation>Invitado</translation>
+    </message>
+    <message>
+        <source>Keystrel</source>
+        <translation>Keystrel</translation>
+    </message>
+    <message>
+        <source>Show Welcome Tour</source>
+        <translation>Mostrar la bienvenida</translation>
+    </message>
+    <message>
+        <source>Customize Card</source>
+        <translation>Personalizar tarjeta</translation>
+    </message>
+    <message>
+        <source>Change Avatar</source>
+        <translation>Cambiar avatar</translation>
+    </message>
+    <message>
+        <source>Profile Picture</source>
+        <translation>Foto de perfil</translation>
+    </message>
+</context>
+<context>
+    <name>PageDots</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Muy pronto en Keystrel.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderSheet</name>
+    <message>
+        <source>Coming soon to Keystrel.</source>
+        <translation>Muy pronto en Keystrel.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Screens</source>
+        <translation>Pantallas</translation>
+    </message>
+</context>
+<context>
+    <name>StarRating</name>
+    <message>
+        <source>%1 of %2 stars</source>
+        <translation>%1 de %2 estrellas</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+</context>
+<context>
+    <name>ToastCard</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Keystrel %1 is available</source>
+        <translation>Keystrel %1 está disponible</translation>
+    </message>
+    <message>
+        <source>Keystrel is up to date</source>
+        <translation>Keystrel está actualizado</translation>
+    </message>
+    <message>
+        <source>Checking for updates failed</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>You have version %1. The download page opens in your browser.</source>
+        <translation>Tienes la versión %1. La página de descarga se abre en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest release.</source>
+        <translation>La versión %1 es la más reciente.</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Abrir página de descarga</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeTour</name>
+    <message>
+        <source>Built for Speed</source>
+        <translation>Hecho para la velocidad</translation>
+    </message>
+    <message>
+        <source>Train smarter, race others, and see real progress every time you type.</source>
+        <translation>Entrena mejor, compite con otros y ve progresos reales cada vez que escribes.</translation>
+    </message>
+    <message>
+        <source>Multi Language Support!</source>
+        <translation>¡Muchos idiomas!</translation>
+    </message>
+    <message>
+        <source>Keystrel offers unlimited texts in a variety of languages. You can practice in the language of your choice and enjoy a dedicated statistics profile and leaderboard for each one.</source>
+        <translation>Keystrel ofrece textos ilimitados en varios idiomas. Practica en el idioma que prefieras, con un perfil de estadísticas y una clasificación propios para cada uno.</translation>
+    </message>
+    <message>
+        <source>You can change the practice language from the top right corner of the window.</source>
+        <translation>Puedes cambiar el idioma de práctica en la esquina superior derecha de la ventana.</translation>
+    </message>
+    <message>
+        <source>Always On!</source>
+        <translation>¡Siempre contigo!</translation>
+    </message>
+    <message>
+        <source>Whether you&apos;re at your desk, on the bus, or even flying offline, Keystrel is always with you.</source>
+        <translation>En tu escritorio, en el autobús o volando sin conexión, Keystrel siempre va contigo.</translation>
+    </message>
+    <message>
+        <source>Practice your typing skills anytime, anywhere. No internet required.</source>
+        <translation>Practica mecanografía cuando y donde quieras. Sin necesidad de internet.</translation>
+    </message>
+    <message>
+        <source>Your progress will sync automatically the moment you&apos;re back online across all your devices.</source>
+        <translation>Tu progreso se sincroniza automáticamente en todos tus dispositivos en cuanto vuelvas a estar en línea.</translation>
+    </message>
+    <message>
+        <source>We Are Offering Much More!</source>
+        <translation>¡Y mucho más!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s start by doing a quick training test.</source>
+        <translation>Empecemos con una prueba de entrenamiento rápida.</translation>
+    </message>
+    <message>
+        <source>But first select your keyboard practice language:</source>
+        <translation>Pero antes elige tu idioma de práctica:</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Let&apos;s Get Started</source>
+        <translation>Empecemos</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolbar</name>
+    <message>
+        <source>Settings (%1)</source>
+        <translation>Ajustes (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>My Texts</source>
+        <translation>Mis textos</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Álbumes</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Logros</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppSettings</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::AppUpdater</name>
+    <message>
+        <source>The release information is not served over a secure connection.</source>
+        <translation>La información de la versión no llega por una conexión segura.</translation>
+    </message>
+    <message>
+        <source>The release information is larger than expected.</source>
+        <translation>La información de la versión es más grande de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached: %1</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones: %1</translation>
+    </message>
+    <message>
+        <source>The release information names no secure download page.</source>
+        <translation>La información de la versión no indica una página de descarga segura.</translation>
+    </message>
+    <message>
+        <source>The release information could not be read.</source>
+        <translation>No se pudo leer la información de la versión.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::InterfaceLanguageSetting</name>
+    <message>
+        <source>System Language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::KeystrelApp</name>
+    <message>
+        <source>Nothing is kept this time</source>
+        <translation>Esta vez no se guarda nada</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
+        <translation>Keystrel no pudo abrir su base de datos, así que tus sesiones solo se guardan hasta que salgas: %1</translation>
+    </message>
+    <message>
+        <source>Your own texts cannot be checked</source>
+        <translation>Tus textos propios no se pueden comprobar</translation>
+    </message>
+    <message>
+        <source>Keystrel could not read its language rules: %1</source>
+        <translation>Keystrel no pudo leer sus reglas de idioma: %1</translation>
+    </message>
+    <message>
+        <source>Keystrel could not restart</source>
+        <translation>Keystrel no pudo reiniciarse</translation>
+    </message>
+    <message>
+        <source>Quit Keystrel and start it again to see the new language.</source>
+        <translation>Sal de Keystrel y vuelve a abrirlo para ver el nuevo idioma.</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::ShortcutCatalogue</name>
+    <message>
+        <source>New Text</source>
+        <translation>Nuevo texto</translation>
+    </message>
+    <message>
+        <source>Repeat Text</source>
+        <translation>Repetir texto</translation>
+    </message>
+    <message>
+        <source>Switch Practice / Ranked</source>
+        <translation>Cambiar práctica / clasificatoria</translation>
+    </message>
+    <message>
+        <source>Previous Album Text</source>
+        <translation>Texto anterior del álbum</translation>
+    </message>
+    <message>
+        <source>Next Album Text</source>
+        <translation>Siguiente texto del álbum</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Empezar a practicar</translation>
+    </message>
+    <message>
+        <source>New Custom Text</source>
+        <translation>Nuevo texto propio</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Screens</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+</context>
+</TS>

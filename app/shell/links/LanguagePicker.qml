@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Keystrel.UI
+import Keystrel.Shell
+
+// The practice language: its flag and name, and a menu of the built-in languages with the current one
+// checked. Choosing another hands it to the practice model, which changes it everywhere.
+T.AbstractButton {
+    id: root
+
+    // The practice model's bridge.
+    property QtObject practice: null
+
+    implicitWidth: label.implicitWidth + 16
+    implicitHeight: 28
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+
+    ToolTip.visible: hovered && !menu.visible
+    ToolTip.text: qsTr("Practice language")
+    ToolTip.delay: 600
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: qsTr("Practice Language")
+    Accessible.description: practice ? practice.languageName : ""
+
+    onClicked: menu.opened ? menu.close() : menu.popup(root, 0, root.height + 4)
+
+    background: Rectangle {
+        radius: 6
+        color: root.hovered || menu.visible ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08)
+                                            : "transparent"
+    }
+
+    contentItem: Row {
+        id: label
+        leftPadding: 8
+        spacing: 6
+
+        FlagImage {
+            anchors.verticalCenter: parent.verticalCenter
+            code: root.practice ? root.practice.languageCode : ""
+        }
+        RoleText {
+            anchors.verticalCenter: parent.verticalCenter
+            role: "body"
+            text: root.practice ? root.practice.languageName : ""
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "languageMenu"
+
+        Repeater {
+            model: root.practice ? root.practice.languages : []
+
+            MenuItem {
+                required property var modelData
+
+                text: modelData.name
+                checkable: true
+                checked: root.practice !== null && modelData.code === root.practice.languageCode
+                icon.source: ""
+                onTriggered: root.practice.changeLanguage(modelData.code)
+
+                FlagImage {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    code: modelData.code
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#include "SocialLinks.h"
+
+#include "WebAddresses.h"
+
+namespace keystrel {
+
+std::vector<SocialLink> configuredSocialLinks(const SecretReading& secret) {
+    struct Entry {
+        const char* name;
+        const char* asset;
+        std::string_view key;
+    };
+    static constexpr Entry entries[] = {
+        {"Discord", "SocialMedia/discord", "DiscordURL"},
+        {"Instagram", "SocialMedia/instagram", "InstagramURL"},
+        {"YouTube", "SocialMedia/youtube", "YouTubeURL"},
+        {"X", "SocialMedia/twitter", "XURL"},
+    };
+    std::vector<SocialLink> links;
+    for (const Entry& entry : entries) {
+        if (auto url = webAddress(secret(entry.key), true)) {
+            links.push_back({QString::fromUtf8(entry.name), QString::fromUtf8(entry.asset), *url});
+        }
+    }
+    return links;
+}
+
+QVariantList socialLinkMaps(const std::vector<SocialLink>& links) {
+    QVariantList maps;
+    for (const SocialLink& link : links) {
+        maps.append(QVariantMap{{QStringLiteral("name"), link.name},
+                                {QStringLiteral("asset"), link.asset},
+                                {QStringLiteral("url"), link.url}});
+    }
+    return maps;
+}
+
+} // namespace keystrel

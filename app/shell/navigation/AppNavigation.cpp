@@ -1,0 +1,88 @@
+#include "AppNavigation.h"
+
+#include "app/shell/model/AppShortcut.h"
+
+namespace keystrel {
+
+AppNavigation::AppNavigation(Preferences& preferences, bool underTest, QObject* parent)
+    : QObject(parent), m_preferences(preferences),
+      m_showsWelcomeTour(!underTest && !preferences.boolValue(tourSeenKey).value_or(false)) {}
+
+QString AppNavigation::screen() const {
+    return QString::fromUtf8(screenName(m_screen));
+}
+
+void AppNavigation::setScreen(Screen screen) {
+    if (screen == m_screen) {
+        return;
+    }
+    m_screen = screen;
+    emit screenChanged();
+}
+
+void AppNavigation::setScreen(const QString& name) {
+    if (auto screen = screenNamed(name.toStdString())) {
+        setScreen(*screen);
+    }
+}
+
+void AppNavigation::setShowsSettings(bool shows) {
+    if (shows != m_showsSettings) {
+        m_showsSettings = shows;
+        emit showsSettingsChanged();
+    }
+}
+
+void AppNavigation::setShowsWelcomeTour(bool shows) {
+    if (shows != m_showsWelcomeTour) {
+        m_showsWelcomeTour = shows;
+        emit showsWelcomeTourChanged();
+    }
+}
+
+void AppNavigation::setOpensTourAfterSettings(bool opens) {
+    if (opens != m_opensTourAfterSettings) {
+        m_opensTourAfterSettings = opens;
+        emit opensTourAfterSettingsChanged();
+    }
+}
+
+void AppNavigation::rememberTourSeen() {
+    m_preferences.setValue(tourSeenKey, true);
+}
+
+QVariantList AppNavigation::screens() const {
+    QVariantList list;
+    for (Screen screen : allScreens) {
+        list.append(QVariantMap{
+            {QStringLiteral("name"), QString::fromUtf8(screenName(screen))},
+            {QStringLiteral("title"), title(screen)},
+            {QStringLiteral("symbol"), QString::fromUtf8(screenSymbol(screen))},
+            {QStringLiteral("shortcut"), QString::fromStdString(shortcutText(screenShortcut(screen)))},
+            {QStringLiteral("pageName"), QString::fromUtf8(screenPageName(screen))},
+        });
+    }
+    return list;
+}
+
+QString AppNavigation::title(Screen screen) {
+    switch (screen) {
+    case Screen::home:
+        return tr("Home");
+    case Screen::practice:
+        return tr("Practice");
+    case Screen::customTexts:
+        return tr("My Texts");
+    case Screen::progress:
+        return tr("Progress");
+    case Screen::leaderboard:
+        return tr("Leaderboard");
+    case Screen::albums:
+        return tr("Albums");
+    case Screen::achievements:
+        break;
+    }
+    return tr("Achievements");
+}
+
+} // namespace keystrel

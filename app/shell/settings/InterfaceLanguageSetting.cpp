@@ -1,0 +1,86 @@
+#include "InterfaceLanguageSetting.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace keystrel {
+
+InterfaceLanguageSetting::InterfaceLanguageSetting(Preferences& preferences, InterfaceLanguage launchValue,
+                                                   std::function<void()> relaunch, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_launchValue(launchValue),
+      m_relaunch(std::move(relaunch)) {}
+
+QVariantList InterfaceLanguageSetting::choices() {
+    QVariantList list;
+    for (InterfaceLanguage language : allInterfaceLanguages) {
+        list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(languageCode(language))},
+                                {QStringLiteral("title"), title(language)}});
+    }
+    return list;
+}
+
+QString InterfaceLanguageSetting::stored() const {
+    return QString::fromUtf8(languageCode(storedInterfaceLanguage(m_preferences)));
+}
+
+QString InterfaceLanguageSetting::launchValue() const {
+    return QString::fromUtf8(languageCode(m_launchValue));
+}
+
+bool InterfaceLanguageSetting::needsRestart() const {
+    return storedInterfaceLanguage(m_preferences) != m_launchValue;
+}
+
+void InterfaceLanguageSetting::choose(const QString& code) {
+    auto language = code.isEmpty() ? std::optional(InterfaceLanguage::system)
+                                   : matchingInterfaceLanguage(code.toStdString());
+    if (!language) {
+        return;
+    }
+    const QString before = stored();
+    applyInterfaceLanguage(m_preferences, *language);
+    if (stored() != before) {
+        emit storedChanged();
+    }
+}
+
+void InterfaceLanguageSetting::relaunch() const {
+    if (m_relaunch) {
+        m_relaunch();
+    }
+}
+
+QString InterfaceLanguageSetting::title(InterfaceLanguage language) {
+    if (language == InterfaceLanguage::system) {
+        return tr("System Language");
+    }
+    return QString::fromUtf8(nativeTitle(language));
+}
+
+bool InterfaceLanguageSetting::isRightToLeft(const QString& code) {
+    return QLocale(code).textDirection() == Qt::RightToLeft;
+}
+
+void InterfaceLanguageSetting::install(QGuiApplication& application, const QString& code) {
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const std::pair<QString, QString> catalogues[] = {
+        {QStringLiteral("keystrel_") + code, QStringLiteral(":/i18n")},
+        {QStringLiteral("qtbase_") + code, qtFolder},
+        {QStringLiteral("qtdeclarative_") + code, qtFolder},
+    };
+    for (const auto& [name, folder] : catalogues) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(name, folder)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
+    const QLocale desktop = QLocale::system();
+    QLocale::setDefault(QLocale::languageToCode(desktop.language()) == code ? desktop : QLocale(code));
+    QGuiApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+} // namespace keystrel

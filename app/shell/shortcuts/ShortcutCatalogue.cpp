@@ -1,0 +1,105 @@
+#include "ShortcutCatalogue.h"
+
+#include "app/shell/navigation/AppNavigation.h"
+
+#include <QQmlEngine>
+#include <optional>
+
+namespace keystrel {
+
+ShortcutCatalogue* ShortcutCatalogue::create(QQmlEngine*, QJSEngine*) {
+    return new ShortcutCatalogue;
+}
+
+namespace {
+
+std::optional<AppShortcut> shortcutNamed(const QString& name) {
+    for (AppShortcut shortcut : allAppShortcuts) {
+        if (QString::fromUtf8(shortcutName(shortcut)) == name) {
+            return shortcut;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ShortcutCatalogue::sequence(const QString& name) {
+    auto shortcut = shortcutNamed(name);
+    return shortcut ? QString::fromStdString(shortcutText(*shortcut)) : QString();
+}
+
+QString ShortcutCatalogue::titleOf(const QString& name) {
+    auto shortcut = shortcutNamed(name);
+    return shortcut ? title(*shortcut) : QString();
+}
+
+QVariantList ShortcutCatalogue::sections() {
+    QVariantList sections;
+    for (AppShortcutGroup group : allAppShortcutGroups) {
+        QVariantList rows;
+        for (AppShortcut shortcut : allAppShortcuts) {
+            if (shortcutGroup(shortcut) == group) {
+                rows.append(
+                    QVariantMap{{QStringLiteral("name"), QString::fromUtf8(shortcutName(shortcut))},
+                                {QStringLiteral("title"), title(shortcut)},
+                                {QStringLiteral("keys"), QString::fromStdString(shortcutText(shortcut))}});
+            }
+        }
+        sections.append(
+            QVariantMap{{QStringLiteral("title"), groupTitle(group)}, {QStringLiteral("rows"), rows}});
+    }
+    return sections;
+}
+
+QString ShortcutCatalogue::title(AppShortcut shortcut) {
+    switch (shortcut) {
+    case AppShortcut::newText:
+        return tr("New Text");
+    case AppShortcut::repeatText:
+        return tr("Repeat Text");
+    case AppShortcut::switchMode:
+        return tr("Switch Practice / Ranked");
+    case AppShortcut::previousAlbumStep:
+        return tr("Previous Album Text");
+    case AppShortcut::nextAlbumStep:
+        return tr("Next Album Text");
+    case AppShortcut::startPractice:
+        return tr("Start Practice");
+    case AppShortcut::newCustomText:
+        return tr("New Custom Text");
+    case AppShortcut::home:
+    case AppShortcut::practiceScreen:
+    case AppShortcut::myTexts:
+    case AppShortcut::progressScreen:
+    case AppShortcut::leaderboardScreen:
+    case AppShortcut::albumsScreen:
+    case AppShortcut::achievementsScreen:
+        // The screen shortcuts are titled as their screens.
+        for (Screen screen : allScreens) {
+            if (screenShortcut(screen) == shortcut) {
+                return AppNavigation::title(screen);
+            }
+        }
+        break;
+    case AppShortcut::settings:
+        return tr("Settings");
+    case AppShortcut::keyboardShortcuts:
+        break;
+    }
+    return tr("Keyboard Shortcuts");
+}
+
+QString ShortcutCatalogue::groupTitle(AppShortcutGroup group) {
+    switch (group) {
+    case AppShortcutGroup::practice:
+        return tr("Practice");
+    case AppShortcutGroup::screens:
+        return tr("Screens");
+    case AppShortcutGroup::app:
+        break;
+    }
+    return tr("App");
+}
+
+} // namespace keystrel

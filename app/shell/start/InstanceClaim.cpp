@@ -1,0 +1,98 @@
+#include "InstanceClaim.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(instanceLog, "shell")
+
+namespace keystrel {
+
+namespace {
+
+const QString objectPath = QStringLiteral("/com/keystrel/Keystrel");
+
+} // namespace
+
+std::unique_ptr<InstanceClaim> InstanceClaim::claim() {
+    std::unique_ptr<InstanceClaim> claim(new InstanceClaim);
+    if (claim->reclaim()) {
+        return claim;
+    }
+    return nullptr;
+}
+
+InstanceClaim::~InstanceClaim() {
+    release();
+}
+
+bool InstanceClaim::reclaim() {
+    if (QDBusConnection::sessionBus().isConnected()) {
+        return claimBusName();
+    }
+    return lockFile();
+}
+
+bool InstanceClaim::claimBusName() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    auto* registry = bus.interface();
+    const auto reply =
+        registry->registerService(QString::fromLatin1(busName), QDBusConnectionInterface::DontQueueService,
+                                  QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
+        m_onBus = true;
+        return true;
+    }
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        QString::fromLatin1(busName), objectPath, QString::fromLatin1(busName), QStringLiteral("Activate"));
+    bus.call(activate, QDBus::Block, 2000);
+    return false;
+}
+
+bool InstanceClaim::lockFile() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    m_lockPath = folder + QStringLiteral("/keystrel.lock");
+    m_lock = open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lock < 0) {
+        // A claim that cannot be made must not keep Keystrel from starting.
+        qCWarning(instanceLog).noquote()
+            << QStringLiteral("Claiming the instance lock %1 failed").arg(m_lockPath);
+        return true;
+    }
+    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        close(m_lock);
+        m_lock = -1;
+        return false;
+    }
+    return true;
+}
+
+void InstanceClaim::release() {
+    if (m_onBus) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterObject(objectPath);
+        bus.interface()->unregisterService(QString::fromLatin1(busName));
+        m_onBus = false;
+    }
+    if (m_lock >= 0) {
+        flock(m_lock, LOCK_UN);
+        close(m_lock);
+        m_lock = -1;
+    }
+}
+
+void InstanceClaim::Activate() {
+    emit activationRequested();
+}
+
+} // namespace keystrel

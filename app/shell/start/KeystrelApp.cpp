@@ -1,0 +1,360 @@
+#include "KeystrelApp.h"
+
+#include "InstanceClaim.h"
+#include "QuitSignals.h"
+#include "StartupProbe.h"
+#include "UsageTelemetry.h"
+#include "app/keyboard/views/KeyboardDiagnostics.h"
+#include "app/practice/session/NotificationReminders.h"
+#include "app/practice/session/PracticeModel.h"
+#include "app/shell/links/SocialLinks.h"
+#include "app/shell/model/ToastQueue.h"
+#include "app/shell/navigation/AppNavigation.h"
+#include "app/shell/notices/NoticesModel.h"
+#include "app/shell/settings/AppSettings.h"
+#include "app/shell/settings/InterfaceLanguageSetting.h"
+#include "app/shell/support/QSettingsPreferences.h"
+#include "app/shell/toasts/AppToasts.h"
+#include "app/shell/updates/AppUpdater.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/DesktopAppearance.h"
+#include "app/ui/TextStyles.h"
+#include "core/CheckedCast.h"
+#include "core/UserFolders.h"
+#include "data/AppDatabase.h"
+#include "data/builtin/BuiltInTexts.h"
+#include "telemetry/CrashReporter.h"
+#include "telemetry/SecretsFile.h"
+#include "telemetry/Telemetry.h"
+#include "telemetry/UserFolders.h"
+#include "texts/ResourceBundle.h"
+#include "texts/TextPipeline.h"
+#include "texts/TextResourceError.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QUrl>
+#include <cmath>
+#include <spawn.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(dataLog, "data")
+Q_LOGGING_CATEGORY(shellLog, "shell")
+
+namespace keystrel {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+// The secrets file of the user's config folder, else of the installed resources.
+std::optional<std::filesystem::path> secretsFile() {
+    std::filesystem::path resources;
+    try {
+        resources = ResourceBundle::locate("Keystrel").folder();
+    } catch (const TextResourceError&) {
+    }
+    return findSecretsFile(resources);
+}
+
+std::optional<std::string> secret(std::string_view key) {
+    auto file = secretsFile();
+    return file ? readSecret(*file, key) : std::nullopt;
+}
+
+// Starts `program` with this process's arguments in a session of its own, so that it outlives this one;
+// false when it could not be started.
+bool startDetached(const QString& program) {
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> arguments{path};
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        arguments.push_back(argument.toLocal8Bit());
+    }
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, path.constData(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return failed == 0;
+}
+
+Toast errorToast(const QString& title, const QString& message) {
+    Toast toast;
+    toast.kind = ToastKind::error;
+    toast.title = title.toStdString();
+    toast.message = message.toStdString();
+    return toast;
+}
+
+} // namespace
+
+bool KeystrelApp::isUnderTest() {
+    return qEnvironmentVariableIsSet(underTestVariable);
+}
+
+KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::unique_ptr<InstanceClaim> claim)
+    : m_application(application), m_underTest(underTest), m_claim(std::move(claim)) {
+    StartupProbe& probe = StartupProbe::shared();
+    // First, so that a signal during start-up already quits normally once the event loop runs.
+    m_quitSignals = new QuitSignals(this);
+    connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
+    connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
+
+    // The interface language is fixed for the whole launch, before any text is made.
+    if (m_underTest) {
+        m_preferences = std::make_shared<InMemoryPreferences>();
+    } else {
+        m_preferences = std::make_shared<QSettingsPreferences>();
+    }
+    m_launchLanguage = storedInterfaceLanguage(*m_preferences);
+    std::vector<std::string> desktopLanguages;
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        desktopLanguages.push_back(language.toStdString());
+    }
+    InterfaceLanguageSetting::install(m_application,
+                                      text(interfaceLanguageInEffect(m_launchLanguage, desktopLanguages)));
+    m_interfaceLanguage = new InterfaceLanguageSetting(
+        *m_preferences, m_launchLanguage, [this] { relaunch(); }, this);
+    probe.mark("language");
+
+    if (!m_underTest) {
+        if (auto feed = AppUpdater::feedAddress(secret("ReleaseFeedURL"))) {
+            m_updater = new AppUpdater(*feed, AppSettings::shortVersion(), this);
+        }
+        startTelemetry();
+    }
+    // Before any keyboard layout or sound loads.
+    setKeyboardFailureSink([](const std::string& context, const std::string& error) {
+        Telemetry::shared()->trackError(std::runtime_error(error), context);
+    });
+    probe.mark("telemetry");
+
+    m_toasts = new AppToasts(this);
+    m_content = BuiltInContent::load(
+        [](const std::string& sentence) { qCCritical(dataLog).noquote() << text(sentence); });
+    openDatabase();
+    addBuiltInTexts();
+    probe.mark("database");
+
+    TextStyles::loadFonts();
+    QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    probe.mark("fonts");
+
+    m_desktop = new DesktopAppearance(Appearance::instance(), this);
+    m_desktop->start();
+    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
+    m_settings = new AppSettings(
+        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
+        [this](AppTheme theme) {
+            m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
+                                                               : std::optional(theme == AppTheme::dark));
+        },
+        this);
+    m_settings->applyTheme();
+    m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
+    m_usage = new UsageTelemetry(m_preferences, this);
+    checkLanguageRules();
+    m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
+    m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
+    m_syncPass = std::make_unique<SyncPass>(SyncContext{});
+    probe.mark("models");
+
+    if (!m_underTest) {
+        m_notices->start();
+        // The launch task: the account is restored first, then everything syncs.
+        QMetaObject::invokeMethod(
+            this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
+    }
+}
+
+KeystrelApp::~KeystrelApp() {
+    m_engine.reset();
+    setKeyboardFailureSink({});
+}
+
+// Switching reminders on plans the next one from the user's recent speed and streak, read away from the main
+// thread; nothing waits for it.
+void KeystrelApp::planReminder() {
+    std::vector<std::string> preferred;
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        preferred.push_back(language.toStdString());
+    }
+    const std::string code =
+        m_preferences->stringValue("practice.language")
+            .value_or(PracticeModel::defaultLanguageCode(m_content.languages, preferred));
+    m_work.run(
+        this,
+        [database = m_database, code] {
+            return std::pair(database->languageProfile(code), database->localUser().currentDaysStreak);
+        },
+        [this](WorkResult<std::pair<std::optional<LanguageProfile>, std::int64_t>> result) {
+            if (!result.succeeded()) {
+                qCCritical(shellLog).noquote() << QStringLiteral("Planning the reminder failed: %1")
+                                                      .arg(text(describeFailure(result.error())));
+                return;
+            }
+            const auto& [profile, streak] = result.value();
+            m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
+                                    streak);
+        });
+}
+
+void KeystrelApp::startTelemetry() {
+    const AppVersionInfo version{AppSettings::shortVersion().toStdString(),
+                                 AppSettings::buildVersion().isEmpty()
+                                     ? std::nullopt
+                                     : std::optional(AppSettings::buildVersion().toStdString())};
+    const auto dataFolder = userDataFolder();
+    m_telemetry = Telemetry::make(secretsFile(), m_preferences, version, dataFolder);
+    Telemetry::setShared(m_telemetry);
+    m_telemetry->start();
+    if (dataFolder) {
+        m_crashReporter = std::make_unique<CrashReporter>(
+            m_telemetry, telemetryFolder(*dataFolder) / "crashed", m_preferences);
+        m_crashReporter->reportPreviousCrash();
+        m_crashReporter->arm();
+    }
+}
+
+void KeystrelApp::openDatabase() {
+    if (m_underTest) {
+        // A test must never reach the user's own database, so a failure here ends the process.
+        try {
+            m_database = AppDatabase::inMemory(systemNow);
+        } catch (const std::exception& error) {
+            qFatal("Opening the in-memory database failed: %s", error.what());
+        }
+        return;
+    }
+    try {
+        m_database = AppDatabase::openOrFallBack("keystrel");
+    } catch (const std::exception& error) {
+        qFatal("Opening the database failed, even in memory: %s", error.what());
+    }
+    if (const auto& reason = m_database->temporaryReason()) {
+        qCCritical(dataLog).noquote()
+            << QStringLiteral("Opening the database failed, running in memory: %1").arg(text(*reason));
+        m_toasts->show(
+            errorToast(tr("Nothing is kept this time"),
+                       tr("Keystrel could not open its database, so your runs are kept only until you "
+                          "quit: %1")
+                           .arg(text(*reason))));
+    }
+}
+
+// On a warm start every shipped text is stored already, and building their records is skipped.
+void KeystrelApp::addBuiltInTexts() {
+    try {
+        std::vector<Uuid> ids;
+        ids.reserve(m_content.texts.size());
+        for (const BuiltInText& text : m_content.texts) {
+            ids.push_back(Uuid{text.id});
+        }
+        if (m_database->hasTexts(ids)) {
+            return;
+        }
+        m_database->insertMissingTexts(typingTexts(m_content));
+    } catch (const std::exception& error) {
+        qCCritical(dataLog).noquote()
+            << QStringLiteral("Adding the built-in texts failed: %1").arg(QString::fromUtf8(error.what()));
+    }
+}
+
+// The rules load once, here; when they cannot, the own-texts check loads them again the next time it runs.
+void KeystrelApp::checkLanguageRules() {
+    try {
+        static_cast<void>(TextPipeline::shared());
+    } catch (const TextResourceError& error) {
+        qCCritical(shellLog).noquote()
+            << QStringLiteral("Loading the language rules failed: %1").arg(QString::fromUtf8(error.what()));
+        m_toasts->show(errorToast(
+            tr("Your own texts cannot be checked"),
+            tr("Keystrel could not read its language rules: %1").arg(QString::fromUtf8(error.what()))));
+    }
+}
+
+bool KeystrelApp::showMainWindow() {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->setInitialProperties({
+        {QStringLiteral("navigation"), QVariant::fromValue(m_navigation)},
+        {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
+        {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
+        {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
+        {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
+        {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
+        {QStringLiteral("socialLinks"), m_socialLinks},
+    });
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    QQuickWindow* window = mainWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    StartupProbe::shared().mark("window");
+    StartupProbe::shared().watch(window);
+    if (m_claim) {
+        connect(m_claim.get(), &InstanceClaim::activationRequested, window, [window] {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
+    return true;
+}
+
+QQuickWindow* KeystrelApp::mainWindow() const {
+    if (!m_engine || m_engine->rootObjects().isEmpty()) {
+        return nullptr;
+    }
+    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+}
+
+void KeystrelApp::prepareToQuit() {
+    if (m_telemetry && !m_telemetryHandedOver) {
+        m_telemetry->stop();
+        m_telemetry->persistPending();
+    }
+}
+
+void KeystrelApp::relaunch() {
+    relaunch(QCoreApplication::applicationFilePath());
+}
+
+void KeystrelApp::relaunch(const QString& program) {
+    if (m_telemetry) {
+        m_telemetry->stop();
+        m_telemetry->persistPending();
+    }
+    if (m_claim) {
+        m_claim->release();
+    }
+    if (startDetached(program)) {
+        m_telemetryHandedOver = true;
+        QCoreApplication::quit();
+        return;
+    }
+    qCCritical(shellLog).noquote()
+        << QStringLiteral("Starting Keystrel again failed: %1 could not be started").arg(program);
+    if (m_claim) {
+        m_claim->reclaim();
+    }
+    if (m_telemetry) {
+        m_telemetry->start();
+    }
+    m_toasts->show(errorToast(tr("Keystrel could not restart"),
+                              tr("Quit Keystrel and start it again to see the new language.")));
+}
+
+} // namespace keystrel

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/shell/model/InterfaceLanguage.h"
+#include "app/shell/model/SyncPass.h"
+#include "app/shell/support/BackgroundWork.h"
+#include "texts/BuiltInContent.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <memory>
+
+class QGuiApplication;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace keystrel {
+
+class AppDatabase;
+class AppNavigation;
+class AppSettings;
+class AppToasts;
+class AppUpdater;
+class CrashReporter;
+class DesktopAppearance;
+class InstanceClaim;
+class InterfaceLanguageSetting;
+class NoticesModel;
+class NotificationReminders;
+class Preferences;
+class QuitSignals;
+class Telemetry;
+class UsageTelemetry;
+
+// The application: builds every service and model once, in a fixed order, on the main thread, wires their
+// callbacks, starts the launch work, and hands the models to the main window. Under a test harness
+// (KEYSTREL_UNDER_TEST set, whatever its value) the same models are built and wired, but the database
+// lives in memory, the settings are thrown away at the end, and nothing that reaches outside starts:
+// no telemetry, crash marker, update check, notices, launch sync or instance claim.
+class KeystrelApp : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* underTestVariable = "KEYSTREL_UNDER_TEST";
+    [[nodiscard]] static bool isUnderTest();
+
+    // `claim` is this instance's claim; none under a test harness.
+    KeystrelApp(QGuiApplication& application, bool underTest, std::unique_ptr<InstanceClaim> claim);
+    ~KeystrelApp() override;
+
+    // Loads the main window; false when its views could not be made.
+    bool showMainWindow();
+
+    // Starts a new instance (of `program`, this one's own by default) and quits this one; when the new one
+    // cannot be started, this one keeps running and says so.
+    void relaunch();
+    void relaunch(const QString& program);
+
+    [[nodiscard]] AppDatabase& database() const { return *m_database; }
+    [[nodiscard]] AppToasts& toasts() const { return *m_toasts; }
+    [[nodiscard]] AppNavigation& navigation() const { return *m_navigation; }
+    [[nodiscard]] AppSettings& settings() const { return *m_settings; }
+    [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
+    [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
+    [[nodiscard]] QQuickWindow* mainWindow() const;
+
+private:
+    void startTelemetry();
+    void openDatabase();
+    void addBuiltInTexts();
+    void checkLanguageRules();
+    void planReminder();
+    void prepareToQuit();
+
+    QGuiApplication& m_application;
+    const bool m_underTest;
+    std::unique_ptr<InstanceClaim> m_claim;
+    std::shared_ptr<Preferences> m_preferences;
+    InterfaceLanguage m_launchLanguage = InterfaceLanguage::system;
+    std::shared_ptr<Telemetry> m_telemetry;
+    // Set once a relaunch has written the unsent telemetry for the next instance to send.
+    bool m_telemetryHandedOver = false;
+    std::unique_ptr<CrashReporter> m_crashReporter;
+    QuitSignals* m_quitSignals = nullptr;
+    DesktopAppearance* m_desktop = nullptr;
+    BuiltInContent m_content;
+    std::shared_ptr<AppDatabase> m_database;
+    AppToasts* m_toasts = nullptr;
+    std::shared_ptr<NotificationReminders> m_reminders;
+    AppSettings* m_settings = nullptr;
+    AppNavigation* m_navigation = nullptr;
+    NoticesModel* m_notices = nullptr;
+    UsageTelemetry* m_usage = nullptr;
+    AppUpdater* m_updater = nullptr;
+    InterfaceLanguageSetting* m_interfaceLanguage = nullptr;
+    QVariantList m_socialLinks;
+    std::unique_ptr<SyncPass> m_syncPass;
+    BackgroundWork m_work;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+} // namespace keystrel

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Shell
+
+// What "Check for Updates…" found: a newer release to download, the news that this one is the newest, or
+// why the check failed.
+Popup {
+    id: root
+
+    property QtObject updater: null
+    readonly property string state: updater ? updater.state : "idle"
+
+    modal: true
+    dim: true
+    anchors.centerIn: Overlay.overlay
+    width: 380
+    padding: 24
+    closePolicy: Popup.CloseOnEscape
+
+    // The card's colour over the window's, so that nothing behind shows through.
+    background: Rectangle {
+        radius: 13
+        color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
+        border.width: 1
+        border.color: ColorTokens.cardStroke
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        RoleText {
+            Layout.fillWidth: true
+            role: "subtitle"
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            text: root.state === "available" ? qsTr("Keystrel %1 is available").arg(root.updater.latestVersion)
+                : root.state === "upToDate" ? qsTr("Keystrel is up to date")
+                : root.state === "failed" ? qsTr("Checking for updates failed")
+                : qsTr("Checking for updates…")
+        }
+        RoleText {
+            Layout.fillWidth: true
+            role: "caption"
+            wrapMode: Text.Wrap
+            visible: text !== ""
+            text: root.state === "available" ? qsTr("You have version %1. The download page opens in your browser.").arg(root.updater.currentVersion)
+                : root.state === "upToDate" ? qsTr("Version %1 is the newest release.").arg(root.updater.currentVersion)
+                : root.state === "failed" ? root.updater.failure
+                : ""
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 8
+
+            StandardButtonStyle {
+                text: root.state === "available" ? qsTr("Later") : qsTr("OK")
+                onClicked: root.close()
+            }
+            AccentButtonStyle {
+                visible: root.state === "available"
+                text: qsTr("Open Download Page")
+                onClicked: {
+                    root.updater.openDownloadPage()
+                    root.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Shell
+
+// The window's menus: practice commands, the screens, the settings, help and the update check. Their
+// shortcuts work wherever the focus is in the window, the typing field included.
+MenuBar {
+    id: root
+
+    property QtObject navigation: null
+    property QtObject practice: null
+    property QtObject customTexts: null
+    property QtObject updater: null
+
+    signal showKeyboardShortcuts()
+    signal checkForUpdates()
+
+    function showPractice() {
+        navigation.setScreen("practice")
+    }
+
+    Menu {
+        title: qsTr("&File")
+
+        Action {
+            text: ShortcutCatalogue.titleOf("newText")
+            shortcut: ShortcutCatalogue.sequence("newText")
+            enabled: !root.practice.hasAlbumStep
+            onTriggered: { root.showPractice(); root.practice.newSession() }
+        }
+        Action {
+            text: ShortcutCatalogue.titleOf("repeatText")
+            shortcut: ShortcutCatalogue.sequence("repeatText")
+            onTriggered: { root.showPractice(); root.practice.repeatSession() }
+        }
+        Action {
+            objectName: "switchMode"
+            text: root.practice.isRanked ? qsTr("Switch to Practice") : qsTr("Switch to Ranked")
+            shortcut: ShortcutCatalogue.sequence("switchMode")
+            enabled: !root.practice.hasAlbumStep && (root.practice.isRanked || root.practice.canRace)
+            onTriggered: { root.showPractice(); root.practice.switchMode() }
+        }
+        Action {
+            text: ShortcutCatalogue.titleOf("previousAlbumStep")
+            shortcut: ShortcutCatalogue.sequence("previousAlbumStep")
+            enabled: root.practice.canGoToPreviousStep
+            onTriggered: { root.showPractice(); root.practice.goToPreviousStep() }
+        }
+        Action {
+            text: ShortcutCatalogue.titleOf("nextAlbumStep")
+            shortcut: ShortcutCatalogue.sequence("nextAlbumStep")
+            enabled: root.practice.canGoToNextStep
+            onTriggered: { root.showPractice(); root.practice.goToNextStep() }
+        }
+        Action {
+            text: ShortcutCatalogue.titleOf("startPractice")
+            shortcut: ShortcutCatalogue.sequence("startPractice")
+            onTriggered: root.showPractice()
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("New Custom Text…")
+            shortcut: ShortcutCatalogue.sequence("newCustomText")
+            onTriggered: {
+                root.navigation.setScreen("customTexts")
+                if (root.customTexts)
+                    root.customTexts.createDraft(root.practice.languageCode)
+            }
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Settings…")
+            shortcut: ShortcutCatalogue.sequence("settings")
+            onTriggered: root.navigation.showsSettings = true
+        }
+        MenuSeparator {}
+        Action {
+            text: qsTr("Quit")
+            shortcut: StandardKey.Quit
+            onTriggered: Qt.quit()
+        }
+    }
+
+    // Declared one by one: the shortcut of an action that a Repeater made would not reach the window.
+    component ScreenAction: Action {
+        required property string screen
+        readonly property var facts: root.navigation.screens.find(entry => entry.name === screen)
+
+        text: facts.title
+        shortcut: facts.shortcut
+        onTriggered: root.navigation.setScreen(screen)
+    }
+
+    Menu {
+        title: qsTr("&View")
+
+        ScreenAction { screen: "home" }
+        ScreenAction { screen: "practice" }
+        ScreenAction { screen: "customTexts" }
+        ScreenAction { screen: "progress" }
+        ScreenAction { screen: "leaderboard" }
+        ScreenAction { screen: "albums" }
+        ScreenAction { screen: "achievements" }
+    }
+
+    Menu {
+        title: qsTr("&Help")
+
+        Action {
+            text: ShortcutCatalogue.titleOf("keyboardShortcuts")
+            shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
+            onTriggered: root.showKeyboardShortcuts()
+        }
+        MenuItem {
+            objectName: "checkForUpdates"
+            visible: root.updater !== null
+            height: visible ? implicitHeight : 0
+            text: qsTr("Check for Updates…")
+            onTriggered: root.checkForUpdates()
+        }
+    }
+}

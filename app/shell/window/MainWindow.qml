@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Keystrel.UI
+import Keystrel.Shell
+
+// The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
+// over it, and the sheets over everything. It ties models together (page views, the service's
+// availability, the user's own runner) but owns none.
+ApplicationWindow {
+    id: window
+    objectName: "practice"
+
+    // Handed over at start-up.
+    property AppNavigation navigation
+    property AppSettings settings
+    property AppToasts toasts
+    property NoticesModel notices
+    property AppUpdater updater
+    property UsageTelemetry telemetry
+    property var socialLinks: []
+    // The models of features that are not part of the window yet; each empty slot shows a placeholder.
+    property QtObject practice: null
+    property QtObject customTexts: null
+    property QtObject account: null
+    property QtObject customization: null
+
+    // The user as the rest of the window draws them.
+    readonly property var wearer: ({
+        name: account ? account.displayName : qsTr("Guest"),
+        countryCode: account && account.account ? account.account.country.toLowerCase() : "",
+        pictureURL: account ? account.profilePictureURL : "",
+        wpm: customization ? customization.currentWpm : 0,
+        avatarID: customization ? customization.avatarID : ""
+    })
+    readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
+    readonly property string accountEmail: account && account.account ? account.account.email : ""
+
+    property bool opensProfilePictureAfterAvatar: false
+    property bool showsProfilePicture: false
+
+    function screenFact(screen, fact) {
+        const entry = navigation.screens.find(candidate => candidate.name === screen)
+        return entry ? entry[fact] : ""
+    }
+    function pageName(screen) {
+        return screenFact(screen, "pageName")
+    }
+
+    // The page of each screen: its file and what it is given. Features replace their placeholder here.
+    function pageFor(screen) {
+        const placeholder = emoji => ({ source: "PlaceholderPage.qml",
+                                        properties: { title: screenFact(screen, "title"), emoji: emoji } })
+        switch (screen) {
+        case "home":
+            return { source: "InterimHomePage.qml",
+                     properties: { title: screenFact(screen, "title"), notices: notices } }
+        case "practice": return placeholder("laptop")
+        case "customTexts": return placeholder("books")
+        case "progress": return placeholder("barChart")
+        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "albums": return placeholder("cardFileBox")
+        default: return placeholder("sportsMedal")
+        }
+    }
+
+    function showPage() {
+        const shown = pageFor(navigation.screen)
+        page.setSource(shown.source, shown.properties)
+    }
+
+    function openLink(link) {
+        Qt.openUrlExternally(link)
+    }
+
+    function showKeyboardShortcuts() {
+        if (!shortcutsWindow.item)
+            shortcutsWindow.active = true
+        shortcutsWindow.item.show()
+        shortcutsWindow.item.raise()
+        shortcutsWindow.item.requestActivate()
+    }
+
+    function finishTour(getStarted) {
+        telemetry.track(getStarted ? "Welcome_GetStartedClicked" : "Welcome_SkipClicked")
+        navigation.showsWelcomeTour = false
+        if (getStarted)
+            navigation.setScreen("practice")
+    }
+
+    function publishAvailability() {
+        practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+    }
+
+    title: qsTr("Keystrel")
+    width: 1300
+    height: 840
+    minimumWidth: 900
+    minimumHeight: 620
+    visible: true
+    color: ColorTokens.windowBackground
+
+    palette.window: ColorTokens.windowBackground
+    palette.windowText: ColorTokens.label
+    palette.base: ColorTokens.cardFill
+    palette.alternateBase: ColorTokens.cardFillSecondary
+    palette.text: ColorTokens.label
+    palette.button: ColorTokens.cardFill
+    palette.buttonText: ColorTokens.label
+    palette.highlight: ColorTokens.accent
+    palette.highlightedText: "white"
+    palette.light: ColorTokens.cardFill
+    palette.midlight: ColorTokens.cardFillSecondary
+    palette.mid: ColorTokens.separator
+    palette.dark: ColorTokens.secondaryLabel
+    palette.placeholderText: ColorTokens.tertiaryLabel
+    palette.toolTipBase: ColorTokens.cardFill
+    palette.toolTipText: ColorTokens.label
+
+    onClosing: Qt.quit()
+
+    Component.onCompleted: {
+        requestActivate()
+        telemetry.pageViewed(pageName(navigation.screen))
+        if (navigation.showsWelcomeTour)
+            telemetry.track("WelcomeTourOpened")
+        publishAvailability()
+        if (customTexts)
+            customTexts.load()
+    }
+
+    onIsOnServerChanged: publishAvailability()
+    // Per-account state is reset when the account's e-mail changes, never when the window first shows.
+    onAccountEmailChanged: if (customization) customization.reload()
+
+    Connections {
+        target: window.navigation
+        function onScreenChanged() {
+            window.showPage()
+            window.telemetry.pageViewed(window.pageName(window.navigation.screen))
+        }
+        function onShowsSettingsChanged() {
+            if (window.navigation.showsSettings)
+                window.telemetry.pageViewed("SettingsPage")
+        }
+        function onShowsWelcomeTourChanged() {
+            if (window.navigation.showsWelcomeTour)
+                window.telemetry.track("WelcomeTourOpened")
+        }
+    }
+
+    // The window's own animations follow the animations setting, together with the desktop's.
+    Binding {
+        target: Appearance
+        property: "reducesAppMotion"
+        value: !window.settings.animationsEnabled
+    }
+
+    PracticeBridge {
+        id: practiceBridge
+        model: window.practice
+    }
+
+    menuBar: AppMenuBar {
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+        navigation: window.navigation
+        practice: practiceBridge
+        customTexts: window.customTexts
+        updater: window.updater
+        onShowKeyboardShortcuts: window.showKeyboardShortcuts()
+        onCheckForUpdates: {
+            updateDialog.active = true
+            updateDialog.item.open()
+            window.updater.checkForUpdates()
+        }
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Sidebar {
+                Layout.fillHeight: true
+                Layout.minimumWidth: 160
+                Layout.preferredWidth: 190
+                Layout.maximumWidth: 240
+                navigation: window.navigation
+                customTextsCount: window.customTexts ? window.customTexts.items.length : 0
+                socialLinks: window.socialLinks
+                onOpenLink: link => window.openLink(link)
+            }
+
+            Item {
+                id: detail
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                WindowBackdrop {
+                    anchors.fill: parent
+                }
+
+                WindowToolbar {
+                    id: toolbar
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    practice: practiceBridge
+                    onOpenSettings: window.navigation.showsSettings = true
+                }
+
+                // Only the shown page exists, read from its file when it is first shown; switching screens
+                // replaces it.
+                Loader {
+                    id: page
+                    objectName: "page"
+                    anchors.top: toolbar.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    Component.onCompleted: window.showPage()
+                    onLoaded: if (item.openLink) item.openLink.connect(link => window.openLink(link))
+                }
+
+                ToastStack {
+                    anchors.top: toolbar.bottom
+                    anchors.right: parent.right
+                    toasts: window.toasts
+                    wearer: window.wearer
+                }
+            }
+        }
+    }
+
+    // The sheets: at most one on screen; a flow that needs a second one raises a flag, closes the first
+    // and opens the second when the first is gone.
+    SheetFrame {
+        id: settingsSheet
+        objectName: "settingsSheet"
+        shown: window.navigation.showsSettings
+        onDismissed: {
+            window.navigation.showsSettings = false
+            if (window.navigation.opensTourAfterSettings) {
+                window.navigation.opensTourAfterSettings = false
+                window.navigation.showsWelcomeTour = true
+            }
+        }
+
+        sheet: PlaceholderSheet {
+            title: ShortcutCatalogue.titleOf("settings")
+            actionTitle: qsTr("Show Welcome Tour")
+            onAction: {
+                window.navigation.opensTourAfterSettings = true
+                window.navigation.showsSettings = false
+            }
+            onDone: window.navigation.showsSettings = false
+        }
+    }
+
+    SheetFrame {
+        id: tourSheet
+        objectName: "tourSheet"
+        framed: false
+        shown: window.navigation.showsWelcomeTour && !window.navigation.showsSettings
+        onDismissed: {
+            window.navigation.showsWelcomeTour = false
+            window.navigation.rememberTourSeen()
+        }
+
+        // Each presentation starts again at the first slide.
+        sheetSource: "WelcomeTour.qml"
+        sheetProperties: ({ practice: practiceBridge })
+        onSheetItemChanged: if (sheetItem) sheetItem.finished.connect(getStarted => window.finishTour(getStarted))
+    }
+
+    SheetFrame {
+        objectName: "customizationSheet"
+        shown: window.customization !== null && window.customization.sheet !== ""
+        onDismissed: {
+            window.customization.setSheet("")
+            if (window.opensProfilePictureAfterAvatar) {
+                window.opensProfilePictureAfterAvatar = false
+                window.showsProfilePicture = true
+            }
+        }
+
+        sheet: PlaceholderSheet {
+            title: window.customization && window.customization.sheet === "cardStyle" ? qsTr("Customize Card")
+                                                                                      : qsTr("Change Avatar")
+            onDone: window.customization.setSheet("")
+        }
+    }
+
+    SheetFrame {
+        objectName: "profilePictureSheet"
+        shown: window.showsProfilePicture
+        onDismissed: window.showsProfilePicture = false
+
+        sheet: PlaceholderSheet {
+            title: qsTr("Profile Picture")
+            onDone: window.showsProfilePicture = false
+        }
+    }
+
+    // Read only when first asked for.
+    Loader {
+        id: shortcutsWindow
+        active: false
+        source: "KeyboardShortcutsWindow.qml"
+    }
+
+    Loader {
+        id: updateDialog
+        active: false
+        source: "UpdateDialog.qml"
+        onLoaded: item.updater = window.updater
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Keystrel.UI
+import Keystrel.Shell
+
+// The bar above the page: the brand, then the practice language and the settings button.
+Item {
+    id: root
+
+    property QtObject practice: null
+
+    signal openSettings()
+
+    implicitHeight: 52
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: ColorTokens.separator
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 12
+        spacing: 8
+
+        AppBrand {
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        LanguagePicker {
+            objectName: "languagePicker"
+            visible: root.practice !== null && root.practice.hasModel
+            practice: root.practice
+        }
+        T.AbstractButton {
+            id: settingsButton
+            objectName: "settingsButton"
+            implicitWidth: 30
+            implicitHeight: 28
+            hoverEnabled: true
+            focusPolicy: Qt.TabFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: ShortcutCatalogue.titleOf("settings")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Settings (%1)").arg(ShortcutCatalogue.sequence("settings"))
+            ToolTip.delay: 600
+            onClicked: root.openSettings()
+
+            background: Rectangle {
+                radius: 6
+                color: settingsButton.hovered ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08)
+                                              : "transparent"
+            }
+            contentItem: Item {
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 18
+                    height: 18
+                    name: "gearshape"
+                    color: ColorTokens.label
+                }
+            }
+        }
+    }
+}

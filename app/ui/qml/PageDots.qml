@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Templates as T
+import Keystrel.UI
+
+// A page indicator: one dot per page between a back and a forward chevron, which show while the pointer is
+// over the control. Choosing a dot or a chevron asks for that page through pageChosen; the caller owns the
+// current page and decides what a choice does.
+Row {
+    id: root
+
+    property int count: 0
+    // The current page, 0-based.
+    property int selection: 0
+    // Light marks for a control drawn over artwork.
+    property bool onArtwork: false
+    readonly property bool mirrored: LayoutMirroring.enabled
+
+    signal pageChosen(int page)
+
+    spacing: 4
+    leftPadding: 4
+    rightPadding: 4
+
+    HoverHandler {
+        id: hover
+    }
+
+    component Chevron: T.AbstractButton {
+        id: chevron
+
+        property int target
+        property string symbol
+
+        enabled: target >= 0 && target < root.count
+        width: 16
+        height: 16
+        anchors.verticalCenter: parent.verticalCenter
+        opacity: hover.hovered && enabled ? 1 : 0
+        Accessible.ignored: true
+        focusPolicy: Qt.NoFocus
+        onClicked: root.pageChosen(target)
+
+        Behavior on opacity {
+            enabled: !Appearance.motionReduced
+            NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
+        }
+
+        contentItem: SymbolImage {
+            name: chevron.symbol
+            color: root.onArtwork ? Qt.rgba(1, 1, 1, 0.85) : ColorTokens.secondaryLabel
+            implicitWidth: 10
+            implicitHeight: 10
+        }
+        background: Item {}
+    }
+
+    Chevron {
+        objectName: "back"
+        symbol: root.mirrored ? "chevron.forward" : "chevron.backward"
+        target: root.selection - 1
+    }
+
+    Repeater {
+        model: root.count
+
+        T.AbstractButton {
+            id: dot
+
+            required property int index
+            readonly property bool isSelected: index === root.selection
+
+            width: 12
+            height: 12
+            anchors.verticalCenter: parent.verticalCenter
+            focusPolicy: Qt.TabFocus
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Page %1 of %2").arg(index + 1).arg(root.count)
+            Accessible.selected: isSelected
+            onClicked: root.pageChosen(index)
+
+            background: Item {}
+            contentItem: Item {
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 6
+                    height: 6
+                    radius: 3
+                    color: root.onArtwork ? Qt.rgba(1, 1, 1, dot.isSelected ? 0.95 : 0.4)
+                                          : Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b,
+                                                    dot.isSelected ? 0.75 : 0.2)
+                }
+            }
+        }
+    }
+
+    Chevron {
+        objectName: "forward"
+        symbol: root.mirrored ? "chevron.backward" : "chevron.forward"
+        target: root.selection + 1
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Keystrel.UI
+import Keystrel.Shell
+
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    // Stands in for the practice model, with the properties the bridge reads.
+    QtObject {
+        id: practiceModel
+        property bool hasAlbumStep: false
+        property string mode: "practice"
+        property bool canRace: false
+        property bool canGoToPreviousStep: false
+        property bool canGoToNextStep: false
+        property bool hasRankedDealer: true
+        property string languageCode: "de"
+        property string languageName: "Deutsch"
+        property var languages: [{ code: "en", name: "English" }, { code: "de", name: "Deutsch" }]
+        property var changed: []
+        property int newSessions: 0
+        function changeLanguage(code) { changed.push(code); changedChanged() }
+        function newSession() { ++newSessions }
+    }
+
+    QtObject {
+        id: fakeNavigation
+        property string screen: "home"
+        property bool showsSettings: false
+        property var screens: [{ name: "home", title: "Home", shortcut: "Ctrl+1" }]
+        function setScreen(name) { screen = name }
+    }
+
+    PracticeBridge { id: bridge; model: practiceModel }
+    PracticeBridge { id: emptyBridge }
+
+    Component {
+        id: menus
+        AppMenuBar { navigation: fakeNavigation; practice: bridge }
+    }
+    Component { id: picker; LanguagePicker { practice: bridge } }
+    Component { id: card; ToastCard {} }
+
+    function fileAction(bar, title) {
+        const file = bar.menuAt(0)
+        for (let i = 0; i < file.count; ++i) {
+            const action = file.actionAt(i)
+            if (action && (action.text === title || action.objectName === title))
+                return action
+        }
+        return null
+    }
+
+    TestCase {
+        name: "Menus"
+        when: windowShown
+
+        function init() {
+            practiceModel.hasAlbumStep = false
+            practiceModel.mode = "practice"
+            practiceModel.canRace = false
+            fakeNavigation.screen = "home"
+        }
+
+        function test_theSwitchFollowsTheModeAndTheRaceAvailability() {
+            const bar = createTemporaryObject(menus, root)
+            const switchMode = fileAction(bar, "switchMode")
+            compare(switchMode.text, "Switch to Ranked")
+            verify(!switchMode.enabled)
+            bridge.setCanRace(true)
+            verify(switchMode.enabled)
+            practiceModel.mode = "ranked"
+            practiceModel.canRace = false
+            compare(switchMode.text, "Switch to Practice")
+            verify(switchMode.enabled)
+            practiceModel.hasAlbumStep = true
+            verify(!switchMode.enabled)
+        }
+
+        function test_anAlbumStepDisablesNewTextButNotTheOthers() {
+            const bar = createTemporaryObject(menus, root)
+            practiceModel.hasAlbumStep = true
+            verify(!fileAction(bar, "New Text").enabled)
+            verify(fileAction(bar, "Repeat Text").enabled)
+            verify(fileAction(bar, "Start Practice").enabled)
+            verify(!fileAction(bar, "Next Album Text").enabled)
+            practiceModel.canGoToNextStep = true
+            verify(fileAction(bar, "Next Album Text").enabled)
+        }
+
+        function test_practiceCommandsShowThePracticeScreenFirst() {
+            const bar = createTemporaryObject(menus, root)
+            const newText = fileAction(bar, "New Text")
+            verify(newText.enabled)
+            newText.trigger()
+            compare(fakeNavigation.screen, "practice")
+            compare(practiceModel.newSessions, 1)
+            fileAction(bar, "Settings…").trigger()
+            verify(fakeNavigation.showsSettings)
+        }
+
+        function test_withoutAPracticeModelItReadsAsPlainPractice() {
+            verify(!emptyBridge.hasAlbumStep)
+            verify(!emptyBridge.canRace)
+            compare(emptyBridge.languages.length, 0)
+            emptyBridge.newSession()
+            emptyBridge.setCanRace(true)
+        }
+    }
+
+    TestCase {
+        name: "LanguagePicker"
+        when: windowShown
+
+        function test_showsTheLanguageAndHandsTheChoiceToThePracticeModel() {
+            const control = createTemporaryObject(picker, root)
+            compare(control.Accessible.name, "Practice Language")
+            compare(control.ToolTip.text, "Practice language")
+            compare(control.Accessible.description, "Deutsch")
+            control.clicked()
+            const menu = findChild(control, "languageMenu")
+            tryVerify(() => menu.opened)
+            compare(menu.count, 2)
+            verify(menu.itemAt(1).checked)
+            verify(!menu.itemAt(0).checked)
+            menu.itemAt(0).triggered()
+            compare(practiceModel.changed, ["en"])
+        }
+    }
+
+    TestCase {
+        name: "ToastCard"
+        when: windowShown
+
+        function test_anEmptyMessageAndNoActionLeaveTheirRowsOut() {
+            const plain = createTemporaryObject(card, root, { title: "Saved", kind: "error" })
+            verify(!findChild(plain, "message").visible)
+            verify(!findChild(plain, "actionButton").visible)
+            compare(plain.announcement, "Saved")
+            compare(plain.Accessible.name, "Saved")
+            compare(findChild(plain, "kindIcon").name, "xmark.octagon.fill")
+            compare(findChild(plain, "kindIcon").color, ColorTokens.danger)
+            compare(plain.width, 320)
+
+            const full = createTemporaryObject(card, root, { title: "Avatar unlocked", message: "Keep going",
+                                                             actionTitle: "View", kind: "success" })
+            compare(full.announcement, "Avatar unlocked. Keep going")
+            let actions = 0
+            full.action.connect(() => ++actions)
+            mouseClick(findChild(full, "actionButton"))
+            compare(actions, 1)
+        }
+    }
+}

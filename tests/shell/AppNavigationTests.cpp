@@ -1,0 +1,53 @@
+#include "ShellTestSupport.h"
+#include "app/shell/navigation/AppNavigation.h"
+
+#include <gtest/gtest.h>
+
+namespace keystrel {
+namespace {
+
+class AppNavigationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::ensureGuiApplication(); }
+    InMemoryPreferences preferences;
+};
+
+TEST_F(AppNavigationTest, TheTourOpensUntilItHasBeenSeenAndNeverUnderTest) {
+    EXPECT_TRUE(AppNavigation(preferences, false).showsWelcomeTour());
+    EXPECT_FALSE(AppNavigation(preferences, true).showsWelcomeTour());
+    AppNavigation(preferences, false).rememberTourSeen();
+    EXPECT_FALSE(AppNavigation(preferences, false).showsWelcomeTour());
+}
+
+TEST_F(AppNavigationTest, OnlyAChangedValueIsPublished) {
+    AppNavigation navigation(preferences, true);
+    int screens = 0;
+    int settings = 0;
+    QObject::connect(&navigation, &AppNavigation::screenChanged, [&] { ++screens; });
+    QObject::connect(&navigation, &AppNavigation::showsSettingsChanged, [&] { ++settings; });
+    navigation.setScreen(QStringLiteral("home"));
+    navigation.setScreen(QStringLiteral("albums"));
+    navigation.setScreen(QStringLiteral("nowhere"));
+    EXPECT_EQ(navigation.screen(), "albums");
+    navigation.setShowsSettings(false);
+    navigation.setShowsSettings(true);
+    navigation.setShowsSettings(true);
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(settings, 1);
+}
+
+TEST_F(AppNavigationTest, ScreensComeInSidebarOrderWithTheirFacts) {
+    const QVariantList screens = AppNavigation(preferences, true).screens();
+    ASSERT_EQ(screens.size(), 7);
+    const QVariantMap texts = screens[2].toMap();
+    EXPECT_EQ(texts["name"], "customTexts");
+    EXPECT_EQ(texts["title"], "My Texts");
+    EXPECT_EQ(texts["symbol"], "doc.text");
+    EXPECT_EQ(texts["shortcut"], "Ctrl+3");
+    EXPECT_EQ(texts["pageName"], "CustomTextsPage");
+    EXPECT_EQ(screens[5].toMap()["shortcut"], "Ctrl+S");
+    EXPECT_EQ(screens[6].toMap()["shortcut"], "Ctrl+5");
+}
+
+} // namespace
+} // namespace keystrel

@@ -1,0 +1,45 @@
+#include "ShellTestSupport.h"
+#include "app/shell/settings/InterfaceLanguageSetting.h"
+
+#include <gtest/gtest.h>
+
+namespace keystrel {
+namespace {
+
+TEST(InterfaceLanguageSetting, AChoiceAsksForARestartUntilTheLaunchValueIsChosenAgain) {
+    testing::ensureGuiApplication();
+    InMemoryPreferences preferences;
+    int relaunches = 0;
+    InterfaceLanguageSetting setting(preferences, InterfaceLanguage::system, [&] { ++relaunches; });
+    int changes = 0;
+    QObject::connect(&setting, &InterfaceLanguageSetting::storedChanged, [&] { ++changes; });
+    EXPECT_FALSE(setting.needsRestart());
+
+    setting.choose(QStringLiteral("ar"));
+    EXPECT_EQ(setting.stored(), "ar");
+    EXPECT_TRUE(setting.needsRestart());
+    setting.choose(QStringLiteral("klingon"));
+    EXPECT_EQ(setting.stored(), "ar");
+    setting.choose(QString());
+    EXPECT_FALSE(setting.needsRestart());
+    EXPECT_FALSE(preferences.value(interfaceLanguageKey).has_value());
+    EXPECT_EQ(changes, 2);
+
+    setting.relaunch();
+    EXPECT_EQ(relaunches, 1);
+}
+
+TEST(InterfaceLanguageSetting, OffersTheSystemsLanguageFirstAndNamesTheOthersInThemselves) {
+    testing::ensureGuiApplication();
+    const QVariantList choices = InterfaceLanguageSetting::choices();
+    ASSERT_EQ(choices.size(), 5);
+    EXPECT_EQ(choices[0].toMap()["code"], "");
+    EXPECT_EQ(choices[0].toMap()["title"], "System Language");
+    EXPECT_EQ(choices[2].toMap()["title"], "Deutsch");
+    EXPECT_EQ(choices[4].toMap()["title"], QString::fromUtf8("العربية"));
+    EXPECT_TRUE(InterfaceLanguageSetting::isRightToLeft(QStringLiteral("ar")));
+    EXPECT_FALSE(InterfaceLanguageSetting::isRightToLeft(QStringLiteral("de")));
+}
+
+} // namespace
+} // namespace keystrel

@@ -1,0 +1,164 @@
+#include "KeystrelQmlPlugins.h"
+#include "ShellTestSupport.h"
+#include "app/shell/model/ToastQueue.h"
+#include "app/shell/navigation/AppNavigation.h"
+#include "app/shell/settings/AppSettings.h"
+#include "app/shell/start/InstanceClaim.h"
+#include "app/shell/start/KeystrelApp.h"
+#include "app/shell/support/QSettingsPreferences.h"
+#include "app/shell/toasts/AppToasts.h"
+#include "data/AppDatabase.h"
+#include "telemetry/Telemetry.h"
+#include "telemetry/TelemetryTestSupport.h"
+
+#include <QQuickWindow>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace keystrel {
+namespace {
+
+// Points the user's folders at a scratch folder for one test.
+class ScratchHome {
+public:
+    ScratchHome() {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+            const auto folder = scratch.path() / name;
+            std::filesystem::create_directories(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+            saved_.emplace_back(name, qgetenv(name));
+            qputenv(name, QByteArray::fromStdString(folder.string()));
+        }
+    }
+    ~ScratchHome() {
+        for (const auto& [name, value] : saved_) {
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        }
+    }
+    [[nodiscard]] std::filesystem::path data() const { return scratch.path() / "XDG_DATA_HOME"; }
+
+    testing::TemporaryFolder scratch;
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+QGuiApplication& application() {
+    testing::ensureGuiApplication();
+    return *qGuiApp;
+}
+
+TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
+    ScratchHome home;
+    {
+        KeystrelApp app(application(), true, nullptr);
+        EXPECT_FALSE(app.database().isTemporary());
+        EXPECT_FALSE(app.navigation().showsWelcomeTour());
+        EXPECT_TRUE(app.toasts().queue().visible().empty());
+        // The built-in texts are there to practise.
+        EXPECT_TRUE(app.database().randomText("en", WordCountRange::any(), std::nullopt).has_value());
+        ASSERT_TRUE(app.showMainWindow());
+        EXPECT_EQ(app.mainWindow()->objectName(), "practice");
+        EXPECT_EQ(app.mainWindow()->width(), 1300);
+        // No updater under a test harness, so no "Check for Updates…".
+        EXPECT_FALSE(app.mainWindow()
+                         ->findChild<QObject*>(QStringLiteral("checkForUpdates"))
+                         ->property("visible")
+                         .toBool());
+
+        // A relaunch that cannot start a new process leaves this one running and says so.
+        app.relaunch(QString::fromStdString((home.scratch.path() / "no-such-program").string()));
+        ASSERT_EQ(app.toasts().queue().visible().size(), 1u);
+        EXPECT_EQ(app.toasts().queue().visible().front().title, "Keystrel could not restart");
+        app.relaunch(QStringLiteral("/bin/true"));
+        EXPECT_EQ(app.toasts().queue().visible().size(), 1u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.data() / "Keystrel"));
+}
+
+TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
+    ScratchHome home;
+    // A folder where the database file should be cannot be opened as one.
+    std::filesystem::create_directories(home.data() / "Keystrel" / "keystrel.sqlite");
+    {
+        KeystrelApp app(application(), false, nullptr);
+        EXPECT_TRUE(app.database().isTemporary());
+        ASSERT_EQ(app.toasts().queue().visible().size(), 1u);
+        const Toast& toast = app.toasts().queue().visible().front();
+        EXPECT_EQ(toast.kind, ToastKind::error);
+        EXPECT_EQ(toast.title, "Nothing is kept this time");
+        EXPECT_NE(toast.message.find(*app.database().temporaryReason()), std::string::npos);
+        EXPECT_TRUE(app.database().randomText("de", WordCountRange::any(), std::nullopt).has_value());
+        EXPECT_TRUE(app.navigation().showsWelcomeTour());
+    }
+    Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
+}
+
+// Whether the window's sheet of that name is open.
+bool sheetShown(QObject* window, const char* name) {
+    QObject* sheet = window->findChild<QObject*>(QString::fromLatin1(name));
+    return sheet != nullptr && sheet->property("opened").toBool();
+}
+
+TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    AppNavigation& navigation = app.navigation();
+
+    navigation.setShowsSettings(true);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "settingsSheet"); }));
+    // Asking for the tour from the settings closes them first; the tour opens once they are gone.
+    navigation.setOpensTourAfterSettings(true);
+    navigation.setShowsSettings(false);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.opensTourAfterSettings());
+    EXPECT_FALSE(sheetShown(window, "settingsSheet"));
+
+    QObject* tour =
+        window->findChild<QObject*>(QStringLiteral("tourSheet"))->property("sheetItem").value<QObject*>();
+    ASSERT_NE(tour, nullptr);
+    QMetaObject::invokeMethod(tour, "finished", Q_ARG(bool, true));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "tourSheet"); }));
+    EXPECT_FALSE(navigation.showsWelcomeTour());
+    EXPECT_EQ(navigation.screen(), "practice");
+    EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
+TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    // A reminder planned earlier; either position of the switch replaces or withdraws it.
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(false);
+    EXPECT_FALSE(app.preferences().value("reminders.pending").has_value());
+
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(true);
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
+}
+
+TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
+    testing::TemporaryFolder folder;
+    const QString file = QString::fromStdString((folder.path() / "settings.ini").string());
+    {
+        QSettingsPreferences preferences(file);
+        preferences.setValue("settings.shareUsageData", false);
+    }
+    auto preferences = std::make_shared<QSettingsPreferences>(file);
+    EXPECT_EQ(preferences->boolValue("settings.shareUsageData"), false);
+
+    const auto secrets = folder.path() / "Secrets.json";
+    std::ofstream(secrets) << R"({"ApplicationInsightsConnectionString": "InstrumentationKey=)"
+                           << testing::testConnection.instrumentationKey << R"("})";
+    auto telemetry = Telemetry::make(secrets, preferences, {}, folder.path());
+    telemetry->track(TelemetryEnvelope::EventKind{"ThemeChanged", {}});
+    EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
+    preferences->setValue("settings.shareUsageData", true);
+    telemetry->track(TelemetryEnvelope::EventKind{"ThemeChanged", {}});
+    EXPECT_EQ(telemetry->queuedEnvelopes().size(), 1u);
+}
+
+} // namespace
+} // namespace keystrel

@@ -1,0 +1,264 @@
+#include "ShellTestSupport.h"
+#include "app/shell/support/QSettingsPreferences.h"
+#include "data/AppDatabase.h"
+#include "telemetry/TelemetryEnvelope.h"
+#include "telemetry/TelemetryEnvelopeBuilder.h"
+#include "telemetry/TelemetryTestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <arpa/inet.h>
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace keystrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Keystrel itself, in user folders of its own, drawing offscreen.
+class LaunchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::ensureGuiApplication(); }
+
+    void SetUp() override {
+        for (const char* name : {"data", "config", "runtime"}) {
+            std::filesystem::create_directories(folder.path() / name);
+        }
+        std::filesystem::permissions(folder.path() / "runtime", std::filesystem::perms::owner_all);
+        environment.insert(QStringLiteral("HOME"), path(""));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("KEYSTREL_UNDER_TEST"));
+    }
+
+    [[nodiscard]] QString path(const char* name) const {
+        return QString::fromStdString((folder.path() / name).string());
+    }
+
+    void start() {
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral(KEYSTREL_APP));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(10'000));
+    }
+
+    // Runs until the first frame is shown, which makes the probe quit.
+    void runToFirstFrame() {
+        const QString probe = path("probe.txt");
+        std::ofstream(probe.toStdString()).flush();
+        environment.insert(QStringLiteral("KEYSTREL_STARTUP_PROBE"), probe);
+        start();
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_NE(fileContents(probe.toStdString()).find("frame "), std::string::npos);
+    }
+
+    testing::TemporaryFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess process;
+};
+
+TEST_F(LaunchTest, UnderTestTheUsersDatabaseStaysAsItWas) {
+    const auto database = folder.path() / "data" / "Keystrel" / "keystrel.sqlite";
+    {
+        qputenv("XDG_DATA_HOME", path("data").toUtf8());
+        auto opened = AppDatabase::open("keystrel");
+        qunsetenv("XDG_DATA_HOME");
+    }
+    const std::string before = fileContents(database);
+    const auto written = std::filesystem::last_write_time(database);
+    ASSERT_FALSE(before.empty());
+
+    environment.insert(QStringLiteral("KEYSTREL_UNDER_TEST"), QStringLiteral("1"));
+    runToFirstFrame();
+    EXPECT_EQ(fileContents(database), before);
+    EXPECT_EQ(std::filesystem::last_write_time(database), written);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "Keystrel" / "Telemetry"));
+}
+
+TEST_F(LaunchTest, AnUnopenableDatabaseStillStarts) {
+    std::filesystem::create_directories(folder.path() / "data" / "Keystrel" / "keystrel.sqlite");
+    runToFirstFrame();
+}
+
+TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
+    start();
+    ASSERT_TRUE(testing::runEventsUntil(
+        [&] { return std::filesystem::exists(folder.path() / "runtime" / "keystrel.lock"); }));
+    // Give the first one its claim before the second asks.
+    std::this_thread::sleep_for(300ms);
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QStringLiteral(KEYSTREL_APP), {});
+    ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+// Accepts connections on the loopback interface and never answers them, as a stuck server would.
+class SilentServer {
+public:
+    SilentServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t length = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentServer() {
+        for (int descriptor : accepted_) {
+            close(descriptor);
+        }
+        close(listener_);
+    }
+    [[nodiscard]] int port() const { return port_; }
+    bool waitForConnection(std::chrono::milliseconds limit) {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(limit.count())) != 1) {
+            return false;
+        }
+        accepted_.push_back(accept(listener_, nullptr, nullptr));
+        return true;
+    }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> accepted_;
+};
+
+TEST_F(LaunchTest, SIGTERMDuringAStuckUploadQuitsAndKeepsTheBatch) {
+    SilentServer server;
+    const auto secrets = folder.path() / "config" / "Keystrel" / "Secrets.json";
+    std::filesystem::create_directories(secrets.parent_path());
+    std::ofstream(secrets) << R"({"ApplicationInsightsConnectionString": "InstrumentationKey=)"
+                           << testing::testConnection.instrumentationKey
+                           << ";IngestionEndpoint=https://127.0.0.1:" << server.port() << R"(/"})";
+    const auto pending = folder.path() / "data" / "Keystrel" / "Telemetry" / "pending.json";
+    std::filesystem::create_directories(pending.parent_path());
+    std::vector<TelemetryEnvelope> kept;
+    for (const char* name : {"SessionCompleted", "ThemeChanged"}) {
+        kept.push_back(buildTelemetryEnvelope(TelemetryEnvelope::EventKind{name, {}},
+                                              testing::testConnection.instrumentationKey,
+                                              testing::fixedTime(), {}, {}));
+    }
+    std::ofstream(pending) << encodeTelemetryEnvelopes(kept);
+
+    start();
+    // The kept batch is read back and its upload hangs on the silent server.
+    ASSERT_TRUE(server.waitForConnection(30s));
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    ASSERT_TRUE(std::filesystem::exists(pending));
+    // Ahead of what this launch recorded itself (the first page view).
+    auto written = decodeTelemetryEnvelopes(fileContents(pending));
+    ASSERT_GE(written.size(), kept.size());
+    written.resize(kept.size());
+    EXPECT_EQ(written, kept);
+}
+
+// A display server of the test's own, for real X key events.
+class XvfbDisplay {
+public:
+    XvfbDisplay() {
+        for (number_ = 160; number_ < 260; ++number_) {
+            if (!std::filesystem::exists(
+                    std::string("/tmp/.X").append(std::to_string(number_)).append("-lock"))) {
+                break;
+            }
+        }
+        server_.start(QStringLiteral("Xvfb"),
+                      {name(), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1300x840x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server_.waitForStarted();
+        std::this_thread::sleep_for(800ms);
+    }
+    ~XvfbDisplay() {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+    [[nodiscard]] QString name() const { return QStringLiteral(":%1").arg(number_); }
+
+    // Sends the keys to the focused window, as someone at the keyboard would.
+    void press(const QString& keys) const {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), name());
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+        xdotool.waitForFinished();
+    }
+
+private:
+    int number_ = 160;
+    QProcess server_;
+};
+
+TEST_F(LaunchTest, MenuShortcutsReachTheWindowFromThePracticeScreen) {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    }
+    XvfbDisplay display;
+    // Telemetry that records page views (its uploads fail at once), which leave the last page in the
+    // settings.
+    const auto config = folder.path() / "config" / "Keystrel";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "Secrets.json")
+        << R"({"ApplicationInsightsConnectionString": "InstrumentationKey=)"
+        << testing::testConnection.instrumentationKey << R"(;IngestionEndpoint=https://127.0.0.1:1/"})";
+    std::ofstream(config / "Keystrel.conf") << "[General]\nwelcome.tourSeen=true\n";
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    start();
+
+    const QString settingsFile = QString::fromStdString((config / "Keystrel.conf").string());
+    auto lastPage = [&] { return QSettingsPreferences(settingsFile).stringValue("telemetry.lastPage"); };
+    ASSERT_TRUE(testing::runEventsUntil([&] { return lastPage() == "MenuPage"; }));
+    // The practice page takes the keyboard focus into its typing field.
+    display.press(QStringLiteral("ctrl+2"));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return lastPage() == "MainPage"; }));
+    const std::vector<std::pair<QString, std::string>> shortcuts{
+        {QStringLiteral("ctrl+l"), "LeaderboardPage"},       {QStringLiteral("ctrl+p"), "MainPage"},
+        {QStringLiteral("ctrl+s"), "AlbumsStorePageViewed"}, {QStringLiteral("ctrl+2"), "MainPage"},
+        {QStringLiteral("ctrl+5"), "MyAchievementsPage"},    {QStringLiteral("ctrl+t"), "CustomTextsPage"},
+        {QStringLiteral("ctrl+comma"), "SettingsPage"},
+    };
+    for (const auto& [keys, page] : shortcuts) {
+        display.press(keys);
+        EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == page; })) << keys.toStdString();
+    }
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10'000));
+}
+
+} // namespace
+} // namespace keystrel
