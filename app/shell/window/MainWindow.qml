@@ -25,6 +25,8 @@ ApplicationWindow {
     property QtObject customTexts: null
     property QtObject account: null
     property QtObject customization: null
+    // The ProgressModel; its page takes the progress screen once it is handed over.
+    property QtObject progress: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -58,7 +60,9 @@ ApplicationWindow {
                      properties: { title: screenFact(screen, "title"), notices: notices } }
         case "practice": return placeholder("laptop")
         case "customTexts": return placeholder("books")
-        case "progress": return placeholder("barChart")
+        case "progress":
+            return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
+                            : placeholder("barChart")
         case "leaderboard": return placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
         default: return placeholder("sportsMedal")

@@ -1,8 +1,8 @@
-#include "app/home/model/CapsuleProgress.h"
+#include "app/ui/rules/CapsuleProgress.h"
 
 #include <algorithm>
 
-namespace keystrel {
+namespace keystrel::ui {
 
 double capsuleFraction(double value) {
     if (!(value > 0)) {
@@ -18,4 +18,4 @@ double capsuleFillWidth(double fraction, double width, double height) {
     return std::min(std::max(width * fraction, height), width);
 }
 
-} // namespace keystrel
+} // namespace keystrel::ui

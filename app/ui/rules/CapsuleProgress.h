@@ -1,6 +1,6 @@
 #pragma once
 
-namespace keystrel {
+namespace keystrel::ui {
 
 // The covered share of a capsule progress bar: the value held to 0…1, and 0 for a value that is not a number.
 [[nodiscard]] double capsuleFraction(double value);
@@ -10,4 +10,4 @@ namespace keystrel {
 // fill at all.
 [[nodiscard]] double capsuleFillWidth(double fraction, double width, double height);
 
-} // namespace keystrel
+} // namespace keystrel::ui

@@ -1,9 +1,9 @@
-#include "app/home/model/CapsuleProgress.h"
+#include "app/ui/rules/CapsuleProgress.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace keystrel;
+using namespace keystrel::ui;
 
 TEST(CapsuleProgress, FillCoversTheClampedShareAndAtLeastACircle) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
