@@ -4,9 +4,14 @@
 #include "QuitSignals.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
+#include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
+#include "app/progress/views/ProgressValues.h"
+#include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -150,6 +155,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -169,6 +175,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     m_syncPass = std::make_unique<SyncPass>(SyncContext{});
+    buildPractice();
     probe.mark("models");
 
     if (!m_underTest) {
@@ -209,6 +216,35 @@ void KeystrelApp::planReminder() {
             m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
                                     streak);
         });
+}
+
+// The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
+// the page's race list takes its rows in the progress page's form.
+void KeystrelApp::buildPractice() {
+    if (m_underTest) {
+        m_keySounds = std::make_shared<NoKeySounds>();
+    } else {
+        m_keySounds = std::make_shared<KeySoundPlayer>();
+    }
+    PracticeServices services;
+    services.database = m_database;
+    services.content = m_content;
+    services.defaults = m_preferences;
+    services.reminders = m_reminders;
+    services.sounds = m_keySounds;
+    if (!m_underTest) {
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
+    }
+    m_practice = new PracticeModel(std::move(services), this);
+    m_practice->setTypist(Racer{tr("Guest").toStdString()});
+    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+        std::vector<RaceFigures> figures;
+        figures.reserve(races.size());
+        for (const auto& race : races) {
+            figures.push_back(raceFigures(race));
+        }
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+    });
 }
 
 void KeystrelApp::startTelemetry() {
@@ -296,6 +332,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
+        {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();

@@ -24,8 +24,10 @@ class CrashReporter;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
+class KeySoundPlaying;
 class NoticesModel;
 class NotificationReminders;
+class PracticeModel;
 class Preferences;
 class QuitSignals;
 class Telemetry;
@@ -69,6 +71,7 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    void buildPractice();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -89,6 +92,8 @@ private:
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
     NoticesModel* m_notices = nullptr;
+    std::shared_ptr<KeySoundPlaying> m_keySounds;
+    PracticeModel* m_practice = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

@@ -58,7 +58,9 @@ ApplicationWindow {
         case "home":
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
-        case "practice": return placeholder("laptop")
+        case "practice":
+            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+                            : placeholder("laptop")
         case "customTexts": return placeholder("books")
         case "progress":
             return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
@@ -97,7 +99,10 @@ ApplicationWindow {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
     }
 
-    title: qsTr("Keystrel")
+    // The practice page names its text and the text's author.
+    title: page.item && page.item.windowTitle
+           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+           : qsTr("Keystrel")
     width: 1300
     height: 840
     minimumWidth: 900
