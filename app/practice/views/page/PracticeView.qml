@@ -201,9 +201,6 @@ Item {
                     Layout.fillWidth: true
                     sourceComponent: Item {
                         implicitHeight: keyboard.implicitHeight
-                        opacity: 0
-                        Component.onCompleted: opacity = 1
-                        Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 200 } }
                         OnScreenKeyboard {
                             id: keyboard
                             width: parent.width
