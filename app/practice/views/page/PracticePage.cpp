@@ -96,6 +96,10 @@ void PracticePage::setModel(PracticeModel* model) {
     emit modelChanged();
     emit textChanged();
     emit statusChanged();
+    emit wpmChanged();
+    emit cpmChanged();
+    emit clockChanged();
+    emit accuracyChanged();
     emit sectorTimerChanged();
     emit competitorChanged();
     emit resultChanged();

@@ -29,12 +29,12 @@ class PracticePage : public QObject {
     // The status bar: mode, speeds, clock, accuracy and the race status's name ("starting", "running",
     // "finished", "timedOut").
     Q_PROPERTY(bool isRanked READ isRanked NOTIFY statusChanged)
-    Q_PROPERTY(int wpm READ wpm NOTIFY statusChanged)
-    Q_PROPERTY(int cpm READ cpm NOTIFY statusChanged)
-    Q_PROPERTY(QString clock READ clock NOTIFY statusChanged)
-    Q_PROPERTY(bool isCountdown READ isCountdown NOTIFY statusChanged)
-    Q_PROPERTY(bool isRunningOut READ isRunningOut NOTIFY statusChanged)
-    Q_PROPERTY(double accuracy READ accuracy NOTIFY statusChanged)
+    Q_PROPERTY(int wpm READ wpm NOTIFY wpmChanged)
+    Q_PROPERTY(int cpm READ cpm NOTIFY cpmChanged)
+    Q_PROPERTY(QString clock READ clock NOTIFY clockChanged)
+    Q_PROPERTY(bool isCountdown READ isCountdown NOTIFY clockChanged)
+    Q_PROPERTY(bool isRunningOut READ isRunningOut NOTIFY clockChanged)
+    Q_PROPERTY(double accuracy READ accuracy NOTIFY accuracyChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
 
     // The sector timer as the timing section reads it, and the ranked opponent (null outside a ranked
@@ -118,6 +118,10 @@ signals:
     void modelChanged();
     void textChanged();
     void statusChanged();
+    void wpmChanged();
+    void cpmChanged();
+    void clockChanged();
+    void accuracyChanged();
     void sectorTimerChanged();
     void competitorChanged();
     void resultChanged();
