@@ -36,7 +36,7 @@ void RunnerMotion::setDistance(double distance) {
     }
     target_ = distance;
     emit inputChanged();
-    evaluate();
+    scheduleEvaluation();
 }
 
 void RunnerMotion::setTravel(double travel) {
@@ -45,7 +45,7 @@ void RunnerMotion::setTravel(double travel) {
     }
     targetTravel_ = travel;
     emit inputChanged();
-    evaluate();
+    scheduleEvaluation();
 }
 
 QVariant RunnerMotion::motion() const {
@@ -62,7 +62,7 @@ void RunnerMotion::setMotion(const QVariant& motion) {
     }
     motion_ = std::move(next);
     emit inputChanged();
-    evaluate();
+    scheduleEvaluation();
 }
 
 void RunnerMotion::setAnimates(bool animates) {
@@ -101,6 +101,22 @@ void RunnerMotion::setClock(Clock clock) {
 
 std::optional<double> RunnerMotion::runningStart() const {
     return running_ ? std::optional(running_->start) : std::nullopt;
+}
+
+// The lane sets its distance, travel and motion one binding at a time: they are taken together, once the
+// bindings of the change are done.
+void RunnerMotion::scheduleEvaluation() {
+    if (evaluationPending_) {
+        return;
+    }
+    evaluationPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            evaluationPending_ = false;
+            evaluate();
+        },
+        Qt::QueuedConnection);
 }
 
 void RunnerMotion::evaluate() {

@@ -89,6 +89,7 @@ private:
         double time = 0;
         double x = 0;
     };
+    void scheduleEvaluation();
     void evaluate();
     void glide(double to, double travel);
     void run(const TrackMotion& motion, double travel, double start);
@@ -102,6 +103,7 @@ private:
     std::optional<TrackMotion> motion_;
     bool animates_ = true;
     bool inWindow_ = false;
+    bool evaluationPending_ = false;
 
     double distance_ = 0;
     double travel_ = 0;
