@@ -199,6 +199,8 @@ Item {
                     active: root.model.showsKeyboard
                     visible: active
                     Layout.fillWidth: true
+                    // The hands' palms reach below the bottom row of keys.
+                    Layout.bottomMargin: active && root.model.textStyle.guidance === "full" ? implicitHeight * 0.2 : 0
                     sourceComponent: Item {
                         implicitHeight: keyboard.implicitHeight
                         OnScreenKeyboard {
