@@ -2,6 +2,8 @@
 #include "page/PracticePage.h"
 #include "practice/PracticeTestSupport.h"
 
+#include <QSignalSpy>
+
 namespace keystrel::testing {
 namespace {
 
@@ -86,7 +88,15 @@ TEST_F(PracticePageTest, keysSoundOnlyWhileTheRunTakesInputWithSoundsOn) {
 TEST_F(PracticePageTest, theStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     begin(practiceText("Long", "one two three four five six seven eight nine ten"));
     EXPECT_EQ(page().status().toStdString(), "starting");
-    typeText("one two three four five ", 50ms);
+    QSignalSpy speeds(&page(), &PracticePage::wpmChanged);
+    QSignalSpy accuracy(&page(), &PracticePage::accuracyChanged);
+    // The speed is 0 for the first two seconds of a run.
+    typeText("one two three four five ", 100ms);
+    EXPECT_GT(speeds.count(), 0);
+    typeText("x");
+    EXPECT_GT(accuracy.count(), 0);
+    EXPECT_LT(page().accuracy(), 100);
+    model().handleInput(model().boxValue().chopped(1));
     EXPECT_EQ(page().status().toStdString(), "running");
     EXPECT_EQ(page().wpm(), static_cast<int>(std::lround(model().wpm())));
     EXPECT_TRUE(page().isCountdown());
@@ -95,7 +105,7 @@ TEST_F(PracticePageTest, theStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     EXPECT_EQ(page().status().toStdString(), "finished");
     // Finished: the results are there as the result cards read them.
     EXPECT_TRUE(page().speedSummary().toMap().contains("sorted"));
-    EXPECT_FALSE(page().hasMistakes());
+    EXPECT_TRUE(page().hasMistakes());
 }
 
 TEST_F(PracticePageTest, theLanesPlaceTheUserFirstWithoutAGhost) {

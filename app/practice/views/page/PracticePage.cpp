@@ -69,12 +69,13 @@ void PracticePage::setModel(PracticeModel* model) {
              [interval] { interval->reset(); }});
         connect(model_, &PracticeModel::typingTextChanged, this, &PracticePage::textChanged);
         connect(model_, &PracticeModel::runRulesChanged, this, &PracticePage::textChanged);
-        for (auto signal :
-             {&PracticeModel::modeChanged, &PracticeModel::wpmChanged, &PracticeModel::cpmChanged,
-              &PracticeModel::elapsedChanged, &PracticeModel::accuracyChanged, &PracticeModel::phaseChanged,
-              &PracticeModel::runRulesChanged}) {
-            connect(model_, signal, this, &PracticePage::statusChanged);
-        }
+        connect(model_, &PracticeModel::modeChanged, this, &PracticePage::statusChanged);
+        connect(model_, &PracticeModel::phaseChanged, this, &PracticePage::statusChanged);
+        connect(model_, &PracticeModel::wpmChanged, this, &PracticePage::wpmChanged);
+        connect(model_, &PracticeModel::cpmChanged, this, &PracticePage::cpmChanged);
+        connect(model_, &PracticeModel::elapsedChanged, this, &PracticePage::clockChanged);
+        connect(model_, &PracticeModel::runRulesChanged, this, &PracticePage::clockChanged);
+        connect(model_, &PracticeModel::accuracyChanged, this, &PracticePage::accuracyChanged);
         connect(model_, &PracticeModel::sectorTimerChanged, this, &PracticePage::sectorTimerChanged);
         connect(model_, &PracticeModel::competitorChanged, this, &PracticePage::competitorChanged);
         connect(model_, &PracticeModel::isRankedRaceChanged, this, &PracticePage::competitorChanged);
