@@ -5,16 +5,18 @@
 # with xdotool, and saves a screenshot.
 #
 #   bench/xvfb_typing.sh [--layout de] [--before "ctrl+2"] [--idle 20] [--type TEXT] [--keys "dead_acute e"]
-#                        [--rate 5] [--size 1300x840] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
+#                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
 #
-# --before keys are pressed once the window shows, before anything is measured; --rate is keys per second. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
+# --before keys are pressed once the window shows, before anything is measured; --rate is keys per second;
+# --after waits that many seconds after typing before the screenshot. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
 # setxkbmap and, for --shot, ImageMagick's import.
 set -u
-layout="" before="" idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
+layout="" before="" after=0 idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
 while [ $# -gt 0 ]; do
   case $1 in
     --layout) layout=$2; shift 2 ;;
     --before) before=$2; shift 2 ;;
+    --after) after=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --type) text=$2; shift 2 ;;
     --keys) keys=$2; shift 2 ;;
@@ -74,6 +76,6 @@ if [ -n "$frames" ]; then
   p99=$(echo "$frames" | awk -v n="$n" 'NR == int(n * 0.99 + 0.999)')
   echo "key press to frame shown: $n frames, median $p50 ms, p99 $p99 ms"
 fi
-[ -n "$shot" ] && import -window root "$shot" && echo "$shot"
+[ -n "$shot" ] && { sleep "$after"; import -window root "$shot" && echo "$shot"; }
 [ -n "$keep_log" ] && cp "$log" "$keep_log"
 exit 0

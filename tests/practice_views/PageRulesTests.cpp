@@ -20,6 +20,8 @@ TEST(PageRules, theClockCountsDownFromATimeLimitAndRunsOutBelowTenSeconds) {
         {70 * second, 60 * second, {0, true, true}},
         {75 * 60 * second, std::nullopt, {75 * 60 * second, false, false}},
     };
+    // A run that timed out at its last keystroke, 3 s before the limit, has no time left.
+    EXPECT_EQ(statusClock(57 * second, 60 * second, true).ticks, 0);
     for (const auto& c : cases) {
         const auto clock = statusClock(c.elapsed, c.limit);
         EXPECT_EQ(clock.ticks, c.clock.ticks);

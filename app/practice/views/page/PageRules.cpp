@@ -7,11 +7,11 @@
 
 namespace keystrel {
 
-StatusClock statusClock(int64_t elapsedTicks, const std::optional<int64_t>& timeLimitTicks) {
+StatusClock statusClock(int64_t elapsedTicks, const std::optional<int64_t>& timeLimitTicks, bool timedOut) {
     if (!timeLimitTicks) {
         return {elapsedTicks, false, false};
     }
-    const int64_t left = std::max<int64_t>(0, *timeLimitTicks - elapsedTicks);
+    const int64_t left = timedOut ? 0 : std::max<int64_t>(0, *timeLimitTicks - elapsedTicks);
     const double seconds = static_cast<double>(left) / static_cast<double>(TimeSpan::ticksPerSecond);
     return {left, true, seconds < 10.0};
 }

@@ -20,7 +20,9 @@ struct StatusClock {
     bool isRunningOut = false;
 };
 
-[[nodiscard]] StatusClock statusClock(int64_t elapsedTicks, const std::optional<int64_t>& timeLimitTicks);
+// A run that timed out has no time left, whatever its last keystroke's time.
+[[nodiscard]] StatusClock statusClock(int64_t elapsedTicks, const std::optional<int64_t>& timeLimitTicks,
+                                      bool timedOut = false);
 
 // One chip of an album step: its symbol, its text and whether its condition is met (absent without one).
 struct StepChip {

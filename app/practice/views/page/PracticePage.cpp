@@ -74,6 +74,7 @@ void PracticePage::setModel(PracticeModel* model) {
         connect(model_, &PracticeModel::wpmChanged, this, &PracticePage::wpmChanged);
         connect(model_, &PracticeModel::cpmChanged, this, &PracticePage::cpmChanged);
         connect(model_, &PracticeModel::elapsedChanged, this, &PracticePage::clockChanged);
+        connect(model_, &PracticeModel::phaseChanged, this, &PracticePage::clockChanged);
         connect(model_, &PracticeModel::runRulesChanged, this, &PracticePage::clockChanged);
         connect(model_, &PracticeModel::accuracyChanged, this, &PracticePage::accuracyChanged);
         connect(model_, &PracticeModel::sectorTimerChanged, this, &PracticePage::sectorTimerChanged);
@@ -143,16 +144,22 @@ int PracticePage::cpm() const {
 }
 
 QString PracticePage::clock() const {
-    const auto shown = model_ ? statusClock(model_->elapsedTicks(), model_->timeLimit()) : StatusClock{};
+    const auto shown = model_ ? statusClock(model_->elapsedTicks(), model_->timeLimit(),
+                                            model_->phase() == PracticeModel::Phase::timedOut)
+                              : StatusClock{};
     return ResultTexts::minutesSecondsText(shown.ticks);
 }
 
 bool PracticePage::isCountdown() const {
-    return model_ && statusClock(model_->elapsedTicks(), model_->timeLimit()).isCountdown;
+    return model_ && statusClock(model_->elapsedTicks(), model_->timeLimit(),
+                                 model_->phase() == PracticeModel::Phase::timedOut)
+                         .isCountdown;
 }
 
 bool PracticePage::isRunningOut() const {
-    return model_ && statusClock(model_->elapsedTicks(), model_->timeLimit()).isRunningOut;
+    return model_ && statusClock(model_->elapsedTicks(), model_->timeLimit(),
+                                 model_->phase() == PracticeModel::Phase::timedOut)
+                         .isRunningOut;
 }
 
 double PracticePage::accuracy() const {
