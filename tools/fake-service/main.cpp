@@ -8,6 +8,8 @@
 
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
+#include "tools/fake-service/ProfileEndpoints.h"
+#include "tools/fake-service/SyncEndpoints.h"
 
 #include <charconv>
 #include <csignal>
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
     try {
         keystrel::testing::FakeService service(std::move(options));
         const keystrel::testing::ContentEndpoints content(service);
+        const keystrel::testing::SyncEndpoints sync(service);
+        const keystrel::testing::ProfileEndpoints profiles(service);
         std::ofstream(certificate) << service.certificatePem();
         std::cout << "Keystrel fake service at " << service.baseURL() << "\n"
                   << "  KEYSTREL_SERVICE_URL=" << service.baseURL()

@@ -4,12 +4,14 @@
 #include "QuitSignals.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
+#include "app/account/session/AccountModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
 #include "app/practice/views/page/PracticePage.h"
+#include "app/progress/views/ProgressModel.h"
 #include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/shell/links/SocialLinks.h"
@@ -21,6 +23,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
@@ -169,20 +172,32 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         },
         this);
     m_settings->applyTheme();
+    makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
+    makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
-    m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
+    buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    m_syncPass = std::make_unique<SyncPass>(SyncContext{});
-    buildPractice();
+    SyncContext syncing;
+    syncing.account = m_account;
+    m_syncPass = std::make_unique<SyncPass>(syncing);
     probe.mark("models");
 
     if (!m_underTest) {
         m_notices->start();
-        // The launch task: the account is restored first, then everything syncs.
+        // The launch task: the account is restored first, then everything syncs, and the announcements
+        // that the window asked for before there was an account to ask with load.
         QMetaObject::invokeMethod(
-            this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_account->start([this] {
+                    m_syncPass->runAllSyncs();
+                    m_notices->refreshIfStale();
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -220,19 +235,15 @@ void KeystrelApp::planReminder() {
 
 // The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
 // the page's race list takes its rows in the progress page's form.
-void KeystrelApp::buildPractice() {
-    if (m_underTest) {
-        m_keySounds = std::make_shared<NoKeySounds>();
-    } else {
-        m_keySounds = std::make_shared<KeySoundPlayer>();
-    }
+void KeystrelApp::makePracticeModel() {
     PracticeServices services;
     services.database = m_database;
     services.content = m_content;
     services.defaults = m_preferences;
     services.reminders = m_reminders;
-    services.sounds = m_keySounds;
+    // A test harness runs without sound and sends no ratings.
     if (!m_underTest) {
+        services.sounds = std::make_shared<KeySoundPlayer>();
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
@@ -245,6 +256,28 @@ void KeystrelApp::buildPractice() {
         }
         return raceRowsValue(figures, systemNow(), ProgressTexts::current());
     });
+}
+
+void KeystrelApp::makeLibraryModels() {
+    CustomTextsServices texts;
+    texts.database = m_database;
+    texts.practice = m_practice;
+    texts.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
+    texts.languages = m_content.languages;
+    texts.defaults = m_preferences;
+    m_customTexts = new CustomTextsModel(std::move(texts), this);
+    m_customTexts->setOnChanged([this] { m_syncPass->handleLocalChange({}, SyncKind::texts); });
+    connect(
+        m_customTexts, &CustomTextsModel::actionFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
+
+    ProgressServices progress;
+    progress.database = m_database;
+    m_progress = new ProgressModel(*m_practice, std::move(progress), this);
+    m_progress->setShowPractice([this] { m_navigation->setScreen(Screen::practice); });
+    connect(
+        m_progress, &ProgressModel::exportFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
 }
 
 void KeystrelApp::startTelemetry() {
@@ -332,7 +365,11 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
+        {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
+        {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
+        {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();

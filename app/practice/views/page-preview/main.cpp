@@ -2,6 +2,7 @@
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
+#include "app/shell/start/SceneBackend.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
@@ -19,6 +20,8 @@ using namespace keystrel;
 // of the built-in texts, or of one text given on the command line: for typing a known text under Xvfb
 // and for looking at the page without the rest of the window.
 int main(int argc, char* argv[]) {
+    // The scene-graph backend the application itself would choose on this machine.
+    chooseSceneBackend();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("practice-page-preview"));
     QGuiApplication::setOrganizationName(QStringLiteral("Keystrel"));
