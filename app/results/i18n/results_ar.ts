@@ -140,6 +140,14 @@
         <source>No long pauses</source>
         <translation>لا توقّفات طويلة</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 ث</translation>
+    </message>
 </context>
 <context>
     <name>HeatmapLegend</name>
@@ -287,6 +295,66 @@
     <message>
         <source>Total Characters</source>
         <translation>مجموع الحروف</translation>
+    </message>
+    <message>
+        <source>Steady Start!</source>
+        <translation>بداية ثابتة!</translation>
+    </message>
+    <message>
+        <source>You&apos;re off to a steady start. Keep pushing forward! Every step counts!</source>
+        <translation>بدأت بداية ثابتة. واصل التقدّم! كل خطوة مهمة!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>تزداد سرعتك!</translation>
+    </message>
+    <message>
+        <source>You&apos;re gaining momentum. Keep it up! You&apos;re doing better than you think!</source>
+        <translation>إنك تكتسب الزخم. واصل! أداؤك أفضل مما تظن!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>وتيرة رائعة!</translation>
+    </message>
+    <message>
+        <source>You&apos;re doing great! Keep maintaining this pace! Consistency is key!</source>
+        <translation>أداؤك رائع! حافظ على هذه الوتيرة! الثبات هو المفتاح!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>سرعة رائعة!</translation>
+    </message>
+    <message>
+        <source>Fantastic! You&apos;re moving faster than most! Keep up the excellent work!</source>
+        <translation>رائع! أنت أسرع من معظم الناس! واصل عملك الممتاز!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>سرعة مبهرة!</translation>
+    </message>
+    <message>
+        <source>Impressive speed! Keep up the excellent work! You&apos;re on fire!</source>
+        <translation>سرعة مبهرة! واصل عملك الممتاز! أنت في أوج تألقك!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>سرعة خاطفة!</translation>
+    </message>
+    <message>
+        <source>You&apos;re blazing through! Amazing job! You&apos;re unstoppable!</source>
+        <translation>أنت تنطلق بسرعة خاطفة! عمل مذهل! لا شيء يوقفك!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>سرعة البرق!</translation>
+    </message>
+    <message>
+        <source>Incredible! You&apos;re at lightning speed! You&apos;re a true champion!</source>
+        <translation>مذهل! سرعتك كالبرق! أنت بطل حقيقي!</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>ك/د</translation>
     </message>
 </context>
 <context>
@@ -442,6 +510,10 @@
     <message>
         <source>Type &quot;%1&quot; on its own, %2 times</source>
         <translation>اكتب «%1» وحدها، مرات التكرار: %2</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>ك/د</translation>
     </message>
 </context>
 <context>

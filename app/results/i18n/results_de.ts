@@ -140,6 +140,14 @@
         <source>No long pauses</source>
         <translation>Keine langen Pausen</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>HeatmapLegend</name>
@@ -287,6 +295,66 @@
     <message>
         <source>Total Characters</source>
         <translation>Zeichen gesamt</translation>
+    </message>
+    <message>
+        <source>Steady Start!</source>
+        <translation>Solider Start!</translation>
+    </message>
+    <message>
+        <source>You&apos;re off to a steady start. Keep pushing forward! Every step counts!</source>
+        <translation>Du bist solide gestartet. Bleib dran! Jeder Schritt zählt!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>Du kommst in Fahrt!</translation>
+    </message>
+    <message>
+        <source>You&apos;re gaining momentum. Keep it up! You&apos;re doing better than you think!</source>
+        <translation>Du kommst in Fahrt. Weiter so! Du bist besser, als du denkst!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>Tolles Tempo!</translation>
+    </message>
+    <message>
+        <source>You&apos;re doing great! Keep maintaining this pace! Consistency is key!</source>
+        <translation>Das läuft super! Halte dieses Tempo! Beständigkeit ist der Schlüssel!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>Fantastisches Tempo!</translation>
+    </message>
+    <message>
+        <source>Fantastic! You&apos;re moving faster than most! Keep up the excellent work!</source>
+        <translation>Fantastisch! Du bist schneller als die meisten! Mach weiter so!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>Beeindruckendes Tempo!</translation>
+    </message>
+    <message>
+        <source>Impressive speed! Keep up the excellent work! You&apos;re on fire!</source>
+        <translation>Beeindruckendes Tempo! Mach weiter so! Du bist in Topform!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>Rasend schnell!</translation>
+    </message>
+    <message>
+        <source>You&apos;re blazing through! Amazing job! You&apos;re unstoppable!</source>
+        <translation>Du fegst nur so durch! Großartig! Dich hält nichts auf!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>Blitzschnell!</translation>
+    </message>
+    <message>
+        <source>Incredible! You&apos;re at lightning speed! You&apos;re a true champion!</source>
+        <translation>Unglaublich! Du tippst blitzschnell! Du bist ein echter Champion!</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>WpM</translation>
     </message>
 </context>
 <context>
@@ -442,6 +510,10 @@
     <message>
         <source>Type &quot;%1&quot; on its own, %2 times</source>
         <translation>„%1“ einzeln tippen, %2-mal</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>WpM</translation>
     </message>
 </context>
 <context>

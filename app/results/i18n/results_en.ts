@@ -140,6 +140,14 @@
         <source>No long pauses</source>
         <translation>No long pauses</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
 </context>
 <context>
     <name>HeatmapLegend</name>
@@ -287,6 +295,66 @@
     <message>
         <source>Total Characters</source>
         <translation>Total Characters</translation>
+    </message>
+    <message>
+        <source>Steady Start!</source>
+        <translation>Steady Start!</translation>
+    </message>
+    <message>
+        <source>You&apos;re off to a steady start. Keep pushing forward! Every step counts!</source>
+        <translation>You&apos;re off to a steady start. Keep pushing forward! Every step counts!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>Gaining Momentum!</translation>
+    </message>
+    <message>
+        <source>You&apos;re gaining momentum. Keep it up! You&apos;re doing better than you think!</source>
+        <translation>You&apos;re gaining momentum. Keep it up! You&apos;re doing better than you think!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>Great Pace!</translation>
+    </message>
+    <message>
+        <source>You&apos;re doing great! Keep maintaining this pace! Consistency is key!</source>
+        <translation>You&apos;re doing great! Keep maintaining this pace! Consistency is key!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>Fantastic Speed!</translation>
+    </message>
+    <message>
+        <source>Fantastic! You&apos;re moving faster than most! Keep up the excellent work!</source>
+        <translation>Fantastic! You&apos;re moving faster than most! Keep up the excellent work!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>Impressive Speed!</translation>
+    </message>
+    <message>
+        <source>Impressive speed! Keep up the excellent work! You&apos;re on fire!</source>
+        <translation>Impressive speed! Keep up the excellent work! You&apos;re on fire!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>Blazing Fast!</translation>
+    </message>
+    <message>
+        <source>You&apos;re blazing through! Amazing job! You&apos;re unstoppable!</source>
+        <translation>You&apos;re blazing through! Amazing job! You&apos;re unstoppable!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>Lightning Speed!</translation>
+    </message>
+    <message>
+        <source>Incredible! You&apos;re at lightning speed! You&apos;re a true champion!</source>
+        <translation>Incredible! You&apos;re at lightning speed! You&apos;re a true champion!</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>WPM</translation>
     </message>
 </context>
 <context>
@@ -442,6 +510,10 @@
     <message>
         <source>Type &quot;%1&quot; on its own, %2 times</source>
         <translation>Type &quot;%1&quot; on its own, %2 times</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>WPM</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,14 @@
         <source>No long pauses</source>
         <translation>Sin pausas largas</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>HeatmapLegend</name>
@@ -287,6 +295,66 @@
     <message>
         <source>Total Characters</source>
         <translation>Caracteres en total</translation>
+    </message>
+    <message>
+        <source>Steady Start!</source>
+        <translation>¡Buen comienzo!</translation>
+    </message>
+    <message>
+        <source>You&apos;re off to a steady start. Keep pushing forward! Every step counts!</source>
+        <translation>Has empezado con paso firme. ¡Sigue adelante! ¡Cada paso cuenta!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>¡Cogiendo ritmo!</translation>
+    </message>
+    <message>
+        <source>You&apos;re gaining momentum. Keep it up! You&apos;re doing better than you think!</source>
+        <translation>Estás cogiendo ritmo. ¡Sigue así! ¡Lo haces mejor de lo que crees!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>¡Buen ritmo!</translation>
+    </message>
+    <message>
+        <source>You&apos;re doing great! Keep maintaining this pace! Consistency is key!</source>
+        <translation>¡Lo estás haciendo genial! ¡Mantén este ritmo! ¡La constancia es la clave!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>¡Velocidad fantástica!</translation>
+    </message>
+    <message>
+        <source>Fantastic! You&apos;re moving faster than most! Keep up the excellent work!</source>
+        <translation>¡Fantástico! ¡Vas más rápido que la mayoría! ¡Sigue con este excelente trabajo!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>¡Velocidad impresionante!</translation>
+    </message>
+    <message>
+        <source>Impressive speed! Keep up the excellent work! You&apos;re on fire!</source>
+        <translation>¡Velocidad impresionante! ¡Sigue con este excelente trabajo! ¡Estás que ardes!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>¡A toda velocidad!</translation>
+    </message>
+    <message>
+        <source>You&apos;re blazing through! Amazing job! You&apos;re unstoppable!</source>
+        <translation>¡Vas a toda velocidad! ¡Un trabajo increíble! ¡Nadie te para!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>¡Velocidad de rayo!</translation>
+    </message>
+    <message>
+        <source>Incredible! You&apos;re at lightning speed! You&apos;re a true champion!</source>
+        <translation>¡Increíble! ¡Escribes a la velocidad del rayo! ¡Eres un auténtico campeón!</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>PPM</translation>
     </message>
 </context>
 <context>
@@ -442,6 +510,10 @@
     <message>
         <source>Type &quot;%1&quot; on its own, %2 times</source>
         <translation>Escribir «%1» por separado, %2 veces</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>PPM</translation>
     </message>
 </context>
 <context>

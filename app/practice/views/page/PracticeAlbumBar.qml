@@ -57,10 +57,25 @@ Rectangle {
             spacing: 12
             Layout.fillWidth: true
 
-            AlbumCover {
-                url: root.step.coverURL
-                size: 52
+            // The album's cover stands here: a plain square until the albums' own cover view joins the
+            // practice page.
+            Rectangle {
+                objectName: "albumCoverPlaceholder"
+                implicitWidth: 52
+                implicitHeight: 52
                 radius: 10
+                color: ColorTokens.cardFillSecondary
+                border.width: 1
+                border.color: ColorTokens.cardStroke
+                Accessible.ignored: true
+
+                SymbolImage {
+                    anchors.centerIn: parent
+                    width: 21
+                    height: 21
+                    name: "square.stack"
+                    color: ColorTokens.secondaryLabel
+                }
             }
             ColumnLayout {
                 spacing: 2

@@ -7,6 +7,7 @@ import Keystrel.Results
 // the race status, in a row of equal tiles.
 ClampedRowLayout {
     id: root
+    mirrored: LayoutMirroring.enabled
 
     property bool isRanked: false
     property int wpm: 0
