@@ -1,6 +1,7 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
+//                         [--sample-leaderboards]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. Every
@@ -9,6 +10,7 @@
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
 #include "tools/fake-service/ProfileEndpoints.h"
+#include "tools/fake-service/SampleLeaderboards.h"
 #include "tools/fake-service/SyncEndpoints.h"
 
 #include <charconv>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -29,7 +32,7 @@ bool readNumber(std::string_view text, long& value) {
 
 int usage() {
     std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-                 "[--refresh-lifetime SECONDS]\n";
+                 "[--refresh-lifetime SECONDS] [--sample-leaderboards]\n";
     return 2;
 }
 
@@ -38,8 +41,13 @@ int usage() {
 int main(int argc, char** argv) {
     keystrel::testing::FakeService::Options options;
     std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
+    bool sampleLeaderboards = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--sample-leaderboards") {
+            sampleLeaderboards = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return usage();
         }
@@ -72,6 +80,10 @@ int main(int argc, char** argv) {
 
     try {
         keystrel::testing::FakeService service(std::move(options));
+        std::optional<keystrel::testing::SampleLeaderboards> leaderboards;
+        if (sampleLeaderboards) {
+            leaderboards.emplace(service);
+        }
         const keystrel::testing::ContentEndpoints content(service);
         const keystrel::testing::SyncEndpoints sync(service);
         const keystrel::testing::ProfileEndpoints profiles(service);

@@ -22,11 +22,12 @@ trap '[ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The fake service on a port of its own, for the shots that set SERVICE.
 port=$((20000 + $$ % 20000))
-"$fake" --port "$port" --certificate "$work/fake-service.pem" >"$work/fake-service.log" 2>&1 &
+"$fake" --port "$port" --certificate "$work/fake-service.pem" --sample-leaderboards >"$work/fake-service.log" 2>&1 &
 fake_pid=$!
 for _ in $(seq 50); do [ -s "$work/fake-service.pem" ] && break; sleep 0.1; done
 
-# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS.
+# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS,
+# scroll:X,CLICKS (the mouse wheel down at x X).
 steps() {
     local display=$1 step
     for step in ${STEPS:-}; do
@@ -34,6 +35,7 @@ steps() {
             click:*) local at=${step#click:}; DISPLAY=":$display" xdotool mousemove "${at%,*}" "${at#*,}" click 1 ;;
             type:*) DISPLAY=":$display" xdotool type --delay 30 "${step#type:}" ;;
             key:*) DISPLAY=":$display" xdotool key "${step#key:}" ;;
+            scroll:*) local by=${step#scroll:}; DISPLAY=":$display" xdotool mousemove "${by%%,*}" 500 click --repeat "${by#*,}" --delay 15 5 ;;
             wait:*) sleep "${step#wait:}" ;;
         esac
         sleep 0.6
@@ -104,6 +106,10 @@ for theme in light dark; do
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"
     shot "progress-$theme" "$theme" "" true "ctrl+4"
     shot "leaderboard-$theme" "$theme" "" true "ctrl+l"
+    # The sample racers' board: the podium and list, a racer's profile, and a public profile down the list.
+    SERVICE=1 shot "leaderboard-board-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 STEPS="wait:2 click:700,325" shot "leaderboard-profile-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 STEPS="wait:2 scroll:745,40 click:700,330" shot "leaderboard-list-$theme" "$theme" "" true "ctrl+l"
     shot "albums-$theme" "$theme" "" true "ctrl+s"
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
 done
@@ -120,6 +126,12 @@ for theme in light dark; do
     SERVICE=1 STEPS="$account click:1124,313 type:nobody@example.com key:Tab type:wrong key:Return wait:1.5" \
         shot "account-sheet-failure-$theme" "$theme" "" true ""
 done
+# The sync status's details against the fake service once the launch sync is done; the sync button sits
+# left of the account button.
+for theme in light dark; do
+    SERVICE=1 STEPS="wait:1 click:1196,66" shot "sync-details-$theme" "$theme" "" true ""
+done
 shot "welcome-arabic" light ar false ""
 shot "home-arabic" light ar true ""
 shot "shortcuts-arabic" light ar true "ctrl+slash" "اختصارات لوحة المفاتيح"
+SERVICE=1 STEPS="wait:2" shot "leaderboard-arabic" light ar true "ctrl+l"

@@ -7,6 +7,7 @@
 #include "app/account/session/AccountModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
+#include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
@@ -23,6 +24,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/sync/bridge/AppSynchronisers.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -178,11 +180,10 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    SyncContext syncing;
-    syncing.account = m_account;
-    m_syncPass = std::make_unique<SyncPass>(syncing);
+    buildSync(m_underTest ? std::nullopt : secretsFile());
     probe.mark("models");
 
     if (!m_underTest) {
@@ -366,10 +367,12 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
+        {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();
@@ -396,6 +399,7 @@ QQuickWindow* KeystrelApp::mainWindow() const {
 }
 
 void KeystrelApp::prepareToQuit() {
+    m_synchronisers->stop();
     if (m_telemetry && !m_telemetryHandedOver) {
         m_telemetry->stop();
         m_telemetry->persistPending();

@@ -5,6 +5,8 @@ import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Leaderboard
+import Keystrel.Sync
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -27,9 +29,11 @@ ApplicationWindow {
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
+    property SyncStatus syncStatus: null
     property QtObject customization: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
+    property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -41,6 +45,7 @@ ApplicationWindow {
     })
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
     readonly property string accountEmail: account && account.account ? account.account.email : ""
+    readonly property string accountCountry: account && account.account ? account.account.country : ""
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
@@ -83,7 +88,10 @@ ApplicationWindow {
         case "progress":
             return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
                             : placeholder("barChart")
-        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "leaderboard":
+            return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
+                                   properties: { model: leaderboard } }
+                               : placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
@@ -115,6 +123,8 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        if (leaderboard)
+            leaderboard.isAvailable = isOnServer
     }
 
     // The practice page names its text and the text's author.
@@ -159,7 +169,14 @@ ApplicationWindow {
 
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
-    onAccountEmailChanged: if (customization) customization.reload()
+    onAccountEmailChanged: {
+        if (customization)
+            customization.reload()
+        if (leaderboard)
+            leaderboard.forgetStoredCountry()
+    }
+    // The board of the user's country follows a change of it made in the account.
+    onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
 
     Connections {
         target: window.navigation
@@ -184,9 +201,18 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // The sync status follows whether the current account exists on the service.
+    Binding {
+        when: window.syncStatus !== null
+        target: window.syncStatus
+        property: "isOnServer"
+        value: window.isOnServer
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
+        onHasRankedDealerChanged: window.publishAvailability()
     }
 
     menuBar: AppMenuBar {
@@ -241,6 +267,7 @@ ApplicationWindow {
                     anchors.right: parent.right
                     practice: practiceBridge
                     account: window.account
+                    syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
