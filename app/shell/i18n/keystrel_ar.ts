@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>عرض الجولة الترحيبية</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>تخصيص البطاقة</translation>
     </message>

@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Einführung zeigen</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Karte gestalten</translation>
     </message>

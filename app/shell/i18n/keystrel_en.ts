@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Show Welcome Tour</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Customize Card</translation>
     </message>

@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Mostrar la bienvenida</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Personalizar tarjeta</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "app/progress/views/ProgressModel.h"
 #include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
+#include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -174,6 +175,14 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         },
         this);
     m_settings->applyTheme();
+    m_notificationAccess = new NotificationAccess(
+        [this](std::function<void(bool)> answer) {
+            m_reminders->queryAuthorization(
+                [answer = std::move(answer)](NotificationReminders::Authorization status) {
+                    answer(status == NotificationReminders::Authorization::authorized);
+                });
+        },
+        NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
     makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
     makeLibraryModels();
@@ -369,6 +378,8 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
         {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
+        {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},
+        {QStringLiteral("notifications"), QVariant::fromValue(m_notificationAccess)},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
