@@ -11,7 +11,10 @@
 #include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
@@ -159,6 +162,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -242,6 +246,8 @@ void KeystrelApp::planReminder() {
         });
 }
 
+// The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
+// the page's race list takes its rows in the progress page's form.
 void KeystrelApp::makePracticeModel() {
     PracticeServices services;
     services.database = m_database;
@@ -254,6 +260,15 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
+    m_practice->setTypist(Racer{tr("Guest").toStdString()});
+    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+        std::vector<RaceFigures> figures;
+        figures.reserve(races.size());
+        for (const auto& race : races) {
+            figures.push_back(raceFigures(race));
+        }
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+    });
 }
 
 void KeystrelApp::makeLibraryModels() {

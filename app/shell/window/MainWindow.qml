@@ -83,7 +83,9 @@ ApplicationWindow {
         case "home":
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
-        case "practice": return placeholder("laptop")
+        case "practice":
+            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+                            : placeholder("laptop")
         case "customTexts":
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
                                    properties: { model: customTexts } }
@@ -134,7 +136,10 @@ ApplicationWindow {
             albums.isAvailable = isOnServer
     }
 
-    title: qsTr("Keystrel")
+    // The practice page names its text and the text's author.
+    title: page.item && page.item.windowTitle
+           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+           : qsTr("Keystrel")
     width: 1300
     height: 840
     minimumWidth: 900
