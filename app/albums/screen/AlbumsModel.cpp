@@ -10,6 +10,7 @@
 #include "app/albums/CoverImages.h"
 
 #include <QQmlEngine>
+#include <unordered_set>
 
 namespace keystrel {
 
@@ -29,6 +30,7 @@ AlbumsModel::AlbumsModel(AlbumsServices services, QObject* parent)
         services_.scheduler, *services_.clock,
         [](const QUrl& url) { return CoverImages::shared().largestCachedImage(url); }, this);
     browse_ = new AlbumBrowseModel(this, this);
+    storeAlbums_ = new AlbumCardList(this);
 }
 
 AlbumsModel::~AlbumsModel() {
@@ -170,10 +172,22 @@ void AlbumsModel::setStoreState(AlbumLoadState state) {
 }
 
 void AlbumsModel::setSections(std::vector<Storefront::Section> sections) {
-    if (sections_ != sections) {
-        sections_ = std::move(sections);
-        emit sectionsChanged();
+    if (sections_ == sections) {
+        return;
     }
+    sections_ = std::move(sections);
+    std::vector<AlbumReference> albums;
+    std::unordered_set<Uuid> listed;
+    for (const Storefront::Section& section : sections_) {
+        for (const Storefront::Item& item : section.items) {
+            const auto* album = std::get_if<AlbumReference>(&item);
+            if (album && listed.insert(album->id).second) {
+                albums.push_back(*album);
+            }
+        }
+    }
+    storeAlbums_->setAlbums(std::move(albums));
+    emit sectionsChanged();
 }
 
 void AlbumsModel::loadStore() {

@@ -92,9 +92,13 @@ public:
     // Where the cover stands now: x, y, width, height and radius; an empty map when nothing flies.
     Q_INVOKABLE [[nodiscard]] QVariantMap currentFrame() const;
     [[nodiscard]] FlightFrame frameAt(int64_t ticks) const;
+    [[nodiscard]] FlightFrame currentFlightFrame() const { return frameAt(clock_.now()); }
 
 signals:
     void flightChanged();
+    // Asked just before a flight of the album starts: tiles inside a scrolled list tell no movement, so each
+    // source and destination of the album reports where it stands now.
+    void aboutToFly(const QString& albumID);
     void isEnabledChanged();
 
 private:
@@ -103,6 +107,10 @@ private:
     // Ends the flight with `token` after `delay`, unless it has landed meanwhile when `onlyWaiting`.
     void endLater(std::chrono::milliseconds delay, std::uint64_t token, bool onlyWaiting);
     void cancelEnding();
+    // Ends the flight there is and announces one for the album; false when flights are off.
+    bool startFlight(const QString& albumID);
+    // The album's tile with the largest picture of its cover in memory; none without either.
+    [[nodiscard]] std::optional<std::pair<Source, QImage>> tilePicture(const QString& albumID) const;
 
     std::shared_ptr<TaskScheduling> scheduler_;
     const TypingClock& clock_;

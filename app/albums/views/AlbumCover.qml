@@ -1,17 +1,14 @@
 import QtQuick
-import QtQuick.Window
 import Keystrel.UI
-import Keystrel.Shell
+import Keystrel.Albums
 
-// A square album cover with rounded corners and a thin border: a tinted placeholder with the stack symbol,
-// and over it the cover picture from the cover cache, which fades in once it is there. Never announced.
+// The square, rounded cover of an album: a placeholder until the picture is there, which then fades in.
 Item {
     id: root
 
-    // Empty draws the placeholder alone.
     property url url
-    property real size: 78
-    property real radius: 13
+    property real size: 64
+    property real radius: 10
 
     width: size
     height: size
@@ -20,33 +17,45 @@ Item {
     Accessible.ignored: true
 
     Rectangle {
+        objectName: "placeholder"
         anchors.fill: parent
         radius: root.radius
-        opacity: 0.35
+        visible: !bitmap.hasImage || bitmap.opacity < 1
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(ColorTokens.accent, 1.3) }
-            GradientStop { position: 1; color: ColorTokens.accent }
+            GradientStop { position: 0; color: Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.35) }
+            GradientStop { position: 1; color: Qt.rgba(ColorTokens.accent.r * 0.7, ColorTokens.accent.g * 0.7, ColorTokens.accent.b, 0.35) }
+        }
+
+        SymbolImage {
+            anchors.centerIn: parent
+            width: root.size * 0.3
+            height: width
+            name: "square.stack.fill"
+            color: Qt.rgba(1, 1, 1, 0.85)
         }
     }
 
-    SymbolImage {
-        anchors.centerIn: parent
-        width: root.size * 0.3
-        height: width
-        name: "square.stack.fill"
-        color: Qt.rgba(1, 1, 1, 0.85)
-    }
-
-    ServicePicture {
-        objectName: "picture"
+    CoverBitmap {
+        id: bitmap
+        objectName: "bitmap"
         anchors.fill: parent
+        url: root.url
         radius: root.radius
-        pixels: Math.ceil(root.size * Screen.devicePixelRatio)
-        source: root.url
-        opacity: hasPicture ? 1 : 0
-        Behavior on opacity {
-            enabled: !Appearance.motionReduced
-            NumberAnimation { duration: 200; easing.type: Easing.OutQuad }
+        visible: hasImage
+        onRevealed: {
+            if (Appearance.motionReduced)
+                return
+            opacity = 0
+            fadeIn.restart()
+        }
+
+        NumberAnimation {
+            id: fadeIn
+            target: bitmap
+            property: "opacity"
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCubic
         }
     }
 

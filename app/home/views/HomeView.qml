@@ -5,6 +5,7 @@ import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Home
 import Keystrel.Leaderboard
+import Keystrel.Practice
 
 // The home page: one scrolling column of the home sections in a fixed order, fed by the home model, the
 // notices, the account and the customization. Showing the page loads the local figures and the online

@@ -5,13 +5,17 @@
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
 #include "app/account/session/AccountModel.h"
+#include "app/albums/screen/AlbumsModel.h"
 #include "app/home/screen/HomeModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
@@ -159,6 +163,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -191,6 +196,8 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     buildSync(m_underTest ? std::nullopt : secretsFile());
+    // After the synchronisers, which pull an album's progress when it is downloaded.
+    makeAlbums();
     probe.mark("models");
 
     if (!m_underTest) {
@@ -241,6 +248,8 @@ void KeystrelApp::planReminder() {
         });
 }
 
+// The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
+// the page's race list takes its rows in the progress page's form.
 void KeystrelApp::makePracticeModel() {
     PracticeServices services;
     services.database = m_database;
@@ -253,6 +262,15 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
+    m_practice->setTypist(Racer{tr("Guest").toStdString()});
+    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+        std::vector<RaceFigures> figures;
+        figures.reserve(races.size());
+        for (const auto& race : races) {
+            figures.push_back(raceFigures(race));
+        }
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+    });
 }
 
 void KeystrelApp::makeLibraryModels() {
@@ -359,6 +377,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
         {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
+        {QStringLiteral("albums"), QVariant::fromValue(m_albums)},
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},

@@ -22,6 +22,7 @@ ApplicationWindow {
     property AppToasts toasts
     property NoticesModel notices
     property HomeModel home
+    property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
@@ -85,7 +86,9 @@ ApplicationWindow {
             return { source: "qrc:/qt/qml/Keystrel/Home/HomeView.qml",
                      properties: { model: home, notices: notices, account: account, customization: customization,
                                     isBetaBuild: settings.isPreRelease } }
-        case "practice": return placeholder("laptop")
+        case "practice":
+            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+                            : placeholder("laptop")
         case "customTexts":
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
                                    properties: { model: customTexts } }
@@ -97,7 +100,9 @@ ApplicationWindow {
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
                                    properties: { model: leaderboard } }
                                : placeholder("firstPlaceMedal")
-        case "albums": return placeholder("cardFileBox")
+        case "albums":
+            return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
+                          : placeholder("cardFileBox")
         default: return placeholder("sportsMedal")
         }
     }
@@ -130,10 +135,15 @@ ApplicationWindow {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
         if (leaderboard)
             leaderboard.isAvailable = isOnServer
+        if (albums)
+            albums.isAvailable = isOnServer
         home.isOnlineAvailable = isOnServer
     }
 
-    title: qsTr("Keystrel")
+    // The practice page names its text and the text's author.
+    title: page.item && page.item.windowTitle
+           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+           : qsTr("Keystrel")
     width: 1300
     height: 840
     minimumWidth: 900
@@ -185,6 +195,8 @@ ApplicationWindow {
             customization.reload()
         if (leaderboard)
             leaderboard.forgetStoredCountry()
+        if (albums)
+            albums.forgetAccount()
     }
     // The board of the user's country follows a change of it made in the account.
     onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
