@@ -198,6 +198,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     buildSync(m_underTest ? std::nullopt : secretsFile());
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();
+    m_home->setAlbums(m_albums);
     probe.mark("models");
 
     if (!m_underTest) {
