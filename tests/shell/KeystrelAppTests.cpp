@@ -214,6 +214,10 @@ TEST(KeystrelApp, TheHomePageFollowsThePracticeModelAndStartsItsRuns) {
     app.home().startPractice();
     EXPECT_EQ(app.navigation().screen(), "practice");
     EXPECT_EQ(app.practice().mode(), PracticeModel::Mode::practice);
+    app.home().openMyAlbums();
+    EXPECT_EQ(app.navigation().screen(), "albums");
+    ASSERT_NE(app.home().albums(), nullptr);
+    EXPECT_EQ(app.home().albums()->tab(), AlbumsModel::Tab::mine);
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
