@@ -29,16 +29,6 @@ template <class Value, class Signal> void assign(HomeModel* model, Value& field,
     emit(model->*signal)();
 }
 
-bool isCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Cancelled&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace
 
 HomeModel::HomeModel(HomeServices services, QObject* parent)
