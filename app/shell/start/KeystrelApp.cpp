@@ -10,6 +10,8 @@
 #include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/profile/session/AchievementsModel.h"
+#include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/shell/links/SocialLinks.h"
@@ -176,10 +178,12 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
     buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
+    buildProfile();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     SyncContext syncing;
     syncing.account = m_account;
+    syncing.customization = m_customization;
     m_syncPass = std::make_unique<SyncPass>(syncing);
     probe.mark("models");
 
@@ -354,6 +358,8 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
         {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
+        {QStringLiteral("achievements"), QVariant::fromValue(m_achievements)},
+        {QStringLiteral("customization"), QVariant::fromValue(m_customization)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},

@@ -22,6 +22,7 @@ class QQuickWindow;
 namespace keystrel {
 
 class AccountModel;
+class AchievementsModel;
 class AppDatabase;
 class AppNavigation;
 class AppSettings;
@@ -30,6 +31,7 @@ class AppUpdater;
 class AuthSession;
 class CrashReporter;
 class CustomTextsModel;
+class CustomizationModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
@@ -75,6 +77,8 @@ public:
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
     [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
+    [[nodiscard]] AchievementsModel& achievements() const { return *m_achievements; }
+    [[nodiscard]] CustomizationModel& customization() const { return *m_customization; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
@@ -91,6 +95,8 @@ private:
                       const std::function<std::optional<std::string>(std::string_view)>& secret);
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
     void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
+    // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).
+    void buildProfile();
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
     void makePracticeModel();
@@ -121,6 +127,8 @@ private:
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
     LeaderboardModel* m_leaderboard = nullptr;
+    AchievementsModel* m_achievements = nullptr;
+    CustomizationModel* m_customization = nullptr;
     // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
     QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;

@@ -6,6 +6,7 @@ import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
+import Keystrel.Profile
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -28,7 +29,8 @@ ApplicationWindow {
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
-    property QtObject customization: null
+    property CustomizationModel customization: null
+    property AchievementsModel achievements: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
     property LeaderboardModel leaderboard: null
@@ -86,16 +88,26 @@ ApplicationWindow {
                             : placeholder("barChart")
         case "leaderboard":
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
-                                   properties: { model: leaderboard } }
+                                   properties: { model: leaderboard, canCustomizeCard: customization !== null } }
                                : placeholder("firstPlaceMedal")
         case "albums": return placeholder("cardFileBox")
-        default: return placeholder("sportsMedal")
+        default:
+            return achievements ? { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
+                                    properties: { model: achievements, customization: customization,
+                                                  wearer: Qt.binding(() => window.wearer) } }
+                                : placeholder("sportsMedal")
         }
     }
 
     function showPage() {
         const shown = pageFor(navigation.screen)
         page.setSource(shown.source, shown.properties)
+    }
+
+    // "Customize Card…" wherever it is offered.
+    function customizeCard() {
+        telemetry.track("UserDashboard_CustomizeCardClicked")
+        customization.setSheet("cardStyle")
     }
 
     function openLink(link) {
@@ -163,6 +175,8 @@ ApplicationWindow {
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
     onAccountEmailChanged: {
+        if (achievements)
+            achievements.reload()
         if (customization)
             customization.reload()
         if (leaderboard)
@@ -255,6 +269,9 @@ ApplicationWindow {
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
                     onShowAchievements: window.navigation.setScreen("achievements")
+                    offersCustomization: window.customization !== null
+                    onChangeAvatar: window.customization.setSheet("avatars")
+                    onCustomizeCard: window.customizeCard()
                 }
 
                 // Only the shown page exists, read from its file when it is first shown; switching screens
@@ -267,7 +284,12 @@ ApplicationWindow {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     Component.onCompleted: window.showPage()
-                    onLoaded: if (item.openLink) item.openLink.connect(link => window.openLink(link))
+                    onLoaded: {
+                        if (item.openLink)
+                            item.openLink.connect(link => window.openLink(link))
+                        if (item.customizeCard)
+                            item.customizeCard.connect(() => window.customizeCard())
+                    }
                 }
 
                 ToastStack {
@@ -275,6 +297,9 @@ ApplicationWindow {
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer
+                    achievementToast: Component {
+                        AchievementToast {}
+                    }
                 }
             }
         }
@@ -323,6 +348,7 @@ ApplicationWindow {
 
     SheetFrame {
         objectName: "customizationSheet"
+        framed: false
         shown: window.customization !== null && window.customization.sheet !== ""
         onDismissed: {
             window.customization.setSheet("")
@@ -332,10 +358,48 @@ ApplicationWindow {
             }
         }
 
-        sheet: PlaceholderSheet {
-            title: window.customization && window.customization.sheet === "cardStyle" ? qsTr("Customize Card")
-                                                                                      : qsTr("Change Avatar")
-            onDone: window.customization.setSheet("")
+        // The picker hands over to the editor in the same sheet; a closing sheet keeps what it showed.
+        sheet: Component {
+            Loader {
+                id: shownSheet
+                property string kind: ""
+                sourceComponent: kind === "" ? null : kind === "cardStyle" ? cardStyleSheet : avatarSheet
+                Component.onCompleted: kind = window.customization.sheet || "avatars"
+
+                Connections {
+                    target: window.customization
+                    function onSheetChanged() {
+                        if (window.customization.sheet !== "")
+                            shownSheet.kind = window.customization.sheet
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: avatarSheet
+
+            AvatarPickerSheet {
+                model: window.customization
+                achievements: window.achievements
+                wearer: window.wearer
+                canChangeProfilePicture: window.account !== null && window.account.state !== "sessionEnded"
+                tier: AvatarCatalogue.tierOf(window.customization.avatarID)
+                onChangeProfilePicture: {
+                    window.opensProfilePictureAfterAvatar = true
+                    window.customization.setSheet("")
+                }
+                onCustomizeCard: window.customizeCard()
+                onClose: window.customization.setSheet("")
+            }
+        }
+        Component {
+            id: cardStyleSheet
+
+            PlaceholderSheet {
+                title: qsTr("Customize Card")
+                onDone: window.customization.setSheet("")
+            }
         }
     }
 
