@@ -396,9 +396,10 @@ ApplicationWindow {
         Component {
             id: cardStyleSheet
 
-            PlaceholderSheet {
-                title: qsTr("Customize Card")
-                onDone: window.customization.setSheet("")
+            CardStyleEditor {
+                model: window.customization
+                wearer: window.wearer
+                onClose: window.customization.setSheet("")
             }
         }
     }
