@@ -175,13 +175,7 @@ protected:
     std::shared_ptr<HeldWork> practiceWork = std::make_shared<HeldWork>();
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     std::shared_ptr<ScriptedBoard> board = std::make_shared<ScriptedBoard>();
     std::unique_ptr<PracticeModel> practice;
 

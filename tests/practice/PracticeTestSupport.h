@@ -283,13 +283,7 @@ protected:
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
     std::shared_ptr<ScriptedDealer> dealer = std::make_shared<ScriptedDealer>();
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     std::vector<std::string> announced;
 
 private:

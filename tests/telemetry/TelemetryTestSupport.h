@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -143,5 +144,14 @@ protected:
     std::atomic<bool> allowed{true};
     CapturedLog log;
 };
+
+// A telemetry client for tests of other layers: its uploads succeed and its log goes nowhere.
+inline std::shared_ptr<Telemetry> quietTelemetry() {
+    Telemetry::Options options;
+    options.connection = testConnection;
+    options.uploader = std::make_shared<ScriptedUploader>();
+    options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
+    return std::make_shared<Telemetry>(std::move(options));
+}
 
 } // namespace keystrel::testing

@@ -109,7 +109,7 @@ for theme in light dark; do
     # The sample racers' board: the podium and list, a racer's profile, and a public profile down the list.
     SERVICE=1 shot "leaderboard-board-$theme" "$theme" "" true "ctrl+l"
     SERVICE=1 STEPS="wait:2 click:700,325" shot "leaderboard-profile-$theme" "$theme" "" true "ctrl+l"
-    SERVICE=1 STEPS="wait:2 scroll:745,40 click:700,290" shot "leaderboard-list-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 STEPS="wait:2 scroll:745,40 click:700,330" shot "leaderboard-list-$theme" "$theme" "" true "ctrl+l"
     shot "albums-$theme" "$theme" "" true "ctrl+s"
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
 done

@@ -8,8 +8,8 @@
 
 namespace keystrel {
 
-// The leaderboard asks the service through the session and links to the service's own website. There is no
-// practice model at start-up yet, so the board is read for the default practice language until there is.
+// The leaderboard reads the board of the practice language through the session and links to the service's
+// own website.
 void KeystrelApp::buildLeaderboard(const std::optional<std::filesystem::path>& secrets) {
     LeaderboardModel::Services services;
     std::shared_ptr<LeaderboardLoading> loader;
@@ -24,7 +24,7 @@ void KeystrelApp::buildLeaderboard(const std::optional<std::filesystem::path>& s
             // The account's start-up has said why the settings are unusable; the link is left out.
         }
     }
-    m_leaderboard = new LeaderboardModel(nullptr, std::move(loader), std::move(services), this);
+    m_leaderboard = new LeaderboardModel(m_practice, std::move(loader), std::move(services), this);
 }
 
 } // namespace keystrel

@@ -211,6 +211,7 @@ ApplicationWindow {
     PracticeBridge {
         id: practiceBridge
         model: window.practice
+        onHasRankedDealerChanged: window.publishAvailability()
     }
 
     menuBar: AppMenuBar {

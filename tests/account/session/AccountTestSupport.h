@@ -81,13 +81,7 @@ protected:
         return user;
     }
 
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     ProfileEndpoints profiles{service};
     std::shared_ptr<AuthSession> session;
 
