@@ -107,13 +107,7 @@ protected:
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     StillCountdowns countdowns;
     ToastQueue toasts{[] { return std::chrono::nanoseconds(0); }, countdowns};
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
 };
 
 } // namespace keystrel::testing

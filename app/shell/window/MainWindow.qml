@@ -49,6 +49,8 @@ ApplicationWindow {
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
+    // Where the profile picture sheet was opened from, for its usage event.
+    property string profilePictureSource: "AccountMenu"
     // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
     property AuthFlowModel authFlow: null
     property bool showsAuthFlow: false
@@ -268,7 +270,10 @@ ApplicationWindow {
                     account: window.account
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
-                    onChangeProfilePicture: window.showsProfilePicture = true
+                    onChangeProfilePicture: {
+                        window.profilePictureSource = "AccountMenu"
+                        window.showsProfilePicture = true
+                    }
                     onShowAchievements: window.navigation.setScreen("achievements")
                     offersCustomization: window.customization !== null
                     onChangeAvatar: window.customization.setSheet("avatars")
@@ -355,6 +360,7 @@ ApplicationWindow {
             window.customization.setSheet("")
             if (window.opensProfilePictureAfterAvatar) {
                 window.opensProfilePictureAfterAvatar = false
+                window.profilePictureSource = "AvatarPicker"
                 window.showsProfilePicture = true
             }
         }
@@ -413,7 +419,7 @@ ApplicationWindow {
 
         sheet: ProfilePictureSheet {
             account: window.account
-            source: "AccountMenu"
+            source: window.profilePictureSource
             onClose: window.showsProfilePicture = false
         }
     }

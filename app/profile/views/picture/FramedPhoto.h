@@ -6,15 +6,15 @@
 
 namespace keystrel {
 
-// A picture drawn filling a circle: the profile picture editor's preview of the picture it will send.
-class PictureCircle : public QQuickPaintedItem {
+// A photo drawn stretched over the item, smoothly: the picture editor's photo behind its circle.
+class FramedPhoto : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
 
 public:
-    explicit PictureCircle(QQuickItem* parent = nullptr);
+    explicit FramedPhoto(QQuickItem* parent = nullptr);
 
     [[nodiscard]] QImage image() const { return m_image; }
     void setImage(const QImage& image);
