@@ -126,6 +126,11 @@ for theme in light dark; do
     SERVICE=1 STEPS="$account click:1124,313 type:nobody@example.com key:Tab type:wrong key:Return wait:1.5" \
         shot "account-sheet-failure-$theme" "$theme" "" true ""
 done
+# The sync status's details against the fake service once the launch sync is done; the sync button sits
+# left of the account button.
+for theme in light dark; do
+    SERVICE=1 STEPS="wait:1 click:1196,66" shot "sync-details-$theme" "$theme" "" true ""
+done
 shot "welcome-arabic" light ar false ""
 shot "home-arabic" light ar true ""
 shot "shortcuts-arabic" light ar true "ctrl+slash" "اختصارات لوحة المفاتيح"

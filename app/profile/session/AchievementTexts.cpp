@@ -9,14 +9,6 @@
 
 namespace keystrel {
 
-namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("Achievements", text);
-}
-
-} // namespace
-
 QString groupedNumber(int64_t value) {
     return QLocale().toString(static_cast<qlonglong>(value));
 }
@@ -26,30 +18,30 @@ QString ruleSummary(const UnlockRule& rule) {
     QString text;
     switch (rule.kind()) {
     case RuleKind::manual:
-        return translated("Special award");
+        return QCoreApplication::translate("Achievements", "Special award");
     case RuleKind::totalRaces:
-        text = translated("Complete %1 races").arg(target);
+        text = QCoreApplication::translate("Achievements", "Complete %1 races").arg(target);
         break;
     case RuleKind::rankedRaces:
-        text = translated("Win %1 ranked races").arg(target);
+        text = QCoreApplication::translate("Achievements", "Win %1 ranked races").arg(target);
         break;
     case RuleKind::bestWpm:
-        text = translated("Reach %1 WPM").arg(target);
+        text = QCoreApplication::translate("Achievements", "Reach %1 WPM").arg(target);
         break;
     case RuleKind::recentWpm:
-        text = translated("Average %1 WPM recently").arg(target);
+        text = QCoreApplication::translate("Achievements", "Average %1 WPM recently").arg(target);
         break;
     case RuleKind::streak:
-        text = translated("Keep a %1-day streak").arg(target);
+        text = QCoreApplication::translate("Achievements", "Keep a %1-day streak").arg(target);
         break;
     case RuleKind::wordsTyped:
-        text = translated("Type %1 words").arg(target);
+        text = QCoreApplication::translate("Achievements", "Type %1 words").arg(target);
         break;
     case RuleKind::charactersTyped:
-        text = translated("Type %1 characters").arg(target);
+        text = QCoreApplication::translate("Achievements", "Type %1 characters").arg(target);
         break;
     case RuleKind::unknown:
-        text = translated("Reach %1").arg(target);
+        text = QCoreApplication::translate("Achievements", "Reach %1").arg(target);
         break;
     }
     if (rule.scope && !rule.scope->empty()) {
@@ -61,13 +53,13 @@ QString ruleSummary(const UnlockRule& rule) {
 QString categoryTitle(AchievementCategory category) {
     switch (category) {
     case AchievementCategory::consistency:
-        return translated("Consistency");
+        return QCoreApplication::translate("Achievements", "Consistency");
     case AchievementCategory::milestones:
-        return translated("Milestones");
+        return QCoreApplication::translate("Achievements", "Milestones");
     case AchievementCategory::mastery:
         break;
     }
-    return translated("Mastery");
+    return QCoreApplication::translate("Achievements", "Mastery");
 }
 
 QString andList(const QStringList& items) {

@@ -19,13 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("Achievements", text);
-}
-
 QString earnedText(const std::optional<Date>& unlockedAt) {
     if (!unlockedAt) {
-        return translated("Earned");
+        return QCoreApplication::translate("Achievements", "Earned");
     }
     // Day, abbreviated month and year in the locale's order ("Mar 4, 2025").
     UErrorCode status = U_ZERO_ERROR;
@@ -35,7 +31,7 @@ QString earnedText(const std::optional<Date>& unlockedAt) {
     if (U_SUCCESS(status) && format) {
         format->format(static_cast<UDate>(unlockedAt->time_since_epoch().count()), text);
     }
-    return translated("Earned on %1")
+    return QCoreApplication::translate("Achievements", "Earned on %1")
         .arg(QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()));
 }
 
@@ -252,11 +248,13 @@ void AchievementsModel::showUnlockToast(const std::vector<Achievement>& achievem
     }
     Toast toast;
     toast.kind = ToastKind::success;
-    toast.title = (merged.size() == 1 ? translated("Avatar unlocked") : translated("Achievement unlocked"))
+    toast.title = (merged.size() == 1 ? QCoreApplication::translate("Achievements", "Avatar unlocked")
+                                      : QCoreApplication::translate("Achievements", "Achievement unlocked"))
                       .toStdString();
-    toast.message = translated("Unlocked: %1").arg(andList(names)).toStdString();
+    toast.message =
+        QCoreApplication::translate("Achievements", "Unlocked: %1").arg(andList(names)).toStdString();
     toast.content = std::move(content);
-    toast.action = ToastAction{translated("View Achievements").toStdString(),
+    toast.action = ToastAction{QCoreApplication::translate("Achievements", "View Achievements").toStdString(),
                                [model = QPointer<AchievementsModel>(this)] {
                                    if (model) {
                                        model->viewAchievements();

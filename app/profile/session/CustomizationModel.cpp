@@ -21,10 +21,6 @@ std::optional<std::string> textOf(const std::optional<LeaderboardCardStyle>& sty
     return style ? std::optional(style->jsonText()) : std::nullopt;
 }
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("Customization", text);
-}
-
 } // namespace
 
 CustomizationModel::CustomizationModel(Services services, QObject* parent)
@@ -100,7 +96,7 @@ void CustomizationModel::setAvatar(const QString& id) {
         return;
     }
     if (!keep(chosen, cardStyleJson_)) {
-        tellStoreFailed(translated("Your avatar could not be changed"));
+        tellStoreFailed(QCoreApplication::translate("Customization", "Your avatar could not be changed"));
     }
 }
 
@@ -123,8 +119,9 @@ bool CustomizationModel::keep(const std::optional<std::string>& avatarID,
     } catch (...) {
         const auto error = std::current_exception();
         report("Keeping the customization failed", error);
-        storeFailure_ = translated("Keystrel could not store the change: %1")
-                            .arg(QString::fromStdString(describeFailure(error)));
+        storeFailure_ =
+            QCoreApplication::translate("Customization", "Keystrel could not store the change: %1")
+                .arg(QString::fromStdString(describeFailure(error)));
         return false;
     }
     storeFailure_.clear();

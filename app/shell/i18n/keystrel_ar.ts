@@ -104,14 +104,6 @@
         <source>Show Welcome Tour</source>
         <translation>عرض الجولة الترحيبية</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>تخصيص البطاقة</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>تغيير الصورة الرمزية</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -104,14 +104,6 @@
         <source>Show Welcome Tour</source>
         <translation>Einführung zeigen</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Karte gestalten</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Avatar ändern</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -104,14 +104,6 @@
         <source>Show Welcome Tour</source>
         <translation>Show Welcome Tour</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Customize Card</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Change Avatar</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -104,14 +104,6 @@
         <source>Show Welcome Tour</source>
         <translation>Mostrar la bienvenida</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Personalizar tarjeta</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Cambiar avatar</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -23,6 +23,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/sync/bridge/AppSynchronisers.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -181,10 +182,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     buildProfile();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    SyncContext syncing;
-    syncing.account = m_account;
-    syncing.customization = m_customization;
-    m_syncPass = std::make_unique<SyncPass>(syncing);
+    buildSync(m_underTest ? std::nullopt : secretsFile());
     probe.mark("models");
 
     if (!m_underTest) {
@@ -364,6 +362,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
+        {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();
@@ -390,6 +389,7 @@ QQuickWindow* KeystrelApp::mainWindow() const {
 }
 
 void KeystrelApp::prepareToQuit() {
+    m_synchronisers->stop();
     if (m_telemetry && !m_telemetryHandedOver) {
         m_telemetry->stop();
         m_telemetry->persistPending();

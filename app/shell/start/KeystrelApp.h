@@ -27,6 +27,7 @@ class AppDatabase;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
+class AppSynchronisers;
 class AppUpdater;
 class AuthSession;
 class CrashReporter;
@@ -43,6 +44,7 @@ class PracticeModel;
 class ProgressModel;
 class Preferences;
 class QuitSignals;
+class SyncStatus;
 class Telemetry;
 class UsageTelemetry;
 
@@ -99,6 +101,9 @@ private:
     void buildProfile();
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
+    // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
+    // with the local changes and the pulls that concern them (app/shell/start/KeystrelAppSync.cpp).
+    void buildSync(const std::optional<std::filesystem::path>& secrets);
     void makePracticeModel();
     void makeLibraryModels();
     void prepareToQuit();
@@ -129,6 +134,11 @@ private:
     LeaderboardModel* m_leaderboard = nullptr;
     AchievementsModel* m_achievements = nullptr;
     CustomizationModel* m_customization = nullptr;
+    // The service environment's name, which the sync details show.
+    QString m_serverName;
+    SyncStatus* m_syncStatus = nullptr;
+    // After the session and the database, so that its workers stop before either goes.
+    std::unique_ptr<AppSynchronisers> m_synchronisers;
     // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
     QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;

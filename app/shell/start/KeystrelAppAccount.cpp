@@ -56,6 +56,8 @@ void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secre
     if (service) {
         trustServiceCertificates(*service);
     }
+    m_serverName =
+        QString::fromStdString(service ? service->environment.name : APIEnvironment::productionName);
     const auto dataFolder = userDataFolder();
     const std::filesystem::path folder =
         dataFolder ? *dataFolder / "Keystrel" : std::filesystem::path(QDir::tempPath().toStdString());

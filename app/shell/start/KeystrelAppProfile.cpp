@@ -2,7 +2,6 @@
 #include "api/auth/AuthSession.h"
 #include "api/customization/CustomizationLoading.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
-#include "app/practice/session/PracticeModel.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
 #include "app/profile/session/ShippedCatalogs.h"
@@ -36,13 +35,6 @@ void KeystrelApp::buildProfile() {
     if (m_session->isServiceConfigured()) {
         m_customization->setLoader(std::make_shared<AuthSessionCustomization>(m_session));
     }
-
-    // A race recorded here grants what it earned before its push goes out.
-    m_practice->setOnRaceRecorded([this] {
-        m_achievements->grantNewlyEarned();
-        m_customization->updateCurrentWpm();
-        m_syncPass->handleLocalChange({}, SyncKind::races);
-    });
 }
 
 } // namespace keystrel

@@ -7,6 +7,7 @@ import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
 import Keystrel.Profile
+import Keystrel.Sync
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -31,6 +32,7 @@ ApplicationWindow {
     property AccountModel account: null
     property CustomizationModel customization: null
     property AchievementsModel achievements: null
+    property SyncStatus syncStatus: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
     property LeaderboardModel leaderboard: null
@@ -210,6 +212,14 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // The sync status follows whether the current account exists on the service.
+    Binding {
+        when: window.syncStatus !== null
+        target: window.syncStatus
+        property: "isOnServer"
+        value: window.isOnServer
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
@@ -268,6 +278,7 @@ ApplicationWindow {
                     anchors.right: parent.right
                     practice: practiceBridge
                     account: window.account
+                    syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: {

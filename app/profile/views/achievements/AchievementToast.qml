@@ -22,7 +22,7 @@ ToastCard {
     emoji: "partyPopper"
     kind: "success"
     title: entries.length === 1 ? qsTr("Avatar unlocked") : qsTr("Achievement unlocked")
-    message: entries.length === 1 ? "" : qsTr("You have unlocked %1 avatars").arg(entries.length)
+    message: entries.length === 1 ? "" : qsTr("You have unlocked %n avatars", "", entries.length)
     actionTitle: entries.length === 1 ? qsTr("View Achievement") : qsTr("View Achievements")
     onAction: toast.view()
     Component.onCompleted: ShellKit.announce(announcement)

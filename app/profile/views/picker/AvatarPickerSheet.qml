@@ -47,9 +47,11 @@ Item {
 
     // A search that leaves the chosen tier empty moves to the first tier that has matches.
     onQueryChanged: {
-        if (matches.length === 0 || countOf(tier) > 0)
+        const found = AvatarCatalogue.search(query)
+        const has = wanted => found.some(option => option.tier === wanted)
+        if (found.length === 0 || has(tier))
             return
-        tier = countOf("free") > 0 ? "free" : "earned"
+        tier = has("free") ? "free" : "earned"
     }
 
     width: 640
