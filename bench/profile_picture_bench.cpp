@@ -33,22 +33,42 @@ QImage photoLike(int width, int height) {
     return image;
 }
 
+// Written as a phone writes it: YCbCr with 4:2:0 chroma (BT.601 full range), HEVC at quality 80.
 bool writeHeic(const QImage& source, const std::string& path) {
     const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    const int width = rgb.width() & ~1;
+    const int height = rgb.height() & ~1;
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
     heif_image* image = nullptr;
     bool written =
         heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
-        heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image)
-                .code == heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code ==
-            heif_error_Ok;
+        heif_image_create(width, height, heif_colorspace_YCbCr, heif_chroma_420, &image).code ==
+            heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_Y, width, height, 8).code == heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_Cb, width / 2, height / 2, 8).code == heif_error_Ok &&
+        heif_image_add_plane(image, heif_channel_Cr, width / 2, height / 2, 8).code == heif_error_Ok;
     if (written) {
-        int stride = 0;
-        uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-        for (int y = 0; y < rgb.height(); ++y) {
-            std::copy_n(rgb.constScanLine(y), rgb.width() * 3, plane + static_cast<ptrdiff_t>(y) * stride);
+        int yStride = 0;
+        int cbStride = 0;
+        int crStride = 0;
+        uint8_t* luma = heif_image_get_plane(image, heif_channel_Y, &yStride);
+        uint8_t* blue = heif_image_get_plane(image, heif_channel_Cb, &cbStride);
+        uint8_t* red = heif_image_get_plane(image, heif_channel_Cr, &crStride);
+        for (int y = 0; y < height; ++y) {
+            const uchar* line = rgb.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const double r = line[3 * x];
+                const double g = line[3 * x + 1];
+                const double b = line[3 * x + 2];
+                luma[y * yStride + x] = static_cast<uint8_t>(0.299 * r + 0.587 * g + 0.114 * b);
+                if (x % 2 == 0 && y % 2 == 0) {
+                    blue[(y / 2) * cbStride + x / 2] =
+                        static_cast<uint8_t>(128 - 0.168736 * r - 0.331264 * g + 0.5 * b);
+                    red[(y / 2) * crStride + x / 2] =
+                        static_cast<uint8_t>(128 + 0.5 * r - 0.418688 * g - 0.081312 * b);
+                }
+            }
         }
         heif_encoder_set_lossy_quality(encoder, 80);
         written =

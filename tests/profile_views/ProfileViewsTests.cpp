@@ -84,6 +84,7 @@ protected:
         }
         for (const bool dark : {false, true}) {
             Appearance::instance()->setDark(dark);
+            window.setColor(dark ? QColor(30, 30, 32) : QColor(242, 242, 247));
             settle();
             const QSizeF size(item->width(), std::max(item->height(), item->implicitHeight()));
             window.grabWindow()

@@ -97,10 +97,11 @@ QImage ring(const nlohmann::json& entry, const QString& resources, int side) {
     painter.setPen(QPen(QColor(255, 255, 255, 110), side * 0.01));
     painter.drawEllipse(centre, side * (outerRadius - 0.01), side * (outerRadius - 0.01));
 
-    // The art on a white disc at the lower trailing side of the ring.
+    // The art on a white disc at the upper trailing side of the ring, clear of the badges that the views
+    // put on the lower trailing corner.
     const double badge = side * 0.36;
     const double along = side * (innerRadius + outerRadius) / 2;
-    const QPointF spot = centre + QPointF(std::cos(M_PI / 4), std::sin(M_PI / 4)) * along;
+    const QPointF spot = centre + QPointF(std::cos(M_PI / 4), -std::sin(M_PI / 4)) * along;
     painter.setPen(QPen(QColor(QString::fromStdString(colours.at(1).get<std::string>())), side * 0.014));
     painter.setBrush(QColor("#FFFFFF"));
     painter.drawEllipse(spot, badge / 2, badge / 2);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <libheif/heif.h>
 #include <memory>
@@ -125,9 +126,24 @@ QImage renderProfilePicture(const QImage& photo, int pixels, double diameter, do
     }
     canvas.fill(Qt::transparent);
     const CropRect rect = exportRect(photo.width(), photo.height(), zoom, offset, pixels, diameter);
+    // Only the part of the photo inside the square is scaled, with Qt's own smooth scaler, which is several
+    // times faster than a smoothly transformed draw of the whole photo.
+    const QRectF shown =
+        QRectF(rect.x, rect.y, rect.width, rect.height).intersected(QRectF(0, 0, pixels, pixels));
+    if (shown.isEmpty()) {
+        return canvas;
+    }
+    const double scaleX = photo.width() / rect.width;
+    const double scaleY = photo.height() / rect.height;
+    const QRect source = QRectF((shown.x() - rect.x) * scaleX, (shown.y() - rect.y) * scaleY,
+                                shown.width() * scaleX, shown.height() * scaleY)
+                             .toAlignedRect()
+                             .intersected(photo.rect());
+    const QRect target = shown.toAlignedRect();
+    const QImage part =
+        photo.copy(source).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(rect.x, rect.y, rect.width, rect.height), photo);
+    painter.drawImage(target.topLeft(), part);
     return canvas;
 }
 
@@ -136,10 +152,14 @@ QByteArray renderProfilePicturePNG(const QImage& photo, int pixels, double diame
     const QImage square = renderProfilePicture(photo, pixels, diameter, zoom, offset);
     QByteArray png;
     QBuffer buffer(&png);
-    if (square.isNull() || !buffer.open(QIODevice::WriteOnly) || !square.save(&buffer, "PNG")) {
+    if (square.isNull() || !buffer.open(QIODevice::WriteOnly)) {
         return {};
     }
-    return png;
+    // A quick zlib level: a photo's PNG comes out about a tenth larger in a quarter of the default's time,
+    // which keeps the export (on the main thread) short.
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(70);
+    return writer.write(square) ? png : QByteArray();
 }
 
 } // namespace keystrel
