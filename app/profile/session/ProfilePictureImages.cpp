@@ -6,8 +6,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <libheif/heif.h>
 #include <memory>
+#include <thread>
 
 namespace keystrel {
 
@@ -37,6 +39,9 @@ DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limit
             heif_error_Ok) {
         return {{}, Failure::unreadable};
     }
+    // A phone's photo is a grid of tiles, which libheif decodes side by side.
+    heif_context_set_max_decoding_threads(
+        context.get(), static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) {
         return {{}, Failure::unreadable};
