@@ -240,15 +240,7 @@ protected:
         }
     }
 
-    [[nodiscard]] std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (const auto& envelope : telemetry->queuedEnvelopes()) {
-            if (envelope.data.baseData.name) {
-                names.push_back(*envelope.data.baseData.name);
-            }
-        }
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> eventNames() const { return queuedEventNames(*telemetry); }
 
     // The properties the model gave the event, without those the telemetry client adds to every item.
     [[nodiscard]] std::map<std::string, std::string> lastEventProperties(const std::string& name) const {

@@ -83,15 +83,7 @@ protected:
         });
     }
 
-    [[nodiscard]] std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (const auto& envelope : telemetry->queuedEnvelopes()) {
-            if (envelope.data.baseData.name) {
-                names.push_back(*envelope.data.baseData.name);
-            }
-        }
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> eventNames() const { return queuedEventNames(*telemetry); }
 
     // Runs the held work and delivers its results until no more work is waiting.
     void settle() const {

@@ -146,6 +146,17 @@ protected:
 };
 
 // A telemetry client for tests of other layers: its uploads succeed and its log goes nowhere.
+// The names of the queued events, oldest first.
+inline std::vector<std::string> queuedEventNames(const Telemetry& telemetry) {
+    std::vector<std::string> names;
+    for (const auto& envelope : telemetry.queuedEnvelopes()) {
+        if (envelope.data.baseData.name) {
+            names.push_back(*envelope.data.baseData.name);
+        }
+    }
+    return names;
+}
+
 inline std::shared_ptr<Telemetry> quietTelemetry() {
     Telemetry::Options options;
     options.connection = testConnection;

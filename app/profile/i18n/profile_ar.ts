@@ -49,7 +49,13 @@
     <message numerus="yes">
         <source>You have unlocked %n avatars</source>
         <translation>
-            <numerusform>لم تفتح أي صورة رمزية</numerusform><numerusform>فتحت صورة رمزية واحدة</numerusform><numerusform>فتحت صورتين رمزيتين</numerusform><numerusform>فتحت %n صور رمزية</numerusform><numerusform>فتحت %n صورة رمزية</numerusform><numerusform>فتحت %n صورة رمزية</numerusform></translation>
+            <numerusform>لم تفتح أي صورة رمزية</numerusform>
+            <numerusform>فتحت صورة رمزية واحدة</numerusform>
+            <numerusform>فتحت صورتين رمزيتين</numerusform>
+            <numerusform>فتحت %n صور رمزية</numerusform>
+            <numerusform>فتحت %n صورة رمزية</numerusform>
+            <numerusform>فتحت %n صورة رمزية</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,9 @@
     <message numerus="yes">
         <source>You have unlocked %n avatars</source>
         <translation>
-            <numerusform>Du hast %n Avatar freigeschaltet</numerusform><numerusform>Du hast %n Avatare freigeschaltet</numerusform></translation>
+            <numerusform>Du hast %n Avatar freigeschaltet</numerusform>
+            <numerusform>Du hast %n Avatare freigeschaltet</numerusform>
+        </translation>
     </message>
 </context>
 <context>

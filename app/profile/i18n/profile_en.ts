@@ -49,7 +49,9 @@
     <message numerus="yes">
         <source>You have unlocked %n avatars</source>
         <translation>
-            <numerusform>You have unlocked %n avatar</numerusform><numerusform>You have unlocked %n avatars</numerusform></translation>
+            <numerusform>You have unlocked %n avatar</numerusform>
+            <numerusform>You have unlocked %n avatars</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,9 @@
     <message numerus="yes">
         <source>You have unlocked %n avatars</source>
         <translation>
-            <numerusform>Has desbloqueado %n avatar</numerusform><numerusform>Has desbloqueado %n avatares</numerusform></translation>
+            <numerusform>Has desbloqueado %n avatar</numerusform>
+            <numerusform>Has desbloqueado %n avatares</numerusform>
+        </translation>
     </message>
 </context>
 <context>

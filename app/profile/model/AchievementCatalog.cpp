@@ -2,6 +2,8 @@
 
 #include "core/CheckedCast.h"
 #include "core/DecodingError.h"
+#include "api/client/ServiceCoding.h"
+#include "api/formats/ServiceJson.h"
 #include "core/JsonFields.h"
 
 #include <algorithm>
@@ -31,11 +33,6 @@ constexpr std::array<std::pair<std::string_view, RuleKind>, 8> ruleTypes{{
     {"manual", RuleKind::manual},
 }};
 
-std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key) {
-    const auto* value = presentMember(object, key);
-    return value ? std::optional(stringValue(*value, key)) : std::nullopt;
-}
-
 // The achievement catalogue's own reading of one element: it needs `id`, and a present `unlock` needs its
 // type and target; `kind`, `asset` and `tags` are not its business.
 struct Descriptor {
@@ -51,16 +48,14 @@ Descriptor descriptor(const nlohmann::json& element) {
     const auto& object = requireObject(element, "avatar");
     Descriptor entry;
     entry.id = stringMember(object, "id");
-    entry.tier = optionalString(object, "tier");
-    entry.nameKey = optionalString(object, "nameKey");
-    entry.category = optionalString(object, "category");
-    if (const auto* sort = presentMember(object, "sort")) {
-        entry.sort = integerValue(*sort, "sort");
-    }
+    entry.tier = optionalStringMember(object, "tier");
+    entry.nameKey = optionalStringMember(object, "nameKey");
+    entry.category = optionalStringMember(object, "category");
+    entry.sort = optionalIntegerMember(object, "sort");
     if (const auto* unlock = presentMember(object, "unlock")) {
         const auto& rule = requireObject(*unlock, "unlock");
         entry.unlock = UnlockRule{stringMember(rule, "type"), integerMember(rule, "target"),
-                                  optionalString(rule, "scope")};
+                                  optionalStringMember(rule, "scope")};
     }
     return entry;
 }

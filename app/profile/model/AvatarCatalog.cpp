@@ -1,6 +1,8 @@
 #include "AvatarCatalog.h"
 
 #include "core/DecodingError.h"
+#include "api/client/ServiceCoding.h"
+#include "api/formats/ServiceJson.h"
 #include "core/JsonFields.h"
 
 #include <algorithm>
@@ -11,23 +13,16 @@ namespace keystrel {
 
 namespace {
 
-std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key) {
-    const auto* value = presentMember(object, key);
-    return value ? std::optional(stringValue(*value, key)) : std::nullopt;
-}
-
 AvatarDescriptor descriptor(const nlohmann::json& element) {
     const auto& object = requireObject(element, "avatar");
     AvatarDescriptor entry;
     entry.id = stringMember(object, "id");
     entry.kind = stringMember(object, "kind");
-    entry.tier = optionalString(object, "tier");
-    entry.asset = optionalString(object, "asset");
-    entry.nameKey = optionalString(object, "nameKey");
-    entry.category = optionalString(object, "category");
-    if (const auto* sort = presentMember(object, "sort")) {
-        entry.sort = integerValue(*sort, "sort");
-    }
+    entry.tier = optionalStringMember(object, "tier");
+    entry.asset = optionalStringMember(object, "asset");
+    entry.nameKey = optionalStringMember(object, "nameKey");
+    entry.category = optionalStringMember(object, "category");
+    entry.sort = optionalIntegerMember(object, "sort");
     if (const auto* tags = presentMember(object, "tags")) {
         std::vector<std::string> list;
         for (const auto& tag : requireArray(*tags, "tags")) {
