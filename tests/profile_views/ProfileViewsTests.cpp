@@ -2,9 +2,8 @@
 #include "ProfileTestSupport.h"
 #include "app/profile/session/ShippedCatalogs.h"
 #include "app/ui/Appearance.h"
+#include "support/OffscreenViews.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -24,9 +23,6 @@ protected:
     }
 
     ProfileViews() {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(1000, 860);
-        window.show();
         installAvatarRings();
         AchievementsModel::Services services;
         services.database = database;
@@ -46,36 +42,11 @@ protected:
         customization = std::make_unique<CustomizationModel>(std::move(customizing));
     }
 
-    ~ProfileViews() override {
-        for (QQuickItem* item : made) {
-            delete item;
-        }
-    }
-
     QQuickItem* make(const QString& file, const QVariantMap& properties, qreal width, qreal height = 0) {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Profile/") + file));
-        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (item == nullptr) {
-            return nullptr;
-        }
-        made.push_back(item);
-        item->setParentItem(window.contentItem());
-        item->setWidth(width);
-        if (height > 0) {
-            item->setHeight(height);
-        }
-        settle();
-        return item;
+        return views.make(file, properties, width, height);
     }
 
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            ProfileTest::settle();
-            QCoreApplication::processEvents();
-            static_cast<void>(window.grabWindow());
-        }
-    }
+    void settle() { views.settle(); }
 
     void keep(QQuickItem* item, const QString& name) {
         const QString gallery = qEnvironmentVariable("KEYSTREL_GALLERY");
@@ -114,11 +85,11 @@ protected:
                 {QStringLiteral("countryCode"), QStringLiteral("de")}};
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::vector<QQuickItem*> made;
     std::unique_ptr<AchievementsModel> achievements;
     std::unique_ptr<CustomizationModel> customization;
+    // After the models, so that the views go first.
+    OffscreenViews views{QStringLiteral("Profile"), QSize(1000, 860), [this] { ProfileTest::settle(); }};
+    QQuickWindow& window = views.window;
 };
 
 TEST_F(ProfileViews, TheGateCardShowsUntilTheTenthSessionAndAnEarnedTileIsWorn) {
@@ -164,8 +135,8 @@ TEST_F(ProfileViews, TheUnlockToastWordsOneAndSeveral) {
     EXPECT_EQ(one->property("message").toString(), QString());
     EXPECT_EQ(one->property("actionTitle").toString(), QStringLiteral("View Achievement"));
     keep(one, "toast-one");
-    delete made.back();
-    made.pop_back();
+    delete views.made.back();
+    views.made.pop_back();
     auto* three = make(
         "AchievementToast.qml",
         {{"achievements", QStringList{"first-ten", "week-on-fire", "quick-fingers"}}, {"wearer", wearer()}},
