@@ -60,11 +60,15 @@ shot() {
     local service=()
     [ -n "${SERVICE:-}" ] &&
         service=(KEYSTREL_SERVICE_URL="https://127.0.0.1:$port" KEYSTREL_SERVICE_CA="$work/fake-service.pem")
-    # Example community pages, so that the sidebar shows its links, and the pages the sign-in sheet links to.
+    # Example community pages, so that the sidebar shows its links, the pages the sign-in sheet links to, and
+    # the settings' about links and donation page.
     cat > "$home/config/Keystrel/Secrets.json" <<JSON
 {"DiscordURL": "https://example.com/discord", "InstagramURL": "https://example.com/instagram",
  "YouTubeURL": "https://example.com/youtube", "XURL": "https://example.com/x",
  "PrivacyPolicyURL": "https://example.com/privacy", "TermsURL": "https://example.com/terms",
+ "WebsiteURL": "https://example.com", "DeveloperURL": "https://example.com/developer",
+ "IssuesURL": "https://example.com/issues", "LinkedInURL": "https://example.com/linkedin",
+ "DonationURL": "https://example.com/coffee", "DonationServiceName": "Buy Me a Coffee",
  "ReleaseFeedURL": "${UPDATE_FEED:-}"}
 JSON
     Xvfb ":$display" -screen 0 1300x840x24 -nolisten tcp >/dev/null 2>&1 &
@@ -97,7 +101,8 @@ for theme in light dark; do
     shot "welcome-$theme" "$theme" "" false ""
     shot "welcome-languages-$theme" "$theme" "" false "Right"
     shot "welcome-start-$theme" "$theme" "" false "Right Right Right"
-    shot "settings-$theme" "$theme" "" true "ctrl+comma"
+    SERVICE=1 shot "settings-$theme" "$theme" "" true "ctrl+comma"
+    SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-$theme" "$theme" "" true "ctrl+comma"
     shot "shortcuts-$theme" "$theme" "" true "ctrl+slash" "Keyboard Shortcuts"
     # A feed nobody serves: the check ends in its failure message.
     UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Down Return"
@@ -114,7 +119,8 @@ for theme in light dark; do
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
 done
 # The account: the toolbar's card in each state and the sign-in sheet with a failure. The account button is
-# the picture at the toolbar's right end, beside the settings button.
+# the picture at the toolbar's right end, beside the settings button. The settings of an ended session show
+# its banner and the rows it locks.
 account=click:1235,66
 ended='{"userId":"6F9619FF-8B86-D011-B42D-00C04FC964FF","deviceId":"0b1e2a3c-4d5e-4f60-8172-a3b4c5d6e7f8","email":"ada@example.com","username":"ada@example.com","displayName":"Ada Lovelace","country":"gb","isGuest":false,"isOnServer":true,"needsSignIn":true}'
 for theme in light dark; do
@@ -123,6 +129,7 @@ for theme in light dark; do
     SERVICE=1 STEPS="$account click:1003,313 type:Ada key:Tab type:ada-$theme@example.com key:Tab type:analytical key:Return wait:1.5 key:Escape wait:1 $account" \
         shot "account-card-signed-in-$theme" "$theme" "" true ""
     SERVICE=1 ACCOUNT=$ended STEPS=$account shot "account-card-session-ended-$theme" "$theme" "" true ""
+    SERVICE=1 ACCOUNT=$ended shot "settings-session-ended-$theme" "$theme" "" true "ctrl+comma"
     SERVICE=1 STEPS="$account click:1124,313 type:nobody@example.com key:Tab type:wrong key:Return wait:1.5" \
         shot "account-sheet-failure-$theme" "$theme" "" true ""
 done
@@ -135,3 +142,5 @@ shot "welcome-arabic" light ar false ""
 shot "home-arabic" light ar true ""
 shot "shortcuts-arabic" light ar true "ctrl+slash" "اختصارات لوحة المفاتيح"
 SERVICE=1 STEPS="wait:2" shot "leaderboard-arabic" light ar true "ctrl+l"
+SERVICE=1 shot "settings-arabic" light ar true "ctrl+comma"
+SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-arabic" light ar true "ctrl+comma"

@@ -100,10 +100,6 @@
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>
-    <message>
-        <source>Show Welcome Tour</source>
-        <translation>Mostrar la bienvenida</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

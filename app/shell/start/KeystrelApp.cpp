@@ -14,6 +14,7 @@
 #include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
+#include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -172,6 +173,14 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         },
         this);
     m_settings->applyTheme();
+    m_notificationAccess = new NotificationAccess(
+        [this](std::function<void(bool)> answer) {
+            m_reminders->queryAuthorization(
+                [answer = std::move(answer)](NotificationReminders::Authorization status) {
+                    answer(status == NotificationReminders::Authorization::authorized);
+                });
+        },
+        NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
     makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
     makeLibraryModels();
@@ -359,6 +368,8 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("achievements"), QVariant::fromValue(m_achievements)},
         {QStringLiteral("customization"), QVariant::fromValue(m_customization)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
+        {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},
+        {QStringLiteral("notifications"), QVariant::fromValue(m_notificationAccess)},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},

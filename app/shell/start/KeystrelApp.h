@@ -39,6 +39,7 @@ class InterfaceLanguageSetting;
 class LeaderboardModel;
 class NoticesLoading;
 class NoticesModel;
+class NotificationAccess;
 class NotificationReminders;
 class PracticeModel;
 class ProgressModel;
@@ -139,8 +140,9 @@ private:
     SyncStatus* m_syncStatus = nullptr;
     // After the session and the database, so that its workers stop before either goes.
     std::unique_ptr<AppSynchronisers> m_synchronisers;
-    // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
+    // The about links and the privacy policy, terms and donation pages (AboutLinks::map).
     QVariantMap m_aboutLinks;
+    NotificationAccess* m_notificationAccess = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

@@ -24,8 +24,12 @@ ApplicationWindow {
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
-    // The product's privacy policy and terms pages (privacyPolicy, terms); an empty one has no link.
+    // The about links (items), the privacy policy, terms and donation pages (privacyPolicy, terms, donation)
+    // and the donation service's name (donationName); an empty address has no link.
     property var aboutLinks: ({})
+    // The interface language setting and what the reminder row may know of notifications.
+    property InterfaceLanguageSetting interfaceLanguage
+    property QtObject notifications: null
     // The models of features that are not part of the window yet; each empty slot shows a placeholder.
     property QtObject practice: null
     property QtObject customTexts: null
@@ -327,6 +331,7 @@ ApplicationWindow {
     SheetFrame {
         id: settingsSheet
         objectName: "settingsSheet"
+        framed: false
         shown: window.navigation.showsSettings
         onDismissed: {
             window.navigation.showsSettings = false
@@ -336,14 +341,20 @@ ApplicationWindow {
             }
         }
 
-        sheet: PlaceholderSheet {
-            title: ShortcutCatalogue.titleOf("settings")
-            actionTitle: qsTr("Show Welcome Tour")
-            onAction: {
+        // Made anew for each presentation, so every row starts without passing state.
+        sheetSource: "qrc:/qt/qml/Keystrel/Settings/SettingsView.qml"
+        sheetProperties: ({ settings: window.settings, account: window.account,
+                            interfaceLanguage: window.interfaceLanguage, notifications: window.notifications,
+                            aboutLinks: window.aboutLinks })
+        onSheetItemChanged: {
+            if (!sheetItem)
+                return
+            sheetItem.done.connect(() => window.navigation.showsSettings = false)
+            sheetItem.openTour.connect(() => {
                 window.navigation.opensTourAfterSettings = true
                 window.navigation.showsSettings = false
-            }
-            onDone: window.navigation.showsSettings = false
+            })
+            sheetItem.openLink.connect(link => window.openLink(link))
         }
     }
 
