@@ -15,4 +15,11 @@ namespace keystrel {
 // A plain decimal with exactly `fractionDigits` digits after the separator and the locale's grouping.
 [[nodiscard]] std::string decimalText(std::string_view locale, double value, int fractionDigits);
 
+// The same with as few digits after the separator as the value needs, from `minimumFractionDigits` to
+// `maximumFractionDigits` (98.04% reads 98% with 0 to 1, 96.5% reads 96.5%).
+[[nodiscard]] std::string percentText(std::string_view locale, double fraction, int minimumFractionDigits,
+                                      int maximumFractionDigits);
+[[nodiscard]] std::string decimalText(std::string_view locale, double value, int minimumFractionDigits,
+                                      int maximumFractionDigits);
+
 } // namespace keystrel

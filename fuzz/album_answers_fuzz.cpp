@@ -6,7 +6,9 @@
 #include "api/leaderboards/Leaderboard.h"
 #include "api/notices/ServerNotices.h"
 #include "api/reviews/AlbumReview.h"
+#include "app/albums/model/KeptRecords.h"
 #include "core/DecodingError.h"
+#include "data/AppDatabase.h"
 
 #include <cmath>
 #include <cstddef>
@@ -53,11 +55,37 @@ void check(const AlbumPreview& preview) {
     }
 }
 
+// A download the album page would keep goes into a database of its own, and every read of kept albums
+// must still work afterwards; one it refuses stores nothing.
+void keep(const AlbumDownload& download) {
+    KeptRecords records;
+    try {
+        records = checkedKeptRecords(download, download.metadata.id, {"ar", "de", "en", "es"},
+                                     Date(std::chrono::milliseconds(1'700'000'000'000)));
+    } catch (const AlbumDownloadRefused&) {
+        return;
+    }
+    const auto database =
+        AppDatabase::inMemory([] { return Date(std::chrono::milliseconds(1'700'000'000'000)); });
+    database->keepAlbum(records.album, records.texts);
+    const auto progress = database->albumProgress(download.metadata.id);
+    if (!progress || progress->steps.size() != records.texts.size()) {
+        std::abort();
+    }
+    for (const auto& step : progress->steps) {
+        requireFinite({step.step.conditions.minimumAccuracy});
+    }
+    if (database->keptAlbums(download.metadata.languageCode).size() != 1) {
+        std::abort();
+    }
+}
+
 void check(const AlbumDownload& download) {
     check(download.metadata);
     for (const auto& text : download.texts) {
         check(text.conditions);
     }
+    keep(download);
 }
 
 void check(const AlbumProgress& progress) {
@@ -147,7 +175,8 @@ template <class Visit> void eachDecoder(Visit visit) {
 } // namespace
 
 // Every reader of the album, review, leaderboard, customization, reward and notice answers takes any bytes:
-// as a whole answer through the envelope, and as the value itself and as its "data".
+// as a whole answer through the envelope, and as the value itself and as its "data"; a download goes on
+// through the album page's check into the database.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     eachDecoder([&](auto decode) { answerOrRefuse(text, decode); });

@@ -155,6 +155,8 @@ CoverImages& CoverImages::shared() {
         CoverImagesLimits limits;
         limits.fileRoots = {QStringLiteral(":/keystrel"),
                             QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
+        // A fake service on this machine serves its pictures over plain http.
+        limits.allowLoopbackHttp = qEnvironmentVariableIsSet(loopbackPicturesVariable);
         return new CoverImages(limits);
     }();
     return *instance;

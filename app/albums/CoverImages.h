@@ -47,6 +47,8 @@ public:
     using Completion = std::function<void(const QImage&)>;
 
     static constexpr qint64 costLimit = 64 * 1024 * 1024;
+    // Set (to anything), the shared cache also reads pictures over plain http from this machine.
+    static constexpr const char* loopbackPicturesVariable = "KEYSTREL_LOOPBACK_PICTURES";
 
     explicit CoverImages(CoverImagesLimits limits, QObject* parent = nullptr);
     ~CoverImages() override;

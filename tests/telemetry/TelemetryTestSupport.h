@@ -115,6 +115,26 @@ private:
     std::filesystem::path path_;
 };
 
+// A client that queues its items in memory and logs nothing, for the models that record usage.
+inline std::shared_ptr<Telemetry> quietTelemetry() {
+    Telemetry::Options options;
+    options.connection = testConnection;
+    options.uploader = std::make_shared<ScriptedUploader>();
+    options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
+    return std::make_shared<Telemetry>(std::move(options));
+}
+
+// The names of the queued events, in their order.
+inline std::vector<std::string> queuedEventNames(const Telemetry& telemetry) {
+    std::vector<std::string> names;
+    for (const auto& envelope : telemetry.queuedEnvelopes()) {
+        if (envelope.data.baseData.name) {
+            names.push_back(*envelope.data.baseData.name);
+        }
+    }
+    return names;
+}
+
 inline std::chrono::system_clock::time_point fixedTime() {
     using namespace std::chrono;
     return sys_days{year{2024} / March / 1} + hours{9} + minutes{5} + seconds{7} + milliseconds{42};
@@ -144,25 +164,5 @@ protected:
     std::atomic<bool> allowed{true};
     CapturedLog log;
 };
-
-// A telemetry client for tests of other layers: its uploads succeed and its log goes nowhere.
-// The names of the queued events, oldest first.
-inline std::vector<std::string> queuedEventNames(const Telemetry& telemetry) {
-    std::vector<std::string> names;
-    for (const auto& envelope : telemetry.queuedEnvelopes()) {
-        if (envelope.data.baseData.name) {
-            names.push_back(*envelope.data.baseData.name);
-        }
-    }
-    return names;
-}
-
-inline std::shared_ptr<Telemetry> quietTelemetry() {
-    Telemetry::Options options;
-    options.connection = testConnection;
-    options.uploader = std::make_shared<ScriptedUploader>();
-    options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-    return std::make_shared<Telemetry>(std::move(options));
-}
 
 } // namespace keystrel::testing

@@ -1,10 +1,11 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
-//                         [--sample-leaderboards]
+//                         [--sample-leaderboards] [--content FILE]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
-// start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. Every
+// start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. The
+// content file is one JSON object whose members are request paths and the data their reads answer. Every
 // answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
 
 #include "tools/fake-service/ContentEndpoints.h"
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
@@ -32,7 +34,7 @@ bool readNumber(std::string_view text, long& value) {
 
 int usage() {
     std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-                 "[--refresh-lifetime SECONDS] [--sample-leaderboards]\n";
+                 "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE]\n";
     return 2;
 }
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     keystrel::testing::FakeService::Options options;
     std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
     bool sampleLeaderboards = false;
+    std::optional<std::filesystem::path> contentFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--sample-leaderboards") {
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
         long number = 0;
         if (option == "--certificate") {
             certificate = value;
+        } else if (option == "--content") {
+            contentFile = std::filesystem::path(value);
         } else if (option == "--port" && readNumber(value, number) && number <= 65535) {
             options.port = static_cast<int>(number);
         } else if (option == "--access-lifetime" && readNumber(value, number)) {
@@ -84,7 +89,14 @@ int main(int argc, char** argv) {
         if (sampleLeaderboards) {
             leaderboards.emplace(service);
         }
-        const keystrel::testing::ContentEndpoints content(service);
+        keystrel::testing::ContentEndpoints content(service);
+        if (contentFile) {
+            std::ifstream file(*contentFile);
+            const auto paths = nlohmann::json::parse(file);
+            for (const auto& [path, data] : paths.items()) {
+                content.setData(path, data);
+            }
+        }
         const keystrel::testing::SyncEndpoints sync(service);
         const keystrel::testing::ProfileEndpoints profiles(service);
         std::ofstream(certificate) << service.certificatePem();

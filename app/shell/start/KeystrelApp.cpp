@@ -5,14 +5,18 @@
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
 #include "app/account/session/AccountModel.h"
+#include "app/albums/screen/AlbumsModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
@@ -160,6 +164,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -192,6 +197,8 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     buildSync(m_underTest ? std::nullopt : secretsFile());
+    // After the synchronisers, which pull an album's progress when it is downloaded.
+    makeAlbums();
     probe.mark("models");
 
     if (!m_underTest) {
@@ -242,6 +249,8 @@ void KeystrelApp::planReminder() {
         });
 }
 
+// The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
+// the page's race list takes its rows in the progress page's form.
 void KeystrelApp::makePracticeModel() {
     PracticeServices services;
     services.database = m_database;
@@ -254,6 +263,15 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
+    m_practice->setTypist(Racer{tr("Guest").toStdString()});
+    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+        std::vector<RaceFigures> figures;
+        figures.reserve(races.size());
+        for (const auto& race : races) {
+            figures.push_back(raceFigures(race));
+        }
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+    });
 }
 
 void KeystrelApp::makeLibraryModels() {
@@ -360,6 +378,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
         {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
+        {QStringLiteral("albums"), QVariant::fromValue(m_albums)},
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},

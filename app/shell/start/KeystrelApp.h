@@ -21,6 +21,8 @@ class QQuickWindow;
 
 namespace keystrel {
 
+class AlbumReviewInvitations;
+class AlbumsModel;
 class AccountModel;
 class AchievementsModel;
 class AppDatabase;
@@ -92,6 +94,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    // The albums screen's model and its review invitations (app/shell/start/KeystrelAppAlbums.cpp).
+    void makeAlbums();
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const std::optional<std::filesystem::path>& secrets,
@@ -130,6 +134,8 @@ private:
     CustomTextsModel* m_customTexts = nullptr;
     ProgressModel* m_progress = nullptr;
     NoticesModel* m_notices = nullptr;
+    AlbumsModel* m_albums = nullptr;
+    AlbumReviewInvitations* m_reviewInvitations = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
     LeaderboardModel* m_leaderboard = nullptr;

@@ -60,7 +60,6 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
             },
             SyncKind::races);
     });
-    m_practice->setOnAlbumAttempt([this] { m_syncPass->handleLocalChange({}, SyncKind::albums); });
     if (!m_underTest) {
         m_syncStatus->startMonitoring();
     }

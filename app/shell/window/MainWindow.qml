@@ -21,6 +21,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
@@ -86,7 +87,9 @@ ApplicationWindow {
         case "home":
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
-        case "practice": return placeholder("laptop")
+        case "practice":
+            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+                            : placeholder("laptop")
         case "customTexts":
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
                                    properties: { model: customTexts } }
@@ -98,7 +101,9 @@ ApplicationWindow {
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
                                    properties: { model: leaderboard, canCustomizeCard: customization !== null } }
                                : placeholder("firstPlaceMedal")
-        case "albums": return placeholder("cardFileBox")
+        case "albums":
+            return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
+                          : placeholder("cardFileBox")
         default:
             return achievements ? { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
                                     properties: { model: achievements, customization: customization,
@@ -141,9 +146,14 @@ ApplicationWindow {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
         if (leaderboard)
             leaderboard.isAvailable = isOnServer
+        if (albums)
+            albums.isAvailable = isOnServer
     }
 
-    title: qsTr("Keystrel")
+    // The practice page names its text and the text's author.
+    title: page.item && page.item.windowTitle
+           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+           : qsTr("Keystrel")
     width: 1300
     height: 840
     minimumWidth: 900
@@ -189,6 +199,8 @@ ApplicationWindow {
             customization.reload()
         if (leaderboard)
             leaderboard.forgetStoredCountry()
+        if (albums)
+            albums.forgetAccount()
     }
     // The board of the user's country follows a change of it made in the account.
     onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace keystrel {
+
+// Which user text a failed album call shows.
+struct AlbumFailure {
+    enum class Kind {
+        // The service said why; `message` holds its words.
+        serviceMessage,
+        offline,
+        notConnected,
+        noPractisableTexts,
+        generic,
+    };
+
+    Kind kind = Kind::generic;
+    std::string message;
+
+    friend bool operator==(const AlbumFailure&, const AlbumFailure&) = default;
+};
+
+// An APIError by its case (a refusal without words of the service's own, an answer that could not be read
+// and anything that is not a service error are generic); a refused download that leaves nothing to
+// practise says so.
+[[nodiscard]] AlbumFailure albumFailureOf(const std::exception_ptr& error);
+
+// A call that gave up because it was asked to stop: not a failure, never logged or shown.
+[[nodiscard]] bool isCancellation(const std::exception_ptr& error);
+
+} // namespace keystrel

@@ -1,0 +1,47 @@
+import QtQuick
+import Keystrel.Albums
+
+// Placeholder cards in the album grid's columns, while albums load.
+Item {
+    id: root
+
+    property int count: 12
+
+    readonly property int columns: Math.max(1, Math.floor((width + 16) / (150 + 16)))
+    readonly property real cellWidth: (width - 16 * (columns - 1)) / columns
+
+    implicitHeight: grid.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("Loading albums")
+
+    Grid {
+        id: grid
+        width: root.width
+        columns: root.columns
+        columnSpacing: 16
+        rowSpacing: 16
+
+        Repeater {
+            model: Math.max(0, root.count)
+
+            Item {
+                width: root.cellWidth
+                height: card.implicitHeight
+
+                Column {
+                    id: card
+                    width: 150
+                    spacing: 8
+
+                    Bone { boneWidth: 150; boneHeight: 150; radius: 13 }
+                    Bone { boneWidth: 120; boneHeight: 14; radius: 5 }
+                    Row {
+                        spacing: 4
+                        Bone { boneWidth: 40; boneHeight: 18; radius: 9 }
+                        Bone { boneWidth: 56; boneHeight: 18; radius: 9 }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Albums
+
+// "Your Stats" of an album: six figures of the current run, bones while they load, and a note before the
+// first session.
+CardSurface {
+    id: root
+
+    // averageWpm, bestWpm, averageAccuracy, averageCpm, sessions, textsDone, hasFigures; null while loading.
+    property var values: null
+
+    readonly property bool loading: values === null || values === undefined
+    readonly property bool hasFigures: !loading && values.hasFigures
+
+    contentItem: ColumnLayout {
+        spacing: 16
+
+        RowLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            SymbolImage {
+                name: "chart.bar.xaxis"
+                color: ColorTokens.label
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+            }
+            RoleText {
+                role: "subtitle"
+                text: qsTr("Your Stats")
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+            RoleText {
+                role: "caption"
+                text: qsTr("In this album")
+            }
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 10
+            rowSpacing: 10
+            Layout.fillWidth: true
+
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Avg WPM")
+                systemImage: "speedometer"
+                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageWpm)
+                unit: qsTr("words per minute")
+                tint: AlbumTints.blue
+                isPlaceholder: root.loading
+            }
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Best WPM")
+                systemImage: "trophy.fill"
+                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.bestWpm)
+                unit: qsTr("personal best")
+                tint: AlbumTints.orange
+                isPlaceholder: root.loading
+            }
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Accuracy")
+                systemImage: "checkmark.seal.fill"
+                value: root.loading ? "" : AlbumTexts.statsAccuracyText(root.hasFigures, root.values.averageAccuracy)
+                unit: qsTr("avg correct keys")
+                tint: AlbumTints.green
+                isPlaceholder: root.loading
+            }
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Sessions")
+                systemImage: "flag.checkered"
+                value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.sessions, false)
+                unit: qsTr("total races done")
+                tint: AlbumTints.purple
+                isPlaceholder: root.loading
+            }
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Avg CPM")
+                systemImage: "keyboard"
+                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageCpm)
+                unit: qsTr("chars per minute")
+                tint: AlbumTints.teal
+                isPlaceholder: root.loading
+            }
+            AlbumStatTile {
+                Layout.fillWidth: true
+                title: qsTr("Texts Done")
+                systemImage: "text.badge.checkmark"
+                value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.textsDone, false)
+                unit: qsTr("completed texts")
+                tint: AlbumTints.pink
+                isPlaceholder: root.loading
+            }
+        }
+
+        RowLayout {
+            objectName: "footnote"
+            visible: !root.loading && !root.hasFigures
+            spacing: 6
+            Layout.fillWidth: true
+            SymbolImage {
+                name: "info.circle"
+                color: ColorTokens.secondaryLabel
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                Layout.alignment: Qt.AlignTop
+            }
+            RoleText {
+                role: "caption"
+                text: qsTr("No sessions yet. Practise a text of this album to see your stats here.")
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

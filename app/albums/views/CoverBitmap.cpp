@@ -1,0 +1,105 @@
+#include "CoverBitmap.h"
+
+#include "app/albums/CoverImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+
+namespace keystrel {
+
+CoverBitmap::CoverBitmap(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setFlag(ItemHasContents, true);
+}
+
+void CoverBitmap::setUrl(const QUrl& url) {
+    if (url_ == url) {
+        return;
+    }
+    url_ = url;
+    emit urlChanged();
+    load();
+}
+
+void CoverBitmap::setRadius(qreal radius) {
+    if (radius_ != radius) {
+        radius_ = radius;
+        emit radiusChanged();
+        update();
+    }
+}
+
+void CoverBitmap::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void CoverBitmap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (loaded_ != url_) {
+        load();
+    }
+}
+
+void CoverBitmap::show(QImage image) {
+    image_ = std::move(image);
+    emit imageChanged();
+    update();
+}
+
+void CoverBitmap::load() {
+    if (!isComponentComplete() || width() <= 0) {
+        return;
+    }
+    loaded_ = url_;
+    if (url_.isEmpty()) {
+        if (!image_.isNull()) {
+            show({});
+        }
+        return;
+    }
+    CoverImages& covers = CoverImages::shared();
+    const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double points = std::max(width(), height());
+    QImage exact = covers.cachedImage(url_, points, scale);
+    if (!exact.isNull()) {
+        show(std::move(exact));
+        return;
+    }
+    show(covers.largestCachedImage(url_));
+    const QUrl asked = url_;
+    covers.image(url_, points, scale, this, [this, asked](const QImage& loaded) {
+        if (asked != url_ || loaded.isNull()) {
+            return;
+        }
+        const bool overPlaceholder = image_.isNull();
+        show(loaded);
+        if (overPlaceholder) {
+            emit revealed();
+        }
+    });
+}
+
+void CoverBitmap::drawFilled(QPainter& painter, const QImage& image, const QRectF& target, qreal radius) {
+    if (image.isNull() || target.isEmpty()) {
+        return;
+    }
+    const QSizeF source = image.size();
+    const double scale = std::max(target.width() / source.width(), target.height() / source.height());
+    const QSizeF shown(target.width() / scale, target.height() / scale);
+    const QRectF crop((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2,
+                      shown.width(), shown.height());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QPainterPath shape;
+    shape.addRoundedRect(target, radius, radius);
+    painter.setClipPath(shape);
+    painter.drawImage(target, image, crop);
+}
+
+void CoverBitmap::paint(QPainter* painter) {
+    drawFilled(*painter, image_, boundingRect(), radius_);
+}
+
+} // namespace keystrel

@@ -1,0 +1,47 @@
+import QtQuick
+import Keystrel.Albums
+
+// Marks its parent as the cover at the head of an album page: it tells the flight where the cover stands
+// when it is laid out, when it moves or resizes, and just before a flight of its album (which lands an
+// arriving cover there), and hides the cover while its flight arrives.
+Item {
+    id: root
+
+    property string albumID
+    property real radius: 0
+    property Item overlay: null
+    readonly property var flight: overlay ? overlay.flight : null
+    readonly property Item cover: parent
+    readonly property bool isArriving: flight !== null && flight.revision >= 0 && flight.isArriving(albumID)
+
+    function report() {
+        if (!flight || !cover)
+            return
+        const frame = cover.mapToItem(overlay.frameSpace, 0, 0, cover.width, cover.height)
+        flight.registerDestination(albumID, frame, radius)
+    }
+
+    anchors.fill: parent
+
+    Binding {
+        target: root.cover
+        property: "opacity"
+        value: 0
+        when: root.isArriving
+    }
+
+    Connections {
+        target: root.flight
+        function onAboutToFly(albumID) {
+            if (albumID === root.albumID)
+                root.report()
+        }
+    }
+
+    onWidthChanged: Qt.callLater(report)
+    onHeightChanged: Qt.callLater(report)
+    Component.onCompleted: Qt.callLater(() => {
+        overlay = CoverFlights.overlayAbove(root)
+        report()
+    })
+}

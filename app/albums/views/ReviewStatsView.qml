@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Albums
+
+// The average rating with its stars and count, and a bar per star value from five down to one.
+RowLayout {
+    id: root
+
+    // averageRating, count and counts (one-star first).
+    property var stats: ({ averageRating: 0, count: 0, counts: [0, 0, 0, 0, 0] })
+
+    spacing: 24
+
+    ColumnLayout {
+        spacing: 4
+        Layout.alignment: Qt.AlignVCenter
+        RoleText {
+            role: "display"
+            text: AlbumTexts.ratingText(root.stats.averageRating)
+            Layout.alignment: Qt.AlignHCenter
+        }
+        StarRating {
+            isReadOnly: true
+            rating: AlbumTexts.shownStars(root.stats.averageRating)
+            maximum: 5
+            size: 14
+            label: qsTr("Rating")
+            Layout.alignment: Qt.AlignHCenter
+        }
+        RoleText {
+            role: "caption"
+            text: AlbumTexts.ratingsCountText(root.stats.count)
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
+
+    ColumnLayout {
+        spacing: 2
+        Repeater {
+            model: [5, 4, 3, 2, 1]
+            RowLayout {
+                required property int modelData
+                spacing: 8
+                RoleText {
+                    role: "caption"
+                    monospacedDigits: true
+                    text: AlbumTexts.integerText(modelData)
+                    Layout.preferredWidth: 10
+                }
+                Rectangle {
+                    Layout.preferredWidth: 220
+                    implicitHeight: 6
+                    radius: 3
+                    color: ColorTokens.skeleton
+                    Rectangle {
+                        objectName: "bar" + parent.parent.modelData
+                        height: parent.height
+                        radius: 3
+                        color: AlbumTints.yellow
+                        width: parent.width * Math.min(1, Math.max(0,
+                            Number(root.stats.counts[parent.parent.modelData - 1]) / Math.max(Number(root.stats.count), 1)))
+                    }
+                }
+            }
+        }
+    }
+}

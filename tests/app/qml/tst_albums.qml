@@ -1,0 +1,203 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Albums
+import Keystrel.AlbumsFixtures
+
+// The album views: step rows, the statistics card, the progress bar, and the albums screen over a made-up
+// album service: tabs, pages, going back and the cover's flight both ways.
+Item {
+    id: root
+    width: 1110
+    height: 800
+
+    Component { id: stepRow; AlbumStepRow { width: 600 } }
+    Component { id: statsCard; AlbumStatsCard { width: 340 } }
+    Component { id: progressBar; AlbumProgressBar { width: 200 } }
+    Component { id: albumsView; AlbumsView { anchors.fill: parent } }
+
+    function rowData(fields) {
+        const row = { key: "1", stepID: "", number: 1, numberText: "01", title: "Text 1", state: "open",
+                      secondLine: "", attempts: 0, bestWpm: 0, isFavorite: false, isNext: false,
+                      hasActions: true, canReset: false, bestWpmText: "", attemptsText: "" }
+        for (const key in fields)
+            row[key] = fields[key]
+        return row
+    }
+
+    function figures(card) {
+        const found = []
+        const walk = item => {
+            for (let index = 0; index < item.children.length; ++index) {
+                const child = item.children[index]
+                if (child.objectName === "figure")
+                    found.push(child.visible ? child.text : "bone")
+                walk(child)
+            }
+        }
+        walk(card)
+        return found
+    }
+
+    TestCase {
+        name: "AlbumViews"
+        when: windowShown
+
+        function test_lockedRowsHaveNoActions() {
+            const locked = createTemporaryObject(stepRow, root, {
+                row: root.rowData({ state: "locked", number: 5, secondLine: "Locked until you complete text #4" })
+            })
+            compare(findChild(locked, "favoriteButton").visible, false)
+            compare(findChild(locked, "practiceButton").visible, false)
+            compare(locked.opacity, 0.7)
+            compare(findChild(locked, "secondLine").text, "Locked until you complete text #4")
+
+            const next = createTemporaryObject(stepRow, root, { row: root.rowData({ isNext: true }) })
+            const practice = findChild(next, "practiceButton")
+            verify(practice.visible)
+            compare(practice.text, "Start")
+            verify(practice.prominent)
+            compare(findChild(createTemporaryObject(stepRow, root, { row: root.rowData({}) }), "practiceButton").text,
+                    "Practice")
+            verify(!findChild(createTemporaryObject(stepRow, root, { row: root.rowData({ hasActions: false }) }),
+                              "practiceButton").visible)
+        }
+
+        function test_statsCardShowsBonesDashesOrFigures() {
+            const loading = createTemporaryObject(statsCard, root, { values: null })
+            compare(root.figures(loading), ["bone", "bone", "bone", "bone", "bone", "bone"])
+            verify(!findChild(loading, "footnote").visible)
+
+            const fresh = createTemporaryObject(statsCard, root, { values: {
+                averageWpm: 0, bestWpm: 0, averageAccuracy: 0, averageCpm: 0, sessions: 0, textsDone: 2,
+                hasFigures: false } })
+            compare(root.figures(fresh), ["\u2014", "\u2014", "\u2014", "0", "\u2014", "2"])
+            verify(findChild(fresh, "footnote").visible)
+
+            const played = createTemporaryObject(statsCard, root, { values: {
+                averageWpm: 64.6, bestWpm: 70.2, averageAccuracy: 97.34, averageCpm: 321, sessions: 3, textsDone: 1,
+                hasFigures: true } })
+            compare(root.figures(played), ["65", "70", "97.3%", "3", "321", "1"])
+            verify(!findChild(played, "footnote").visible)
+        }
+
+        function test_progressFillKeepsARoundCapAndNeverOverflows() {
+            const cases = [[0, 10, 0], [1, 40, 12], [5, 10, 100], [10, 10, 200], [12, 10, 200], [0, 0, 0]]
+            for (const [passed, total, width] of cases) {
+                const bar = createTemporaryObject(progressBar, root, { passed: passed, total: total })
+                tryCompare(findChild(bar, "fill"), "width", width, 2000, passed + " of " + total)
+            }
+        }
+
+        function test_openingACardFliesItsCoverAndGoingBackFliesItBack() {
+            Appearance.reducesAppMotion = false
+            const model = AlbumsFixtures.makeModel(8, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            tryCompare(model, "storeState", "loaded")
+            const stack = findChild(view, "albumsStack")
+            // The flight takes the picture the cache already holds for the tile.
+            tryVerify(() => {
+                const page = stack.currentItem
+                return page && findChild(page, "bitmap") && findChild(page, "bitmap").hasImage
+            }, 5000)
+            wait(100)
+            const album = "00000000-0000-4000-8000-000000000001"
+            model.openAlbum(album)
+            verify(model.flight.isFlying)
+            tryCompare(stack, "depth", 2)
+            tryVerify(() => model.flight.isMoving, 2000)
+            tryCompare(model.flight, "isFlying", false, 2000)
+
+            model.goBack()
+            tryCompare(stack, "depth", 1)
+            verify(model.flight.isFlying)
+            tryCompare(model.flight, "isFlying", false, 2000)
+
+            Appearance.reducesAppMotion = true
+            model.openAlbum(album)
+            verify(!model.flight.isFlying)
+            tryCompare(stack, "depth", 2)
+            model.goBack()
+            verify(!model.flight.isFlying)
+            Appearance.reducesAppMotion = false
+        }
+
+        function stepTitles(page) {
+            const titles = []
+            const walk = item => {
+                for (let index = 0; index < item.children.length; ++index) {
+                    const child = item.children[index]
+                    if (child.objectName === "stepTitle" && child.visible)
+                        titles.push(child.text)
+                    walk(child)
+                }
+            }
+            walk(findChild(page, "textsCard"))
+            return titles
+        }
+
+        // The visible children of a row, each after the one before.
+        function verifyInARow(row) {
+            const shown = []
+            for (let index = 0; index < row.children.length; ++index) {
+                if (row.children[index].visible)
+                    shown.push(row.children[index])
+            }
+            for (let index = 1; index < shown.length; ++index)
+                verify(shown[index].x >= shown[index - 1].x + shown[index - 1].width, "child " + index + " overlaps")
+        }
+
+        function test_theAlbumPageDownloadsAnAlbumAndOffersItsSteps() {
+            Appearance.reducesAppMotion = true
+            const model = AlbumsFixtures.makeModel(4, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            const stack = findChild(view, "albumsStack")
+            model.openAlbum("00000000-0000-4000-8000-000000000001")
+            tryCompare(stack, "depth", 2)
+            const page = stack.currentItem
+            const details = model.detailsModel("00000000-0000-4000-8000-000000000001")
+            tryCompare(details, "state", "loaded")
+            compare(findChild(page, "albumTitle").text, "Home Row Heroes")
+            compare(findChild(page, "description").textFormat, TextEdit.PlainText)
+            waitForRendering(page)
+            verifyInARow(findChild(page, "ratingRow"))
+            // Before the download the preview's texts are listed without actions.
+            compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
+            verify(!findChild(page, "goAgainButton").visible)
+
+            const primary = findChild(page, "primaryButton")
+            compare(primary.text, "Download")
+            mouseClick(primary)
+            tryCompare(details, "isKept", true, 5000)
+            tryCompare(primary, "text", "Start")
+            // The progress that appears is laid out below the head of the page.
+            waitForRendering(page)
+            const header = findChild(page, "header")
+            verify(findChild(page, "albumProgress").mapToItem(null, 0, 0).y
+                   >= header.mapToItem(null, 0, header.height).y)
+            compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
+            compare(model.kept.length, 1)
+
+            model.goBack()
+            tryCompare(stack, "depth", 1)
+            // My Albums lists it under its whole title.
+            model.tab = "mine"
+            tryVerify(() => findChild(stack.currentItem, "keptTitle") !== null)
+            const kept = findChild(stack.currentItem, "keptTitle")
+            waitForRendering(kept)
+            compare(kept.text, "Home Row Heroes")
+            verify(!kept.truncated)
+            Appearance.reducesAppMotion = false
+        }
+
+        function test_tabsChangeTheContent() {
+            const model = AlbumsFixtures.makeModel(3, false)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            const page = findChild(view, "albumsStack").currentItem
+            model.tab = "all"
+            tryVerify(() => findChild(page, "unavailableBanner") && findChild(page, "unavailableBanner").visible)
+            model.tab = "mine"
+            tryVerify(() => findChild(page, "emptyMine") && findChild(page, "emptyMine").visible)
+        }
+    }
+}
