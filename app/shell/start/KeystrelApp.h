@@ -36,6 +36,7 @@ class CrashReporter;
 class CustomTextsModel;
 class CustomizationModel;
 class DesktopAppearance;
+class HomeModel;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class LeaderboardModel;
@@ -81,6 +82,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
+    [[nodiscard]] HomeModel& home() const { return *m_home; }
     [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
     [[nodiscard]] AchievementsModel& achievements() const { return *m_achievements; }
     [[nodiscard]] CustomizationModel& customization() const { return *m_customization; }
@@ -94,6 +96,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    // The home model over the database, the navigation and the session (app/shell/start/KeystrelAppHome.cpp).
+    void buildHome();
     // The albums screen's model and its review invitations (app/shell/start/KeystrelAppAlbums.cpp).
     void makeAlbums();
     // The service session and the account model over it, with the privacy and terms pages
@@ -138,6 +142,7 @@ private:
     AlbumReviewInvitations* m_reviewInvitations = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
+    HomeModel* m_home = nullptr;
     LeaderboardModel* m_leaderboard = nullptr;
     AchievementsModel* m_achievements = nullptr;
     CustomizationModel* m_customization = nullptr;

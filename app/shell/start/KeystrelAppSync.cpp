@@ -1,9 +1,11 @@
 #include "KeystrelApp.h"
 #include "app/account/session/AccountModel.h"
+#include "app/home/screen/HomeModel.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/shell/navigation/AppNavigation.h"
 #include "app/sync/bridge/AppSynchronisers.h"
 #include "app/sync/bridge/MainThread.h"
 #include "app/sync/status/SyncStatus.h"
@@ -34,12 +36,16 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     // The pulls call back on their workers; the models reload on the main thread.
     m_synchronisers->races().setOnImported(onMainThread(this, [this] {
         m_practice->reloadTextHistory();
+        m_home->reloadNow();
         m_progress->reload();
         m_achievements->reload();
         m_customization->updateCurrentWpm();
     }));
     m_synchronisers->entitlements().setOnPulled(onMainThread(this, [this] { m_achievements->reload(); }));
-    m_synchronisers->texts().setOnImported(onMainThread(this, [this] { m_customTexts->load(); }));
+    m_synchronisers->texts().setOnImported(onMainThread(this, [this] {
+        m_customTexts->load();
+        m_home->reloadNow();
+    }));
 
     SyncContext syncing;
     syncing.account = m_account;
@@ -53,6 +59,10 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
     // A race recorded here grants what it earned before its push goes out.
     m_practice->setOnRaceRecorded([this] {
+        // The home page on screen takes the new run at once; elsewhere it loads when it shows.
+        if (m_navigation->currentScreen() == Screen::home) {
+            m_home->load();
+        }
         m_syncPass->handleLocalChange(
             [this] {
                 m_achievements->grantNewlyEarned();

@@ -8,6 +8,7 @@ import Keystrel.Account
 import Keystrel.Leaderboard
 import Keystrel.Profile
 import Keystrel.Sync
+import Keystrel.Home
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -21,6 +22,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property HomeModel home
     property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
@@ -85,8 +87,9 @@ ApplicationWindow {
                                         properties: { title: screenFact(screen, "title"), emoji: emoji } })
         switch (screen) {
         case "home":
-            return { source: "InterimHomePage.qml",
-                     properties: { title: screenFact(screen, "title"), notices: notices } }
+            return { source: "qrc:/qt/qml/Keystrel/Home/HomeView.qml",
+                     properties: { model: home, notices: notices, account: account, customization: customization,
+                                    isBetaBuild: settings.isPreRelease } }
         case "practice":
             return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
                             : placeholder("laptop")
@@ -148,6 +151,7 @@ ApplicationWindow {
             leaderboard.isAvailable = isOnServer
         if (albums)
             albums.isAvailable = isOnServer
+        home.isOnlineAvailable = isOnServer
     }
 
     // The practice page names its text and the text's author.
@@ -180,9 +184,17 @@ ApplicationWindow {
 
     onClosing: Qt.quit()
 
+    // The first page view waits until the window is on screen and takes the keyboard: recorded at
+    // completion, it said the page was shown while the window could not yet be seen or typed into.
+    property bool hasRecordedPageView: false
+    function recordPageView() {
+        hasRecordedPageView = true
+        telemetry.pageViewed(pageName(navigation.screen))
+    }
+    onActiveChanged: if (active && !hasRecordedPageView) recordPageView()
+
     Component.onCompleted: {
         requestActivate()
-        telemetry.pageViewed(pageName(navigation.screen))
         if (navigation.showsWelcomeTour)
             telemetry.track("WelcomeTourOpened")
         publishAvailability()
@@ -209,7 +221,7 @@ ApplicationWindow {
         target: window.navigation
         function onScreenChanged() {
             window.showPage()
-            window.telemetry.pageViewed(window.pageName(window.navigation.screen))
+            window.recordPageView()
         }
         function onShowsSettingsChanged() {
             if (window.navigation.showsSettings)
@@ -322,6 +334,8 @@ ApplicationWindow {
                             item.openLink.connect(link => window.openLink(link))
                         if (item.customizeCard)
                             item.customizeCard.connect(() => window.customizeCard())
+                        if (item.openAuthFlow)
+                            item.openAuthFlow.connect(step => window.openAuthFlow(step))
                     }
                 }
 
