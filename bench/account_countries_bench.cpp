@@ -25,8 +25,8 @@ QGuiApplication& application() {
 // As the flag cache makes a flag the first time a code is asked for, and the picker draws it at 18 × 16
 // points on a screen of two pixels a point.
 void drawFlag(const std::string& code, QImage& canvas) {
-    const QString name = QString::fromStdString(keystrel::ui::countryFlagPictureName(
-        QString::fromStdString(code).toStdU32String()));
+    const QString name = QString::fromStdString(
+        keystrel::ui::countryFlagPictureName(QString::fromStdString(code).toStdU32String()));
     QFile file(QStringLiteral(":/keystrel/CountryFlags/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
         return;

@@ -2,6 +2,7 @@
 #include "LeaderboardTestSupport.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
+#include "support/OffscreenViews.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,43 +22,13 @@ protected:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 
-    LeaderboardViewsTest() {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(1100, 900);
-        window.show();
-    }
-
-    ~LeaderboardViewsTest() override {
-        for (QQuickItem* item : made) {
-            delete item;
-        }
-    }
-
     // A view of the module, made with these properties, in the window and laid out.
     QQuickItem* make(const QString& file, const QVariantMap& properties, qreal width = 700,
                      qreal height = 0) {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Leaderboard/") + file));
-        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
-        if (item == nullptr) {
-            return nullptr;
-        }
-        made.push_back(item);
-        item->setParentItem(window.contentItem());
-        item->setWidth(width);
-        if (height > 0) {
-            item->setHeight(height);
-        }
-        settleWindow();
-        return item;
+        return views.make(file, properties, width, height);
     }
 
-    void settleWindow() {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::processEvents();
-            static_cast<void>(window.grabWindow());
-        }
-    }
+    void settleWindow() { views.settle(); }
 
     static QQuickItem* child(QQuickItem* root, const char* name) {
         return root->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -68,9 +39,9 @@ protected:
             RacerRow(std::make_shared<const LeaderboardRow>(LeaderboardRow::make(entry))));
     }
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::vector<QQuickItem*> made;
+    OffscreenViews views{QStringLiteral("Leaderboard"), QSize(1100, 900)};
+    QQmlEngine& engine = views.engine;
+    QQuickWindow& window = views.window;
 };
 
 TEST_F(LeaderboardViewsTest, APlainRowWithoutACountryDrawsNoAccentAndNoFlag) {

@@ -231,41 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ProfilePictureEditor</name>
-    <message>
-        <source>Profile Picture</source>
-        <translation>صورة الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>اختر صورة</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</source>
-        <translation>الصور (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</translation>
-    </message>
-    <message>
-        <source>Choose Picture…</source>
-        <translation>اختيار صورة…</translation>
-    </message>
-    <message>
-        <source>One moment...</source>
-        <translation>لحظة من فضلك...</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>تخطٍّ</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::AccountModel</name>
     <message>
         <source>Guest</source>
@@ -337,25 +302,6 @@
     <message>
         <source>Something went wrong, we are working to fix the issue at the moment</source>
         <translation>حدث خطأ ما، ونعمل على إصلاح المشكلة حاليًا</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::ProfilePictureDraft</name>
-    <message>
-        <source>This file cannot be opened.</source>
-        <translation>لا يمكن فتح هذا الملف.</translation>
-    </message>
-    <message>
-        <source>This picture is larger than 20 MB.</source>
-        <translation>حجم هذه الصورة أكبر من 20 ميغابايت.</translation>
-    </message>
-    <message>
-        <source>This file is not a picture that Keystrel can read, or it is too large.</source>
-        <translation>هذا الملف ليس صورة يستطيع Keystrel قراءتها، أو أنه كبير جدًا.</translation>
-    </message>
-    <message>
-        <source>Choose a picture on this computer.</source>
-        <translation>اختر صورة من هذا الحاسوب.</translation>
     </message>
 </context>
 </TS>

@@ -231,41 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ProfilePictureEditor</name>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profilbild</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Bild auswählen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</translation>
-    </message>
-    <message>
-        <source>Choose Picture…</source>
-        <translation>Bild auswählen …</translation>
-    </message>
-    <message>
-        <source>One moment...</source>
-        <translation>Einen Moment …</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Überspringen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::AccountModel</name>
     <message>
         <source>Guest</source>
@@ -337,25 +302,6 @@
     <message>
         <source>Something went wrong, we are working to fix the issue at the moment</source>
         <translation>Etwas ist schiefgelaufen, wir arbeiten gerade an einer Lösung</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::ProfilePictureDraft</name>
-    <message>
-        <source>This file cannot be opened.</source>
-        <translation>Diese Datei lässt sich nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>This picture is larger than 20 MB.</source>
-        <translation>Dieses Bild ist größer als 20 MB.</translation>
-    </message>
-    <message>
-        <source>This file is not a picture that Keystrel can read, or it is too large.</source>
-        <translation>Diese Datei ist kein Bild, das Keystrel lesen kann, oder sie ist zu groß.</translation>
-    </message>
-    <message>
-        <source>Choose a picture on this computer.</source>
-        <translation>Wähle ein Bild auf diesem Computer.</translation>
     </message>
 </context>
 </TS>

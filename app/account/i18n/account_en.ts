@@ -231,41 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ProfilePictureEditor</name>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profile Picture</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Choose a Picture</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</source>
-        <translation>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</translation>
-    </message>
-    <message>
-        <source>Choose Picture…</source>
-        <translation>Choose Picture…</translation>
-    </message>
-    <message>
-        <source>One moment...</source>
-        <translation>One moment...</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::AccountModel</name>
     <message>
         <source>Guest</source>
@@ -337,25 +302,6 @@
     <message>
         <source>Something went wrong, we are working to fix the issue at the moment</source>
         <translation>Something went wrong, we are working to fix the issue at the moment</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::ProfilePictureDraft</name>
-    <message>
-        <source>This file cannot be opened.</source>
-        <translation>This file cannot be opened.</translation>
-    </message>
-    <message>
-        <source>This picture is larger than 20 MB.</source>
-        <translation>This picture is larger than 20 MB.</translation>
-    </message>
-    <message>
-        <source>This file is not a picture that Keystrel can read, or it is too large.</source>
-        <translation>This file is not a picture that Keystrel can read, or it is too large.</translation>
-    </message>
-    <message>
-        <source>Choose a picture on this computer.</source>
-        <translation>Choose a picture on this computer.</translation>
     </message>
 </context>
 </TS>

@@ -231,41 +231,6 @@
     </message>
 </context>
 <context>
-    <name>ProfilePictureEditor</name>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Foto de perfil</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Elige una imagen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.bmp)</translation>
-    </message>
-    <message>
-        <source>Choose Picture…</source>
-        <translation>Elegir imagen…</translation>
-    </message>
-    <message>
-        <source>One moment...</source>
-        <translation>Un momento...</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Omitir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::AccountModel</name>
     <message>
         <source>Guest</source>
@@ -337,25 +302,6 @@
     <message>
         <source>Something went wrong, we are working to fix the issue at the moment</source>
         <translation>Algo ha fallado; estamos trabajando para solucionarlo</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::ProfilePictureDraft</name>
-    <message>
-        <source>This file cannot be opened.</source>
-        <translation>No se puede abrir este archivo.</translation>
-    </message>
-    <message>
-        <source>This picture is larger than 20 MB.</source>
-        <translation>Esta imagen ocupa más de 20 MB.</translation>
-    </message>
-    <message>
-        <source>This file is not a picture that Keystrel can read, or it is too large.</source>
-        <translation>Este archivo no es una imagen que Keystrel pueda leer, o es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>Choose a picture on this computer.</source>
-        <translation>Elige una imagen de este ordenador.</translation>
     </message>
 </context>
 </TS>

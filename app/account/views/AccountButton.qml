@@ -11,12 +11,16 @@ T.AbstractButton {
     id: root
 
     property AccountModel account
+    // The customization's entries show once the window can open their sheets.
+    property bool offersCustomization: false
     readonly property alias showsCard: card.visible
 
     // A sign-in flow at the step ("signIn" or "register") is wanted.
     signal openFlow(string step)
     signal changeProfilePicture()
     signal showAchievements()
+    signal changeAvatar()
+    signal customizeCard()
 
     implicitWidth: 30
     implicitHeight: 28
@@ -80,6 +84,16 @@ T.AbstractButton {
             account: root.account
             offersProfilePicture: true
             offersAchievements: true
+            offersAvatar: root.offersCustomization
+            offersCardStyle: root.offersCustomization
+            onChangeAvatar: {
+                card.close()
+                root.changeAvatar()
+            }
+            onCustomizeCard: {
+                card.close()
+                root.customizeCard()
+            }
             onChangeProfilePicture: {
                 card.close()
                 root.changeProfilePicture()

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Account
+import Keystrel.Profile
 
 // The one dialog for signing in, creating an account, asking for a reset code, setting a new password with
 // it and, right after an account was made, adding a profile picture. Everything it shows comes from its
@@ -83,7 +84,6 @@ Item {
         anchors.fill: parent
         visible: !root.showsForm
         account: root.flow ? root.flow.account : null
-        title: root.flow ? root.flow.title : ""
         allowsSkip: true
         offersCancel: false
         onSkip: {

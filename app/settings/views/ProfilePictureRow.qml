@@ -2,6 +2,7 @@ import QtQuick
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Profile
 
 // The profile picture as the leaderboard shows it, and the way to change it.
 SettingRow {

@@ -100,14 +100,6 @@
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>تخصيص البطاقة</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>تغيير الصورة الرمزية</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

@@ -100,14 +100,6 @@
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Karte gestalten</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Avatar ändern</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

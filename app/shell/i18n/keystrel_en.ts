@@ -100,14 +100,6 @@
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Customize Card</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Change Avatar</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

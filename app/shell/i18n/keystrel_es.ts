@@ -100,14 +100,6 @@
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>
-    <message>
-        <source>Customize Card</source>
-        <translation>Personalizar tarjeta</translation>
-    </message>
-    <message>
-        <source>Change Avatar</source>
-        <translation>Cambiar avatar</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>

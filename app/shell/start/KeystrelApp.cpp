@@ -14,6 +14,8 @@
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
 #include "app/practice/views/page/PracticePage.h"
+#include "app/profile/session/AchievementsModel.h"
+#include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
 #include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
@@ -192,6 +194,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
     buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
+    buildProfile();
     buildHome();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
@@ -384,6 +387,8 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
         {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
+        {QStringLiteral("achievements"), QVariant::fromValue(m_achievements)},
+        {QStringLiteral("customization"), QVariant::fromValue(m_customization)},
         {QStringLiteral("home"), QVariant::fromValue(m_home)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},

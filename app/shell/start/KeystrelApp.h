@@ -24,6 +24,7 @@ namespace keystrel {
 class AlbumReviewInvitations;
 class AlbumsModel;
 class AccountModel;
+class AchievementsModel;
 class AppDatabase;
 class AppNavigation;
 class AppSettings;
@@ -33,6 +34,7 @@ class AppUpdater;
 class AuthSession;
 class CrashReporter;
 class CustomTextsModel;
+class CustomizationModel;
 class DesktopAppearance;
 class HomeModel;
 class InstanceClaim;
@@ -82,6 +84,8 @@ public:
     [[nodiscard]] AccountModel& account() const { return *m_account; }
     [[nodiscard]] HomeModel& home() const { return *m_home; }
     [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
+    [[nodiscard]] AchievementsModel& achievements() const { return *m_achievements; }
+    [[nodiscard]] CustomizationModel& customization() const { return *m_customization; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
@@ -102,6 +106,8 @@ private:
                       const std::function<std::optional<std::string>(std::string_view)>& secret);
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
     void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
+    // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).
+    void buildProfile();
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
     // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
@@ -138,6 +144,8 @@ private:
     AccountModel* m_account = nullptr;
     HomeModel* m_home = nullptr;
     LeaderboardModel* m_leaderboard = nullptr;
+    AchievementsModel* m_achievements = nullptr;
+    CustomizationModel* m_customization = nullptr;
     // The service environment's name, which the sync details show.
     QString m_serverName;
     SyncStatus* m_syncStatus = nullptr;

@@ -2,6 +2,8 @@
 #include "app/account/session/AccountModel.h"
 #include "app/home/screen/HomeModel.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/profile/session/AchievementsModel.h"
+#include "app/profile/session/CustomizationModel.h"
 #include "app/progress/views/ProgressModel.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/sync/bridge/AppSynchronisers.h"
@@ -36,7 +38,10 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
         m_practice->reloadTextHistory();
         m_home->reloadNow();
         m_progress->reload();
+        m_achievements->reload();
+        m_customization->updateCurrentWpm();
     }));
+    m_synchronisers->entitlements().setOnPulled(onMainThread(this, [this] { m_achievements->reload(); }));
     m_synchronisers->texts().setOnImported(onMainThread(this, [this] {
         m_customTexts->load();
         m_home->reloadNow();
@@ -49,14 +54,21 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     syncing.races = &m_synchronisers->raceSynchroniser();
     syncing.albums = &m_synchronisers->albumSynchroniser();
     syncing.entitlements = &m_synchronisers->entitlementSynchroniser();
+    syncing.customization = m_customization;
     m_syncPass = std::make_unique<SyncPass>(syncing);
     m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
+    // A race recorded here grants what it earned before its push goes out.
     m_practice->setOnRaceRecorded([this] {
         // The home page on screen takes the new run at once; elsewhere it loads when it shows.
         if (m_navigation->currentScreen() == Screen::home) {
             m_home->load();
         }
-        m_syncPass->handleLocalChange({}, SyncKind::races);
+        m_syncPass->handleLocalChange(
+            [this] {
+                m_achievements->grantNewlyEarned();
+                m_customization->updateCurrentWpm();
+            },
+            SyncKind::races);
     });
     if (!m_underTest) {
         m_syncStatus->startMonitoring();

@@ -6,6 +6,7 @@ import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
+import Keystrel.Profile
 import Keystrel.Sync
 import Keystrel.Home
 
@@ -36,8 +37,9 @@ ApplicationWindow {
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
+    property CustomizationModel customization: null
+    property AchievementsModel achievements: null
     property SyncStatus syncStatus: null
-    property QtObject customization: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
     property LeaderboardModel leaderboard: null
@@ -56,6 +58,8 @@ ApplicationWindow {
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
+    // Where the profile picture sheet was opened from, for its usage event.
+    property string profilePictureSource: "AccountMenu"
     // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
     property AuthFlowModel authFlow: null
     property bool showsAuthFlow: false
@@ -98,18 +102,28 @@ ApplicationWindow {
                             : placeholder("barChart")
         case "leaderboard":
             return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
-                                   properties: { model: leaderboard } }
+                                   properties: { model: leaderboard, canCustomizeCard: customization !== null } }
                                : placeholder("firstPlaceMedal")
         case "albums":
             return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
                           : placeholder("cardFileBox")
-        default: return placeholder("sportsMedal")
+        default:
+            return achievements ? { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
+                                    properties: { model: achievements, customization: customization,
+                                                  wearer: Qt.binding(() => window.wearer) } }
+                                : placeholder("sportsMedal")
         }
     }
 
     function showPage() {
         const shown = pageFor(navigation.screen)
         page.setSource(shown.source, shown.properties)
+    }
+
+    // "Customize Card…" wherever it is offered.
+    function customizeCard() {
+        telemetry.track("UserDashboard_CustomizeCardClicked")
+        customization.setSheet("cardStyle")
     }
 
     function openLink(link) {
@@ -191,6 +205,8 @@ ApplicationWindow {
     onIsOnServerChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
     onAccountEmailChanged: {
+        if (achievements)
+            achievements.reload()
         if (customization)
             customization.reload()
         if (leaderboard)
@@ -293,8 +309,14 @@ ApplicationWindow {
                     syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
-                    onChangeProfilePicture: window.showsProfilePicture = true
+                    onChangeProfilePicture: {
+                        window.profilePictureSource = "AccountMenu"
+                        window.showsProfilePicture = true
+                    }
                     onShowAchievements: window.navigation.setScreen("achievements")
+                    offersCustomization: window.customization !== null
+                    onChangeAvatar: window.customization.setSheet("avatars")
+                    onCustomizeCard: window.customizeCard()
                 }
 
                 // Only the shown page exists, read from its file when it is first shown; switching screens
@@ -310,6 +332,8 @@ ApplicationWindow {
                     onLoaded: {
                         if (item.openLink)
                             item.openLink.connect(link => window.openLink(link))
+                        if (item.customizeCard)
+                            item.customizeCard.connect(() => window.customizeCard())
                         if (item.openAuthFlow)
                             item.openAuthFlow.connect(step => window.openAuthFlow(step))
                     }
@@ -320,6 +344,9 @@ ApplicationWindow {
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer
+                    achievementToast: Component {
+                        AchievementToast {}
+                    }
                 }
             }
         }
@@ -375,19 +402,60 @@ ApplicationWindow {
 
     SheetFrame {
         objectName: "customizationSheet"
+        framed: false
         shown: window.customization !== null && window.customization.sheet !== ""
         onDismissed: {
             window.customization.setSheet("")
             if (window.opensProfilePictureAfterAvatar) {
                 window.opensProfilePictureAfterAvatar = false
+                window.profilePictureSource = "AvatarPicker"
                 window.showsProfilePicture = true
             }
         }
 
-        sheet: PlaceholderSheet {
-            title: window.customization && window.customization.sheet === "cardStyle" ? qsTr("Customize Card")
-                                                                                      : qsTr("Change Avatar")
-            onDone: window.customization.setSheet("")
+        // The picker hands over to the editor in the same sheet; a closing sheet keeps what it showed.
+        sheet: Component {
+            Loader {
+                id: shownSheet
+                property string kind: ""
+                sourceComponent: kind === "" ? null : kind === "cardStyle" ? cardStyleSheet : avatarSheet
+                Component.onCompleted: kind = window.customization.sheet || "avatars"
+
+                Connections {
+                    target: window.customization
+                    function onSheetChanged() {
+                        if (window.customization.sheet !== "")
+                            shownSheet.kind = window.customization.sheet
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: avatarSheet
+
+            AvatarPickerSheet {
+                model: window.customization
+                achievements: window.achievements
+                wearer: window.wearer
+                canChangeProfilePicture: window.account !== null && window.account.state !== "sessionEnded"
+                tier: AvatarCatalogue.tierOf(window.customization.avatarID)
+                onChangeProfilePicture: {
+                    window.opensProfilePictureAfterAvatar = true
+                    window.customization.setSheet("")
+                }
+                onCustomizeCard: window.customizeCard()
+                onClose: window.customization.setSheet("")
+            }
+        }
+        Component {
+            id: cardStyleSheet
+
+            CardStyleEditor {
+                model: window.customization
+                wearer: window.wearer
+                onClose: window.customization.setSheet("")
+            }
         }
     }
 
@@ -399,7 +467,7 @@ ApplicationWindow {
 
         sheet: ProfilePictureSheet {
             account: window.account
-            source: "AccountMenu"
+            source: window.profilePictureSource
             onClose: window.showsProfilePicture = false
         }
     }

@@ -14,12 +14,15 @@ Item {
 
     property QtObject practice: null
     property AccountModel account: null
+    property bool offersCustomization: false
     property SyncStatus syncStatus: null
 
     signal openSettings()
     signal openAuthFlow(string step)
     signal changeProfilePicture()
     signal showAchievements()
+    signal changeAvatar()
+    signal customizeCard()
 
     implicitHeight: 52
 
@@ -61,6 +64,9 @@ Item {
             onOpenFlow: step => root.openAuthFlow(step)
             onChangeProfilePicture: root.changeProfilePicture()
             onShowAchievements: root.showAchievements()
+            offersCustomization: root.offersCustomization
+            onChangeAvatar: root.changeAvatar()
+            onCustomizeCard: root.customizeCard()
         }
         T.AbstractButton {
             id: settingsButton

@@ -1,0 +1,236 @@
+#include "CardStyleDraft.h"
+
+#include "app/leaderboard/model/RacerRow.h"
+#include "app/leaderboard/style/LeaderboardStyleCatalog.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace keystrel {
+
+namespace {
+
+namespace Catalog = LeaderboardStyleCatalog;
+
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QString optionalText(const std::optional<std::string>& value) {
+    return value ? QString::fromStdString(*value) : QString();
+}
+
+std::optional<std::string> optionalID(const QString& id) {
+    return id.isEmpty() ? std::nullopt : std::optional(id.toStdString());
+}
+
+QVariantMap textValues(const LeaderboardCardStyle::TextStyle& style) {
+    return {{QStringLiteral("fontID"), optionalText(style.fontID)},
+            {QStringLiteral("weight"), text(rawValue(style.weight))},
+            {QStringLiteral("style"), text(rawValue(style.style))},
+            {QStringLiteral("textCase"), text(rawValue(style.textCase))},
+            {QStringLiteral("colorMode"), text(rawValue(style.colorMode))},
+            {QStringLiteral("solidColorID"), optionalText(style.solidColorID)},
+            {QStringLiteral("gradientID"), optionalText(style.gradientID)}};
+}
+
+QVariantList colorList(const std::vector<std::string_view>& colors) {
+    QVariantList list;
+    for (const auto color : colors) {
+        list.push_back(text(color));
+    }
+    return list;
+}
+
+} // namespace
+
+CardStyleDraft::CardStyleDraft(QObject* parent) : QObject(parent) {}
+
+void CardStyleDraft::setStyle(const LeaderboardCardStyle& style) {
+    if (style == style_) {
+        return;
+    }
+    style_ = style;
+    emit changed();
+}
+
+void CardStyleDraft::edit(const std::function<void(LeaderboardCardStyle&)>& change) {
+    LeaderboardCardStyle edited = style_;
+    change(edited);
+    setStyle(edited);
+}
+
+QVariantMap CardStyleDraft::nameStyle() const {
+    return textValues(style_.name);
+}
+
+QVariantMap CardStyleDraft::speedStyle() const {
+    return textValues(style_.speed);
+}
+
+QVariantMap CardStyleDraft::accentValues() const {
+    return {{QStringLiteral("accentID"), QString::fromStdString(style_.accent.accentID.value_or("none"))},
+            {QStringLiteral("colorID"), optionalText(style_.accent.colorID)},
+            {QStringLiteral("thickness"), static_cast<qlonglong>(style_.accent.thickness)},
+            {QStringLiteral("size"), text(rawValue(style_.accent.size))}};
+}
+
+QString CardStyleDraft::themeID() const {
+    return QString::fromStdString(style_.themeID.value_or("default"));
+}
+
+void CardStyleDraft::start(const QString& cardStyleJson) {
+    const auto stored =
+        cardStyleJson.isEmpty() ? std::nullopt : LeaderboardCardStyle::parse(cardStyleJson.toStdString());
+    setStyle(stored.value_or(LeaderboardCardStyle{}));
+}
+
+void CardStyleDraft::resetToDefault() {
+    setStyle(LeaderboardCardStyle{});
+}
+
+void CardStyleDraft::setTextField(const QString& which, const QString& field, const QString& value) {
+    edit([&](LeaderboardCardStyle& style) {
+        auto& target = which == QLatin1String("speed") ? style.speed : style.name;
+        const std::string raw = value.toStdString();
+        if (field == QLatin1String("fontID")) {
+            target.fontID = optionalID(value);
+        } else if (field == QLatin1String("weight")) {
+            target.weight = weightFromRawValue(raw).value_or(target.weight);
+        } else if (field == QLatin1String("style")) {
+            target.style = fontStyleFromRawValue(raw).value_or(target.style);
+        } else if (field == QLatin1String("textCase")) {
+            target.textCase = textCaseFromRawValue(raw).value_or(target.textCase);
+        } else if (field == QLatin1String("colorMode")) {
+            target.colorMode = colorModeFromRawValue(raw).value_or(target.colorMode);
+        } else if (field == QLatin1String("solidColorID")) {
+            target.solidColorID = optionalID(value);
+        } else if (field == QLatin1String("gradientID")) {
+            target.gradientID = optionalID(value);
+        }
+    });
+}
+
+void CardStyleDraft::selectAccent(const QString& id) {
+    edit([&](LeaderboardCardStyle& style) {
+        style.accent.accentID = id == QLatin1String("none") ? std::nullopt : optionalID(id);
+    });
+}
+
+void CardStyleDraft::selectAccentColor(const QString& id) {
+    edit([&](LeaderboardCardStyle& style) { style.accent.colorID = optionalID(id); });
+}
+
+void CardStyleDraft::clearAccentColor() {
+    edit([](LeaderboardCardStyle& style) { style.accent.colorID.reset(); });
+}
+
+void CardStyleDraft::setAccentThickness(double thickness) {
+    if (!std::isfinite(thickness)) {
+        return;
+    }
+    edit([&](LeaderboardCardStyle& style) {
+        style.accent.thickness = static_cast<int64_t>(std::round(std::clamp(thickness, 1.0, 8.0)));
+    });
+}
+
+void CardStyleDraft::setAccentSize(const QString& size) {
+    edit([&](LeaderboardCardStyle& style) {
+        style.accent.size = accentSizeFromRawValue(size.toStdString()).value_or(style.accent.size);
+    });
+}
+
+void CardStyleDraft::selectTheme(const QString& id) {
+    edit([&](LeaderboardCardStyle& style) {
+        style.themeID = id == QLatin1String("default") ? std::nullopt : optionalID(id);
+    });
+}
+
+QVariantList CardStyleDraft::fontOptions(const QString& which) const {
+    const auto& current = which == QLatin1String("speed") ? style_.speed.fontID : style_.name.fontID;
+    QVariantList options;
+    bool listed = !current.has_value();
+    for (const auto& [id, name] : Catalog::fontOptions()) {
+        const QString tag = id ? text(*id) : QString();
+        listed = listed || (current && id && *id == *current);
+        options.push_back(QVariantMap{
+            {QStringLiteral("tag"), tag},
+            {QStringLiteral("name"), id ? text(name) : QCoreApplication::translate("CardStyle", "Default")}});
+    }
+    if (!listed) {
+        QString name = text(Catalog::displayName(*current));
+        for (const auto& [id, known] : Catalog::unavailableFontNames()) {
+            if (id == *current) {
+                name = text(known);
+            }
+        }
+        options.push_back(QVariantMap{
+            {QStringLiteral("tag"), QString::fromStdString(*current)},
+            {QStringLiteral("name"),
+             QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name)}});
+    }
+    return options;
+}
+
+QString CardStyleDraft::jsonText() const {
+    return style_.isDefault() ? QString() : QString::fromStdString(style_.jsonText());
+}
+
+QVariant CardStyleDraft::previewRow(const QString& name, const QString& countryCode,
+                                    const QString& pictureURL, int wpm, const QString& avatarID) const {
+    LeaderboardEntry entry;
+    entry.userId = Uuid::random();
+    entry.displayName = name.toStdString();
+    entry.profilePicture = optionalID(pictureURL);
+    entry.country = countryCode.toStdString();
+    entry.rank = 1;
+    entry.rankedRecentWpm = static_cast<float>(wpm);
+    entry.isPublic = true;
+    entry.avatarId = optionalID(avatarID);
+    entry.cardStyleJson = style_.isDefault() ? std::nullopt : std::optional(style_.jsonText());
+    return QVariant::fromValue(RacerRow(std::make_shared<const LeaderboardRow>(LeaderboardRow::make(entry))));
+}
+
+QVariantList CardStyleDraft::solidColorPresets() {
+    QVariantList presets;
+    for (const auto& [id, hex] : Catalog::solidColors()) {
+        presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("colors"), QVariantList{text(hex)}}});
+    }
+    return presets;
+}
+
+QVariantList CardStyleDraft::gradientPresets() {
+    QVariantList presets;
+    for (const auto& [id, colors] : Catalog::gradients()) {
+        presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("colors"), colorList(colors)}});
+    }
+    return presets;
+}
+
+QVariantList CardStyleDraft::accentChoices() {
+    QVariantList choices;
+    for (const auto& [id, path] : Catalog::accents()) {
+        choices.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("path"), path ? text(*path) : QString()}});
+    }
+    return choices;
+}
+
+QVariantList CardStyleDraft::themeChoices() {
+    QVariantList choices;
+    for (const auto& theme : Catalog::themes()) {
+        choices.push_back(QVariantMap{
+            {QStringLiteral("id"), text(theme.id)},
+            {QStringLiteral("name"), text(Catalog::displayName(theme.id))},
+            {QStringLiteral("theme"),
+             QVariant::fromValue(CardTheme(theme.id == "default" ? std::nullopt : std::optional(theme)))}});
+    }
+    return choices;
+}
+
+} // namespace keystrel

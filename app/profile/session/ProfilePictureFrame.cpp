@@ -1,0 +1,146 @@
+#include "ProfilePictureFrame.h"
+
+#include "ProfilePictureImages.h"
+#include "api/APIError.h"
+#include "telemetry/Telemetry.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace keystrel {
+
+namespace {
+
+QString uploadFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const APIError& failure) {
+        const auto text = failure.errorDescription();
+        return text ? QString::fromStdString(*text)
+                    : ProfilePictureFrame::tr("The profile picture could not be uploaded. Try again.");
+    } catch (...) {
+        return ProfilePictureFrame::tr("Something went wrong while uploading your photo. Please try again.");
+    }
+}
+
+} // namespace
+
+ProfilePictureFrame::ProfilePictureFrame(QObject* parent) : QObject(parent) {}
+
+void ProfilePictureFrame::setAccount(AccountModel* account) {
+    if (m_account != account) {
+        m_account = account;
+        emit accountChanged();
+    }
+}
+
+QUrl ProfilePictureFrame::picturesFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+}
+
+double ProfilePictureFrame::diameter() {
+    return PictureCrop::circleDiameter;
+}
+
+void ProfilePictureFrame::clearError() {
+    setErrorMessage({});
+}
+
+void ProfilePictureFrame::load(const QUrl& file) {
+    setErrorMessage({});
+    const QString unreadable =
+        tr("That file could not be opened as an image. Choose a JPEG, PNG, WebP, or HEIC photo.");
+    if (!file.isLocalFile()) {
+        setErrorMessage(unreadable);
+        return;
+    }
+    m_reads.advance();
+    setBusy(true, m_saving);
+    m_work.run(
+        this, m_reads, [path = file.toLocalFile()] { return decodeProfilePicture(path); },
+        [this, unreadable,
+         name = QFileInfo(file.toLocalFile()).completeBaseName()](WorkResult<DecodedPicture> result) {
+            setBusy(false, m_saving);
+            const DecodedPicture& decoded = result.value();
+            if (decoded.failure == DecodedPicture::Failure::tooLarge) {
+                setErrorMessage(tr("That photo is too large. Choose a smaller one."));
+                return;
+            }
+            if (decoded.image.isNull()) {
+                setErrorMessage(unreadable);
+                return;
+            }
+            m_photo = decoded.image;
+            m_fileName = (name.isEmpty() ? QStringLiteral("profile-picture") : name) + QStringLiteral(".png");
+            emit photoChanged();
+        });
+}
+
+QVariantMap ProfilePictureFrame::layout(double zoom) const {
+    const CropLayout layout =
+        cropLayout(m_photo.width(), m_photo.height(), zoom, PictureCrop::circleDiameter);
+    return {{QStringLiteral("displayWidth"), layout.displayWidth},
+            {QStringLiteral("displayHeight"), layout.displayHeight},
+            {QStringLiteral("limitX"), layout.limitX},
+            {QStringLiteral("limitY"), layout.limitY}};
+}
+
+QPointF ProfilePictureFrame::clampOffset(double x, double y, double zoom) const {
+    const CropOffset clamped = clampCropOffset(
+        {x, y}, cropLayout(m_photo.width(), m_photo.height(), zoom, PictureCrop::circleDiameter));
+    return {clamped.width, clamped.height};
+}
+
+void ProfilePictureFrame::save(double zoom, double x, double y) {
+    if (m_photo.isNull() || m_saving || !m_account) {
+        return;
+    }
+    setErrorMessage({});
+    const QByteArray png =
+        renderProfilePicturePNG(m_photo, PictureCrop::exportSide, PictureCrop::circleDiameter, zoom, {x, y});
+    if (png.isEmpty()) {
+        setErrorMessage(tr("Could not prepare that photo for upload. Please try another image."));
+        return;
+    }
+    setBusy(m_decoding, true);
+    QPointer<ProfilePictureFrame> self(this);
+    m_account->uploadProfilePicture(png.toStdString(), m_fileName.toStdString(),
+                                    [self](const std::exception_ptr& error) {
+                                        if (!self) {
+                                            return;
+                                        }
+                                        if (error) {
+                                            self->setErrorMessage(uploadFailure(error));
+                                            self->setBusy(self->m_decoding, false);
+                                            return;
+                                        }
+                                        emit self->completed();
+                                        self->setBusy(self->m_decoding, false);
+                                    });
+}
+
+void ProfilePictureFrame::recordOpening(const QString& source) const {
+    if (const auto telemetry = Telemetry::shared()) {
+        telemetry->track(TelemetryEnvelope::EventKind{"ProfilePictureDialogOpened", {}},
+                         {{"Source", source.toStdString()}});
+    }
+}
+
+void ProfilePictureFrame::setErrorMessage(const QString& message) {
+    if (m_errorMessage != message) {
+        m_errorMessage = message;
+        emit errorMessageChanged();
+    }
+}
+
+void ProfilePictureFrame::setBusy(bool decoding, bool saving) {
+    if (decoding == m_decoding && saving == m_saving) {
+        return;
+    }
+    m_decoding = decoding;
+    m_saving = saving;
+    emit busyChanged();
+}
+
+} // namespace keystrel

@@ -1,0 +1,170 @@
+#include "ProfilePictureImages.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <algorithm>
+#include <libheif/heif.h>
+#include <memory>
+#include <thread>
+
+namespace keystrel {
+
+namespace {
+
+using Failure = DecodedPicture::Failure;
+
+bool withinLimits(QSize size, const ProfilePictureLimits& limits) {
+    return size.width() <= limits.maxSide && size.height() <= limits.maxSide &&
+           static_cast<qint64>(size.width()) * size.height() <= limits.maxPixels;
+}
+
+QImage bounded(QImage image) {
+    const int side = PictureCrop::decodedSide;
+    if (image.width() > side || image.height() > side) {
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+// HEIC through libheif: the primary image, with its rotation and mirroring applied.
+DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limits) {
+    const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(),
+                                                                              heif_context_free);
+    if (!context ||
+        heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr).code !=
+            heif_error_Ok) {
+        return {{}, Failure::unreadable};
+    }
+    // A phone's photo is a grid of tiles, which libheif decodes side by side.
+    heif_context_set_max_decoding_threads(
+        context.get(), static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
+    heif_image_handle* rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) {
+        return {{}, Failure::unreadable};
+    }
+    const std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(
+        rawHandle, heif_image_handle_release);
+    if (!withinLimits({heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get())},
+                      limits)) {
+        return {{}, Failure::tooLarge};
+    }
+    heif_image* rawImage = nullptr;
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)
+            .code != heif_error_Ok) {
+        return {{}, Failure::unreadable};
+    }
+    const std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, heif_image_release);
+    int stride = 0;
+    const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (pixels == nullptr || width < 1 || height < 1) {
+        return {{}, Failure::unreadable};
+    }
+    // Scaled straight from libheif's buffer, so the full-size picture is never copied.
+    const QImage view(pixels, width, height, stride, QImage::Format_RGBA8888);
+    QImage scaled = bounded(view);
+    if (scaled.constBits() == view.constBits()) {
+        scaled = view.copy();
+    }
+    return {std::move(scaled), Failure::none};
+}
+
+bool isHeif(QFile& file) {
+    const QByteArray head = file.peek(64);
+    const heif_filetype_result type = heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()),
+                                                          static_cast<int>(head.size()));
+    return type == heif_filetype_yes_supported || type == heif_filetype_maybe;
+}
+
+} // namespace
+
+DecodedPicture decodeProfilePicture(const QString& path, const ProfilePictureLimits& limits) {
+    const QFileInfo info(path);
+    if (!info.exists() || !QFileInfo(info.canonicalFilePath()).isFile()) {
+        return {{}, Failure::unreadable};
+    }
+    if (info.size() > limits.maxBytes) {
+        return {{}, Failure::tooLarge};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{}, Failure::unreadable};
+    }
+    if (isHeif(file)) {
+        file.close();
+        return decodeHeif(path, limits);
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize declared = reader.size();
+    if (!declared.isValid()) {
+        return {{}, Failure::unreadable};
+    }
+    if (!withinLimits(declared, limits)) {
+        return {{}, Failure::tooLarge};
+    }
+    // JPEG decodes straight at a fraction of its size when asked for a smaller one.
+    const int side = PictureCrop::decodedSide;
+    if (declared.width() > side || declared.height() > side) {
+        reader.setScaledSize(declared.scaled(side, side, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        return {{}, Failure::unreadable};
+    }
+    return {bounded(std::move(image)), Failure::none};
+}
+
+QImage renderProfilePicture(const QImage& photo, int pixels, double diameter, double zoom,
+                            CropOffset offset) {
+    if (pixels <= 0 || diameter <= 0 || photo.isNull()) {
+        return {};
+    }
+    QImage canvas(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull()) {
+        return {};
+    }
+    canvas.fill(Qt::transparent);
+    const CropRect rect = exportRect(photo.width(), photo.height(), zoom, offset, pixels, diameter);
+    // Only the part of the photo inside the square is scaled, with Qt's own smooth scaler, which is several
+    // times faster than a smoothly transformed draw of the whole photo.
+    const QRectF shown =
+        QRectF(rect.x, rect.y, rect.width, rect.height).intersected(QRectF(0, 0, pixels, pixels));
+    if (shown.isEmpty()) {
+        return canvas;
+    }
+    const double scaleX = photo.width() / rect.width;
+    const double scaleY = photo.height() / rect.height;
+    const QRect source = QRectF((shown.x() - rect.x) * scaleX, (shown.y() - rect.y) * scaleY,
+                                shown.width() * scaleX, shown.height() * scaleY)
+                             .toAlignedRect()
+                             .intersected(photo.rect());
+    const QRect target = shown.toAlignedRect();
+    const QImage part =
+        photo.copy(source).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&canvas);
+    painter.drawImage(target.topLeft(), part);
+    return canvas;
+}
+
+QByteArray renderProfilePicturePNG(const QImage& photo, int pixels, double diameter, double zoom,
+                                   CropOffset offset) {
+    const QImage square = renderProfilePicture(photo, pixels, diameter, zoom, offset);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (square.isNull() || !buffer.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    // A quick zlib level: a photo's PNG comes out about a tenth larger in a quarter of the default's time,
+    // which keeps the export (on the main thread) short.
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(70);
+    return writer.write(square) ? png : QByteArray();
+}
+
+} // namespace keystrel

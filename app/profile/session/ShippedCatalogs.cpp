@@ -1,0 +1,104 @@
+#include "ShippedCatalogs.h"
+
+#include "AchievementTexts.h"
+#include "app/leaderboard/views/RacerRings.h"
+#include "app/profile/model/AvatarSearch.h"
+
+#include <QFile>
+#include <QQmlEngine>
+
+namespace keystrel {
+
+namespace {
+
+const QString folder = QStringLiteral(":/keystrel/Avatars/");
+
+std::string resourceText(const QString& name) {
+    QFile file(folder + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+std::optional<std::string> optionalID(const QString& id) {
+    return id.isEmpty() ? std::nullopt : std::optional(id.toStdString());
+}
+
+QString tierName(AvatarTier tier) {
+    return tier == AvatarTier::earned ? QStringLiteral("earned") : QStringLiteral("free");
+}
+
+} // namespace
+
+const AvatarCatalog& shippedAvatarCatalog() {
+    static const AvatarCatalog catalog(
+        resourceText(QStringLiteral("avatars.json")), resourceText(QStringLiteral("avatar-names.json")),
+        [](const std::string& picture) {
+            return QFile::exists(folder + QString::fromStdString(picture) + QStringLiteral(".png"));
+        });
+    return catalog;
+}
+
+const std::vector<Achievement>& shippedAchievements() {
+    static const std::vector<Achievement> achievements =
+        readAchievements(resourceText(QStringLiteral("avatars.json")), shippedAvatarCatalog());
+    return achievements;
+}
+
+QUrl avatarPicture(const std::optional<std::string>& id, ui::SpeedLevel level, bool large) {
+    const QString name =
+        QString::fromStdString(shippedAvatarCatalog().imageName(id, level, large)) + QStringLiteral(".png");
+    if (!QFile::exists(folder + name)) {
+        return {};
+    }
+    return QUrl(QStringLiteral("qrc:/keystrel/Avatars/") + name);
+}
+
+void installAvatarRings() {
+    RacerRings::setSource(avatarPicture);
+}
+
+AvatarCatalogue::AvatarCatalogue(QObject* parent) : QObject(parent) {}
+
+AvatarCatalogue* AvatarCatalogue::create(QQmlEngine* engine, QJSEngine*) {
+    return new AvatarCatalogue(engine);
+}
+
+QUrl AvatarCatalogue::picture(const QString& avatarID, qint64 wpm, double size) {
+    return avatarPicture(optionalID(avatarID), ui::speedLevel(wpm), size > 80);
+}
+
+QUrl AvatarCatalogue::achievementPicture(const QString& id, double size) {
+    return avatarPicture(optionalID(id), ui::SpeedLevel::average, size > 80);
+}
+
+QVariantMap AvatarCatalogue::achievement(const QString& id) {
+    for (const Achievement& achievement : shippedAchievements()) {
+        if (achievement.id == id.toStdString()) {
+            return {{QStringLiteral("id"), id},
+                    {QStringLiteral("name"), QString::fromStdString(achievement.name)},
+                    {QStringLiteral("summary"), ruleSummary(achievement.rule)}};
+        }
+    }
+    return {};
+}
+
+QVariantList AvatarCatalogue::search(const QString& query) {
+    QVariantList matches;
+    for (const AvatarOption& option :
+         AvatarSearch::filter(shippedAvatarCatalog().options(), query.toStdString())) {
+        matches.push_back(QVariantMap{{QStringLiteral("id"), QString::fromStdString(option.id)},
+                                      {QStringLiteral("name"), QString::fromStdString(option.name)},
+                                      {QStringLiteral("tier"), tierName(option.tier)},
+                                      {QStringLiteral("category"), QString::fromStdString(option.category)}});
+    }
+    return matches;
+}
+
+QString AvatarCatalogue::tierOf(const QString& avatarID) {
+    const AvatarOption* option = shippedAvatarCatalog().option(optionalID(avatarID));
+    return tierName(option ? option->tier : AvatarTier::free);
+}
+
+} // namespace keystrel

@@ -1,0 +1,53 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Profile
+
+// The avatar an achievement unlocks, around the wearer's picture when there is a wearer, dimmed until it is
+// earned. The cards describe the achievement in words, so this is never announced.
+Item {
+    id: root
+
+    property string achievementID
+    property real size: 96
+    property bool isOwned: false
+    // The user as a racer ({ name, pictureURL }), or null.
+    property var wearer: null
+
+    readonly property url picture: AvatarCatalogue.achievementPicture(achievementID, size)
+
+    width: size
+    height: size
+    implicitWidth: size
+    implicitHeight: size
+    opacity: isOwned ? 1 : 0.4
+    layer.enabled: !isOwned
+    Accessible.ignored: true
+
+    Avatar {
+        anchors.centerIn: parent
+        visible: root.wearer !== null
+        size: root.size * 2 / 3
+        name: root.wearer ? root.wearer.name : ""
+        imageURL: root.wearer ? root.wearer.pictureURL : ""
+    }
+
+    Image {
+        objectName: "avatarPicture"
+        anchors.fill: parent
+        source: root.picture
+        visible: status === Image.Ready
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        smooth: true
+        mipmap: true
+    }
+
+    SymbolImage {
+        objectName: "medal"
+        anchors.fill: parent
+        anchors.margins: root.size * 0.2
+        visible: root.picture.toString() === ""
+        name: "ProfileIcons/medal.fill"
+        color: ColorTokens.secondaryLabel
+    }
+}

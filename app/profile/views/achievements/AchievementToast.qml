@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Shell
+import Keystrel.Profile
+
+// The toast that announces newly unlocked avatars: one with its name and rule, several as a row of small
+// avatars with their names as tooltips.
+ToastCard {
+    id: toast
+
+    // The ids of the achievements just unlocked.
+    property var achievements: []
+    property var wearer: null
+
+    signal view()
+
+    readonly property var entries: achievements.map(id => AvatarCatalogue.achievement(id))
+                                               .filter(entry => entry.id !== undefined)
+
+    emoji: "partyPopper"
+    kind: "success"
+    title: entries.length === 1 ? qsTr("Avatar unlocked") : qsTr("Achievement unlocked")
+    message: entries.length === 1 ? "" : qsTr("You have unlocked %n avatars", "", entries.length)
+    actionTitle: entries.length === 1 ? qsTr("View Achievement") : qsTr("View Achievements")
+    onAction: toast.view()
+    Component.onCompleted: ShellKit.announce(announcement)
+
+    RowLayout {
+        visible: toast.entries.length === 1
+        width: parent ? parent.width : implicitWidth
+        spacing: 12
+
+        AchievementAvatar {
+            achievementID: toast.entries.length === 1 ? toast.entries[0].id : ""
+            size: 66
+            isOwned: true
+            wearer: toast.wearer
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+
+            RoleText {
+                role: "bodyStrong"
+                text: toast.entries.length === 1 ? toast.entries[0].name : ""
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            RoleText {
+                role: "caption"
+                text: toast.entries.length === 1 ? toast.entries[0].summary : ""
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Flow {
+        visible: toast.entries.length !== 1
+        width: parent ? parent.width : implicitWidth
+        spacing: 8
+
+        Repeater {
+            model: toast.entries.length !== 1 ? toast.entries : []
+
+            AchievementAvatar {
+                required property var modelData
+                achievementID: modelData.id
+                size: 48
+                isOwned: true
+                wearer: toast.wearer
+
+                HoverHandler { id: hover }
+                ToolTip.visible: hover.hovered
+                ToolTip.text: qsTr("%1: %2").arg(modelData.name).arg(modelData.summary)
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Profile
+
+// The achievements screen: the filter bar, the gate card while fewer than ten sessions are done, the error
+// banner with "Retry", and every achievement as a tile. The model refreshes each time the page is shown.
+Item {
+    id: page
+
+    property AchievementsModel model
+    // When given, earned tiles put their avatar on through it.
+    property CustomizationModel customization: null
+    property var wearer: null
+
+    readonly property string subtitle: qsTr("%1 of %2 earned").arg(model.earnedCount).arg(model.progress.length)
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Achievements")
+
+    Component.onCompleted: model.refresh()
+
+    PageEntranceModifier {
+        anchors.fill: parent
+
+        ScrollView {
+            id: scroller
+            anchors.fill: parent
+            contentWidth: availableWidth
+            ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+            ColumnLayout {
+                id: column
+                x: Math.max(28, (scroller.availableWidth - 1200) / 2)
+                width: Math.min(scroller.availableWidth - 56, 1200)
+                spacing: 20
+
+                Item { implicitHeight: 8 }
+
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+
+                    RoleText {
+                        role: "title"
+                        text: qsTr("Achievements")
+                        Accessible.role: Accessible.Heading
+                    }
+                    RoleText {
+                        objectName: "subtitle"
+                        role: "caption"
+                        text: page.subtitle
+                    }
+                }
+
+                // The filter bar.
+                RowLayout {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    EntranceModifier { order: 0 }
+
+                    Repeater {
+                        model: [{ value: "all", title: qsTr("All") }, { value: "earned", title: qsTr("Earned") },
+                                { value: "inProgress", title: qsTr("In Progress") }]
+
+                        PillButtonStyle {
+                            required property var modelData
+                            objectName: "filter_" + modelData.value
+                            text: modelData.title
+                            isOn: page.model.filter === modelData.value
+                            onClicked: page.model.filter = modelData.value
+                        }
+                    }
+                    Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+                    RoleText {
+                        role: "caption"
+                        text: page.subtitle
+                    }
+                }
+
+                // The gate card.
+                CardSurface {
+                    objectName: "gateCard"
+                    visible: page.model.completedSessions < page.model.gateSize
+                    Layout.fillWidth: true
+                    EntranceModifier { order: 1 }
+
+                    contentItem: RowLayout {
+                        spacing: 16
+
+                        EmojiIcon {
+                            emoji: "locked"
+                            size: "tile"
+                            Layout.alignment: Qt.AlignTop
+                        }
+                        ColumnLayout {
+                            spacing: 8
+                            Layout.fillWidth: true
+
+                            RoleText {
+                                role: "bodyStrong"
+                                text: qsTr("Achievements are locked for now")
+                            }
+                            RoleText {
+                                role: "caption"
+                                text: qsTr("Finish %1 sessions to start unlocking achievements. Ranked and practice both count, and every session you do now counts too.").arg(page.model.gateSize)
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                            }
+                            RowLayout {
+                                spacing: 12
+                                CapsuleProgressBar {
+                                    objectName: "gateBar"
+                                    value: Math.min(page.model.completedSessions, page.model.gateSize) / page.model.gateSize
+                                    Layout.fillWidth: true
+                                    Layout.maximumWidth: 280
+                                }
+                                RoleText {
+                                    objectName: "gateCount"
+                                    role: "caption"
+                                    monospacedDigits: true
+                                    text: qsTr("%1 of %2 sessions").arg(page.model.completedSessions).arg(page.model.gateSize)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Banner {
+                    objectName: "failureBanner"
+                    visible: page.model.failedToLoad
+                    severity: "error"
+                    title: qsTr("Your achievements could not be loaded")
+                    Layout.fillWidth: true
+
+                    StandardButtonStyle {
+                        text: qsTr("Retry")
+                        onClicked: page.model.reload()
+                    }
+                }
+
+                GridLayout {
+                    id: grid
+                    objectName: "grid"
+                    visible: page.model.visible.length > 0
+                    columns: Math.max(1, Math.floor((column.width + 16) / (210 + 16)))
+                    columnSpacing: 16
+                    rowSpacing: 16
+                    Layout.fillWidth: true
+
+                    Repeater {
+                        model: page.model.visible
+
+                        AchievementTile {
+                            required property var modelData
+                            progress: modelData
+                            wearer: page.wearer
+                            canApply: page.customization !== null
+                            isWorn: page.customization !== null
+                                    && (page.customization.avatarID || AvatarCatalogue.defaultAvatarID) === modelData.id
+                            onApply: page.customization.setAvatar(modelData.id)
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 210
+                            Layout.alignment: Qt.AlignTop
+                        }
+                    }
+                }
+
+                ContentUnavailableView {
+                    objectName: "emptyState"
+                    visible: page.model.visible.length === 0
+                    symbol: "medal"
+                    title: page.model.filter === "earned" ? qsTr("Nothing earned yet") : qsTr("Nothing here yet")
+                    description: qsTr("Race and practice to start earning avatars. Everything you unlock shows up here.")
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 240
+                }
+
+                Item { implicitHeight: 8 }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Keystrel.UI
+
+// A wrapping row of colour chips with at most one chosen; choosing one tells `pick` its id.
+Flow {
+    id: row
+
+    // The chosen id; empty chooses none.
+    property string selected
+    // { id, name, colors } in order.
+    property var presets: []
+
+    signal pick(string id)
+
+    spacing: 2
+
+    Repeater {
+        model: row.presets
+
+        SwatchChip {
+            required property var modelData
+            objectName: "swatch_" + modelData.id
+            name: modelData.name
+            colors: modelData.colors
+            isSelected: row.selected !== "" && row.selected === modelData.id
+            onClicked: row.pick(modelData.id)
+        }
+    }
+}

@@ -1,0 +1,150 @@
+#include "app/profile/session/ProfilePictureImages.h"
+#include "support/QtTestApplication.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace keystrel {
+namespace {
+
+// Red says the source column and green the source row, in 256 steps across the photo.
+QImage positionPhoto(int width, int height) {
+    QImage photo(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = qRgb(x * 256 / width, y * 256 / height, 0);
+        }
+    }
+    return photo;
+}
+
+// Which source pixel reached the output pixel, as (column, row) of the photo.
+std::pair<double, double> sourceOf(const QImage& output, int x, int y, int width, int height) {
+    const QRgb pixel = output.pixel(x, y);
+    return {qRed(pixel) * width / 256.0, qGreen(pixel) * height / 256.0};
+}
+
+class ProfilePictureExport : public ::testing::Test {
+protected:
+    ProfilePictureExport() { testing::ensureCoreApplication(); }
+
+    QImage render(double zoom, CropOffset offset) const {
+        return renderProfilePicture(photo, 400, PictureCrop::circleDiameter, zoom, offset);
+    }
+
+    QImage photo = positionPhoto(1600, 1000);
+};
+
+TEST_F(ProfilePictureExport, TheSquareAroundTheCircleReachesTheOutput) {
+    struct Case {
+        double zoom;
+        CropOffset offset;
+        // The photo's pixels at the output's top-left and bottom-right corners.
+        std::pair<double, double> topLeft;
+        std::pair<double, double> bottomRight;
+    };
+    for (const auto& [zoom, offset, topLeft, bottomRight] : std::vector<Case>{
+             {1, {}, {300, 0}, {1300, 1000}},
+             {1, {67.2, 0}, {0, 0}, {1000, 1000}},
+             {1, {500, -500}, {0, 0}, {1000, 1000}},
+             {0.5, {}, {300, 0}, {1300, 1000}},
+             {2, {246.4, 112}, {0, 0}, {500, 500}},
+             {2, {-246.4, -112}, {1100, 500}, {1600, 1000}},
+         }) {
+        const QImage output = render(zoom, offset);
+        ASSERT_EQ(output.size(), QSize(400, 400));
+        const auto [left, top] = sourceOf(output, 0, 0, 1600, 1000);
+        const auto [right, bottom] = sourceOf(output, 399, 399, 1600, 1000);
+        EXPECT_NEAR(left, topLeft.first, 12) << zoom << " " << offset.width;
+        EXPECT_NEAR(top, topLeft.second, 12) << zoom << " " << offset.height;
+        EXPECT_NEAR(right, bottomRight.first, 12) << zoom << " " << offset.width;
+        EXPECT_NEAR(bottom, bottomRight.second, 12) << zoom << " " << offset.height;
+        EXPECT_EQ(qAlpha(output.pixel(0, 0)), 255) << "a clamped offset covers the whole square";
+    }
+}
+
+TEST_F(ProfilePictureExport, TransparencyStaysAndImpossibleSizesGiveNothing) {
+    QImage clear(300, 300, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const QByteArray png = renderProfilePicturePNG(clear, 400, PictureCrop::circleDiameter, 1, {});
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(png, "PNG"));
+    EXPECT_EQ(read.size(), QSize(400, 400));
+    EXPECT_EQ(qAlpha(read.pixel(200, 200)), 0);
+    EXPECT_TRUE(renderProfilePicturePNG(photo, 0, PictureCrop::circleDiameter, 1, {}).isEmpty());
+    EXPECT_TRUE(renderProfilePicturePNG(photo, 400, 0, 1, {}).isEmpty());
+}
+
+class ProfilePictureDecoding : public ::testing::Test {
+protected:
+    ProfilePictureDecoding() { testing::ensureCoreApplication(); }
+
+    QString write(const QString& name, const QByteArray& bytes) const {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray encoded(const QImage& image, const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    }
+
+    // A PNG whose header claims `side` × `side` pixels over one tiny row of data: decoding it as declared
+    // would allocate gigabytes.
+    static QByteArray bombPNG(quint32 side) {
+        QByteArray png = encoded(positionPhoto(8, 8), "PNG");
+        QByteArray header = png.mid(12, 17);
+        for (int index = 0; index < 4; ++index) {
+            header[4 + index] = static_cast<char>(side >> (24 - 8 * index));
+            header[8 + index] = static_cast<char>(side >> (24 - 8 * index));
+        }
+        const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(header.constData()), header.size());
+        QByteArray crcBytes(4, '\0');
+        for (int index = 0; index < 4; ++index) {
+            crcBytes[index] = static_cast<char>(crc >> (24 - 8 * index));
+        }
+        png.replace(12, 17, header);
+        png.replace(29, 4, crcBytes);
+        return png;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ProfilePictureDecoding, PhotosComeOutBoundedAndUpright) {
+    const auto decoded = decodeProfilePicture(write("wide.png", encoded(positionPhoto(3200, 2000), "PNG")));
+    EXPECT_EQ(decoded.failure, DecodedPicture::Failure::none);
+    EXPECT_EQ(decoded.image.size(), QSize(1600, 1000));
+    const auto small = decodeProfilePicture(write("small.jpg", encoded(positionPhoto(300, 200), "JPEG")));
+    EXPECT_EQ(small.image.size(), QSize(300, 200));
+    const auto webp = decodeProfilePicture(write("photo.webp", encoded(positionPhoto(400, 300), "WEBP")));
+    EXPECT_EQ(webp.image.size(), QSize(400, 300));
+}
+
+TEST_F(ProfilePictureDecoding, WhatCannotBeTakenSaysWhy) {
+    using Failure = DecodedPicture::Failure;
+    EXPECT_EQ(decodeProfilePicture(write("notes.jpg", "just some words, not a photo")).failure,
+              Failure::unreadable);
+    EXPECT_EQ(decodeProfilePicture(folder.filePath("missing.png")).failure, Failure::unreadable);
+    EXPECT_EQ(decodeProfilePicture(folder.path()).failure, Failure::unreadable) << "a folder";
+    EXPECT_EQ(decodeProfilePicture(write("bomb.png", bombPNG(60'000))).failure, Failure::tooLarge);
+    EXPECT_EQ(decodeProfilePicture(write("wide-bomb.png", bombPNG(9'000))).failure, Failure::tooLarge)
+        << "81 Mpx is over the pixel limit though each side is allowed";
+
+    const QString huge = write("huge.png", encoded(positionPhoto(8, 8), "PNG"));
+    QFile::resize(huge, 65LL * 1024 * 1024);
+    EXPECT_EQ(decodeProfilePicture(huge).failure, Failure::tooLarge);
+}
+
+} // namespace
+} // namespace keystrel
