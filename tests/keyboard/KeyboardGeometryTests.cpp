@@ -83,9 +83,9 @@ TEST(KeyboardGeometry, PcBottomRowKeepsSpaceWhereTheThumbsRest) {
     EXPECT_NEAR(geometry.frame("AltLeft")->maxX() + gap, geometry.frame("Space")->x, 1e-9);
     EXPECT_NEAR(geometry.frame("Space")->maxX() + gap, geometry.frame("AltRight")->x, 1e-9);
     EXPECT_EQ(geometry.keys.back().modifier, KeyboardGeometry::Modifier::control);
-    EXPECT_EQ(legend(*geometry.keys[geometry.keys.size() - 2].modifier), "Alt");
+    EXPECT_EQ(geometry.keys[geometry.keys.size() - 2].modifier, KeyboardGeometry::Modifier::alt);
     KeyboardGeometry altGr(1000, {false, true});
-    EXPECT_EQ(legend(*altGr.keys[altGr.keys.size() - 2].modifier), "AltGr");
+    EXPECT_EQ(altGr.keys[altGr.keys.size() - 2].modifier, KeyboardGeometry::Modifier::altGr);
 }
 
 TEST(KeyboardGeometry, IsoKeyTakesTheRightEndOfLeftShiftOnly) {

@@ -1,9 +1,11 @@
+#include "PracticeTestSupport.h"
 #include "api/APIError.h"
 #include "app/practice/model/AlbumMoment.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/ReminderCatalog.h"
 #include "app/practice/model/SaveFailure.h"
 #include "app/practice/model/TypingFont.h"
+#include "app/practice/session/QtTextTranslator.h"
 #include "data/db/DatabaseError.h"
 
 #include <algorithm>
@@ -28,6 +30,18 @@ TEST(ReminderCatalogTest, fillsTheSpeedAndItsTargets) {
     EXPECT_EQ(messages[14].body, "Practice WPM: 0. Today's soft target: 1.");
     EXPECT_EQ(ReminderCatalog::messages(INT64_MAX, 0)[14].body,
               "Practice WPM: 9223372036854775807. Today's soft target: 9223372036854775807.");
+}
+
+TEST(ReminderCatalogTest, fillsTheNumbersIntoTheTranslatedTexts) {
+    testing::ensureGuiApplication();
+    const testing::InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded);
+    const auto messages = ReminderCatalog::messages(40, 3, qtTextTranslator());
+    EXPECT_EQ(messages[11],
+              (ReminderCatalog::Message{"Präzisionslauf",
+                                        "Dein Übungstempo liegt bei 40 WpM. Schaffst du heute 42?"}));
+    EXPECT_EQ(messages[19].body,
+              "Du hast eine Serie von 3 Tagen! Halte sie mit einem kurzen Rennen am Leben.");
 }
 
 TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromAnythingElse) {

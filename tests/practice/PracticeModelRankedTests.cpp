@@ -128,6 +128,18 @@ TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
     EXPECT_FALSE(model().isDealing());
 }
 
+TEST_F(PracticeModelRankedTest, failuresReadInTheInterfaceLanguage) {
+    const InstalledCatalogue german(QStringLiteral("de"));
+    ASSERT_TRUE(german.loaded);
+    enterRanked([]() -> RankedSession { throw APIError::offline(true); });
+    settle();
+    EXPECT_EQ(model().rankedFailure(), "Die Anfrage hat zu lange gedauert. Bitte versuche es erneut.");
+    model().setRankedDealer(nullptr);
+    model().dealRankedRace();
+    EXPECT_EQ(model().rankedFailure(), "Keine Verbindung zum Server möglich. Bitte prüfe deine "
+                                       "Internetverbindung und versuche es erneut.");
+}
+
 TEST_F(PracticeModelRankedTest, aRaceArrivingAfterLeavingRankedModeIsDropped) {
     work->holding = true;
     enterRanked([] { return rankedSession("late race"); });

@@ -57,6 +57,18 @@ TEST(PracticeRulesTest, announcesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) 
     EXPECT_EQ(finishAnnouncement(result, true, "en_US"), "Time's up. 0 words per minute, 100% accuracy");
 }
 
+TEST(PracticeRulesTest, aTranslatedAnnouncementMayPutTheFiguresInAnyOrder) {
+    SessionResult result;
+    result.wpm = 54;
+    result.accuracy = 97.5F;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"%2 / %1", "97.5% / 54"}, {"%1%1 %3 %", "5454 %3 %"}, {"100%", "100%"}};
+    for (const auto& [format, spoken] : cases) {
+        const auto translate = [&format](const char*, const char*) { return format; };
+        EXPECT_EQ(finishAnnouncement(result, false, "en_US", translate), spoken) << format;
+    }
+}
+
 TEST(PracticeRulesTest, aTimedOutRunReportsOnlyItsTextModeAndLanguage) {
     SessionResult result;
     result.wpm = 40;

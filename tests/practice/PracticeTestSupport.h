@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTranslator>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,6 +23,23 @@ namespace keystrel::testing {
 inline void ensureGuiApplication() {
     ensureApplication<QGuiApplication>();
 }
+
+// The practice catalogue of one interface language, installed for the object's lifetime.
+class InstalledCatalogue {
+public:
+    explicit InstalledCatalogue(const QString& language) {
+        loaded = translator_.load(QStringLiteral(":/i18n/practice_") + language + QStringLiteral(".qm")) &&
+                 QCoreApplication::installTranslator(&translator_);
+    }
+    ~InstalledCatalogue() { QCoreApplication::removeTranslator(&translator_); }
+    InstalledCatalogue(const InstalledCatalogue&) = delete;
+    InstalledCatalogue& operator=(const InstalledCatalogue&) = delete;
+
+    bool loaded = false;
+
+private:
+    QTranslator translator_;
+};
 
 // Timed calls on a time the test moves by hand; it also moves the typing clock along.
 class ManualScheduling final : public TaskScheduling {

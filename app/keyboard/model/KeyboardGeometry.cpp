@@ -140,28 +140,4 @@ const Rect* KeyboardGeometry::frame(std::string_view id) const {
     return found == frames.end() ? nullptr : &found->second;
 }
 
-std::string_view legend(KeyboardGeometry::Modifier modifier) {
-    switch (modifier) {
-    case Modifier::deleteKey:
-        return "Backspace";
-    case Modifier::tab:
-        return "Tab";
-    case Modifier::capsLock:
-        return "Caps Lock";
-    case Modifier::returnKey:
-        return "Enter";
-    case Modifier::shift:
-        return "Shift";
-    case Modifier::control:
-        return "Ctrl";
-    case Modifier::super:
-        return "Super";
-    case Modifier::alt:
-        return "Alt";
-    case Modifier::altGr:
-        return "AltGr";
-    }
-    return "";
-}
-
 } // namespace keystrel

@@ -47,7 +47,4 @@ struct KeyboardGeometry {
     friend bool operator==(const KeyboardGeometry&, const KeyboardGeometry&) = default;
 };
 
-// The English text, which is also the key of its translations.
-[[nodiscard]] std::string_view legend(KeyboardGeometry::Modifier modifier);
-
 } // namespace keystrel

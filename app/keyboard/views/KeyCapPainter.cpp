@@ -7,6 +7,35 @@
 
 namespace keystrel {
 
+namespace {
+
+QString legendText(KeyboardGeometry::Modifier modifier) {
+    using Modifier = KeyboardGeometry::Modifier;
+    switch (modifier) {
+    case Modifier::deleteKey:
+        return QCoreApplication::translate("Keyboard", "Backspace");
+    case Modifier::tab:
+        return QCoreApplication::translate("Keyboard", "Tab");
+    case Modifier::capsLock:
+        return QCoreApplication::translate("Keyboard", "Caps Lock");
+    case Modifier::returnKey:
+        return QCoreApplication::translate("Keyboard", "Enter");
+    case Modifier::shift:
+        return QCoreApplication::translate("Keyboard", "Shift");
+    case Modifier::control:
+        return QCoreApplication::translate("Keyboard", "Ctrl");
+    case Modifier::super:
+        return QCoreApplication::translate("Keyboard", "Super");
+    case Modifier::alt:
+        return QCoreApplication::translate("Keyboard", "Alt");
+    case Modifier::altGr:
+        return QCoreApplication::translate("Keyboard", "AltGr");
+    }
+    return {};
+}
+
+} // namespace
+
 void paintKeyCap(QPainter& painter, const QRectF& frame, const QColor& fill, const QColor& stroke) {
     // The 1-point border lies inside the cap's edge.
     auto inner = frame.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -22,8 +51,7 @@ void paintKeyLegend(QPainter& painter, const QRectF& frame, const KeyboardGeomet
     }
     painter.setPen(color);
     if (key.modifier) {
-        auto text =
-            QCoreApplication::translate("Keyboard", std::string(keystrel::legend(*key.modifier)).c_str());
+        auto text = legendText(*key.modifier);
         auto font = TextStyles::systemFont(std::max(1.0, 0.8 * fontSize), QFont::Medium);
         auto available = frame.adjusted(0.3 * fontSize, 0, -0.3 * fontSize, 0);
         // Shrinks to at most half its size to stay on one line.

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Time&apos;s up. %1 words per minute, %2 accuracy</source>
+        <translation>انتهى الوقت. %1 كلمة في الدقيقة، دقة %2</translation>
+    </message>
+    <message>
+        <source>Finished. %1 words per minute, %2 accuracy</source>
+        <translation>انتهيت. %1 كلمة في الدقيقة، دقة %2</translation>
+    </message>
+</context>
+<context>
     <name>CaretPicker</name>
     <message>
         <source>Cursor</source>
@@ -365,10 +376,204 @@
     </message>
 </context>
 <context>
+    <name>Reminders</name>
+    <message>
+        <source>Typing Boost</source>
+        <translation>دفعة للكتابة</translation>
+    </message>
+    <message>
+        <source>Boost your accuracy today with a quick warmup.</source>
+        <translation>حسّن دقتك اليوم بإحماء سريع.</translation>
+    </message>
+    <message>
+        <source>Skill Growth</source>
+        <translation>مهارة تنمو</translation>
+    </message>
+    <message>
+        <source>Each day adds up. Continue building your typing mastery.</source>
+        <translation>كل يوم يُحتسب. واصل بناء إتقانك للكتابة.</translation>
+    </message>
+    <message>
+        <source>Target Locked</source>
+        <translation>الهدف محدد</translation>
+    </message>
+    <message>
+        <source>Your target is higher WPM. Try a quick sprint!</source>
+        <translation>هدفك سرعة أعلى بالكلمات في الدقيقة. جرّب جولة سريعة!</translation>
+    </message>
+    <message>
+        <source>Consistency Wins</source>
+        <translation>المواظبة تنتصر</translation>
+    </message>
+    <message>
+        <source>Daily consistency beats long gaps. Practice now.</source>
+        <translation>المواظبة اليومية أفضل من الانقطاع الطويل. تدرّب الآن.</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation>ارتقِ مستوى</translation>
+    </message>
+    <message>
+        <source>Level up your typing badge with one focused session.</source>
+        <translation>ارفع شارة الكتابة لديك مستوى بجلسة واحدة مركّزة.</translation>
+    </message>
+    <message>
+        <source>Fast Fingers</source>
+        <translation>أصابع سريعة</translation>
+    </message>
+    <message>
+        <source>Your fingers want action. Give them a quick challenge.</source>
+        <translation>أصابعك تريد الحركة. امنحها تحديًا سريعًا.</translation>
+    </message>
+    <message>
+        <source>Come Back Strong</source>
+        <translation>عُد بقوة</translation>
+    </message>
+    <message>
+        <source>Take a minute to refresh your typing precision.</source>
+        <translation>خذ دقيقة لتنشيط دقتك في الكتابة.</translation>
+    </message>
+    <message>
+        <source>Next Milestone</source>
+        <translation>الإنجاز التالي</translation>
+    </message>
+    <message>
+        <source>Your next speed milestone is right around the corner.</source>
+        <translation>إنجازك التالي في السرعة قريب جدًا.</translation>
+    </message>
+    <message>
+        <source>Train Smart</source>
+        <translation>تدرّب بذكاء</translation>
+    </message>
+    <message>
+        <source>Even one minute of typing sharpens your skill today.</source>
+        <translation>حتى دقيقة واحدة من الكتابة تصقل مهارتك اليوم.</translation>
+    </message>
+    <message>
+        <source>WPM Hunt</source>
+        <translation>مطاردة السرعة</translation>
+    </message>
+    <message>
+        <source>Can you squeeze out 1 extra WPM today? Try it.</source>
+        <translation>هل تستطيع زيادة كلمة واحدة في الدقيقة اليوم؟ جرّب.</translation>
+    </message>
+    <message>
+        <source>Keep Practicing!</source>
+        <translation>واصل التدريب!</translation>
+    </message>
+    <message>
+        <source>Your training WPM is now %lld. A short session can raise it today.</source>
+        <translation>سرعتك في التدريب الآن %lld كلمة في الدقيقة. جلسة قصيرة قد ترفعها اليوم.</translation>
+    </message>
+    <message>
+        <source>Accuracy Run</source>
+        <translation>جولة الدقة</translation>
+    </message>
+    <message>
+        <source>Your practice WPM is %lld. Can you reach %lld today?</source>
+        <translation>سرعتك في التمرين %lld كلمة في الدقيقة. هل تصل اليوم إلى %lld؟</translation>
+    </message>
+    <message>
+        <source>Warm Up</source>
+        <translation>إحماء</translation>
+    </message>
+    <message>
+        <source>Your fingers hit %lld WPM in training. Warm up to stay sharp.</source>
+        <translation>بلغت أصابعك %lld كلمة في الدقيقة في التدريب. قم بالإحماء لتبقى في أفضل حال.</translation>
+    </message>
+    <message>
+        <source>Training Momentum</source>
+        <translation>زخم التدريب</translation>
+    </message>
+    <message>
+        <source>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</source>
+        <translation>أنت عند %lld كلمة في الدقيقة في التمرين. تمرين سريع قد يرفعها.</translation>
+    </message>
+    <message>
+        <source>Quick Goal</source>
+        <translation>هدف سريع</translation>
+    </message>
+    <message>
+        <source>Practice WPM: %lld. Today&apos;s soft target: %lld.</source>
+        <translation>سرعة التمرين: %lld كلمة في الدقيقة. هدف اليوم البسيط: %lld.</translation>
+    </message>
+    <message>
+        <source>Training Reminder</source>
+        <translation>تذكير بالتدريب</translation>
+    </message>
+    <message>
+        <source>Your training WPM is %lld. Don&apos;t lose the rhythm.</source>
+        <translation>سرعتك في التدريب %lld كلمة في الدقيقة. لا تفقد الإيقاع.</translation>
+    </message>
+    <message>
+        <source>Back in the Zone</source>
+        <translation>عُد إلى التركيز</translation>
+    </message>
+    <message>
+        <source>You recently typed %lld WPM. Return for a short warmup.</source>
+        <translation>كتبت مؤخرًا بسرعة %lld كلمة في الدقيقة. عُد لإحماء قصير.</translation>
+    </message>
+    <message>
+        <source>Small Step</source>
+        <translation>خطوة صغيرة</translation>
+    </message>
+    <message>
+        <source>You&apos;re on %lld days. Even 2 minutes keeps your streak alive.</source>
+        <translation>أنت عند %lld يومًا. دقيقتان فقط تُبقيان سلسلتك مستمرة.</translation>
+    </message>
+    <message>
+        <source>Milestone Push</source>
+        <translation>دفعة نحو الإنجاز</translation>
+    </message>
+    <message>
+        <source>Your next streak milestone is %lld days. You&apos;re close.</source>
+        <translation>إنجازك التالي في السلسلة %lld يومًا. أنت قريب.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t break your streak!</source>
+        <translation>لا تقطع سلسلتك!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on a %lld-day streak! Keep it alive with one quick race.</source>
+        <translation>لديك سلسلة من %lld يومًا! حافظ عليها بسباق سريع واحد.</translation>
+    </message>
+    <message>
+        <source>Streak Alert</source>
+        <translation>تنبيه السلسلة</translation>
+    </message>
+    <message>
+        <source>Your %lld-day streak is impressive. Protect it with a quick session.</source>
+        <translation>سلسلتك من %lld يومًا مثيرة للإعجاب. احمِها بجلسة سريعة.</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>زخم</translation>
+    </message>
+    <message>
+        <source>You&apos;re building a %lld-day streak. Keep your momentum strong today.</source>
+        <translation>أنت تبني سلسلة من %lld يومًا. حافظ على زخمك اليوم.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
         <translation>مرّر للأسفل لعرض نتيجتك</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFailure</name>
+    <message>
+        <source>The request timed out. Please try again.</source>
+        <translation>انتهت مهلة الطلب. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server. Please check your internet connection and try again.</source>
+        <translation>تعذّر الاتصال بالخادم. يُرجى التحقق من اتصالك بالإنترنت والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while preparing the race. Please try again.</source>
+        <translation>حدث خطأ غير متوقع أثناء تجهيز السباق. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +800,21 @@
     <message>
         <source>Preparing your race</source>
         <translation>جارٍ تجهيز سباقك</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::PracticeModel</name>
+    <message>
+        <source>Your run could not be saved.</source>
+        <translation>تعذّر حفظ جولتك.</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>انطلق</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Time&apos;s up. %1 words per minute, %2 accuracy</source>
+        <translation>Die Zeit ist um. %1 Wörter pro Minute, %2 Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Finished. %1 words per minute, %2 accuracy</source>
+        <translation>Fertig. %1 Wörter pro Minute, %2 Genauigkeit</translation>
+    </message>
+</context>
+<context>
     <name>CaretPicker</name>
     <message>
         <source>Cursor</source>
@@ -365,10 +376,204 @@
     </message>
 </context>
 <context>
+    <name>Reminders</name>
+    <message>
+        <source>Typing Boost</source>
+        <translation>Tipp-Schub</translation>
+    </message>
+    <message>
+        <source>Boost your accuracy today with a quick warmup.</source>
+        <translation>Steigere heute deine Genauigkeit mit einer kurzen Aufwärmrunde.</translation>
+    </message>
+    <message>
+        <source>Skill Growth</source>
+        <translation>Können wächst</translation>
+    </message>
+    <message>
+        <source>Each day adds up. Continue building your typing mastery.</source>
+        <translation>Jeder Tag zählt. Bau deine Tippkunst weiter aus.</translation>
+    </message>
+    <message>
+        <source>Target Locked</source>
+        <translation>Ziel erfasst</translation>
+    </message>
+    <message>
+        <source>Your target is higher WPM. Try a quick sprint!</source>
+        <translation>Dein Ziel sind mehr WpM. Versuch einen kurzen Sprint!</translation>
+    </message>
+    <message>
+        <source>Consistency Wins</source>
+        <translation>Beständigkeit siegt</translation>
+    </message>
+    <message>
+        <source>Daily consistency beats long gaps. Practice now.</source>
+        <translation>Tägliche Übung schlägt lange Pausen. Übe jetzt.</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation>Aufsteigen</translation>
+    </message>
+    <message>
+        <source>Level up your typing badge with one focused session.</source>
+        <translation>Bring dein Tipp-Abzeichen mit einer konzentrierten Runde eine Stufe höher.</translation>
+    </message>
+    <message>
+        <source>Fast Fingers</source>
+        <translation>Flinke Finger</translation>
+    </message>
+    <message>
+        <source>Your fingers want action. Give them a quick challenge.</source>
+        <translation>Deine Finger wollen Action. Gönn ihnen eine kurze Herausforderung.</translation>
+    </message>
+    <message>
+        <source>Come Back Strong</source>
+        <translation>Stark zurückkommen</translation>
+    </message>
+    <message>
+        <source>Take a minute to refresh your typing precision.</source>
+        <translation>Nimm dir eine Minute, um deine Tipp-Präzision aufzufrischen.</translation>
+    </message>
+    <message>
+        <source>Next Milestone</source>
+        <translation>Nächster Meilenstein</translation>
+    </message>
+    <message>
+        <source>Your next speed milestone is right around the corner.</source>
+        <translation>Dein nächster Tempo-Meilenstein ist zum Greifen nah.</translation>
+    </message>
+    <message>
+        <source>Train Smart</source>
+        <translation>Klug trainieren</translation>
+    </message>
+    <message>
+        <source>Even one minute of typing sharpens your skill today.</source>
+        <translation>Schon eine Minute Tippen schärft heute dein Können.</translation>
+    </message>
+    <message>
+        <source>WPM Hunt</source>
+        <translation>WpM-Jagd</translation>
+    </message>
+    <message>
+        <source>Can you squeeze out 1 extra WPM today? Try it.</source>
+        <translation>Holst du heute 1 WpM mehr heraus? Probier es.</translation>
+    </message>
+    <message>
+        <source>Keep Practicing!</source>
+        <translation>Bleib dran!</translation>
+    </message>
+    <message>
+        <source>Your training WPM is now %lld. A short session can raise it today.</source>
+        <translation>Dein Trainingstempo liegt jetzt bei %lld WpM. Eine kurze Runde kann es heute steigern.</translation>
+    </message>
+    <message>
+        <source>Accuracy Run</source>
+        <translation>Präzisionslauf</translation>
+    </message>
+    <message>
+        <source>Your practice WPM is %lld. Can you reach %lld today?</source>
+        <translation>Dein Übungstempo liegt bei %lld WpM. Schaffst du heute %lld?</translation>
+    </message>
+    <message>
+        <source>Warm Up</source>
+        <translation>Aufwärmen</translation>
+    </message>
+    <message>
+        <source>Your fingers hit %lld WPM in training. Warm up to stay sharp.</source>
+        <translation>Deine Finger haben im Training %lld WpM erreicht. Wärm dich auf, um in Form zu bleiben.</translation>
+    </message>
+    <message>
+        <source>Training Momentum</source>
+        <translation>Trainingsschwung</translation>
+    </message>
+    <message>
+        <source>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</source>
+        <translation>Beim Üben liegst du bei %lld WpM. Eine kurze Übung kann das steigern.</translation>
+    </message>
+    <message>
+        <source>Quick Goal</source>
+        <translation>Schnelles Ziel</translation>
+    </message>
+    <message>
+        <source>Practice WPM: %lld. Today&apos;s soft target: %lld.</source>
+        <translation>Übungstempo: %lld WpM. Lockeres Ziel für heute: %lld.</translation>
+    </message>
+    <message>
+        <source>Training Reminder</source>
+        <translation>Trainingserinnerung</translation>
+    </message>
+    <message>
+        <source>Your training WPM is %lld. Don&apos;t lose the rhythm.</source>
+        <translation>Dein Trainingstempo liegt bei %lld WpM. Verlier nicht den Rhythmus.</translation>
+    </message>
+    <message>
+        <source>Back in the Zone</source>
+        <translation>Zurück im Flow</translation>
+    </message>
+    <message>
+        <source>You recently typed %lld WPM. Return for a short warmup.</source>
+        <translation>Zuletzt hast du %lld WpM getippt. Komm zu einer kurzen Aufwärmrunde zurück.</translation>
+    </message>
+    <message>
+        <source>Small Step</source>
+        <translation>Kleiner Schritt</translation>
+    </message>
+    <message>
+        <source>You&apos;re on %lld days. Even 2 minutes keeps your streak alive.</source>
+        <translation>Du bist bei %lld Tagen. Schon 2 Minuten halten deine Serie am Leben.</translation>
+    </message>
+    <message>
+        <source>Milestone Push</source>
+        <translation>Endspurt zum Meilenstein</translation>
+    </message>
+    <message>
+        <source>Your next streak milestone is %lld days. You&apos;re close.</source>
+        <translation>Dein nächster Serien-Meilenstein sind %lld Tage. Du bist nah dran.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t break your streak!</source>
+        <translation>Brich deine Serie nicht ab!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on a %lld-day streak! Keep it alive with one quick race.</source>
+        <translation>Du hast eine Serie von %lld Tagen! Halte sie mit einem kurzen Rennen am Leben.</translation>
+    </message>
+    <message>
+        <source>Streak Alert</source>
+        <translation>Serien-Alarm</translation>
+    </message>
+    <message>
+        <source>Your %lld-day streak is impressive. Protect it with a quick session.</source>
+        <translation>Deine Serie von %lld Tagen ist beeindruckend. Schütze sie mit einer kurzen Runde.</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Schwung</translation>
+    </message>
+    <message>
+        <source>You&apos;re building a %lld-day streak. Keep your momentum strong today.</source>
+        <translation>Du baust eine Serie von %lld Tagen auf. Halte heute deinen Schwung.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
         <translation>Nach unten scrollen für dein Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFailure</name>
+    <message>
+        <source>The request timed out. Please try again.</source>
+        <translation>Die Anfrage hat zu lange gedauert. Bitte versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server. Please check your internet connection and try again.</source>
+        <translation>Keine Verbindung zum Server möglich. Bitte prüfe deine Internetverbindung und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while preparing the race. Please try again.</source>
+        <translation>Beim Vorbereiten des Rennens ist ein unerwarteter Fehler aufgetreten. Bitte versuche es erneut.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +800,21 @@
     <message>
         <source>Preparing your race</source>
         <translation>Dein Rennen wird vorbereitet</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::PracticeModel</name>
+    <message>
+        <source>Your run could not be saved.</source>
+        <translation>Dein Lauf konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Time&apos;s up. %1 words per minute, %2 accuracy</source>
+        <translation>Time&apos;s up. %1 words per minute, %2 accuracy</translation>
+    </message>
+    <message>
+        <source>Finished. %1 words per minute, %2 accuracy</source>
+        <translation>Finished. %1 words per minute, %2 accuracy</translation>
+    </message>
+</context>
+<context>
     <name>CaretPicker</name>
     <message>
         <source>Cursor</source>
@@ -365,10 +376,204 @@
     </message>
 </context>
 <context>
+    <name>Reminders</name>
+    <message>
+        <source>Typing Boost</source>
+        <translation>Typing Boost</translation>
+    </message>
+    <message>
+        <source>Boost your accuracy today with a quick warmup.</source>
+        <translation>Boost your accuracy today with a quick warmup.</translation>
+    </message>
+    <message>
+        <source>Skill Growth</source>
+        <translation>Skill Growth</translation>
+    </message>
+    <message>
+        <source>Each day adds up. Continue building your typing mastery.</source>
+        <translation>Each day adds up. Continue building your typing mastery.</translation>
+    </message>
+    <message>
+        <source>Target Locked</source>
+        <translation>Target Locked</translation>
+    </message>
+    <message>
+        <source>Your target is higher WPM. Try a quick sprint!</source>
+        <translation>Your target is higher WPM. Try a quick sprint!</translation>
+    </message>
+    <message>
+        <source>Consistency Wins</source>
+        <translation>Consistency Wins</translation>
+    </message>
+    <message>
+        <source>Daily consistency beats long gaps. Practice now.</source>
+        <translation>Daily consistency beats long gaps. Practice now.</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation>Level Up</translation>
+    </message>
+    <message>
+        <source>Level up your typing badge with one focused session.</source>
+        <translation>Level up your typing badge with one focused session.</translation>
+    </message>
+    <message>
+        <source>Fast Fingers</source>
+        <translation>Fast Fingers</translation>
+    </message>
+    <message>
+        <source>Your fingers want action. Give them a quick challenge.</source>
+        <translation>Your fingers want action. Give them a quick challenge.</translation>
+    </message>
+    <message>
+        <source>Come Back Strong</source>
+        <translation>Come Back Strong</translation>
+    </message>
+    <message>
+        <source>Take a minute to refresh your typing precision.</source>
+        <translation>Take a minute to refresh your typing precision.</translation>
+    </message>
+    <message>
+        <source>Next Milestone</source>
+        <translation>Next Milestone</translation>
+    </message>
+    <message>
+        <source>Your next speed milestone is right around the corner.</source>
+        <translation>Your next speed milestone is right around the corner.</translation>
+    </message>
+    <message>
+        <source>Train Smart</source>
+        <translation>Train Smart</translation>
+    </message>
+    <message>
+        <source>Even one minute of typing sharpens your skill today.</source>
+        <translation>Even one minute of typing sharpens your skill today.</translation>
+    </message>
+    <message>
+        <source>WPM Hunt</source>
+        <translation>WPM Hunt</translation>
+    </message>
+    <message>
+        <source>Can you squeeze out 1 extra WPM today? Try it.</source>
+        <translation>Can you squeeze out 1 extra WPM today? Try it.</translation>
+    </message>
+    <message>
+        <source>Keep Practicing!</source>
+        <translation>Keep Practicing!</translation>
+    </message>
+    <message>
+        <source>Your training WPM is now %lld. A short session can raise it today.</source>
+        <translation>Your training WPM is now %lld. A short session can raise it today.</translation>
+    </message>
+    <message>
+        <source>Accuracy Run</source>
+        <translation>Accuracy Run</translation>
+    </message>
+    <message>
+        <source>Your practice WPM is %lld. Can you reach %lld today?</source>
+        <translation>Your practice WPM is %lld. Can you reach %lld today?</translation>
+    </message>
+    <message>
+        <source>Warm Up</source>
+        <translation>Warm Up</translation>
+    </message>
+    <message>
+        <source>Your fingers hit %lld WPM in training. Warm up to stay sharp.</source>
+        <translation>Your fingers hit %lld WPM in training. Warm up to stay sharp.</translation>
+    </message>
+    <message>
+        <source>Training Momentum</source>
+        <translation>Training Momentum</translation>
+    </message>
+    <message>
+        <source>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</source>
+        <translation>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</translation>
+    </message>
+    <message>
+        <source>Quick Goal</source>
+        <translation>Quick Goal</translation>
+    </message>
+    <message>
+        <source>Practice WPM: %lld. Today&apos;s soft target: %lld.</source>
+        <translation>Practice WPM: %lld. Today&apos;s soft target: %lld.</translation>
+    </message>
+    <message>
+        <source>Training Reminder</source>
+        <translation>Training Reminder</translation>
+    </message>
+    <message>
+        <source>Your training WPM is %lld. Don&apos;t lose the rhythm.</source>
+        <translation>Your training WPM is %lld. Don&apos;t lose the rhythm.</translation>
+    </message>
+    <message>
+        <source>Back in the Zone</source>
+        <translation>Back in the Zone</translation>
+    </message>
+    <message>
+        <source>You recently typed %lld WPM. Return for a short warmup.</source>
+        <translation>You recently typed %lld WPM. Return for a short warmup.</translation>
+    </message>
+    <message>
+        <source>Small Step</source>
+        <translation>Small Step</translation>
+    </message>
+    <message>
+        <source>You&apos;re on %lld days. Even 2 minutes keeps your streak alive.</source>
+        <translation>You&apos;re on %lld days. Even 2 minutes keeps your streak alive.</translation>
+    </message>
+    <message>
+        <source>Milestone Push</source>
+        <translation>Milestone Push</translation>
+    </message>
+    <message>
+        <source>Your next streak milestone is %lld days. You&apos;re close.</source>
+        <translation>Your next streak milestone is %lld days. You&apos;re close.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t break your streak!</source>
+        <translation>Don&apos;t break your streak!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on a %lld-day streak! Keep it alive with one quick race.</source>
+        <translation>You&apos;re on a %lld-day streak! Keep it alive with one quick race.</translation>
+    </message>
+    <message>
+        <source>Streak Alert</source>
+        <translation>Streak Alert</translation>
+    </message>
+    <message>
+        <source>Your %lld-day streak is impressive. Protect it with a quick session.</source>
+        <translation>Your %lld-day streak is impressive. Protect it with a quick session.</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>You&apos;re building a %lld-day streak. Keep your momentum strong today.</source>
+        <translation>You&apos;re building a %lld-day streak. Keep your momentum strong today.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
         <translation>Scroll Down to View Your Result</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFailure</name>
+    <message>
+        <source>The request timed out. Please try again.</source>
+        <translation>The request timed out. Please try again.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server. Please check your internet connection and try again.</source>
+        <translation>Unable to connect to the server. Please check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while preparing the race. Please try again.</source>
+        <translation>An unexpected error occurred while preparing the race. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +800,21 @@
     <message>
         <source>Preparing your race</source>
         <translation>Preparing your race</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::PracticeModel</name>
+    <message>
+        <source>Your run could not be saved.</source>
+        <translation>Your run could not be saved.</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Time&apos;s up. %1 words per minute, %2 accuracy</source>
+        <translation>Se acabó el tiempo. %1 palabras por minuto, %2 de precisión</translation>
+    </message>
+    <message>
+        <source>Finished. %1 words per minute, %2 accuracy</source>
+        <translation>Terminado. %1 palabras por minuto, %2 de precisión</translation>
+    </message>
+</context>
+<context>
     <name>CaretPicker</name>
     <message>
         <source>Cursor</source>
@@ -365,10 +376,204 @@
     </message>
 </context>
 <context>
+    <name>Reminders</name>
+    <message>
+        <source>Typing Boost</source>
+        <translation>Impulso de escritura</translation>
+    </message>
+    <message>
+        <source>Boost your accuracy today with a quick warmup.</source>
+        <translation>Mejora hoy tu precisión con un calentamiento rápido.</translation>
+    </message>
+    <message>
+        <source>Skill Growth</source>
+        <translation>Habilidad en aumento</translation>
+    </message>
+    <message>
+        <source>Each day adds up. Continue building your typing mastery.</source>
+        <translation>Cada día suma. Sigue construyendo tu dominio de la escritura.</translation>
+    </message>
+    <message>
+        <source>Target Locked</source>
+        <translation>Objetivo fijado</translation>
+    </message>
+    <message>
+        <source>Your target is higher WPM. Try a quick sprint!</source>
+        <translation>Tu objetivo es más PPM. ¡Prueba un sprint rápido!</translation>
+    </message>
+    <message>
+        <source>Consistency Wins</source>
+        <translation>La constancia gana</translation>
+    </message>
+    <message>
+        <source>Daily consistency beats long gaps. Practice now.</source>
+        <translation>La constancia diaria vence a las largas pausas. Practica ahora.</translation>
+    </message>
+    <message>
+        <source>Level Up</source>
+        <translation>Sube de nivel</translation>
+    </message>
+    <message>
+        <source>Level up your typing badge with one focused session.</source>
+        <translation>Sube de nivel tu insignia de escritura con una sesión concentrada.</translation>
+    </message>
+    <message>
+        <source>Fast Fingers</source>
+        <translation>Dedos veloces</translation>
+    </message>
+    <message>
+        <source>Your fingers want action. Give them a quick challenge.</source>
+        <translation>Tus dedos quieren acción. Dales un reto rápido.</translation>
+    </message>
+    <message>
+        <source>Come Back Strong</source>
+        <translation>Vuelve con fuerza</translation>
+    </message>
+    <message>
+        <source>Take a minute to refresh your typing precision.</source>
+        <translation>Dedica un minuto a refrescar tu precisión al escribir.</translation>
+    </message>
+    <message>
+        <source>Next Milestone</source>
+        <translation>Próximo hito</translation>
+    </message>
+    <message>
+        <source>Your next speed milestone is right around the corner.</source>
+        <translation>Tu próximo hito de velocidad está a la vuelta de la esquina.</translation>
+    </message>
+    <message>
+        <source>Train Smart</source>
+        <translation>Entrena con cabeza</translation>
+    </message>
+    <message>
+        <source>Even one minute of typing sharpens your skill today.</source>
+        <translation>Incluso un minuto de escritura afina hoy tu habilidad.</translation>
+    </message>
+    <message>
+        <source>WPM Hunt</source>
+        <translation>A por las PPM</translation>
+    </message>
+    <message>
+        <source>Can you squeeze out 1 extra WPM today? Try it.</source>
+        <translation>¿Puedes sacar 1 PPM más hoy? Inténtalo.</translation>
+    </message>
+    <message>
+        <source>Keep Practicing!</source>
+        <translation>¡Sigue practicando!</translation>
+    </message>
+    <message>
+        <source>Your training WPM is now %lld. A short session can raise it today.</source>
+        <translation>Tu velocidad de entrenamiento es ahora de %lld PPM. Una sesión corta puede subirla hoy.</translation>
+    </message>
+    <message>
+        <source>Accuracy Run</source>
+        <translation>Carrera de precisión</translation>
+    </message>
+    <message>
+        <source>Your practice WPM is %lld. Can you reach %lld today?</source>
+        <translation>Tu velocidad de práctica es de %lld PPM. ¿Llegarás hoy a %lld?</translation>
+    </message>
+    <message>
+        <source>Warm Up</source>
+        <translation>Calienta</translation>
+    </message>
+    <message>
+        <source>Your fingers hit %lld WPM in training. Warm up to stay sharp.</source>
+        <translation>Tus dedos alcanzaron %lld PPM en el entrenamiento. Calienta para mantenerte en forma.</translation>
+    </message>
+    <message>
+        <source>Training Momentum</source>
+        <translation>Impulso de entrenamiento</translation>
+    </message>
+    <message>
+        <source>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</source>
+        <translation>Estás en %lld PPM en la práctica. Un ejercicio rápido puede subirlo.</translation>
+    </message>
+    <message>
+        <source>Quick Goal</source>
+        <translation>Meta rápida</translation>
+    </message>
+    <message>
+        <source>Practice WPM: %lld. Today&apos;s soft target: %lld.</source>
+        <translation>PPM de práctica: %lld. Objetivo suave de hoy: %lld.</translation>
+    </message>
+    <message>
+        <source>Training Reminder</source>
+        <translation>Recordatorio de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Your training WPM is %lld. Don&apos;t lose the rhythm.</source>
+        <translation>Tu velocidad de entrenamiento es de %lld PPM. No pierdas el ritmo.</translation>
+    </message>
+    <message>
+        <source>Back in the Zone</source>
+        <translation>De vuelta en la zona</translation>
+    </message>
+    <message>
+        <source>You recently typed %lld WPM. Return for a short warmup.</source>
+        <translation>Hace poco escribiste a %lld PPM. Vuelve para un calentamiento corto.</translation>
+    </message>
+    <message>
+        <source>Small Step</source>
+        <translation>Un pequeño paso</translation>
+    </message>
+    <message>
+        <source>You&apos;re on %lld days. Even 2 minutes keeps your streak alive.</source>
+        <translation>Llevas %lld días. Con solo 2 minutos mantienes viva tu racha.</translation>
+    </message>
+    <message>
+        <source>Milestone Push</source>
+        <translation>Empujón al hito</translation>
+    </message>
+    <message>
+        <source>Your next streak milestone is %lld days. You&apos;re close.</source>
+        <translation>Tu próximo hito de racha son %lld días. Estás cerca.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t break your streak!</source>
+        <translation>¡No rompas tu racha!</translation>
+    </message>
+    <message>
+        <source>You&apos;re on a %lld-day streak! Keep it alive with one quick race.</source>
+        <translation>¡Llevas una racha de %lld días! Mantenla viva con una carrera rápida.</translation>
+    </message>
+    <message>
+        <source>Streak Alert</source>
+        <translation>Alerta de racha</translation>
+    </message>
+    <message>
+        <source>Your %lld-day streak is impressive. Protect it with a quick session.</source>
+        <translation>Tu racha de %lld días es impresionante. Protégela con una sesión rápida.</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Impulso</translation>
+    </message>
+    <message>
+        <source>You&apos;re building a %lld-day streak. Keep your momentum strong today.</source>
+        <translation>Estás construyendo una racha de %lld días. Mantén hoy tu impulso.</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
         <translation>Desplázate hacia abajo para ver tu resultado</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceFailure</name>
+    <message>
+        <source>The request timed out. Please try again.</source>
+        <translation>La solicitud ha tardado demasiado. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the server. Please check your internet connection and try again.</source>
+        <translation>No se puede conectar con el servidor. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occurred while preparing the race. Please try again.</source>
+        <translation>Se ha producido un error inesperado al preparar la carrera. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +800,21 @@
     <message>
         <source>Preparing your race</source>
         <translation>Preparando tu carrera</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::PracticeModel</name>
+    <message>
+        <source>Your run could not be saved.</source>
+        <translation>No se ha podido guardar tu sesión.</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ya</translation>
     </message>
 </context>
 <context>

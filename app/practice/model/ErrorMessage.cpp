@@ -4,20 +4,37 @@
 
 namespace keystrel {
 
-std::string errorMessage(const std::exception_ptr& error) {
+ServiceFailure serviceFailure(const std::exception_ptr& error) {
     try {
         if (error) {
             std::rethrow_exception(error);
         }
     } catch (const APIError& failure) {
         if (failure.kind() == APIError::Case::offline) {
-            return failure.isTimedOut() ? "The request timed out. Please try again."
-                                        : "Unable to connect to the server. Please check your internet "
-                                          "connection and try again.";
+            return failure.isTimedOut() ? ServiceFailure::timedOut : ServiceFailure::offline;
         }
     } catch (...) {
     }
-    return "An unexpected error occurred while preparing the race. Please try again.";
+    return ServiceFailure::unexpected;
+}
+
+std::string errorMessage(ServiceFailure failure, const TextTranslator& translate) {
+    switch (failure) {
+    case ServiceFailure::timedOut:
+        return translate("ServiceFailure", "The request timed out. Please try again.");
+    case ServiceFailure::offline:
+        return translate(
+            "ServiceFailure",
+            "Unable to connect to the server. Please check your internet connection and try again.");
+    case ServiceFailure::unexpected:
+        break;
+    }
+    return translate("ServiceFailure",
+                     "An unexpected error occurred while preparing the race. Please try again.");
+}
+
+std::string errorMessage(const std::exception_ptr& error, const TextTranslator& translate) {
+    return errorMessage(serviceFailure(error), translate);
 }
 
 } // namespace keystrel

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "app/practice/model/TextTranslator.h"
+
 #include <exception>
 #include <string>
 
 namespace keystrel {
 
-// The user's message for a failed service call (a ranked deal, a leaderboard page): a request that ran out
-// of time, one that found no connection, or anything else. English texts, the keys of their translations.
-[[nodiscard]] std::string errorMessage(const std::exception_ptr& error);
+// What went wrong with a service call, as the user is told: a request that ran out of time, one that found
+// no connection, or anything else.
+enum class ServiceFailure { timedOut, offline, unexpected };
+
+[[nodiscard]] ServiceFailure serviceFailure(const std::exception_ptr& error);
+
+// The user's message for a failed service call (a ranked deal, a leaderboard page).
+[[nodiscard]] std::string errorMessage(ServiceFailure failure, const TextTranslator& translate = englishText);
+[[nodiscard]] std::string errorMessage(const std::exception_ptr& error,
+                                       const TextTranslator& translate = englishText);
 
 } // namespace keystrel

@@ -67,14 +67,27 @@ std::string drillWord(std::string_view word) {
     return std::string(word.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
 }
 
-std::string finishAnnouncement(const SessionResult& result, bool timedOut, std::string_view locale) {
+std::string finishAnnouncement(const SessionResult& result, bool timedOut, std::string_view locale,
+                               const TextTranslator& translate) {
     const double tenths = std::round(static_cast<double>(result.accuracy) * 10.0) / 10.0;
     const int fractionDigits = std::isfinite(tenths) && tenths != std::floor(tenths) ? 1 : 0;
-    std::string text = timedOut ? "Time's up. " : "Finished. ";
-    text += std::to_string(roundedOrZero(result.wpm));
-    text += " words per minute, ";
-    text += percentText(locale, static_cast<double>(result.accuracy) / 100.0, fractionDigits);
-    text += " accuracy";
+    std::string text = timedOut ? translate("Announcement", "Time's up. %1 words per minute, %2 accuracy")
+                                : translate("Announcement", "Finished. %1 words per minute, %2 accuracy");
+    // A translation may put the figures in either order.
+    const std::string figures[] = {
+        std::to_string(roundedOrZero(result.wpm)),
+        percentText(locale, static_cast<double>(result.accuracy) / 100.0, fractionDigits)};
+    for (size_t at = text.find('%'); at != std::string::npos && at + 1 < text.size();
+         at = text.find('%', at)) {
+        const char digit = text[at + 1];
+        if (digit == '1' || digit == '2') {
+            const std::string& figure = figures[digit - '1'];
+            text.replace(at, 2, figure);
+            at += figure.size();
+        } else {
+            ++at;
+        }
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/practice/model/PracticeOptions.h"
+#include "app/practice/model/TextTranslator.h"
 #include "app/practice/model/TypingTextStyle.h"
 #include "core/SessionResult.h"
 #include "data/records/TypingText.h"
@@ -27,9 +28,11 @@ namespace keystrel {
 [[nodiscard]] std::string drillWord(std::string_view word);
 
 // What is spoken when a run ends: "Finished. 54 words per minute, 97.5% accuracy" or "Time's up. …", the
-// accuracy in the locale's percent form with at most one fraction digit.
+// accuracy in the locale's percent form with at most one fraction digit; the sentence in the interface
+// language where `translate` has it.
 [[nodiscard]] std::string finishAnnouncement(const SessionResult& result, bool timedOut,
-                                             std::string_view locale);
+                                             std::string_view locale,
+                                             const TextTranslator& translate = englishText);
 
 // The telemetry event of a run's end: "SessionCompleted" with the run's figures as their shortest decimal
 // texts, or "SessionTimedOut" with the text, mode and language only.

@@ -30,42 +30,72 @@ int64_t above(int64_t figure, int64_t step) {
 
 } // namespace
 
-std::vector<Message> messages(int64_t speed, int64_t streak) {
+std::vector<Message> messages(int64_t speed, int64_t streak, const TextTranslator& translate) {
     std::vector<Message> list{
-        {"Typing Boost", "Boost your accuracy today with a quick warmup."},
-        {"Skill Growth", "Each day adds up. Continue building your typing mastery."},
-        {"Target Locked", "Your target is higher WPM. Try a quick sprint!"},
-        {"Consistency Wins", "Daily consistency beats long gaps. Practice now."},
-        {"Level Up", "Level up your typing badge with one focused session."},
-        {"Fast Fingers", "Your fingers want action. Give them a quick challenge."},
-        {"Come Back Strong", "Take a minute to refresh your typing precision."},
-        {"Next Milestone", "Your next speed milestone is right around the corner."},
-        {"Train Smart", "Even one minute of typing sharpens your skill today."},
-        {"WPM Hunt", "Can you squeeze out 1 extra WPM today? Try it."},
-        {"Keep Practicing!",
-         filled("Your training WPM is now %lld. A short session can raise it today.", {speed})},
-        {"Accuracy Run",
-         filled("Your practice WPM is %lld. Can you reach %lld today?", {speed, above(speed, 2)})},
-        {"Warm Up", filled("Your fingers hit %lld WPM in training. Warm up to stay sharp.", {speed})},
-        {"Training Momentum",
-         filled("You're sitting at %lld WPM in practice. A quick drill can bump that.", {speed})},
-        {"Quick Goal", filled("Practice WPM: %lld. Today's soft target: %lld.", {speed, above(speed, 1)})},
-        {"Training Reminder", filled("Your training WPM is %lld. Don't lose the rhythm.", {speed})},
-        {"Back in the Zone", filled("You recently typed %lld WPM. Return for a short warmup.", {speed})},
+        {translate("Reminders", "Typing Boost"),
+         translate("Reminders", "Boost your accuracy today with a quick warmup.")},
+        {translate("Reminders", "Skill Growth"),
+         translate("Reminders", "Each day adds up. Continue building your typing mastery.")},
+        {translate("Reminders", "Target Locked"),
+         translate("Reminders", "Your target is higher WPM. Try a quick sprint!")},
+        {translate("Reminders", "Consistency Wins"),
+         translate("Reminders", "Daily consistency beats long gaps. Practice now.")},
+        {translate("Reminders", "Level Up"),
+         translate("Reminders", "Level up your typing badge with one focused session.")},
+        {translate("Reminders", "Fast Fingers"),
+         translate("Reminders", "Your fingers want action. Give them a quick challenge.")},
+        {translate("Reminders", "Come Back Strong"),
+         translate("Reminders", "Take a minute to refresh your typing precision.")},
+        {translate("Reminders", "Next Milestone"),
+         translate("Reminders", "Your next speed milestone is right around the corner.")},
+        {translate("Reminders", "Train Smart"),
+         translate("Reminders", "Even one minute of typing sharpens your skill today.")},
+        {translate("Reminders", "WPM Hunt"),
+         translate("Reminders", "Can you squeeze out 1 extra WPM today? Try it.")},
+        {translate("Reminders", "Keep Practicing!"),
+         filled(translate("Reminders", "Your training WPM is now %lld. A short session can raise it today."),
+                {speed})},
+        {translate("Reminders", "Accuracy Run"),
+         filled(translate("Reminders", "Your practice WPM is %lld. Can you reach %lld today?"),
+                {speed, above(speed, 2)})},
+        {translate("Reminders", "Warm Up"),
+         filled(translate("Reminders", "Your fingers hit %lld WPM in training. Warm up to stay sharp."),
+                {speed})},
+        {translate("Reminders", "Training Momentum"),
+         filled(
+             translate("Reminders", "You're sitting at %lld WPM in practice. A quick drill can bump that."),
+             {speed})},
+        {translate("Reminders", "Quick Goal"),
+         filled(translate("Reminders", "Practice WPM: %lld. Today's soft target: %lld."),
+                {speed, above(speed, 1)})},
+        {translate("Reminders", "Training Reminder"),
+         filled(translate("Reminders", "Your training WPM is %lld. Don't lose the rhythm."), {speed})},
+        {translate("Reminders", "Back in the Zone"),
+         filled(translate("Reminders", "You recently typed %lld WPM. Return for a short warmup."), {speed})},
     };
     if (streak >= 2) {
         list.push_back(
-            {"Small Step", filled("You're on %lld days. Even 2 minutes keeps your streak alive.", {streak})});
-        list.push_back({"Milestone Push", filled("Your next streak milestone is %lld days. You're close.",
-                                                 {above(streak, 1)})});
-        list.push_back({"Don't break your streak!",
-                        filled("You're on a %lld-day streak! Keep it alive with one quick race.", {streak})});
+            {translate("Reminders", "Small Step"),
+             filled(translate("Reminders", "You're on %lld days. Even 2 minutes keeps your streak alive."),
+                    {streak})});
         list.push_back(
-            {"Streak Alert",
-             filled("Your %lld-day streak is impressive. Protect it with a quick session.", {streak})});
+            {translate("Reminders", "Milestone Push"),
+             filled(translate("Reminders", "Your next streak milestone is %lld days. You're close."),
+                    {above(streak, 1)})});
         list.push_back(
-            {"Momentum",
-             filled("You're building a %lld-day streak. Keep your momentum strong today.", {streak})});
+            {translate("Reminders", "Don't break your streak!"),
+             filled(translate("Reminders", "You're on a %lld-day streak! Keep it alive with one quick race."),
+                    {streak})});
+        list.push_back(
+            {translate("Reminders", "Streak Alert"),
+             filled(translate("Reminders",
+                              "Your %lld-day streak is impressive. Protect it with a quick session."),
+                    {streak})});
+        list.push_back(
+            {translate("Reminders", "Momentum"),
+             filled(translate("Reminders",
+                              "You're building a %lld-day streak. Keep your momentum strong today."),
+                    {streak})});
     }
     return list;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "app/practice/model/TextTranslator.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace keystrel {
 
-// The motivating messages a reminder is drawn from. Texts are English, the keys of their translations,
+// The motivating messages a reminder is drawn from, in the interface language where `translate` has them,
 // with the numbers filled in.
 namespace ReminderCatalog {
 
@@ -18,7 +20,8 @@ struct Message {
 };
 
 // Seventeen general messages, several quoting the speed; five more about the streak when it is 2 or more.
-[[nodiscard]] std::vector<Message> messages(int64_t speed, int64_t streak);
+[[nodiscard]] std::vector<Message> messages(int64_t speed, int64_t streak,
+                                            const TextTranslator& translate = englishText);
 
 } // namespace ReminderCatalog
 

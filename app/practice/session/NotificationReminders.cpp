@@ -1,6 +1,7 @@
 #include "NotificationReminders.h"
 
 #include "PracticeLog.h"
+#include "QtTextTranslator.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -137,7 +138,7 @@ void NotificationReminders::reschedule(int64_t speed, int64_t streak) {
         if (request != request_ || authorization != Authorization::authorized) {
             return;
         }
-        const auto messages = ReminderCatalog::messages(speed, streak);
+        const auto messages = ReminderCatalog::messages(speed, streak, qtTextTranslator());
         if (messages.empty()) {
             return;
         }

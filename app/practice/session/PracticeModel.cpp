@@ -346,7 +346,7 @@ QVariant PracticeModel::heatmapData() const {
 }
 
 QString PracticeModel::saveFailure() const {
-    return failedSave_ ? QStringLiteral("Your run could not be saved.") : QString();
+    return failedSave_ ? tr("Your run could not be saved.") : QString();
 }
 
 bool PracticeModel::canRetrySave() const noexcept {

@@ -1,5 +1,6 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
+#include "QtTextTranslator.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/practice/model/SaveFailure.h"
 #include "app/results/model/RoundedOrZero.h"
@@ -37,7 +38,8 @@ void PracticeModel::finishRun(SessionResult result, Phase endPhase) {
         analyzeHeatmap(*result_);
     }
     recordRun(*result_);
-    announce(QString::fromStdString(finishAnnouncement(*result_, timedOut, interfaceLocale_)));
+    announce(
+        QString::fromStdString(finishAnnouncement(*result_, timedOut, interfaceLocale_, qtTextTranslator())));
     const auto event = sessionEndEvent(
         *result_, timedOut,
         {typingText_, mode_ == Mode::ranked, language_.code, textStyle_.guidance, albumStep_.has_value()});

@@ -79,7 +79,7 @@ void PracticeModel::applyProgress(const ProgressResult& progress) {
         if (textStyle_.soundEnabled) {
             sounds_->play(KeySound::error);
         }
-        announce(QStringLiteral("Mistake"));
+        announce(tr("Mistake"));
     }
     assign(isError_, progress.isError, &PracticeModel::isErrorChanged);
     const int64_t ticks = clock_->now() - startTimestamp_;
@@ -179,7 +179,7 @@ void PracticeModel::lightLamp(int lamp, Generation::Value generation) {
         }
         setLitLights(0);
         startRun();
-        announce(QStringLiteral("Go"));
+        announce(tr("Go"));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
+#include "QtTextTranslator.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/RoundedOrZero.h"
@@ -378,8 +379,7 @@ void PracticeModel::dealRankedRace() {
     emit runRulesChanged();
     setRankedFailure(QString());
     if (!rankedDealer_) {
-        setRankedFailure(QStringLiteral(
-            "Unable to connect to the server. Please check your internet connection and try again."));
+        setRankedFailure(qText(errorMessage(ServiceFailure::offline, qtTextTranslator())));
         return;
     }
     setIsDealing(true);
@@ -405,14 +405,13 @@ void PracticeModel::dealRankedRace() {
 void PracticeModel::dealFailed(const std::exception_ptr& error) {
     reportFailure("Dealing a ranked race failed", "Dealing a ranked race failed", error);
     setIsDealing(false);
-    setRankedFailure(qText(errorMessage(error)));
+    setRankedFailure(qText(errorMessage(error, qtTextTranslator())));
 }
 
 void PracticeModel::applyDealtRace(RankedSession session) {
     const auto unexpected = [this] {
         setIsDealing(false);
-        setRankedFailure(
-            QStringLiteral("An unexpected error occurred while preparing the race. Please try again."));
+        setRankedFailure(qText(errorMessage(ServiceFailure::unexpected, qtTextTranslator())));
     };
     auto text = TextSync::makeLocalText(session.text, std::set<std::string, std::less<>>{language_.code},
                                         wallClock_());

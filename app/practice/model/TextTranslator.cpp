@@ -1,0 +1,9 @@
+#include "app/practice/model/TextTranslator.h"
+
+namespace keystrel {
+
+std::string englishText(const char*, const char* text) {
+    return text;
+}
+
+} // namespace keystrel
