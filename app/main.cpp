@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     if (!underTest) {
         claim = keystrel::InstanceClaim::claim();
         if (!claim) {
-            qInfo("Keystrel is already running; its window comes to the front.");
+            qInfo("Keystrel is already running.");
             return 0;
         }
     }

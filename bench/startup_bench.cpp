@@ -126,6 +126,8 @@ struct Launch {
     std::optional<std::int64_t> mapped;
     std::map<std::string, std::int64_t> steps;
     long peakKilobytes = 0;
+    // The app's own processor time, user and system, which other work on the machine disturbs less.
+    double cpuMilliseconds = 0;
     bool exitedCleanly = false;
 };
 
@@ -202,6 +204,8 @@ public:
             result.steps[step] = at;
         }
         result.peakKilobytes = usage.ru_maxrss;
+        result.cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         result.exitedCleanly =
             WIFEXITED(status) && WEXITSTATUS(status) == 0 && result.steps.contains("frame");
         return result;
@@ -236,6 +240,7 @@ void BM_WarmStart(benchmark::State& state) {
     std::map<std::string, double> stepTotals;
     double mappedTotal = 0;
     double peakTotal = 0;
+    double cpuTotal = 0;
     for (auto _ : state) {
         const Launch launch = run().launch(backend);
         if (!launch.exitedCleanly || !launch.mapped) {
@@ -245,6 +250,7 @@ void BM_WarmStart(benchmark::State& state) {
         state.SetIterationTime(milliseconds(launch.started, launch.steps.at("frame")) / 1e3);
         mappedTotal += milliseconds(launch.started, *launch.mapped);
         peakTotal += static_cast<double>(launch.peakKilobytes) / 1024;
+        cpuTotal += launch.cpuMilliseconds;
         for (const auto& [step, at] : launch.steps) {
             stepTotals[step] += milliseconds(launch.started, at);
         }
@@ -252,6 +258,7 @@ void BM_WarmStart(benchmark::State& state) {
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["mapped_ms"] = mappedTotal / iterations;
     state.counters["peak_rss_MiB"] = peakTotal / iterations;
+    state.counters["app_cpu_ms"] = cpuTotal / iterations;
     // When each step ended, from the launch on.
     for (const auto& [step, total] : stepTotals) {
         state.counters[step + "_ms"] = total / iterations;

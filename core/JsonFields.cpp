@@ -64,6 +64,14 @@ const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_v
     return *member;
 }
 
+const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key) {
+    auto member = object.find(key);
+    if (member == object.end() || member->is_null()) {
+        return nullptr;
+    }
+    return &*member;
+}
+
 std::string stringMember(const nlohmann::json& object, std::string_view key) {
     return stringValue(requiredMember(object, key), key);
 }

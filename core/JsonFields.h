@@ -20,6 +20,8 @@ const nlohmann::json& requireArray(const nlohmann::json& json, std::string_view 
 [[nodiscard]] nlohmann::json parseDocument(std::string_view document, std::string_view what);
 
 [[nodiscard]] const nlohmann::json& requiredMember(const nlohmann::json& object, std::string_view key);
+// The member's value, or nullptr when it is missing or null: a member that a record may leave out.
+[[nodiscard]] const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key);
 
 [[nodiscard]] std::string stringMember(const nlohmann::json& object, std::string_view key);
 // The readers of one member's value, for values that arrive one by one; `key` names it in the error.

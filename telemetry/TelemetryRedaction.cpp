@@ -33,7 +33,9 @@ const std::unordered_set<std::string>& sensitiveTelemetryKeys() {
         std::unordered_set<std::string> set;
         for (auto key : {"Email", "EmailAddress", "UserEmail", "Name", "DisplayName", "FullName", "Username",
                          "UserName", "Password", "NewPassword", "ConfirmPassword", "ResetCode",
-                         "ResetPasswordCode", "Token", "AccessToken", "RefreshToken"}) {
+                         "ResetPasswordCode", "Token", "AccessToken", "RefreshToken",
+                         // A guest's device id is also its password on the service.
+                         "DeviceId"}) {
             set.insert(lowercased(key));
         }
         return set;

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 namespace keystrel {
 
@@ -115,6 +116,39 @@ std::u16string_view trimWhiteSpace(std::u16string_view text) {
         end = previous;
     }
     return text.substr(start, end - start);
+}
+
+std::string_view trimSpacesAndTabs(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    const auto isTrimmed = [](UChar32 c) { return c == U'\t' || u_charType(c) == U_SPACE_SEPARATOR; };
+    int32_t start = 0;
+    while (start < length) {
+        UChar32 c;
+        int32_t next = start;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !isTrimmed(c)) {
+            break;
+        }
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        UChar32 c;
+        int32_t previous = end;
+        U8_PREV(bytes, start, previous, c);
+        if (c < 0 || !isTrimmed(c)) {
+            break;
+        }
+        end = previous;
+    }
+    return text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+}
+
+size_t characterCount(std::u16string_view text) {
+    size_t count = 0;
+    forEachCluster(text, [&](std::u16string_view) { ++count; });
+    return count;
 }
 
 std::u16string lowercased(std::u16string_view text) {

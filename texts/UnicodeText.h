@@ -21,6 +21,13 @@ namespace keystrel {
 // The text without White_Space scalars (line breaks included) at either end.
 [[nodiscard]] std::u16string_view trimWhiteSpace(std::u16string_view text);
 
+// The UTF-8 text without spaces (category Zs) and tabs at either end; line breaks and other white space
+// stay. A malformed byte sequence ends the trimming on its side.
+[[nodiscard]] std::string_view trimSpacesAndTabs(std::string_view text);
+
+// The number of user-perceived characters (extended grapheme clusters).
+[[nodiscard]] size_t characterCount(std::u16string_view text);
+
 // Full Unicode lower-case mapping, independent of the user's locale.
 [[nodiscard]] std::u16string lowercased(std::u16string_view text);
 

@@ -1,5 +1,4 @@
 #include "api/albums/CodedCase.h"
-#include "api/albums/JsonBody.h"
 #include "api/auth/AuthSession.h"
 #include "api/client/URLEncoding.h"
 #include "api/formats/ServiceJson.h"
@@ -127,7 +126,7 @@ AlbumProgress AuthSession::fetchAlbumProgress(const Uuid& albumId, std::stop_tok
 }
 
 void AuthSession::syncAlbumAttempt(const AlbumAttemptUpload& upload, std::stop_token stop) {
-    authorizedSend(Method::post, albumSyncPath, jsonBody(upload), std::move(stop));
+    authorizedSend(Method::post, albumSyncPath, JsonText{jsonText(upload)}, std::move(stop));
 }
 
 } // namespace keystrel

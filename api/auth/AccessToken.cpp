@@ -1,6 +1,7 @@
 #include "api/auth/AccessToken.h"
 
 #include "api/client/AsciiText.h"
+#include "api/formats/Base64.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,50 +13,6 @@ namespace keystrel {
 namespace {
 
 constexpr auto claimsNamespace = "http://schemas.xmlsoap.org/ws/2005/05/identity/claims/";
-
-int base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
-    }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
-    }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '-') {
-        return 62;
-    }
-    if (c == '_') {
-        return 63;
-    }
-    return -1;
-}
-
-// Base64url without padding: a length that leaves one character over, or a character outside the alphabet
-// (white space included), gives none.
-std::optional<std::string> base64URLDecoded(std::string_view text) {
-    if (text.size() % 4 == 1) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.reserve(text.size() * 3 / 4);
-    std::uint32_t buffer = 0;
-    int bits = 0;
-    for (char c : text) {
-        const int value = base64Value(c);
-        if (value < 0) {
-            return std::nullopt;
-        }
-        buffer = (buffer << 6U) | static_cast<std::uint32_t>(value);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes += static_cast<char>((buffer >> static_cast<unsigned>(bits)) & 0xFFU);
-        }
-    }
-    return bytes;
-}
 
 std::optional<std::string> textClaim(const nlohmann::json& claims, std::initializer_list<std::string> keys) {
     for (const auto& key : keys) {
@@ -124,11 +81,11 @@ std::optional<AccessToken> AccessToken::parse(std::string_view text) {
     if (second == std::string_view::npos || text.find('.', second + 1) != std::string_view::npos) {
         return std::nullopt;
     }
-    const auto payload = base64URLDecoded(text.substr(first + 1, second - first - 1));
+    const auto payload = base64Bytes(text.substr(first + 1, second - first - 1), Base64Form::url);
     if (!payload) {
         return std::nullopt;
     }
-    const auto claims = nlohmann::json::parse(*payload, nullptr, false);
+    const auto claims = nlohmann::json::parse(payload->begin(), payload->end(), nullptr, false);
     if (!claims.is_object()) {
         return std::nullopt;
     }

@@ -97,10 +97,25 @@ AuthSession::Snapshot AuthSession::snapshot() const {
 }
 
 void AuthSession::setAccount(const Account& account, bool replaced) {
-    std::scoped_lock guard(mutex_);
-    account_ = account;
-    if (replaced) {
-        ++generation_;
+    {
+        std::scoped_lock guard(mutex_);
+        account_ = account;
+        if (replaced) {
+            ++generation_;
+        }
+    }
+    tellAccountObserver();
+}
+
+void AuthSession::setAccountObserver(std::function<void()> observer) {
+    std::scoped_lock guard(observing_);
+    accountObserver_ = std::move(observer);
+}
+
+void AuthSession::tellAccountObserver() {
+    std::scoped_lock guard(observing_);
+    if (accountObserver_) {
+        accountObserver_();
     }
 }
 
@@ -315,7 +330,25 @@ void AuthSession::endSession() {
     }
     if (ended) {
         accounts_.save(*ended);
+        tellAccountObserver();
     }
+}
+
+std::string AuthSession::authorizedSendText(APIClient::Method method, std::string_view path,
+                                            const APIClient::Query& query,
+                                            const std::optional<JsonText>& body, std::stop_token stop) {
+    const auto contentType = body ? std::optional<std::string_view>("application/json") : std::nullopt;
+    const auto text = body ? std::optional<std::string_view>(body->text) : std::nullopt;
+    return authorized(
+        [&](const std::string& token, std::stop_token attempt) {
+            return client().perform(method, path, query, contentType, text, token, std::move(attempt));
+        },
+        std::move(stop));
+}
+
+void AuthSession::authorizedSend(APIClient::Method method, std::string_view path, const JsonText& body,
+                                 std::stop_token stop) {
+    static_cast<void>(authorizedSendText(method, path, {}, body, std::move(stop)));
 }
 
 void AuthSession::authorizedSend(APIClient::Method method, std::string_view path,

@@ -10,8 +10,15 @@
 #include "api/client/APIClient.h"
 #include "api/customization/EntitlementClaim.h"
 #include "api/customization/ServerCustomization.h"
+#include "api/formats/SyncPage.h"
 #include "api/leaderboards/Leaderboard.h"
 #include "api/notices/ServerNotices.h"
+#include "api/races/PulledRace.h"
+#include "api/races/RacePushResult.h"
+#include "api/races/RaceUpload.h"
+#include "api/ranked/RankedRaceDealing.h"
+#include "api/ranked/ServerText.h"
+#include "api/texts/TextUpload.h"
 #include "data/db/Date.h"
 #include "data/db/Uuid.h"
 
@@ -45,10 +52,14 @@ namespace keystrel {
 // Failures: `APIError`, `CredentialStoreError` (the credential store could not be reached or written),
 // `Cancelled`, and `std::invalid_argument` for a request body that cannot be encoded. Nothing is logged here,
 // and no token, password or device id ever reaches an error text.
-class AuthSession : public AlbumsLoading {
+class AuthSession : public AlbumsLoading, public RankedRaceDealing {
 public:
     // A token is used only while its expiry lies at least this far ahead.
     static constexpr std::chrono::seconds refreshMargin{300};
+    // The most races of one push, and the pages that the race and text pulls ask for.
+    static constexpr std::size_t racePushBatchSize = 99;
+    static constexpr int64_t syncPageSize = 100;
+    static constexpr int64_t textSyncPageSize = 100;
 
     AuthSession(std::optional<APIClient> client, CredentialStoring& credentials, AccountStoring& accounts,
                 GuestProfile profile, Clock now, std::string guestMailDomain);
@@ -60,6 +71,10 @@ public:
 
     [[nodiscard]] bool isServiceConfigured() const noexcept { return api_.has_value(); }
     [[nodiscard]] std::optional<Account> account() const;
+    // Told whenever the account changes, also on the session's own way (a guest registered by a token
+    // request, a session that the service ended), on whatever thread changed it: it must return at once.
+    // Setting another one, or none, waits for a call in progress.
+    void setAccountObserver(std::function<void()> observer);
 
     // Makes a local guest for `localUserId` when no account is stored, then asks for a token, which registers
     // that guest, renews an expiring token, or ends a session whose refresh token has run out. Never fails.
@@ -97,6 +112,24 @@ public:
     // The authorized call whose answer carries no value.
     void authorizedSend(APIClient::Method method, std::string_view path,
                         const std::optional<nlohmann::json>& body, std::stop_token stop);
+
+    // The authorized call with a body that is JSON text already, whose whole answer is handed back, for a
+    // reader that streams it.
+    [[nodiscard]] std::string authorizedSendText(APIClient::Method method, std::string_view path,
+                                                 const APIClient::Query& query,
+                                                 const std::optional<JsonText>& body, std::stop_token stop);
+
+    // The authorized call with a JSON text body, whose answer's "data" is read by `decode`.
+    template <typename Decode>
+    auto authorizedSend(APIClient::Method method, std::string_view path, const APIClient::Query& query,
+                        const JsonText& body, Decode&& decode, std::stop_token stop) {
+        return decodedPayload(authorizedSendText(method, path, query, body, std::move(stop)),
+                              std::forward<Decode>(decode));
+    }
+
+    // The authorized call with a JSON text body whose answer carries no value.
+    void authorizedSend(APIClient::Method method, std::string_view path, const JsonText& body,
+                        std::stop_token stop);
 
     // The authorized multipart upload of one file, whose answer's "data" is read by `decode`.
     template <typename Decode>
@@ -171,6 +204,34 @@ public:
     [[nodiscard]] std::vector<ServerAlert> fetchAlerts(std::stop_token stop);
     [[nodiscard]] std::vector<ServerAnnouncement> fetchAnnouncements(std::stop_token stop);
 
+    // The race push and pull (api/races/RaceEndpoints.cpp). A race whose upload cannot be written is named
+    // in `unwritable` and not sent; nothing is posted when no race can be.
+    [[nodiscard]] RacePushOutcome pushRaces(const std::vector<RaceUpload>& uploads, std::stop_token stop);
+    [[nodiscard]] SyncPage<PulledRace> pullRaces(Date lastSync,
+                                                 const std::optional<std::string>& continuationToken,
+                                                 int64_t pageSize, std::stop_token stop);
+
+    // The user's texts (api/texts/TextEndpoints.cpp).
+    [[nodiscard]] SyncPage<ServerText> pullTexts(Date lastSync,
+                                                 const std::optional<std::string>& continuationToken,
+                                                 int64_t pageSize, std::stop_token stop);
+    void uploadText(const TextUpload& upload, std::stop_token stop);
+    void deleteText(const Uuid& textId, Date deletedAt, std::stop_token stop);
+
+    // A ranked race dealt by the service (api/ranked/RankedEndpoints.cpp).
+    [[nodiscard]] RankedSession startRankedSession(const std::string& languageCode, float wpm,
+                                                   std::stop_token stop) override;
+
+    // The user's profile (api/profile/ProfileEndpoints.cpp). Each returns the account as it stands after the
+    // answer; `APIError::notSignedIn` when the session holds no account by then.
+    Account syncProfile(std::stop_token stop);
+    Account updateDisplayName(const std::string& displayName, std::stop_token stop);
+    Account updateCountry(const std::string& countryCode, std::stop_token stop);
+    Account toggleProfileVisibility(std::stop_token stop);
+    Account toggleStatisticalDigest(std::stop_token stop);
+    Account uploadProfilePicture(std::string bytes, const std::string& fileName, const std::string& mimeType,
+                                 std::stop_token stop);
+
 private:
     struct Renewal;
     struct Snapshot {
@@ -203,6 +264,10 @@ private:
     // Runs `change` under the store lock when no sign-in, registration or sign-out replaced the account since
     // `generation`; false when one did.
     template <typename Change> bool commit(std::uint64_t generation, Change&& change);
+    // Applies a profile answer to the account held now and stores the result when it differs. An account
+    // that a sign-in, registration or sign-out put in place since `generation` is returned untouched: the
+    // answer was about the account before it.
+    Account changeAccount(std::uint64_t generation, const std::function<void(Account&)>& change);
 
     [[nodiscard]] bool isUsable(const Credentials& credentials, const Account& account) const;
     void runRenewals(std::stop_token stop);
@@ -213,6 +278,7 @@ private:
                                          std::stop_token stop);
     AuthResponse signInGuest(const Account& guest, std::stop_token stop);
     void endSession();
+    void tellAccountObserver();
     [[nodiscard]] Account makeGuestAccount(const Uuid& userId) const;
 
     std::optional<AuthAPI> api_;
@@ -226,6 +292,8 @@ private:
     std::optional<Account> account_;
     std::uint64_t generation_ = 0;
     std::shared_ptr<Renewal> refreshing_;
+    std::mutex observing_;
+    std::function<void()> accountObserver_;
     std::condition_variable_any renewalAsked_;
     // Serializes the writes to the two stores, so that what a renewal stores can be checked against the
     // generation first. It is held across store waits but never across a network call.

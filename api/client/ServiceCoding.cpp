@@ -1,6 +1,7 @@
 #include "api/client/ServiceCoding.h"
 
 #include "core/DecodingError.h"
+#include "core/JsonFields.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -139,11 +140,6 @@ Date serviceDate(const nlohmann::json& value) {
 }
 
 namespace {
-
-const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
 
 [[noreturn]] void mismatch(std::string_view key, std::string_view expected) {
     throw DecodingError(DecodingError::Kind::typeMismatch,

@@ -39,14 +39,17 @@ namespace DotNetDate {
 // "data" is missing or null, is `APIError::invalidResponse` with status 200.
 [[nodiscard]] nlohmann::json envelopePayload(std::string_view answer);
 
-// Decodes an envelope's payload with a caller's reader. Whatever the reader throws on a malformed or mistyped
-// payload becomes `APIError::invalidResponse` with status 200; an `APIError` or a cancellation passes.
-template <typename Decode>
-auto decodedPayload(std::string_view answer, Decode&& decode)
-    -> std::invoke_result_t<Decode, const nlohmann::json&> {
-    const nlohmann::json payload = envelopePayload(answer);
+// A request body that is JSON text already, as a record's writeJson makes it: 32-bit figures in their own
+// shortest form and members in the record's order, which an nlohmann value would widen and sort.
+struct JsonText {
+    std::string text;
+};
+
+// Reads a whole answer with a caller's reader. Whatever the reader throws on a malformed or mistyped answer
+// becomes `APIError::invalidResponse` with status 200; an `APIError` or a cancellation passes.
+template <typename Read> auto decodedAnswer(std::string_view answer, Read&& read) {
     try {
-        return decode(payload);
+        return read(answer);
     } catch (const APIError&) {
         throw;
     } catch (const Cancelled&) {
@@ -54,6 +57,14 @@ auto decodedPayload(std::string_view answer, Decode&& decode)
     } catch (const std::exception&) {
         throw APIError::invalidResponse(200);
     }
+}
+
+// Decodes an envelope's payload with a caller's reader, as `decodedAnswer` does.
+template <typename Decode>
+auto decodedPayload(std::string_view answer, Decode&& decode)
+    -> std::invoke_result_t<Decode, const nlohmann::json&> {
+    const nlohmann::json payload = envelopePayload(answer);
+    return decodedAnswer(answer, [&](std::string_view) { return decode(payload); });
 }
 
 } // namespace keystrel

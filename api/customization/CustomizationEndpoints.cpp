@@ -1,5 +1,5 @@
-#include "api/albums/JsonBody.h"
 #include "api/auth/AuthSession.h"
+#include "api/formats/ServiceJson.h"
 
 namespace keystrel {
 
@@ -19,7 +19,7 @@ ServerCustomization AuthSession::fetchCustomization(std::stop_token stop) {
 
 ServerCustomization AuthSession::saveCustomization(const ServerCustomization& customization,
                                                    std::stop_token stop) {
-    return authorizedSend(Method::put, customizationPath, {}, jsonBody(customization),
+    return authorizedSend(Method::put, customizationPath, {}, JsonText{jsonText(customization)},
                           ServerCustomization::decode, std::move(stop));
 }
 
@@ -29,7 +29,7 @@ std::vector<ServerEntitlement> AuthSession::fetchEntitlements(std::stop_token st
 }
 
 void AuthSession::claimEntitlement(const EntitlementClaim& claim, std::stop_token stop) {
-    authorizedSend(Method::post, entitlementsPath, jsonBody(claim), std::move(stop));
+    authorizedSend(Method::post, entitlementsPath, JsonText{jsonText(claim)}, std::move(stop));
 }
 
 } // namespace keystrel

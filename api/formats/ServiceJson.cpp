@@ -5,14 +5,6 @@
 
 namespace keystrel {
 
-const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key) {
-    auto member = object.find(key);
-    if (member == object.end() || member->is_null()) {
-        return nullptr;
-    }
-    return &*member;
-}
-
 std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object, std::string_view key) {
     if (!presentMember(object, key)) {
         return std::nullopt;

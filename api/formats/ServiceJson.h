@@ -21,9 +21,6 @@ namespace keystrel {
 // float, a 64-bit integer, not finite) or a fraction where an integer belongs fails the record with
 // DecodingError, whose description names the key.
 
-// The member's value, or nullptr when it is missing or null.
-[[nodiscard]] const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key);
-
 [[nodiscard]] std::optional<int64_t> optionalIntegerMember(const nlohmann::json& object,
                                                            std::string_view key);
 [[nodiscard]] std::optional<float> optionalFloatMember(const nlohmann::json& object, std::string_view key);

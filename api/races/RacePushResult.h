@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/races/RaceUpload.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,6 +27,15 @@ struct RacePushResult {
     [[nodiscard]] static std::vector<RacePushResult> decodeResults(const nlohmann::json& data);
 
     friend bool operator==(const RacePushResult&, const RacePushResult&) = default;
+};
+
+// What one push gave: the service's verdicts on the races it was sent, and the races that were not sent
+// because their uploads could not be written, which the synchroniser refuses one by one.
+struct RacePushOutcome {
+    std::vector<RacePushResult> results;
+    std::vector<UnwritableRace> unwritable;
+
+    friend bool operator==(const RacePushOutcome&, const RacePushOutcome&) = default;
 };
 
 } // namespace keystrel

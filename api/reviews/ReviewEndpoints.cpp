@@ -1,4 +1,3 @@
-#include "api/albums/JsonBody.h"
 #include "api/auth/AuthSession.h"
 #include "api/formats/ServiceJson.h"
 
@@ -31,7 +30,7 @@ void AuthSession::saveReview(const Uuid& albumId, int64_t rating, const std::str
                              const std::string& body, std::stop_token stop) {
     const ReviewUpload upload{albumId, ReviewUpload::albumEntity, unlessEmpty(title), unlessEmpty(body),
                               rating};
-    authorizedSend(Method::put, reviewsPath, jsonBody(upload), std::move(stop));
+    authorizedSend(Method::put, reviewsPath, JsonText{jsonText(upload)}, std::move(stop));
 }
 
 void AuthSession::deleteReview(const Uuid& albumId, std::stop_token stop) {

@@ -1,7 +1,7 @@
 #include "api/signing/RaceSigner.h"
 
 #include "api/formats/DotNetFormat.h"
-#include "api/signing/Base64.h"
+#include "api/formats/Base64.h"
 #include "api/signing/DERReader.h"
 #include "telemetry/SecretsFile.h"
 

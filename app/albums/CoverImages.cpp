@@ -92,16 +92,31 @@ QImage upscale(const QImage& image, int target) {
     return sharpened;
 }
 
-// Decodes at most `maximumSize` pixels on the longer side, after checking the declared dimensions so
-// that a huge image is refused before any pixel is allocated.
+bool isLoopback(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+QSize declaredPictureSize(const QByteArray& data) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
 QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int> upscaleTarget,
-                     CoverImagesLimits limits) {
+                     const CoverImagesLimits& limits) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    const QSize declared = reader.size();
+    const QSize declared = declaredPictureSize(data);
     if (!declared.isValid() || declared.isEmpty() || declared.width() > limits.maxSide ||
         declared.height() > limits.maxSide ||
         static_cast<qint64>(declared.width()) * declared.height() > limits.maxPixels) {
@@ -127,16 +142,6 @@ QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int>
     }
     return thumbnail;
 }
-
-bool isLoopback(const QString& host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
-        return true;
-    }
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 CoverImages::CoverImages(CoverImagesLimits limits, QObject* parent)
     : QObject(parent), m_limits(std::move(limits)), m_network(new QNetworkAccessManager(this)) {

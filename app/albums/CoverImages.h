@@ -27,6 +27,15 @@ struct CoverImagesLimits {
     QStringList fileRoots;
 };
 
+// The dimensions that a picture declares, read before any pixel is decoded; invalid when it declares none.
+[[nodiscard]] QSize declaredPictureSize(const QByteArray& data);
+
+// Decodes at most `maximumSize` pixels on the longer side, and up to `upscaleTarget` with sharpening when it
+// is smaller, after checking the declared dimensions against the limits so that a huge image is refused
+// before any pixel is allocated. A null image when it cannot be read within them. Safe on any thread.
+[[nodiscard]] QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int> upscaleTarget,
+                                   const CoverImagesLimits& limits);
+
 // The one in-memory cache of decoded pictures: album covers and every other remote picture. A picture
 // is fetched once per display size, decoded away from the main thread straight to the size it is drawn
 // at, and shared by every caller that asks for the same entry while it loads. Confined to the main

@@ -3,6 +3,7 @@
 #include "app/ui/rules/FlagScalars.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -13,34 +14,46 @@ CountryFlagImage::CountryFlagImage(QQuickItem* parent) : QQuickPaintedItem(paren
     setAntialiasing(true);
 }
 
+std::shared_ptr<QSvgRenderer> CountryFlagImage::flagRenderer(const QString& code) {
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> flags;
+    const QString name = QString::fromStdString(ui::countryFlagPictureName(code.toStdU32String()));
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    auto found = flags.find(name);
+    if (found == flags.end()) {
+        QFile file(QStringLiteral(":/keystrel/CountryFlags/%1.svg").arg(name));
+        std::shared_ptr<QSvgRenderer> renderer;
+        if (file.open(QIODevice::ReadOnly)) {
+            renderer = std::make_shared<QSvgRenderer>(file.readAll());
+        }
+        found = flags.insert(name, renderer && renderer->isValid() ? renderer : nullptr);
+    }
+    return *found;
+}
+
+void CountryFlagImage::drawFlag(QPainter& painter, QSvgRenderer& renderer, const QRectF& bounds) {
+    QSizeF size = renderer.defaultSize();
+    size.scale(bounds.size(), Qt::KeepAspectRatio);
+    renderer.render(&painter,
+                    QRectF(bounds.x() + (bounds.width() - size.width()) / 2,
+                           bounds.y() + (bounds.height() - size.height()) / 2, size.width(), size.height()));
+}
+
 void CountryFlagImage::setCode(const QString& code) {
     if (code == m_code) {
         return;
     }
     m_code = code;
-    const auto scalars = code.toStdU32String();
-    const QString name = QString::fromStdString(ui::countryFlagPictureName(scalars));
-    m_svg.clear();
-    if (!name.isEmpty()) {
-        QFile file(QStringLiteral(":/keystrel/CountryFlags/%1.svg").arg(name));
-        if (file.open(QIODevice::ReadOnly)) {
-            m_svg = file.readAll();
-        }
-    }
+    m_flag = flagRenderer(code);
     emit codeChanged();
     update();
 }
 
 void CountryFlagImage::paint(QPainter* painter) {
-    if (m_svg.isEmpty()) {
-        return;
+    if (m_flag) {
+        drawFlag(*painter, *m_flag, boundingRect());
     }
-    QSvgRenderer renderer(m_svg);
-    QSizeF size = renderer.defaultSize();
-    size.scale(boundingRect().size(), Qt::KeepAspectRatio);
-    const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(),
-                        size.height());
-    renderer.render(painter, target);
 }
 
 } // namespace keystrel

@@ -2,6 +2,9 @@
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class QSvgRenderer;
 
 namespace keystrel {
 
@@ -18,16 +21,22 @@ public:
 
     [[nodiscard]] QString code() const { return m_code; }
     void setCode(const QString& code);
-    [[nodiscard]] bool hasFlag() const { return !m_svg.isEmpty(); }
+    [[nodiscard]] bool hasFlag() const { return m_flag != nullptr; }
 
     void paint(QPainter* painter) override;
+
+    // The process-wide flag cache: one renderer per code, made on first use and drawn at whatever size the
+    // screen asks for; none for a code without a picture. Codes that differ only in case share one.
+    [[nodiscard]] static std::shared_ptr<QSvgRenderer> flagRenderer(const QString& code);
+    // Draws the flag of `renderer` fitted and centred into `bounds`.
+    static void drawFlag(QPainter& painter, QSvgRenderer& renderer, const QRectF& bounds);
 
 signals:
     void codeChanged();
 
 private:
     QString m_code;
-    QByteArray m_svg;
+    std::shared_ptr<QSvgRenderer> m_flag;
 };
 
 } // namespace keystrel

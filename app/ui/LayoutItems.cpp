@@ -37,7 +37,8 @@ private:
 template <typename Body> auto withChildren(const QQuickItem* parent, Body body) {
     std::vector<ItemSubview> views;
     for (QQuickItem* child : parent->childItems()) {
-        if (child->isVisible()) {
+        // A Repeater stands among the items it makes but takes no place of its own.
+        if (child->isVisible() && !child->inherits("QQuickRepeater")) {
             views.emplace_back(child);
         }
     }
@@ -52,6 +53,14 @@ template <typename Body> auto withChildren(const QQuickItem* parent, Body body) 
 } // namespace
 
 KitLayout::KitLayout(QQuickItem* parent) : QQuickItem(parent) {}
+
+void KitLayout::setMirrored(bool mirrored) {
+    if (m_mirrored != mirrored) {
+        m_mirrored = mirrored;
+        emit mirroredChanged();
+        relayout();
+    }
+}
 
 void KitLayout::relayout() {
     if (!m_arranging) {
@@ -96,7 +105,8 @@ void KitLayout::updatePolish() {
             }
             const ui::Size size = views[i].sizeThatFits(placement->proposal);
             QQuickItem* item = views[i].item();
-            item->setPosition({placement->x, placement->y});
+            item->setPosition(
+                {m_mirrored ? width() - placement->x - size.width : placement->x, placement->y});
             item->setSize({size.width, size.height});
         }
         return 0;
@@ -116,6 +126,8 @@ KEYSTREL_LAYOUT_CONSTRUCTOR(EvenGridLayoutItem)
 KEYSTREL_LAYOUT_CONSTRUCTOR(CardGridLayoutItem)
 KEYSTREL_LAYOUT_CONSTRUCTOR(FractionalWidthLayoutItem)
 KEYSTREL_LAYOUT_CONSTRUCTOR(ClampedRowLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(AdaptiveTrioLayoutItem)
+KEYSTREL_LAYOUT_CONSTRUCTOR(AdaptiveHeaderRowItem)
 
 ui::Size WindowRootLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews) const {
     return ui::WindowRootLayout{m_minWidth, m_minHeight}.sizeThatFits(proposal);
@@ -171,6 +183,79 @@ ui::Size ClampedRowLayoutItem::measure(const ui::Proposal& proposal, ui::Subview
 
 ui::Placements ClampedRowLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
     return layout().place(bounds, children);
+}
+
+ui::Size AdaptiveTrioLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return layout().sizeThatFits(proposal, children);
+}
+
+ui::Placements AdaptiveTrioLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return layout().place(bounds, children);
+}
+
+ui::Size AdaptiveHeaderRowItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
+    return ui::AdaptiveHeaderRow{m_spacing}.sizeThatFits(proposal, children);
+}
+
+ui::Placements AdaptiveHeaderRowItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
+    return ui::AdaptiveHeaderRow{m_spacing}.place(bounds, children);
+}
+
+FirstThatFitsItem::FirstThatFitsItem(QQuickItem* parent) : QQuickItem(parent) {}
+
+void FirstThatFitsItem::relayout() {
+    if (!m_arranging) {
+        polish();
+    }
+}
+
+void FirstThatFitsItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemChildAddedChange) {
+        connect(value.item, &QQuickItem::implicitWidthChanged, this, &FirstThatFitsItem::relayout);
+        connect(value.item, &QQuickItem::implicitHeightChanged, this, &FirstThatFitsItem::relayout);
+        relayout();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(value.item, nullptr, this, nullptr);
+        relayout();
+    }
+}
+
+void FirstThatFitsItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) {
+        relayout();
+    }
+}
+
+void FirstThatFitsItem::updatePolish() {
+    m_arranging = true;
+    const QList<QQuickItem*> children = childItems();
+    std::vector<double> widths;
+    widths.reserve(static_cast<std::size_t>(children.size()));
+    for (const QQuickItem* child : children) {
+        widths.push_back(child->implicitWidth());
+    }
+    const auto chosen = static_cast<int>(ui::firstThatFits(widths, width()));
+    for (int i = 0; i < children.size(); ++i) {
+        QQuickItem* child = children[i];
+        child->setVisible(i == chosen);
+        if (i == chosen) {
+            child->setPosition({0, 0});
+            child->setWidth(width());
+            setImplicitHeight(child->implicitHeight());
+            child->setHeight(child->implicitHeight());
+        }
+    }
+    setImplicitWidth(children.isEmpty() ? 0 : children.back()->implicitWidth());
+    if (children.isEmpty()) {
+        setImplicitHeight(0);
+    }
+    if (m_chosen != chosen) {
+        m_chosen = chosen;
+        emit chosenChanged();
+    }
+    m_arranging = false;
 }
 
 } // namespace keystrel

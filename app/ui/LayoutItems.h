@@ -14,9 +14,17 @@ class KitLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a base of the kit's layouts")
+    // Places the children from the right edge, for right-to-left layouts; bind it to LayoutMirroring.enabled.
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     explicit KitLayout(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] bool mirrored() const noexcept { return m_mirrored; }
+    void setMirrored(bool mirrored);
+
+signals:
+    void mirroredChanged();
 
 protected:
     [[nodiscard]] virtual ui::Size measure(const ui::Proposal& proposal, ui::Subviews children) const = 0;
@@ -32,6 +40,7 @@ protected:
 private:
     void watch(QQuickItem* child);
     bool m_arranging = false;
+    bool m_mirrored = false;
 };
 
 class WindowRootLayoutItem : public KitLayout {
@@ -188,6 +197,79 @@ private:
     double m_minWidth = 0;
     double m_maxWidth = 0;
     double m_spacing = 0;
+};
+
+class AdaptiveTrioLayoutItem : public KitLayout {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AdaptiveTrioLayout)
+    Q_PROPERTY(double threeColumnBreakpoint MEMBER m_threeColumnBreakpoint NOTIFY changed)
+    Q_PROPERTY(double twoColumnBreakpoint MEMBER m_twoColumnBreakpoint NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+
+public:
+    explicit AdaptiveTrioLayoutItem(QQuickItem* parent = nullptr);
+
+signals:
+    void changed();
+
+protected:
+    ui::Size measure(const ui::Proposal& proposal, ui::Subviews children) const override;
+    ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
+
+private:
+    [[nodiscard]] ui::AdaptiveTrioLayout layout() const {
+        return {m_threeColumnBreakpoint, m_twoColumnBreakpoint, m_spacing};
+    }
+    double m_threeColumnBreakpoint = 0;
+    double m_twoColumnBreakpoint = 0;
+    double m_spacing = 0;
+};
+
+class AdaptiveHeaderRowItem : public KitLayout {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AdaptiveHeaderRow)
+    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+
+public:
+    explicit AdaptiveHeaderRowItem(QQuickItem* parent = nullptr);
+
+signals:
+    void changed();
+
+protected:
+    ui::Size measure(const ui::Proposal& proposal, ui::Subviews children) const override;
+    ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
+
+private:
+    double m_spacing = 0;
+};
+
+// Shows the first of its children whose implicit width fits its own width, else the last, at its full
+// width; the others are hidden. Its implicit height is the shown child's, its implicit width the last
+// child's, the narrowest arrangement.
+class FirstThatFitsItem : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FirstThatFits)
+    // The index of the child shown.
+    Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
+
+public:
+    explicit FirstThatFitsItem(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] int chosen() const noexcept { return m_chosen; }
+
+signals:
+    void chosenChanged();
+
+protected:
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void relayout();
+    bool m_arranging = false;
+    int m_chosen = 0;
 };
 
 } // namespace keystrel

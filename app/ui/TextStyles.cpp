@@ -25,10 +25,14 @@ const QString roundedFamily = QStringLiteral("Nunito");
 // Inter with its tabular digits made the default ones, since Qt 6.4 cannot switch font features.
 const QString tabularFamily = QStringLiteral("Inter Tabular");
 const QString monospacedFamily = QStringLiteral("JetBrains Mono");
+// The bundled families carry Latin only; Arabic text and digits fall back to this one instead of to whatever
+// the desktop has, which may have no Arabic at all or none in the slanted and bold faces asked for.
+const QString arabicFamily = QStringLiteral("Noto Sans Arabic");
 
 QFont make(const QString& family, double pixelSize, int weight, bool italic = false) {
     TextStyles::loadFonts();
-    QFont font(family);
+    QFont font;
+    font.setFamilies({family, arabicFamily});
     font.setPixelSize(qRound(pixelSize));
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(italic);
@@ -106,7 +110,7 @@ QFont TextStyles::monospacedDigitFont(const QString& role) {
     QFont chosen = font(role);
     if (chosen.family() == textFamily) {
         // The tabular copy is bundled in the semibold weight that figures use.
-        chosen.setFamily(tabularFamily);
+        chosen.setFamilies({tabularFamily, arabicFamily});
         chosen.setWeight(QFont::DemiBold);
     }
     return chosen;

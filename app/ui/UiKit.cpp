@@ -1,5 +1,6 @@
 #include "UiKit.h"
 
+#include "app/ui/rules/CapsuleProgress.h"
 #include "app/ui/rules/Emoji.h"
 #include "app/ui/rules/Levels.h"
 #include "app/ui/rules/Motion.h"
@@ -35,6 +36,10 @@ QString UiKit::speedLevel(qint64 wordsPerMinute) {
 QString UiKit::accuracyLevel(float accuracyPercent) {
     return QString::fromLatin1(
         accuracyNames.at(static_cast<std::size_t>(ui::accuracyLevel(accuracyPercent))));
+}
+
+double UiKit::capsuleFillWidth(double value, double width, double height) {
+    return ui::capsuleFillWidth(ui::capsuleFraction(value), width, height);
 }
 
 QStringList UiKit::emojiNames() {

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString initials(const QString& name);
 
     Q_INVOKABLE [[nodiscard]] static qint64 pixelBucket(double points, double scale);
+    // The fill of a capsule bar `width` × `height` points for a value meant as 0…1.
+    Q_INVOKABLE [[nodiscard]] static double capsuleFillWidth(double value, double width, double height);
 
     // A negative age means the page has no entry moment.
     Q_INVOKABLE [[nodiscard]] static bool entranceMayAnimate(double secondsSincePageEntry,

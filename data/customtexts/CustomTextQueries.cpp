@@ -1,18 +1,8 @@
 #include "data/AppDatabase.h"
+#include "data/customtexts/UserTextFilter.h"
 #include "data/records/SyncQueueItem.h"
 
-#include <algorithm>
-#include <map>
-
 namespace keystrel {
-
-namespace {
-
-// The user's own texts of one language: owned, not drills, not deleted, written by this user.
-constexpr const char* userTextFilter = "languageCode = ? AND isUserOwned = 1 AND isSingleWordText = 0 AND "
-                                       "isDeleted = 0 AND submittedByUserId = ?";
-
-} // namespace
 
 bool AppDatabase::isCustomTitleTaken(Connection& db, const Uuid& userID, const std::string& title,
                                      const std::string& languageCode) {
@@ -28,55 +18,6 @@ bool AppDatabase::isCustomTitleTaken(Connection& db, const Uuid& userID, const s
 
 bool AppDatabase::isCustomTitleTaken(const std::string& title, const std::string& languageCode) const {
     return read([&](Connection& db) { return isCustomTitleTaken(db, userID_, title, languageCode); });
-}
-
-std::vector<CustomTextSummary> AppDatabase::customTexts(const std::string& languageCode) const {
-    return read([&](Connection& db) {
-        std::vector<CustomTextSummary> summaries;
-        for (TypingText& text :
-             fetchRecords<TypingText>(db, std::string("SELECT * FROM typingText WHERE ") + userTextFilter,
-                                      {languageCode, toSql(userID_)})) {
-            summaries.push_back({std::move(text), 0, std::nullopt, std::nullopt, std::nullopt});
-        }
-        if (summaries.empty()) {
-            return summaries;
-        }
-        std::string placeholders;
-        std::vector<SqlValue> arguments{toSql(RaceStatus::finished)};
-        for (const CustomTextSummary& summary : summaries) {
-            placeholders += placeholders.empty() ? "?" : ", ?";
-            arguments.push_back(toSql(summary.text.id));
-        }
-        std::map<Uuid, CustomTextSummary*> byText;
-        for (CustomTextSummary& summary : summaries) {
-            byText[summary.text.id] = &summary;
-        }
-        // Latest finish first, so the first race met for a text is its last run.
-        for (const Row& row :
-             db.fetchAll("SELECT typingTextId, wpm, finishedAt FROM typingRace WHERE status = ? AND "
-                         "typingTextId IN (" +
-                             placeholders + ") ORDER BY finishedAt DESC",
-                         arguments)) {
-            CustomTextSummary& summary = *byText.at(row.get<Uuid>("typingTextId"));
-            const auto wpm = row.optional<float>("wpm");
-            if (summary.runs == 0) {
-                summary.lastWpm = wpm;
-                summary.lastRunAt = row.optional<Date>("finishedAt");
-            }
-            ++summary.runs;
-            if (wpm && (!summary.bestWpm || *wpm > *summary.bestWpm)) {
-                summary.bestWpm = wpm;
-            }
-        }
-        std::stable_sort(summaries.begin(), summaries.end(),
-                         [](const CustomTextSummary& a, const CustomTextSummary& b) {
-                             if (a.text.isHighlighted != b.text.isHighlighted) {
-                                 return a.text.isHighlighted;
-                             }
-                             return a.lastActivity() > b.lastActivity();
-                         });
-        return summaries;
-    });
 }
 
 TypingText AppDatabase::addCustomText(const NewCustomText& text) const {

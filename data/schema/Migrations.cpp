@@ -1,5 +1,6 @@
 #include "data/schema/Migrations.h"
 
+#include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 
 #include <array>
@@ -262,7 +263,8 @@ Migrator schemaMigrator(size_t count) {
          {"v6", v6},
          {"v7", addRaceHistoryIndexes},
          {"bestPracticeSpeedIndex", addBestPracticeSpeedIndex},
-         {"practiceSummaryIndex", widenPracticeIndex}}};
+         {"practiceSummaryIndex", widenPracticeIndex},
+         {"customTextRunsIndex", addCustomTextRunsIndex}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

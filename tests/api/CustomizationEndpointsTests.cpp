@@ -1,12 +1,9 @@
 #include "ContentServiceSupport.h"
-#include "api/signing/Base64.h"
+#include "ThrowAwayKey.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <openssl/encoder.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace keystrel {
 namespace {
@@ -49,35 +46,17 @@ private:
 
 class CustomizationEndpointsTest : public ContentFixture {
 protected:
-    static void SetUpTestSuite() { key = EVP_RSA_gen(2048); }
-    static void TearDownTestSuite() { EVP_PKEY_free(key); }
+    static void SetUpTestSuite() { key = std::make_unique<ThrowAwayKey>(); }
+    static void TearDownTestSuite() { key.reset(); }
 
-    static RaceSigner signer() {
-        unsigned char* data = nullptr;
-        size_t length = 0;
-        std::unique_ptr<OSSL_ENCODER_CTX, decltype(&OSSL_ENCODER_CTX_free)> encoder(
-            OSSL_ENCODER_CTX_new_for_pkey(key, OSSL_KEYMGMT_SELECT_KEYPAIR, "DER", "PrivateKeyInfo", nullptr),
-            OSSL_ENCODER_CTX_free);
-        EXPECT_EQ(OSSL_ENCODER_to_data(encoder.get(), &data, &length), 1);
-        const std::vector<uint8_t> der(data, data + length);
-        OPENSSL_free(data);
-        return *RaceSigner::fromKeyText(base64Text(der), raceMarkers);
-    }
-
-    static std::string publicKeyPem() {
-        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
-        PEM_write_bio_PUBKEY(bio.get(), key);
-        char* text = nullptr;
-        const long length = BIO_get_mem_data(bio.get(), &text);
-        return {text, static_cast<size_t>(length)};
-    }
+    static RaceSigner signer() { return key->signer(raceMarkers); }
 
     CustomizationEndpointsTest() {
         content.checkClaims(
-            {publicKeyPem(), rewardMarkers.start, rewardMarkers.separator, rewardMarkers.end});
+            {key->publicKeyPem(), rewardMarkers.start, rewardMarkers.separator, rewardMarkers.end});
     }
 
-    static inline EVP_PKEY* key = nullptr;
+    static inline std::unique_ptr<ThrowAwayKey> key;
 };
 
 TEST_F(CustomizationEndpointsTest, SavesOnlyThePresentFieldsAndAdoptsTheAnswer) {

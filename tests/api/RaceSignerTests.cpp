@@ -1,4 +1,5 @@
-#include "api/signing/Base64.h"
+#include "ThrowAwayKey.h"
+#include "api/formats/Base64.h"
 #include "api/signing/DERReader.h"
 #include "api/signing/RaceSigner.h"
 #include "telemetry/TelemetryTestSupport.h"
@@ -22,36 +23,18 @@ using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 // Made-up markers of the agreed lengths; the real ones come with the key.
 const RacePayloadMarkers markers = *RacePayloadMarkers::of("<race-payload-v1>|", "|wpm", "_end-of-race");
 
-std::vector<uint8_t> der(EVP_PKEY* key, const char* structure, int selection = OSSL_KEYMGMT_SELECT_KEYPAIR) {
-    std::unique_ptr<OSSL_ENCODER_CTX, decltype(&OSSL_ENCODER_CTX_free)> encoder(
-        OSSL_ENCODER_CTX_new_for_pkey(key, selection, "DER", structure, nullptr), OSSL_ENCODER_CTX_free);
-    unsigned char* data = nullptr;
-    size_t length = 0;
-    if (!encoder || OSSL_ENCODER_to_data(encoder.get(), &data, &length) != 1) {
-        ADD_FAILURE() << "encoding the test key failed";
-        return {};
-    }
-    std::vector<uint8_t> bytes(data, data + length);
-    OPENSSL_free(data);
-    return bytes;
-}
-
 // One throw-away key for the whole suite: making an RSA key takes a while.
 class RaceSigner : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        key = EVP_RSA_gen(2048);
-        pkcs8 = base64Text(der(key, "PrivateKeyInfo"));
-        pkcs1 = base64Text(der(key, "type-specific"));
+        key = std::make_unique<testing::ThrowAwayKey>();
+        pkcs8 = key->pkcs8Text();
+        pkcs1 = key->pkcs1Text();
     }
-    static void TearDownTestSuite() { EVP_PKEY_free(key); }
+    static void TearDownTestSuite() { key.reset(); }
 
     static bool verifies(const std::string& text, const std::string& signature) {
-        auto bytes = base64Bytes(signature);
-        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-        return bytes && EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key) == 1 &&
-               EVP_DigestVerify(context.get(), bytes->data(), bytes->size(),
-                                reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
+        return key->verifies(text, signature);
     }
 
     std::filesystem::path secrets(const nlohmann::json& contents) {
@@ -68,7 +51,7 @@ protected:
                 {"TelemetryConnectionString", "other"}};
     }
 
-    static inline EVP_PKEY* key = nullptr;
+    static inline std::unique_ptr<testing::ThrowAwayKey> key;
     static inline std::string pkcs8;
     static inline std::string pkcs1;
     testing::TemporaryFolder folder;
@@ -103,10 +86,10 @@ TEST_F(RaceSigner, TakesWhiteSpaceOnlyAroundTheKeyText) {
 
 TEST_F(RaceSigner, RefusesKeysThatAreNotRsaPrivateKeys) {
     Key ec(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    auto ecPkcs8 = der(ec.get(), "PrivateKeyInfo");
+    auto ecPkcs8 = testing::derBytes(ec.get(), "PrivateKeyInfo");
     EXPECT_FALSE(keystrel::RaceSigner::fromKeyText(base64Text(ecPkcs8), markers));
     // A PKCS #1 public key has the shape of a private one up to its second INTEGER.
-    auto publicKey = der(key, "type-specific", OSSL_KEYMGMT_SELECT_PUBLIC_KEY);
+    auto publicKey = testing::derBytes(key->get(), "type-specific", OSSL_KEYMGMT_SELECT_PUBLIC_KEY);
     ASSERT_EQ(publicKey.at(0), 0x30);
     EXPECT_FALSE(keystrel::RaceSigner::fromKeyText(base64Text(publicKey), markers));
     // The outer SEQUENCE alone, with the key cut short inside it.
@@ -232,6 +215,18 @@ TEST(Base64, WritesAndReadsTheStandardAlphabetWithPadding) {
     }
     for (const char* text : {"Zg", "Zg=", "Z===", "====", "Zm9v\n", "Zm 9", "Zm9_", "Zg==Zg==", "=Zg="}) {
         EXPECT_FALSE(base64Bytes(text)) << text;
+    }
+}
+
+TEST(Base64, ReadsTheURLFormWithoutItsPadding) {
+    const std::pair<std::vector<uint8_t>, const char*> cases[] = {
+        {{}, ""}, {{'f'}, "Zg"}, {{'f', 'o'}, "Zm8"}, {{'f', 'o', 'o'}, "Zm9v"}, {{0xFB, 0xFF}, "-_8"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(base64Bytes(text, Base64Form::url), bytes) << text;
+    }
+    for (const char* text : {"Zg==", "Zm8=", "Z", "Zm9vZ", "+/8", "Zm 9"}) {
+        EXPECT_FALSE(base64Bytes(text, Base64Form::url)) << text;
     }
 }
 

@@ -161,6 +161,7 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
        "roundTiming"}}},
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
+    {"typingRace_textRuns", {"typingRace", {"typingTextId", "status", "finishedAt", "wpm"}}},
 };
 
 // Every reference: (table, column) -> referenced table, each ON DELETE CASCADE, not deferred.
@@ -228,8 +229,9 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db), (std::vector<std::string>{"bestPracticeSpeedIndex", "practiceSummaryIndex", "v1",
-                                                     "v2", "v3", "v4", "v5", "v6", "v7"}));
+    EXPECT_EQ(applied(db),
+              (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
+                                        "practiceSummaryIndex", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 

@@ -36,6 +36,24 @@ TEST(OnScreenKeyboard, LitKeys) {
               std::vector<std::string>{"ShiftLeft"});
 }
 
+TEST(OnScreenKeyboard, FormFollowsTheLayout) {
+    KeyboardLayout layout;
+    layout.keys["KeyQ"] = {"KeyQ",
+                           "q",
+                           std::nullopt,
+                           0,
+                           KeyboardLayout::PreferredShift::rightShift,
+                           {{"q", {}}, {"Q", {"Shift"}}}};
+    EXPECT_EQ(keyboardForm(layout), (KeyboardForm{false, false}));
+    layout.keys["KeyQ"].variants.push_back({"@", {"AltGr"}});
+    layout.keys["IntlBackslash"] = {"IntlBackslash", "<", ">", 0, KeyboardLayout::PreferredShift::rightShift,
+                                    {{"<", {}}}};
+    EXPECT_EQ(keyboardForm(layout), (KeyboardForm{true, true}));
+    KeyboardGeometry geometry(1000, keyboardForm(layout));
+    EXPECT_EQ(ids(litKeys(geometry, {"IntlBackslash", Finger::leftPinky, ShiftSide::right, false})),
+              (std::vector<std::string>{"IntlBackslash", "ShiftRight"}));
+}
+
 TEST(OnScreenKeyboard, GuideDescription) {
     KeyboardLayout layout;
     layout.keys["KeyA"] = {"KeyA", "a", std::nullopt, 0, KeyboardLayout::PreferredShift::rightShift, {}};

@@ -1,5 +1,6 @@
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
+#include "app/keyboard/model/OnScreenKeyboard.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
     EXPECT_TRUE(failures.empty()) << failures.front();
     ASSERT_FALSE(layout.keys.empty());
 
-    KeyboardGeometry geometry(1000);
+    KeyboardGeometry geometry(1000, keyboardForm(layout));
     for (const auto& [name, key] : layout.keys) {
         EXPECT_EQ(name, key.keyID);
         EXPECT_NE(geometry.frame(name), nullptr) << name;
@@ -65,7 +66,8 @@ TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ShippedLayout,
-    ::testing::Values(Language{"en", ""}, Language{"es", "ñÑáéíóúüÁÉÍÓÚÜ¿¡"}, Language{"de", "äöüßÄÖÜ"},
+    ::testing::Values(Language{"en", "<>|"}, Language{"es", "ñÑáéíóúüÁÉÍÓÚÜ¿¡<>|"},
+                      Language{"de", "äöüßÄÖÜ<>|"},
                       Language{"ar", "ابتثجحخدذرزسشصضطظعغفقكلمنهويءآأإؤئةى0123456789 ،؛؟.!:()\"-"}),
     [](const auto& info) { return std::string(info.param.code); });
 

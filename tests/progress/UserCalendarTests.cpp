@@ -92,5 +92,35 @@ TEST(TrainingDay, slotsAreLabelledWithTwelveHourClockTimes) {
     EXPECT_EQ(TrainingDay::slotLabel(5, german), "10 vorm.-12 nachm.");
 }
 
+TEST(UserCalendar, writesDatesInTheUsersLanguageAndZone) {
+    const UserCalendar newYork("en_US", "America/New_York");
+    // 02:00 UTC on Thursday 6 March is still Wednesday evening in New York.
+    const Date moment = utc(2025, 3, 6, 2);
+    EXPECT_EQ(newYork.dateText(moment, "EEEEMMMd"), "Wednesday, Mar 5");
+    EXPECT_EQ(newYork.dateText(moment, "EEE"), "Wed");
+    EXPECT_EQ(UserCalendar("en_US", "UTC").dateText(moment, "EEEE"), "Thursday");
+    EXPECT_EQ(newYork.dateText(moment, "MMMMd"), "March 5");
+    EXPECT_EQ(UserCalendar("de_DE", "Europe/Berlin").dateText(moment, "EEEEMMMd"), "Donnerstag, 6. März");
+}
+
+TEST(UserCalendar, relativeDatesNameTheLargestUnit) {
+    const UserCalendar calendar("en_US", "UTC");
+    const Date now = utc(2025, 3, 5, 12);
+    const std::vector<std::pair<Date, std::string>> cases{
+        {now, "now"},
+        {utc(2025, 3, 5, 11, 59, 30), "30 seconds ago"},
+        {utc(2025, 3, 5, 10), "2 hours ago"},
+        {utc(2025, 3, 4, 12), "yesterday"},
+        {utc(2025, 3, 2, 12), "3 days ago"},
+        {utc(2025, 2, 26, 12), "last week"},
+        {utc(2025, 1, 5, 12), "2 months ago"},
+        {utc(2024, 3, 5, 12), "last year"},
+    };
+    for (const auto& [moment, text] : cases) {
+        EXPECT_EQ(calendar.relativeText(moment, now), text);
+    }
+    EXPECT_EQ(UserCalendar("ar_EG", "UTC").relativeText(utc(2025, 3, 4, 12), now), "أمس");
+}
+
 } // namespace
 } // namespace keystrel

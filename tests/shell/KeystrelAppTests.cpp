@@ -2,6 +2,7 @@
 #include "ShellTestSupport.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
+#include "app/shell/settings/AppSettings.h"
 #include "app/shell/start/InstanceClaim.h"
 #include "app/shell/start/KeystrelApp.h"
 #include "app/shell/support/QSettingsPreferences.h"
@@ -60,10 +61,9 @@ TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
         EXPECT_EQ(app.mainWindow()->objectName(), "practice");
         EXPECT_EQ(app.mainWindow()->width(), 1300);
         // No updater under a test harness, so no "Check for Updates…".
-        EXPECT_FALSE(app.mainWindow()
-                         ->findChild<QObject*>(QStringLiteral("checkForUpdates"))
-                         ->property("visible")
-                         .toBool());
+        QObject* help = app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->property("count").toInt(), 1);
 
         // A relaunch that cannot start a new process leaves this one running and says so.
         app.relaunch(QString::fromStdString((home.scratch.path() / "no-such-program").string()));
@@ -79,6 +79,10 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
     ScratchHome home;
     // A folder where the database file should be cannot be opened as one.
     std::filesystem::create_directories(home.data() / "Keystrel" / "keystrel.sqlite");
+    // With a release feed, Help offers the update check.
+    const auto config = home.scratch.path() / "XDG_CONFIG_HOME" / "Keystrel";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "Secrets.json") << R"({"ReleaseFeedURL": "https://keystrel.com/releases.json"})";
     {
         KeystrelApp app(application(), false, nullptr);
         EXPECT_TRUE(app.database().isTemporary());
@@ -89,6 +93,9 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
         EXPECT_NE(toast.message.find(*app.database().temporaryReason()), std::string::npos);
         EXPECT_TRUE(app.database().randomText("de", WordCountRange::any(), std::nullopt).has_value());
         EXPECT_TRUE(app.navigation().showsWelcomeTour());
+        ASSERT_TRUE(app.showMainWindow());
+        EXPECT_EQ(
+            app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"))->property("count").toInt(), 2);
     }
     Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
 }
@@ -123,6 +130,19 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_FALSE(navigation.showsWelcomeTour());
     EXPECT_EQ(navigation.screen(), "practice");
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
+TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    // A reminder planned earlier; either position of the switch replaces or withdraws it.
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(false);
+    EXPECT_FALSE(app.preferences().value("reminders.pending").has_value());
+
+    app.preferences().setValue("reminders.pending", std::string("{}"));
+    app.settings().setRemindersEnabled(true);
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {

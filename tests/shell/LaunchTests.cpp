@@ -99,6 +99,24 @@ TEST_F(LaunchTest, AnUnopenableDatabaseStillStarts) {
     runToFirstFrame();
 }
 
+TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
+    start();
+    ASSERT_TRUE(testing::runEventsUntil(
+        [&] { return std::filesystem::exists(folder.path() / "runtime" / "keystrel.lock"); }));
+    // Give the first one its claim before the second asks.
+    std::this_thread::sleep_for(300ms);
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QStringLiteral(KEYSTREL_APP), {});
+    ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
 // Accepts connections on the loopback interface and never answers them, as a stuck server would.
 class SilentServer {
 public:

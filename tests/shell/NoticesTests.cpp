@@ -118,14 +118,14 @@ public:
     int announcementCalls = 0;
     int alertCalls = 0;
 
-    std::vector<ServerAlert> alerts(std::stop_token) override {
+    std::vector<ServerAlert> fetchAlerts(std::stop_token) override {
         ++alertCalls;
         if (failing) {
             throw APIError::invalidResponse(500);
         }
         return alertAnswer;
     }
-    std::vector<ServerAnnouncement> announcements(std::stop_token) override {
+    std::vector<ServerAnnouncement> fetchAnnouncements(std::stop_token) override {
         ++announcementCalls;
         if (failing) {
             throw APIError::invalidResponse(500);

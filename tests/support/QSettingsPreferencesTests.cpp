@@ -123,5 +123,26 @@ TEST_F(QSettingsPreferencesTest, keepsEveryWriteOfConcurrentThreads) {
     }
 }
 
+// The account in the settings holds a guest's password, so only the owner may read the file, new or not.
+TEST_F(QSettingsPreferencesTest, theFileIsReadableByItsOwnerOnly) {
+    const QString nested = folder.filePath(QStringLiteral("Keystrel/settings.ini"));
+    const QString existing = file();
+    {
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[General]\nkept=1\n");
+        old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    for (const QString& path : {nested, existing}) {
+        QSettingsPreferences preferences(path);
+        preferences.setValue("account.prod", std::string("{}"));
+        preferences.waitForWrites();
+        EXPECT_EQ(QFile::permissions(path),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << path.toStdString();
+    }
+    EXPECT_EQ(QSettingsPreferences(existing).value("kept"), PreferenceValue(std::int64_t{1}));
+}
+
 } // namespace
 } // namespace keystrel

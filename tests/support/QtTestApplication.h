@@ -19,7 +19,9 @@ template <class Application = QCoreApplication> void ensureApplication() {
     }
 }
 
-inline void ensureCoreApplication() { ensureApplication(); }
+inline void ensureCoreApplication() {
+    ensureApplication();
+}
 
 // Runs the event loop until `done` holds or `most` has passed; tells whether `done` holds.
 inline bool runEventsUntil(const std::function<bool()>& done,

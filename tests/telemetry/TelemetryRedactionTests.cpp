@@ -13,12 +13,13 @@ TEST(TelemetryRedaction, DropsSensitiveKeysInAnyCaseButOnlyWholeKeys) {
                                    {"RefreshToken", "x"},
                                    {"resetpasswordcode", "x"},
                                    {"Name", "x"},
+                                   {"deviceid", "x"},
                                    {"EmailSent", "kept"},
                                    {"MyToken", "kept"},
                                    {"TextName", "kept"}};
     EXPECT_EQ(redactTelemetryProperties(properties),
               (TelemetryProperties{{"EmailSent", "kept"}, {"MyToken", "kept"}, {"TextName", "kept"}}));
-    EXPECT_EQ(sensitiveTelemetryKeys().size(), 15u);
+    EXPECT_EQ(sensitiveTelemetryKeys().size(), 16u);
 }
 
 TEST(TelemetryRedaction, HidesEmailAddressesInValuesNotKeys) {

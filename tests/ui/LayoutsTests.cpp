@@ -223,3 +223,66 @@ TEST(Layouts, ZeroAndInfiniteWidthsDoNotCrash) {
         (void)CardGridLayout{3, 280, 16}.place({0, 0, width, 100}, children.views());
     }
 }
+
+TEST(AdaptiveTrioLayout, ThreeTwoOrOneColumnsByWidth) {
+    const AdaptiveTrioLayout layout{760, 520, 20};
+    Children children{{100, 40}, {100, 60}, {100, 30}};
+
+    const auto three = layout.frames(760, children.views());
+    EXPECT_EQ(three[0], (Rect{0, 0, 240, 60}));
+    EXPECT_EQ(three[2], (Rect{520, 0, 240, 60}));
+
+    const auto two = layout.frames(600, children.views());
+    EXPECT_EQ(two[1], (Rect{310, 0, 290, 60}));
+    EXPECT_EQ(two[2], (Rect{0, 80, 600, 30}));
+
+    const auto one = layout.frames(500, children.views());
+    EXPECT_EQ(one[1], (Rect{0, 60, 500, 60}));
+    EXPECT_EQ(layout.sizeThatFits({500.0, std::nullopt}, children.views()).height, 40 + 60 + 30 + 40);
+
+    for (const std::optional<double> width : {std::optional<double>(), std::optional(infinity)}) {
+        EXPECT_EQ(layout.sizeThatFits({width, std::nullopt}, children.views()), (Size{760, 60}));
+    }
+    Children pair{{100, 40}, {100, 60}};
+    EXPECT_EQ(layout.frames(900, pair.views())[1], (Rect{0, 60, 900, 60}));
+    EXPECT_TRUE(layout.frames(900, Children{}.views()).empty());
+}
+
+TEST(AdaptiveHeaderRow, OneLineWhileBothFitElseStacked) {
+    const AdaptiveHeaderRow row{12};
+    Children children{};
+    children.add(120, 20);
+    children.add(200, 30, true);
+
+    EXPECT_EQ(row.sizeThatFits({}, children.views()), (Size{332, 30}));
+    EXPECT_EQ(row.sizeThatFits({400.0, std::nullopt}, children.views()), (Size{400, 30}));
+    const auto wide = row.place({10, 0, 400, 30}, children.views());
+    EXPECT_EQ(wide[0]->x, 10);
+    EXPECT_EQ(wide[0]->y, 5);
+    EXPECT_EQ(wide[1]->x, 210);
+    EXPECT_EQ(wide[1]->proposal.width, 200);
+
+    // At 100 points the second part wraps onto two lines of its own.
+    EXPECT_EQ(row.sizeThatFits({100.0, std::nullopt}, children.views()), (Size{100, 20 + 8 + 60}));
+    const auto narrow = row.place({0, 0, 100, 88}, children.views());
+    EXPECT_EQ(narrow[0]->proposal.width, 100);
+    EXPECT_EQ(narrow[1]->x, 0);
+    EXPECT_EQ(narrow[1]->y, 28);
+    EXPECT_EQ(narrow[1]->proposal.width, 100);
+    EXPECT_EQ(narrow[1]->proposal.height, 60);
+
+    Children three{{50, 10}, {50, 10}, {50, 10}};
+    const auto placements = row.place({0, 0, 300, 40}, three.views());
+    EXPECT_TRUE(placements[0]);
+    EXPECT_FALSE(placements[1]);
+    EXPECT_EQ(row.sizeThatFits({}, Children{}.views()), (Size{0, 0}));
+}
+
+TEST(FirstThatFits, TakesTheFirstFittingElseTheLast) {
+    const std::vector<double> widths{460, 420, 0};
+    const std::vector<std::pair<double, std::size_t>> cases{{500, 0}, {460, 0}, {459, 1}, {419, 2}, {-1, 2}};
+    for (const auto& [width, chosen] : cases) {
+        EXPECT_EQ(firstThatFits(widths, width), chosen) << width;
+    }
+    EXPECT_EQ(firstThatFits({}, 100), 0U);
+}

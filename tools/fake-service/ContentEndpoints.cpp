@@ -1,10 +1,10 @@
 #include "tools/fake-service/ContentEndpoints.h"
 
+#include "tools/fake-service/SignatureCheck.h"
+
 #include <functional>
 #include <map>
 #include <mutex>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,37 +45,6 @@ bool matches(std::string_view pattern, std::string_view path) {
     return true;
 }
 
-Answer refusal(int status, std::string_view message) {
-    return {status, {{"errorMessage", message}}};
-}
-
-std::optional<std::vector<unsigned char>> base64Bytes(const std::string& text) {
-    if (text.empty() || text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes(text.size() / 4 * 3);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                       static_cast<int>(text.size()));
-    if (length < 0) {
-        return std::nullopt;
-    }
-    const auto padding = static_cast<std::size_t>(text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0);
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
-}
-
-bool verifies(const std::string& publicKeyPem, const std::string& text, const std::string& signature) {
-    const auto bytes = base64Bytes(signature);
-    std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new_mem_buf(publicKeyPem.data(), -1), BIO_free);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        pem ? PEM_read_bio_PUBKEY(pem.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return bytes && key && context &&
-           EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), bytes->data(), bytes->size(),
-                            reinterpret_cast<const unsigned char*>(text.data()), text.size()) == 1;
-}
-
 } // namespace
 
 struct ContentEndpoints::State {
@@ -98,11 +67,11 @@ struct ContentEndpoints::State {
 
     // A read of one named record, which the service does not know unless it was set.
     static Route record(std::string pattern) {
-        return {
-            "GET", std::move(pattern), true, [](State& state, const RecordedRequest& request) {
-                auto data = state.dataAt(request.path);
-                return data.is_null() ? refusal(404, "Not found.") : Answer{200, {{"data", std::move(data)}}};
-            }};
+        return {"GET", std::move(pattern), true, [](State& state, const RecordedRequest& request) {
+                    auto data = state.dataAt(request.path);
+                    return data.is_null() ? FakeService::refusal(404, "Not found.")
+                                          : Answer{200, {{"data", std::move(data)}}};
+                }};
     }
 
     static Route write(std::string method, std::string pattern) {
@@ -152,7 +121,7 @@ struct ContentEndpoints::State {
     Answer saveCustomization(const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         if (!body.is_object()) {
-            return refusal(400, "The customization is not a JSON object.");
+            return FakeService::refusal(400, "The customization is not a JSON object.");
         }
         nlohmann::json stored = nlohmann::json::object();
         for (const auto* key : {"avatarId", "cardStyleJson"}) {
@@ -171,24 +140,25 @@ struct ContentEndpoints::State {
         for (const auto* key : {"itemType", "itemId", "source", "unlockedAt", "signature"}) {
             const auto value = body.is_object() ? body.find(key) : body.end();
             if (!body.is_object() || value == body.end() || !value->is_string()) {
-                return refusal(400, std::string("The claim's ") + key + " is missing.");
+                return FakeService::refusal(400, std::string("The claim's ") + key + " is missing.");
             }
             fields[key] = value->get<std::string>();
         }
         // The unlock time as sent, 2024-01-02T21:30:05Z, is signed as 2024-01-02 21:30:05.
         const std::string& unlockedAt = fields["unlockedAt"];
         if (unlockedAt.size() != 20 || unlockedAt[10] != 'T' || unlockedAt[19] != 'Z') {
-            return refusal(400, "The claim's unlock time is not a UTC date and time in whole seconds.");
+            return FakeService::refusal(
+                400, "The claim's unlock time is not a UTC date and time in whole seconds.");
         }
         std::scoped_lock guard(mutex);
         if (!check) {
-            return refusal(400, "This service takes no claims.");
+            return FakeService::refusal(400, "This service takes no claims.");
         }
         const std::string payload = check->start + fields["itemType"] + check->separator + fields["itemId"] +
                                     check->separator + unlockedAt.substr(0, 10) + " " +
                                     unlockedAt.substr(11, 8) + check->end;
-        if (!verifies(check->publicKeyPem, payload, fields["signature"])) {
-            return refusal(400, "The claim's signature does not verify.");
+        if (!verifiesSignature(check->publicKeyPem, payload, fields["signature"])) {
+            return FakeService::refusal(400, "The claim's signature does not verify.");
         }
         auto& rewards = data[std::string(entitlementsPath)];
         if (!rewards.is_array()) {
@@ -197,7 +167,7 @@ struct ContentEndpoints::State {
         for (const auto& reward : rewards) {
             if (reward.value("itemType", "") == fields["itemType"] &&
                 reward.value("itemId", "") == fields["itemId"]) {
-                return refusal(409, "The reward is held already.");
+                return FakeService::refusal(409, "The reward is held already.");
             }
         }
         rewards.push_back({{"itemType", fields["itemType"]},

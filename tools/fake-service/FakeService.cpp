@@ -157,6 +157,10 @@ std::string accessTokenText(const nlohmann::json& claims) {
            base64URL("fake-signature");
 }
 
+FakeService::Answer FakeService::refusal(int status, std::string_view message) {
+    return {status, {{"errorMessage", message}}};
+}
+
 FakeService::FakeService() : FakeService(Options{}) {}
 
 FakeService::FakeService(Options options)
@@ -346,6 +350,9 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
         if (!fault->location.empty()) {
             response.set_header("Location", fault->location);
         }
+    } else if (auto file = publishedFile(recorded)) {
+        response.status = 200;
+        response.set_content(file->bytes, file->contentType);
     } else {
         const Answer answer = serve(recorded);
         response.status = answer.status;
@@ -366,6 +373,31 @@ void FakeService::addEndpoint(Endpoint endpoint) {
 bool FakeService::isAuthorized(const RecordedRequest& request) const {
     std::scoped_lock guard(mutex_);
     return liveToken(request) != nullptr;
+}
+
+void FakeService::publishFile(const std::string& path, std::string bytes, std::string contentType) {
+    std::scoped_lock guard(mutex_);
+    files_[path] = {std::move(bytes), std::move(contentType)};
+}
+
+std::optional<FakeService::PublishedFile> FakeService::publishedFile(const RecordedRequest& request) const {
+    std::scoped_lock guard(mutex_);
+    const auto found = files_.find(request.path);
+    if (request.method != "GET" || found == files_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::optional<FakeService::AccountView> FakeService::accountOf(const RecordedRequest& request) const {
+    std::scoped_lock guard(mutex_);
+    const Issued* token = liveToken(request);
+    const auto account = token == nullptr ? accounts_.end() : accounts_.find(token->email);
+    if (account == accounts_.end()) {
+        return std::nullopt;
+    }
+    const ServiceAccount& found = account->second;
+    return AccountView{found.userId, found.email, found.displayName, found.country, found.isGuest};
 }
 
 const FakeService::Issued* FakeService::liveToken(const RecordedRequest& request) const {

@@ -126,6 +126,8 @@ public:
         int status = 200;
         nlohmann::json body;
     };
+    // The service's refusal with its message: {"errorMessage": message}.
+    [[nodiscard]] static Answer refusal(int status, std::string_view message);
     // Endpoints of other files (tools/fake-service/ContentEndpoints.h): each answers the requests it knows
     // and gives none for the rest. They are asked in the order added, after the scripted faults and before
     // the service's own endpoints, on the server's threads and outside the service's lock.
@@ -133,6 +135,17 @@ public:
     void addEndpoint(Endpoint endpoint);
     // Whether the request carries an access token that this service issued and that has not expired.
     [[nodiscard]] bool isAuthorized(const RecordedRequest& request) const;
+    // The account whose live access token the request carries.
+    struct AccountView {
+        std::string userId;
+        std::string email;
+        std::string displayName;
+        std::string country;
+        bool isGuest = true;
+    };
+    [[nodiscard]] std::optional<AccountView> accountOf(const RecordedRequest& request) const;
+    // Serves these bytes to anyone who GETs `path` (as `RecordedRequest::path`), from now on.
+    void publishFile(const std::string& path, std::string bytes, std::string contentType);
 
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::vector<RecordedRequest> requests(std::string_view path) const;
@@ -173,6 +186,11 @@ private:
     Answer requestReset(const nlohmann::json& body);
     Answer reset(const nlohmann::json& body);
     Answer echo(const RecordedRequest& request);
+    struct PublishedFile {
+        std::string bytes;
+        std::string contentType;
+    };
+    [[nodiscard]] std::optional<PublishedFile> publishedFile(const RecordedRequest& request) const;
     // The live access token the request carries; the caller holds the lock.
     [[nodiscard]] const Issued* liveToken(const RecordedRequest& request) const;
 
@@ -193,6 +211,7 @@ private:
     std::map<std::string, Issued, std::less<>> refreshTokens_;
     std::map<std::string, std::string, std::less<>> resetCodes_;
     std::vector<Endpoint> endpoints_;
+    std::map<std::string, PublishedFile, std::less<>> files_;
 
     std::thread thread_;
 };

@@ -10,6 +10,8 @@
 
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
+#include "tools/fake-service/ProfileEndpoints.h"
+#include "tools/fake-service/SyncEndpoints.h"
 
 #include <charconv>
 #include <csignal>
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
                 content.setData(path, data);
             }
         }
+        const keystrel::testing::SyncEndpoints sync(service);
+        const keystrel::testing::ProfileEndpoints profiles(service);
         std::ofstream(certificate) << service.certificatePem();
         std::cout << "Keystrel fake service at " << service.baseURL() << "\n"
                   << "  KEYSTREL_SERVICE_URL=" << service.baseURL()

@@ -30,27 +30,31 @@ struct PhysicalKey {
 };
 
 // Standard touch-typing fingers (0 left little finger … 7 right little finger, 9 right thumb).
-constexpr std::array<PhysicalKey, 48> physicalKeys{{
-    {"Backquote", "TLDE", 0},    {"Digit1", "AE01", 0},    {"Digit2", "AE02", 1}, {"Digit3", "AE03", 2},
-    {"Digit4", "AE04", 3},       {"Digit5", "AE05", 3},    {"Digit6", "AE06", 4}, {"Digit7", "AE07", 4},
-    {"Digit8", "AE08", 5},       {"Digit9", "AE09", 6},    {"Digit0", "AE10", 7}, {"Minus", "AE11", 7},
-    {"Equal", "AE12", 7},        {"KeyQ", "AD01", 0},      {"KeyW", "AD02", 1},   {"KeyE", "AD03", 2},
-    {"KeyR", "AD04", 3},         {"KeyT", "AD05", 3},      {"KeyY", "AD06", 4},   {"KeyU", "AD07", 4},
-    {"KeyI", "AD08", 5},         {"KeyO", "AD09", 6},      {"KeyP", "AD10", 7},   {"BracketLeft", "AD11", 7},
-    {"BracketRight", "AD12", 7}, {"Backslash", "BKSL", 7}, {"KeyA", "AC01", 0},   {"KeyS", "AC02", 1},
-    {"KeyD", "AC03", 2},         {"KeyF", "AC04", 3},      {"KeyG", "AC05", 3},   {"KeyH", "AC06", 4},
-    {"KeyJ", "AC07", 4},         {"KeyK", "AC08", 5},      {"KeyL", "AC09", 6},   {"Semicolon", "AC10", 7},
-    {"Quote", "AC11", 7},        {"KeyZ", "AB01", 0},      {"KeyX", "AB02", 1},   {"KeyC", "AB03", 2},
-    {"KeyV", "AB04", 3},         {"KeyB", "AB05", 3},      {"KeyN", "AB06", 4},   {"KeyM", "AB07", 4},
-    {"Comma", "AB08", 5},        {"Period", "AB09", 6},    {"Slash", "AB10", 7},  {"Space", "SPCE", 9},
+constexpr std::array<PhysicalKey, 49> physicalKeys{{
+    {"Backquote", "TLDE", 0},     {"Digit1", "AE01", 0},    {"Digit2", "AE02", 1}, {"Digit3", "AE03", 2},
+    {"Digit4", "AE04", 3},        {"Digit5", "AE05", 3},    {"Digit6", "AE06", 4}, {"Digit7", "AE07", 4},
+    {"Digit8", "AE08", 5},        {"Digit9", "AE09", 6},    {"Digit0", "AE10", 7}, {"Minus", "AE11", 7},
+    {"Equal", "AE12", 7},         {"KeyQ", "AD01", 0},      {"KeyW", "AD02", 1},   {"KeyE", "AD03", 2},
+    {"KeyR", "AD04", 3},          {"KeyT", "AD05", 3},      {"KeyY", "AD06", 4},   {"KeyU", "AD07", 4},
+    {"KeyI", "AD08", 5},          {"KeyO", "AD09", 6},      {"KeyP", "AD10", 7},   {"BracketLeft", "AD11", 7},
+    {"BracketRight", "AD12", 7},  {"Backslash", "BKSL", 7}, {"KeyA", "AC01", 0},   {"KeyS", "AC02", 1},
+    {"KeyD", "AC03", 2},          {"KeyF", "AC04", 3},      {"KeyG", "AC05", 3},   {"KeyH", "AC06", 4},
+    {"KeyJ", "AC07", 4},          {"KeyK", "AC08", 5},      {"KeyL", "AC09", 6},   {"Semicolon", "AC10", 7},
+    {"Quote", "AC11", 7},         {"KeyZ", "AB01", 0},      {"KeyX", "AB02", 1},   {"KeyC", "AB03", 2},
+    {"KeyV", "AB04", 3},          {"KeyB", "AB05", 3},      {"KeyN", "AB06", 4},   {"KeyM", "AB07", 4},
+    {"Comma", "AB08", 5},         {"Period", "AB09", 6},    {"Slash", "AB10", 7},  {"Space", "SPCE", 9},
+    {"IntlBackslash", "LSGT", 0},
 }};
 
 struct Language {
     const char* code;
     const char* xkbLayout;
+    // The ISO key beside left Shift is on the keyboards of this language and types characters of its texts.
+    bool hasIsoKey;
 };
 
-constexpr std::array<Language, 4> languages{{{"en", "us"}, {"es", "es"}, {"de", "de"}, {"ar", "ara"}}};
+constexpr std::array<Language, 4> languages{
+    {{"en", "us", false}, {"es", "es", true}, {"de", "de", true}, {"ar", "ara", false}}};
 
 struct DeadKey {
     const char* keysym;
@@ -158,7 +162,13 @@ Json buildLayout(xkb_context* context, const Language& language) {
     std::map<std::string, std::vector<Level>> levelsByKey;
     std::vector<const DeadKey*> usedDeadKeys;
     std::set<std::string> directCharacters;
+    std::vector<PhysicalKey> keys;
     for (const auto& key : physicalKeys) {
+        if (language.hasIsoKey || std::string_view(key.xkbName) != "LSGT") {
+            keys.push_back(key);
+        }
+    }
+    for (const auto& key : keys) {
         auto keycode = xkb_keymap_key_by_name(keymap.get(), key.xkbName);
         auto levels = levelsOf(keymap.get(), keycode);
         for (const auto& level : levels) {
@@ -174,7 +184,7 @@ Json buildLayout(xkb_context* context, const Language& language) {
     }
 
     Json buttons = Json::object();
-    for (const auto& key : physicalKeys) {
+    for (const auto& key : keys) {
         const auto& levels = levelsByKey[key.keyID];
         if (levels.empty()) {
             continue;

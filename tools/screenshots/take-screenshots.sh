@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a picture of every page and sheet of Keystrel, in light and dark and one set in Arabic, into
 # docs/screenshots/. Each picture is taken from a fresh launch under an Xvfb of its own, with the settings
-# it needs written beforehand and the keys that reach the page typed through xdotool.
+# it needs written beforehand and the keys that reach the page typed through xdotool. The account's
+# pictures run against the fake service (tools/fake-service), started here for them.
 # Usage: tools/screenshots/take-screenshots.sh [path of the keystrel program]
 # Needs Xvfb, xdotool and ImageMagick's import and convert, python3 and sqlite3 (see scripts/debian-packages.txt);
 # the album pages also need the fake service (build keystrel-fake-service).
@@ -14,11 +15,35 @@ out=$root/docs/screenshots
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "take-screenshots: $tool is missing" >&2; exit 1; }
 done
+fake=$(dirname "$app")/../tools/fake-service/keystrel-fake-service
+[ -x "$fake" ] || { echo "take-screenshots: build the fake service too ($fake is missing)" >&2; exit 1; }
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+fake_pid=
+trap '[ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]; UPDATE_FEED names a release feed for the shot.
+# The fake service on a port of its own, for the shots that set SERVICE.
+port=$((20000 + $$ % 20000))
+"$fake" --port "$port" --certificate "$work/fake-service.pem" >"$work/fake-service.log" 2>&1 &
+fake_pid=$!
+for _ in $(seq 50); do [ -s "$work/fake-service.pem" ] && break; sleep 0.1; done
+
+# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS.
+steps() {
+    local display=$1 step
+    for step in ${STEPS:-}; do
+        case $step in
+            click:*) local at=${step#click:}; DISPLAY=":$display" xdotool mousemove "${at%,*}" "${at#*,}" click 1 ;;
+            type:*) DISPLAY=":$display" xdotool type --delay 30 "${step#type:}" ;;
+            key:*) DISPLAY=":$display" xdotool key "${step#key:}" ;;
+            wait:*) sleep "${step#wait:}" ;;
+        esac
+        sleep 0.6
+    done
+}
+
+# shot NAME THEME LANGUAGE TOUR-SEEN KEYS [WINDOW-NAME]; UPDATE_FEED names a release feed for the shot,
+# SERVICE=1 points it at the fake service, ACCOUNT is the stored account's JSON and STEPS come after the keys.
 shot() {
     local name=$1 theme=$2 language=$3 seen=$4 keys=$5 window=${6:-}
     local home=$work/$name display=150
@@ -30,11 +55,16 @@ shot() {
         echo "welcome.tourSeen=$seen"
         echo "settings.theme=@ByteArray($theme)"
         [ -n "$language" ] && echo "settings.interfaceLanguage=@ByteArray($language)"
+        [ -n "${ACCOUNT:-}" ] && echo "account.prod=\"@ByteArray(${ACCOUNT//\"/\\\"})\""
     } > "$home/config/Keystrel/Keystrel.conf"
-    # Example community pages, so that the sidebar shows its links.
+    local service=()
+    [ -n "${SERVICE:-}" ] &&
+        service=(KEYSTREL_SERVICE_URL="https://127.0.0.1:$port" KEYSTREL_SERVICE_CA="$work/fake-service.pem")
+    # Example community pages, so that the sidebar shows its links, and the pages the sign-in sheet links to.
     cat > "$home/config/Keystrel/Secrets.json" <<JSON
 {"DiscordURL": "https://example.com/discord", "InstagramURL": "https://example.com/instagram",
  "YouTubeURL": "https://example.com/youtube", "XURL": "https://example.com/x",
+ "PrivacyPolicyURL": "https://example.com/privacy", "TermsURL": "https://example.com/terms",
  "ReleaseFeedURL": "${UPDATE_FEED:-}"}
 JSON
     Xvfb ":$display" -screen 0 1300x840x24 -nolisten tcp >/dev/null 2>&1 &
@@ -42,13 +72,14 @@ JSON
     sleep 0.8
     env -u DBUS_SESSION_BUS_ADDRESS DISPLAY=":$display" HOME="$home" XDG_CONFIG_HOME="$home/config" \
         XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" LANG=C.UTF-8 LP_NUM_THREADS=2 \
-        "$app" >"$home/log" 2>&1 &
+        "${service[@]}" "$app" >"$home/log" 2>&1 &
     local keystrel=$!
     sleep 4
     if [ -n "$keys" ]; then
         DISPLAY=":$display" xdotool key --delay 150 $keys
         sleep 1.2
     fi
+    steps "$display"
     local target=root
     if [ -n "$window" ]; then
         target=$(DISPLAY=":$display" xdotool search --name "^$window\$" | tail -1)
@@ -163,6 +194,19 @@ for theme in light dark; do
     shot "leaderboard-$theme" "$theme" "" true "ctrl+l"
     shot "albums-$theme" "$theme" "" true "ctrl+s"
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
+done
+# The account: the toolbar's card in each state and the sign-in sheet with a failure. The account button is
+# the picture at the toolbar's right end, beside the settings button.
+account=click:1235,66
+ended='{"userId":"6F9619FF-8B86-D011-B42D-00C04FC964FF","deviceId":"0b1e2a3c-4d5e-4f60-8172-a3b4c5d6e7f8","email":"ada@example.com","username":"ada@example.com","displayName":"Ada Lovelace","country":"gb","isGuest":false,"isOnServer":true,"needsSignIn":true}'
+for theme in light dark; do
+    STEPS=$account shot "account-card-no-service-$theme" "$theme" "" true ""
+    SERVICE=1 STEPS=$account shot "account-card-guest-$theme" "$theme" "" true ""
+    SERVICE=1 STEPS="$account click:1003,313 type:Ada key:Tab type:ada-$theme@example.com key:Tab type:analytical key:Return wait:1.5 key:Escape wait:1 $account" \
+        shot "account-card-signed-in-$theme" "$theme" "" true ""
+    SERVICE=1 ACCOUNT=$ended STEPS=$account shot "account-card-session-ended-$theme" "$theme" "" true ""
+    SERVICE=1 STEPS="$account click:1124,313 type:nobody@example.com key:Tab type:wrong key:Return wait:1.5" \
+        shot "account-sheet-failure-$theme" "$theme" "" true ""
 done
 shot "welcome-arabic" light ar false ""
 [ -x "$service" ] && for theme in light dark; do albums "$theme" "$theme" ""; done

@@ -16,6 +16,20 @@ double keyboardAspectRatio() {
     return ratio;
 }
 
+KeyboardForm keyboardForm(const KeyboardLayout& layout) {
+    KeyboardForm form;
+    form.hasIsoKey = layout.keys.contains("IntlBackslash");
+    for (const auto& [id, key] : layout.keys) {
+        for (const auto& variant : key.variants) {
+            if (std::find(variant.modifiers.begin(), variant.modifiers.end(), "AltGr") !=
+                variant.modifiers.end()) {
+                form.hasAltGr = true;
+            }
+        }
+    }
+    return form;
+}
+
 std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry, const KeyGuide& guide) {
     std::vector<std::string> ids;
     if (guide.isCorrecting) {

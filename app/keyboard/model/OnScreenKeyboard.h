@@ -16,6 +16,10 @@ namespace keystrel {
 // Legends are this share of the key height.
 inline constexpr double legendSizeFactor = 0.26;
 
+// The ISO key is drawn when the layout types something on it; right Alt reads AltGr when some character
+// needs it.
+[[nodiscard]] KeyboardForm keyboardForm(const KeyboardLayout& layout);
+
 // The keys to light for a guide: the target key first, then its Shift key, or Backspace alone.
 [[nodiscard]] std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry,
                                                          const KeyGuide& guide);

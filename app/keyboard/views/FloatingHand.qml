@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Keystrel.Keyboard
 import Keystrel.UI
 
@@ -29,47 +30,42 @@ Item {
         y: hand.dragging ? hand.draggedY : hand.offsetY
     }
 
-    Item {
-        id: drawing
-        width: 260
-        height: 230
-        anchors.centerIn: parent
-        transform: [
-            Scale { origin.x: 130; origin.y: 115; xScale: hand.isLeft ? -1 : 1 },
-            Rotation { origin.x: 130; origin.y: 115; angle: hand.isLeft ? 10 : -10 },
-            Scale { origin.x: 130; origin.y: 115; xScale: hand.handScale; yScale: hand.handScale }
-        ]
+    // Each part places itself upright over its own bounds in the hand, so that a lit digit's pulse
+    // repaints only the digit.
+    Repeater {
+        model: ["thumb", "index", "middle", "ring", "pinky", "palm"]
 
-        Repeater {
-            model: ["thumb", "index", "middle", "ring", "pinky", "palm"]
+        Item {
+            id: partLayer
+            required property string modelData
+            anchors.fill: parent
 
-            Item {
-                id: partLayer
-                required property string modelData
-                anchors.fill: parent
-
-                HandPartItem {
-                    anchors.fill: parent
+            HandPartItem {
+                part: partLayer.modelData
+                isLeft: hand.isLeft
+                handScale: hand.handScale
+                fillColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.1)
+                strokeColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.45)
+                strokeWidth: 1.5
+            }
+            // Made only while lit, so that resting digits run no pulse.
+            Loader {
+                active: hand.digits.indexOf(partLayer.modelData) >= 0
+                sourceComponent: HandPartItem {
+                    id: litPart
+                    objectName: "litDigit"
+                    readonly property bool moving: pulse.running
                     part: partLayer.modelData
-                    fillColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.1)
-                    strokeColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.45)
-                    strokeWidth: 1.5
-                }
-                // Made only while lit, so that resting digits run no animation.
-                Loader {
-                    anchors.fill: parent
-                    active: hand.digits.indexOf(partLayer.modelData) >= 0
-                    sourceComponent: LayerPulse {
-                        objectName: "litDigit"
-                        sizing: "fill"
+                    isLeft: hand.isLeft
+                    handScale: hand.handScale
+                    fillColor: KeyboardPalette.accent
+                    opacity: pulse.value
+
+                    SteppedPulse {
+                        id: pulse
                         lowOpacity: 0.5
                         halfPeriod: 0.3
-
-                        HandPartItem {
-                            anchors.fill: parent
-                            part: partLayer.modelData
-                            fillColor: KeyboardPalette.accent
-                        }
+                        running: litPart.Window.window !== null && !Appearance.motionReduced
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace keystrel {
 
@@ -52,8 +53,41 @@ KeyboardFingers::Pose interpolatedPose(const KeyboardFingers::Pose& from, const 
     return pose;
 }
 
-KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+HandShapeItem::HandShapeItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+}
+
+void HandShapeItem::setShape(const QPainterPath& outline, const QColor& fill, const QColor& stroke,
+                             qreal lineWidth) {
+    if (outline == outline_ && fill == fill_ && stroke == stroke_ && lineWidth == lineWidth_) {
+        return;
+    }
+    outline_ = outline;
+    fill_ = fill;
+    stroke_ = stroke;
+    lineWidth_ = lineWidth;
+    setVisible(!outline.isEmpty());
+    // Room for the stroke, centred on the outline, and the edge's smoothing.
+    auto margin = lineWidth / 2 + 1;
+    auto bounds = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    QRectF snapped(QPointF(std::floor(bounds.left()), std::floor(bounds.top())),
+                   QPointF(std::ceil(bounds.right()), std::ceil(bounds.bottom())));
+    setPosition(snapped.topLeft());
+    setSize(snapped.size());
+    path_ = outline.translated(-snapped.topLeft());
+    update();
+}
+
+void HandShapeItem::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintPart(*painter, path_, fill_, stroke_, lineWidth_);
+}
+
+KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent) {
+    for (auto& part : parts_) {
+        part = new HandShapeItem(this);
+        part->setVisible(false);
+    }
     animation_.setDuration(130);
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.2, 0), QPointF(0, 1), QPointF(1, 1));
@@ -63,10 +97,10 @@ KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickPaintedItem
     connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (from_ && target_) {
             shown_ = interpolatedPose(*from_, *target_, value.toDouble());
-            update();
+            showPose();
         }
     });
-    connect(this, &KeyboardFingersItem::colorsChanged, this, [this] { update(); });
+    connect(this, &KeyboardFingersItem::colorsChanged, this, &KeyboardFingersItem::showPose);
 }
 
 void KeyboardFingersItem::setModel(KeyboardGuideModel* model) {
@@ -107,20 +141,23 @@ void KeyboardFingersItem::refresh() {
         from_.reset();
         target_ = next;
         shown_ = next;
-        update();
+        showPose();
     }
     if (hadHands != hasHands()) {
         emit hasHandsChanged();
     }
 }
 
-void KeyboardFingersItem::paint(QPainter* painter) {
+void KeyboardFingersItem::showPose() {
     if (!shown_) {
+        for (auto* part : parts_) {
+            part->setShape({}, {}, {}, 0);
+        }
         return;
     }
-    painter->setRenderHint(QPainter::Antialiasing);
     const auto& pose = *shown_;
     auto active = pose.isError ? errorColor_ : accentColor_;
+    std::size_t next = 0;
     for (const auto& palm : pose.palms) {
         QPainterPath path;
         path.addRoundedRect(QRectF(palm.frame.x, palm.frame.y, palm.frame.width, palm.frame.height),
@@ -129,12 +166,14 @@ void KeyboardFingersItem::paint(QPainter* painter) {
         turn.translate(palm.pivot.x, palm.pivot.y);
         turn.rotate(palm.tilt);
         turn.translate(-palm.pivot.x, -palm.pivot.y);
-        paintPart(*painter, turn.map(path), withOpacity(neutralColor_, 18.0 / 255),
-                  withOpacity(neutralColor_, 64.0 / 255), pose.strokeWidth);
+        parts_[next++]->setShape(turn.map(path), withOpacity(neutralColor_, 18.0 / 255),
+                                 withOpacity(neutralColor_, 64.0 / 255), pose.strokeWidth);
     }
     for (auto finger : allFingers) {
+        auto* item = parts_[next++];
         const auto& part = pose.fingers[indexOf(finger)];
         if (!part) {
+            item->setShape({}, {}, {}, 0);
             continue;
         }
         QPainterPath path;
@@ -145,8 +184,8 @@ void KeyboardFingersItem::paint(QPainter* painter) {
         place.translate(part->tip.x, part->tip.y);
         place.rotate(part->angle);
         auto color = part->isActive ? active : neutralColor_;
-        paintPart(*painter, place.map(path), withOpacity(color, (part->isActive ? 48.0 : 18.0) / 255),
-                  withOpacity(color, (part->isActive ? 230.0 : 64.0) / 255), pose.strokeWidth);
+        item->setShape(place.map(path), withOpacity(color, (part->isActive ? 48.0 : 18.0) / 255),
+                       withOpacity(color, (part->isActive ? 230.0 : 64.0) / 255), pose.strokeWidth);
     }
 }
 

@@ -4,16 +4,37 @@
 #include "app/keyboard/model/KeyboardFingers.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QVariantAnimation>
+#include <array>
 #include <optional>
 
 namespace keystrel {
 
-// The two schematic hands over the keys. A new pose is eased in over 0.13 s; only these twelve shapes
-// are painted again for a keystroke.
-class KeyboardFingersItem : public QQuickPaintedItem {
+// One palm or finger of the hands over the keys, drawn upright over its own bounds.
+class HandShapeItem : public QQuickPaintedItem {
+    Q_OBJECT
+
+public:
+    explicit HandShapeItem(QQuickItem* parent = nullptr);
+    // The outline in the overlay's coordinates; repainted only when something of it changed.
+    void setShape(const QPainterPath& outline, const QColor& fill, const QColor& stroke, qreal lineWidth);
+    void paint(QPainter* painter) override;
+
+private:
+    QPainterPath outline_;
+    QPainterPath path_;
+    QColor fill_;
+    QColor stroke_;
+    qreal lineWidth_ = 0;
+};
+
+// The two schematic hands over the keys. A new pose is eased in over 0.13 s. Each of the twelve parts is
+// an item of its own, so a keystroke repaints only the parts that move or change colour.
+class KeyboardFingersItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -29,7 +50,6 @@ public:
     [[nodiscard]] KeyboardGuideModel* model() const { return model_; }
     void setModel(KeyboardGuideModel* model);
     [[nodiscard]] bool hasHands() const { return shown_.has_value(); }
-    void paint(QPainter* painter) override;
 
 signals:
     void modelChanged();
@@ -39,6 +59,7 @@ signals:
 
 private:
     void refresh();
+    void showPose();
 
     QPointer<KeyboardGuideModel> model_;
     QColor neutralColor_;
@@ -49,6 +70,8 @@ private:
     std::optional<KeyboardFingers::Pose> from_;
     std::optional<KeyboardFingers::Pose> target_;
     std::optional<KeyboardFingers::Pose> shown_;
+    // The two palms, then the ten fingers in finger order: the order they are drawn in.
+    std::array<HandShapeItem*, 12> parts_{};
 };
 
 // Halfway states of a pose change: tips, angles, lengths and palm origins and tilts move; the rest is the

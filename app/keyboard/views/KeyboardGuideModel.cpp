@@ -58,6 +58,10 @@ void KeyboardGuideModel::setLayout(KeyboardLayout layout) {
         return;
     }
     layout_ = std::move(layout);
+    if (auto form = keyboardForm(layout_); form != geometry_.form) {
+        geometry_ = KeyboardGeometry(geometry_.width, form);
+        emit geometryChanged();
+    }
     emit capsChanged();
     emit litKeysChanged();
     emit guideChanged();
@@ -75,7 +79,7 @@ void KeyboardGuideModel::setDrawingWidth(qreal width) {
     if (width == geometry_.width || (width <= 0 && geometry_.width == 0)) {
         return;
     }
-    geometry_ = KeyboardGeometry(width);
+    geometry_ = KeyboardGeometry(width, geometry_.form);
     emit geometryChanged();
     emit capsChanged();
     emit litKeysChanged();

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Keystrel.Keyboard
 import Keystrel.UI
 
@@ -10,7 +11,9 @@ Item {
     property real sizePercent: 100
     property bool showsFingers: false
 
-    readonly property real keyboardWidth: width * root.model.widthFraction(sizePercent)
+    // Whole points, at a whole offset: the painted caps and hands then land on whole pixels and are copied,
+    // not resampled, whenever a part of them is drawn again.
+    readonly property real keyboardWidth: Math.floor(width * root.model.widthFraction(sizePercent))
 
     implicitHeight: keyboardWidth / root.model.aspectRatio()
     LayoutMirroring.enabled: false
@@ -28,9 +31,9 @@ Item {
 
     Item {
         id: canvas
+        x: Math.round((root.width - width) / 2)
         width: root.model.drawingWidth
-        height: root.model.drawingHeight
-        anchors.horizontalCenter: parent.horizontalCenter
+        height: Math.ceil(root.model.drawingHeight)
         anchors.top: parent.top
 
         KeyCapsItem {
@@ -44,16 +47,23 @@ Item {
             litTextColor: KeyboardPalette.accentText
         }
 
+        // The target key and its Shift key: two views that stay and move to the keys to light, so that a
+        // keystroke makes and destroys nothing; a newly lit key starts its pulse afresh.
         Repeater {
-            model: root.model.litKeys
+            model: 2
 
             Item {
-                required property var modelData
+                id: litKey
+                required property int index
+                readonly property var modelData: root.model.litKeys.length > index ? root.model.litKeys[index] : null
+                readonly property string keyID: modelData ? modelData.id : ""
                 objectName: "litKey"
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
+                visible: modelData !== null
+                x: modelData ? modelData.x : 0
+                y: modelData ? modelData.y : 0
+                width: modelData ? modelData.width : 0
+                height: modelData ? modelData.height : 0
+                onKeyIDChanged: keyPulse.restart()
 
                 Rectangle {
                     anchors.fill: parent
@@ -61,18 +71,26 @@ Item {
                     color: KeyboardPalette.cardFill
                     border.color: KeyboardPalette.cardStroke
                 }
-                PulsingFill {
+                Rectangle {
+                    id: fill
                     objectName: "pulse"
+                    readonly property bool pulsing: keyPulse.running
                     anchors.fill: parent
-                    cornerRadius: 6
-                    lowOpacity: 0.5
-                    halfPeriod: 0.3
+                    radius: 6
                     color: KeyboardPalette.accent
+                    opacity: keyPulse.value
+
+                    SteppedPulse {
+                        id: keyPulse
+                        lowOpacity: 0.5
+                        halfPeriod: 0.3
+                        running: litKey.visible && fill.Window.window !== null && !Appearance.motionReduced
+                    }
                 }
                 KeyLegendItem {
                     anchors.fill: parent
                     model: root.model
-                    keyID: modelData.id
+                    keyID: litKey.keyID
                     color: KeyboardPalette.accentText
                 }
             }

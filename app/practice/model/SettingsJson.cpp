@@ -8,14 +8,6 @@
 
 namespace keystrel {
 
-const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) {
-        return nullptr;
-    }
-    return &*found;
-}
-
 double finiteNumber(const nlohmann::json& value, std::string_view key) {
     if (!value.is_number()) {
         std::string description = "Expected a number for ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DecodingError.h"
+#include "core/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,8 +12,6 @@ namespace keystrel {
 
 // Readers for the stored practice settings, where an absent or null key means "keep the default".
 
-// The member under `key`, or null when it is absent or JSON null.
-[[nodiscard]] const nlohmann::json* presentMember(const nlohmann::json& object, std::string_view key);
 // A present number as a double; a non-number or a non-finite value fails with DecodingError.
 [[nodiscard]] double finiteNumber(const nlohmann::json& value, std::string_view key);
 // A document that must be one JSON object; anything else fails with DecodingError.

@@ -46,7 +46,8 @@ RankedSession PreviewRankedDealer::startRankedSession(const std::string& languag
     session.text.sectors = dealt.sectors;
     session.text.importantWords = dealt.importantWords;
 
-    BestRun best{{std::nullopt, "Preview Racer", "de", std::nullopt, 42, std::nullopt}, 42, {}, std::nullopt, {}};
+    BestRun best{
+        {std::nullopt, "Preview Racer", "de", std::nullopt, 42, std::nullopt}, 42, {}, std::nullopt, {}};
     // 42 words of five characters a minute.
     constexpr int64_t ticksPerCharacter = TimeSpan::ticksPerMinute / (42 * 5);
     const std::u16string units = toUnits(dealt.text);

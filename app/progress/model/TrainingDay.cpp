@@ -24,7 +24,8 @@ TrainingDay TrainingDay::build(Date day, const std::vector<RunSummary>& summarie
     TrainingDay training{day, {}, TimeSpan::zero(), static_cast<int64_t>(summaries.size())};
     for (const RunSummary& summary : summaries) {
         training.total = training.total + summary.duration;
-        const int slot = std::clamp(calendar.hour(summary.finishedAt) / 2, 0, static_cast<int>(slots) - 1);
+        const int slot =
+            std::clamp(calendar.hour(summary.finishedAt) / 2, 0, static_cast<int>(slotCount) - 1);
         ++training.counts[static_cast<size_t>(slot)];
     }
     return training;

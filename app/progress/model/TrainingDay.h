@@ -15,10 +15,10 @@ namespace keystrel {
 // One day of the tests-by-time-of-day card: the runs finished in each two-hour slot of a day of the
 // user's own calendar, slot 0 being 00:00 to 01:59.
 struct TrainingDay {
-    static constexpr size_t slots = 12;
+    static constexpr size_t slotCount = 12;
 
     Date day;
-    std::array<int64_t, slots> counts{};
+    std::array<int64_t, slotCount> counts{};
     TimeSpan total;
     int64_t runs = 0;
 

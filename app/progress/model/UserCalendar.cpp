@@ -3,9 +3,13 @@
 #include "core/CheckedCast.h"
 #include "core/IcuLocale.h"
 
+#include <array>
+#include <cstdlib>
+#include <map>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -49,24 +53,34 @@ std::unique_ptr<icu::Calendar> gregorianCalendar(const std::string& timeZoneID, 
 
 struct UserCalendar::Engine {
     icu::Locale locale;
+    std::string timeZoneID;
     std::unique_ptr<icu::Calendar> calendar;
     std::unique_ptr<icu::DateFormat> monthDay;
+    // Made on first use: most calendars never write a weekday or a relative date.
+    std::map<std::string, std::unique_ptr<icu::DateFormat>, std::less<>> skeletons;
+    std::unique_ptr<icu::RelativeDateTimeFormatter> relative;
 
-    Engine(const std::string& localeID, const std::string& timeZoneID)
-        : locale(icuLocale(localeID)), calendar(gregorianCalendar(timeZoneID, locale)) {
-        icu::UnicodeString pattern(u"MMM d");
+    Engine(const std::string& localeID, const std::string& zoneID)
+        : locale(icuLocale(localeID)), timeZoneID(zoneID), calendar(gregorianCalendar(zoneID, locale)),
+          monthDay(formatter(u"MMMd", u"MMM d")) {}
+
+    // A formatter of the locale's best pattern for the skeleton, in the calendar's time zone.
+    [[nodiscard]] std::unique_ptr<icu::DateFormat> formatter(const icu::UnicodeString& skeleton,
+                                                             const icu::UnicodeString& fallback) const {
+        icu::UnicodeString pattern = fallback;
         UErrorCode status = U_ZERO_ERROR;
         const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
             icu::DateTimePatternGenerator::createInstance(locale, status));
         if (U_SUCCESS(status)) {
-            const icu::UnicodeString best = patterns->getBestPattern(icu::UnicodeString(u"MMMd"), status);
+            const icu::UnicodeString best = patterns->getBestPattern(skeleton, status);
             if (U_SUCCESS(status)) {
                 pattern = best;
             }
         }
         status = U_ZERO_ERROR;
-        monthDay = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-        monthDay->adoptTimeZone(createZone(timeZoneID));
+        auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+        format->adoptCalendar(gregorianCalendar(timeZoneID, locale).release());
+        return format;
     }
 
     // The calendar set to the moment, or nothing when ICU refuses it.
@@ -146,6 +160,66 @@ std::string UserCalendar::monthDayText(Date moment) const {
     icu::UnicodeString text;
     engine_->monthDay->format(toUDate(moment), text);
     return utf8(text);
+}
+
+std::string UserCalendar::dateText(Date moment, const std::string& skeleton) const {
+    auto found = engine_->skeletons.find(skeleton);
+    if (found == engine_->skeletons.end()) {
+        const icu::UnicodeString pattern = icu::UnicodeString::fromUTF8(skeleton);
+        found = engine_->skeletons.emplace(skeleton, engine_->formatter(pattern, pattern)).first;
+    }
+    icu::UnicodeString text;
+    found->second->format(toUDate(moment), text);
+    return utf8(text);
+}
+
+std::string UserCalendar::relativeText(Date moment, Date now) const {
+    if (!engine_->relative) {
+        UErrorCode status = U_ZERO_ERROR;
+        engine_->relative = std::make_unique<icu::RelativeDateTimeFormatter>(
+            engine_->locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+        if (U_FAILURE(status)) {
+            engine_->relative.reset();
+            return monthDayText(moment);
+        }
+    }
+    icu::Calendar* calendar = engine_->at(now);
+    if (calendar == nullptr) {
+        return monthDayText(moment);
+    }
+    // The calendar components from now to the moment, largest first; each difference moves the calendar on.
+    struct Component {
+        UCalendarDateFields field;
+        URelativeDateTimeUnit unit;
+    };
+    constexpr std::array<Component, 6> components{{{UCAL_YEAR, UDAT_REL_UNIT_YEAR},
+                                                   {UCAL_MONTH, UDAT_REL_UNIT_MONTH},
+                                                   {UCAL_DATE, UDAT_REL_UNIT_DAY},
+                                                   {UCAL_HOUR_OF_DAY, UDAT_REL_UNIT_HOUR},
+                                                   {UCAL_MINUTE, UDAT_REL_UNIT_MINUTE},
+                                                   {UCAL_SECOND, UDAT_REL_UNIT_SECOND}}};
+    double offset = 0;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const auto& component : components) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t difference = calendar->fieldDifference(toUDate(moment), component.field, status);
+        if (U_FAILURE(status)) {
+            return monthDayText(moment);
+        }
+        if (difference != 0) {
+            offset = difference;
+            unit = component.unit;
+            if (component.field == UCAL_DATE && std::abs(difference) >= 7) {
+                offset = difference / 7;
+                unit = UDAT_REL_UNIT_WEEK;
+            }
+            break;
+        }
+    }
+    icu::UnicodeString text;
+    UErrorCode status = U_ZERO_ERROR;
+    engine_->relative->format(offset, unit, text, status);
+    return U_SUCCESS(status) ? utf8(text) : monthDayText(moment);
 }
 
 std::string UserCalendar::numberText(double value, int maximumFractionDigits) const {

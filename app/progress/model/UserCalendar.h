@@ -34,6 +34,12 @@ public:
 
     // The abbreviated month and the day number in the locale's order, "Mar 5" in English.
     [[nodiscard]] std::string monthDayText(Date moment) const;
+    // The moment in the locale's best pattern for an ICU skeleton: "EEE" (Wed), "EEEE" (Wednesday),
+    // "MMMMd" (March 5), "EEEEMMMd" (Wednesday, Mar 5).
+    [[nodiscard]] std::string dateText(Date moment, const std::string& skeleton) const;
+    // How long ago or ahead the moment is from `now`, in the largest calendar unit that is not zero, with
+    // named days where the language has them: "yesterday", "2 hours ago", "last week", "now".
+    [[nodiscard]] std::string relativeText(Date moment, Date now) const;
     // A number with at most that many fraction digits, in the locale's digits and separators.
     [[nodiscard]] std::string numberText(double value, int maximumFractionDigits) const;
 

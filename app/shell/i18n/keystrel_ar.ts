@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>تغيير الصورة الرمزية</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>صورة الملف الشخصي</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>
@@ -140,6 +136,17 @@
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+</context>
+<context>
+    <name>SearchUnavailableView</name>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>لا توجد نتائج لـ «%1»</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>تحقق من الإملاء أو جرّب بحثًا جديدًا.</translation>
     </message>
 </context>
 <context>

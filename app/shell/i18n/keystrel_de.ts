@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Avatar ändern</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profilbild</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>
@@ -140,6 +136,17 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>SearchUnavailableView</name>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>Keine Ergebnisse für „%1“</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Prüfe die Schreibweise oder versuche eine neue Suche.</translation>
     </message>
 </context>
 <context>

@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Change Avatar</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Profile Picture</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>
@@ -140,6 +136,17 @@
     <message>
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>SearchUnavailableView</name>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>No Results for “%1”</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Check the spelling or try a new search.</translation>
     </message>
 </context>
 <context>

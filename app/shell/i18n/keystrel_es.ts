@@ -112,10 +112,6 @@
         <source>Change Avatar</source>
         <translation>Cambiar avatar</translation>
     </message>
-    <message>
-        <source>Profile Picture</source>
-        <translation>Foto de perfil</translation>
-    </message>
 </context>
 <context>
     <name>PageDots</name>
@@ -140,6 +136,17 @@
     <message>
         <source>Done</source>
         <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>SearchUnavailableView</name>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>No hay resultados para «%1»</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>Revisa la ortografía o prueba otra búsqueda.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        radius: 13
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.85) }
@@ -28,6 +29,7 @@ Item {
         id: picture
         anchors.fill: parent
         source: root.announcement.imageURL || ""
+        radius: 13
         opacity: hasPicture ? 1 : 0
         Accessible.ignored: true
 
@@ -38,6 +40,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        radius: 13
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: root.LayoutMirroring.enabled ? Qt.rgba(0, 0, 0, 0.53) : "transparent" }

@@ -79,7 +79,7 @@ void NoticesModel::loadAlerts() {
         return;
     }
     m_work.run(
-        this, [loader = m_loader, stop = m_stop.get_token()] { return loader->alerts(stop); },
+        this, [loader = m_loader, stop = m_stop.get_token()] { return loader->fetchAlerts(stop); },
         [this](WorkResult<std::vector<ServerAlert>> result) {
             if (result.succeeded()) {
                 m_fetched = std::move(result.value());
@@ -98,7 +98,7 @@ void NoticesModel::loadAnnouncements() {
     m_announcementLoads.advance();
     m_work.run(
         this, m_announcementLoads,
-        [loader = m_loader, stop = m_stop.get_token()] { return loader->announcements(stop); },
+        [loader = m_loader, stop = m_stop.get_token()] { return loader->fetchAnnouncements(stop); },
         [this](WorkResult<std::vector<ServerAnnouncement>> result) {
             if (!result.succeeded()) {
                 reportFailure(result.error(), "Loading the announcements failed");

@@ -3,6 +3,7 @@
 #include "app/albums/CoverImages.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace keystrel {
 
@@ -19,13 +20,22 @@ void ServicePicture::setSource(const QUrl& source) {
     load();
 }
 
-void ServicePicture::setPixels(qint64 pixels) {
+void ServicePicture::setPixels(int pixels) {
     if (pixels == m_pixels) {
         return;
     }
     m_pixels = pixels;
     emit sourceChanged();
     load();
+}
+
+void ServicePicture::setRadius(double radius) {
+    if (radius == m_radius) {
+        return;
+    }
+    m_radius = radius;
+    emit radiusChanged();
+    update();
 }
 
 void ServicePicture::load() {
@@ -64,8 +74,10 @@ void ServicePicture::paint(QPainter* painter) {
     const QSizeF filled = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target((width() - filled.width()) / 2, (height() - filled.height()) / 2, filled.width(),
                         filled.height());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setClipRect(boundingRect());
+    painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(boundingRect(), m_radius, m_radius);
+    painter->setClipPath(shape);
     painter->drawImage(target, m_image);
 }
 

@@ -1,9 +1,12 @@
 #include "InterfaceLanguageSetting.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <vector>
 
 namespace keystrel {
 
@@ -65,12 +68,16 @@ bool InterfaceLanguageSetting::isRightToLeft(const QString& code) {
 
 void InterfaceLanguageSetting::install(QGuiApplication& application, const QString& code) {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const std::pair<QString, QString> catalogues[] = {
-        {QStringLiteral("keystrel_") + code, QStringLiteral(":/i18n")},
-        {QStringLiteral("albums_") + code, QStringLiteral(":/i18n")},
-        {QStringLiteral("qtbase_") + code, qtFolder},
-        {QStringLiteral("qtdeclarative_") + code, qtFolder},
-    };
+    // Every feature compiles its own catalogue in below :/i18n; Qt's own come from the system.
+    const QString featureFolder = QStringLiteral(":/i18n");
+    std::vector<std::pair<QString, QString>> catalogues;
+    const QStringList featureFiles =
+        QDir(featureFolder).entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")}, QDir::Files);
+    for (const QString& file : featureFiles) {
+        catalogues.emplace_back(QFileInfo(file).completeBaseName(), featureFolder);
+    }
+    catalogues.emplace_back(QStringLiteral("qtbase_") + code, qtFolder);
+    catalogues.emplace_back(QStringLiteral("qtdeclarative_") + code, qtFolder);
     for (const auto& [name, folder] : catalogues) {
         auto* translator = new QTranslator(&application);
         if (translator->load(name, folder)) {

@@ -13,10 +13,10 @@ Window {
     color: ColorTokens.windowBackground
     width: view.implicitWidth
     height: view.implicitHeight
-    minimumWidth: width
-    maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumWidth: view.implicitWidth
+    maximumWidth: view.implicitWidth
+    minimumHeight: view.implicitHeight
+    maximumHeight: view.implicitHeight
 
     KeyboardShortcutsView {
         id: view

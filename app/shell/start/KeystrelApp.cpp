@@ -2,15 +2,16 @@
 
 #include "InstanceClaim.h"
 #include "QuitSignals.h"
-#include "ServiceSession.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
-#include "api/APIError.h"
-#include "app/albums/screen/AlbumReviewInvitations.h"
+#include "app/account/session/AccountModel.h"
 #include "app/albums/screen/AlbumsModel.h"
+#include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/progress/views/ProgressModel.h"
+#include "app/results/model/HTTPSessionRatingSender.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -20,6 +21,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
@@ -158,32 +160,42 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
     m_desktop->start();
+    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
     m_settings = new AppSettings(
-        *m_preferences, ReminderControl{},
+        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
             m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
                                                                : std::optional(theme == AppTheme::dark));
         },
         this);
     m_settings->applyTheme();
+    makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
+    makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
-    m_notices = new NoticesModel(nullptr, systemNow, BackgroundWork{}, this);
-    if (!m_underTest) {
-        m_service = ServiceSession::make(*m_preferences);
-    }
+    buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     makeAlbums();
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    m_syncPass = std::make_unique<SyncPass>(SyncContext{});
+    SyncContext syncing;
+    syncing.account = m_account;
+    m_syncPass = std::make_unique<SyncPass>(syncing);
     probe.mark("models");
 
     if (!m_underTest) {
         m_notices->start();
-        restoreAccount();
-        // The launch task: the account is restored first, then everything syncs.
+        // The launch task: the account is restored first, then everything syncs, and the announcements
+        // that the window asked for before there was an account to ask with load.
         QMetaObject::invokeMethod(
-            this, [this] { m_syncPass->runAllSyncs(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                m_account->start([this] {
+                    m_syncPass->runAllSyncs();
+                    m_notices->refreshIfStale();
+                });
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -219,61 +231,40 @@ void KeystrelApp::planReminder() {
         });
 }
 
-// The albums screen's model and its review invitations. Until the practice model is part of the window, the
-// albums follow the stored practice language and open no step.
-void KeystrelApp::makeAlbums() {
-    AlbumsServices services;
+void KeystrelApp::makePracticeModel() {
+    PracticeServices services;
     services.database = m_database;
-    services.practice.language = [this] {
-        const std::string code = m_preferences->stringValue("practice.language")
-                                     .value_or(PracticeModel::defaultLanguageCode(m_content.languages, {}));
-        for (const TypingLanguage& language : m_content.languages) {
-            if (language.code == code) {
-                return language;
-            }
-        }
-        return TypingLanguage{code, code};
-    };
-    for (const TypingLanguage& language : m_content.languages) {
-        services.practice.languageCodes.insert(language.code);
+    services.content = m_content;
+    services.defaults = m_preferences;
+    services.reminders = m_reminders;
+    // A test harness runs without sound and sends no ratings.
+    if (!m_underTest) {
+        services.sounds = std::make_shared<KeySoundPlayer>();
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
-    services.navigation.screen = [this] { return m_navigation->currentScreen(); };
-    services.navigation.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
-    if (m_service) {
-        services.loader = m_service->loader();
-    }
-    services.work = m_work;
-    m_albums = new AlbumsModel(std::move(services), this);
-    m_reviewInvitations = new AlbumReviewInvitations(
-        [this](Toast toast) { m_toasts->show(std::move(toast)); },
-        [this](const Uuid& album) -> std::function<bool(std::stop_token)> {
-            const auto& loader = m_albums->services().loader;
-            if (!m_albums->isAvailable() || !loader) {
-                return [](std::stop_token) -> bool { throw APIError::offline(); };
-            }
-            return [loader, album](std::stop_token stop) {
-                return loader->fetchReviews(album, 1, std::nullopt, stop).userReview.has_value();
-            };
-        },
-        [this](const Uuid& album) { m_albums->openReview(album); }, m_work, this);
+    m_practice = new PracticeModel(std::move(services), this);
 }
 
-// Restores the account off the main thread (making a local guest when none is stored); the album service
-// can be used once the account exists on the service.
-void KeystrelApp::restoreAccount() {
-    if (!m_service) {
-        return;
-    }
-    m_work.run(
-        this, [service = m_service, user = m_database->userID()] { return service->restore(user); },
-        [this](WorkResult<Account> result) {
-            if (!result.succeeded()) {
-                qCCritical(shellLog).noquote() << QStringLiteral("Restoring the account failed: %1")
-                                                      .arg(text(describeFailure(result.error())));
-                return;
-            }
-            m_albums->setAvailable(result.value().isOnServer);
-        });
+void KeystrelApp::makeLibraryModels() {
+    CustomTextsServices texts;
+    texts.database = m_database;
+    texts.practice = m_practice;
+    texts.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
+    texts.languages = m_content.languages;
+    texts.defaults = m_preferences;
+    m_customTexts = new CustomTextsModel(std::move(texts), this);
+    m_customTexts->setOnChanged([this] { m_syncPass->handleLocalChange({}, SyncKind::texts); });
+    connect(
+        m_customTexts, &CustomTextsModel::actionFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
+
+    ProgressServices progress;
+    progress.database = m_database;
+    m_progress = new ProgressModel(*m_practice, std::move(progress), this);
+    m_progress->setShowPractice([this] { m_navigation->setScreen(Screen::practice); });
+    connect(
+        m_progress, &ProgressModel::exportFailed, this,
+        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
 }
 
 void KeystrelApp::startTelemetry() {
@@ -362,6 +353,11 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
+        {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("aboutLinks"), m_aboutLinks},
+        {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
+        {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
+        {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();

@@ -7,7 +7,13 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class QGuiApplication;
 class QQmlApplicationEngine;
@@ -17,20 +23,25 @@ namespace keystrel {
 
 class AlbumReviewInvitations;
 class AlbumsModel;
+class AccountModel;
 class AppDatabase;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
 class AppUpdater;
+class AuthSession;
 class CrashReporter;
+class CustomTextsModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
+class NoticesLoading;
 class NoticesModel;
 class NotificationReminders;
+class PracticeModel;
+class ProgressModel;
 class Preferences;
 class QuitSignals;
-class ServiceSession;
 class Telemetry;
 class UsageTelemetry;
 
@@ -63,8 +74,9 @@ public:
     [[nodiscard]] AppNavigation& navigation() const { return *m_navigation; }
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
-    [[nodiscard]] AlbumsModel& albums() const { return *m_albums; }
+    [[nodiscard]] AccountModel& account() const { return *m_account; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
+    [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
 private:
@@ -73,8 +85,16 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    // The albums screen's model and its review invitations (app/shell/start/KeystrelAppAlbums.cpp).
     void makeAlbums();
-    void restoreAccount();
+    // The service session and the account model over it, with the privacy and terms pages
+    // (app/shell/start/KeystrelAppAccount.cpp).
+    void buildAccount(const std::optional<std::filesystem::path>& secrets,
+                      const std::function<std::optional<std::string>(std::string_view)>& secret);
+    // The session as the notices' way to the service; none without a service.
+    [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
+    void makePracticeModel();
+    void makeLibraryModels();
     void prepareToQuit();
 
     QGuiApplication& m_application;
@@ -94,10 +114,16 @@ private:
     std::shared_ptr<NotificationReminders> m_reminders;
     AppSettings* m_settings = nullptr;
     AppNavigation* m_navigation = nullptr;
+    PracticeModel* m_practice = nullptr;
+    CustomTextsModel* m_customTexts = nullptr;
+    ProgressModel* m_progress = nullptr;
     NoticesModel* m_notices = nullptr;
-    std::shared_ptr<ServiceSession> m_service;
     AlbumsModel* m_albums = nullptr;
     AlbumReviewInvitations* m_reviewInvitations = nullptr;
+    std::shared_ptr<AuthSession> m_session;
+    AccountModel* m_account = nullptr;
+    // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
+    QVariantMap m_aboutLinks;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

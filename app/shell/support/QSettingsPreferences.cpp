@@ -6,8 +6,12 @@
 #include <QSettings>
 #include <QVariant>
 #include <charconv>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace keystrel {
 
@@ -76,6 +80,18 @@ QVariant toVariant(const PreferenceValue& value) {
         }
     };
     return std::visit(Visitor{}, value);
+}
+
+// The settings hold the account, whose guest password (the device id) no other user may read: the file is
+// made private before anything is written to it, and Qt keeps the mode of the file it replaces.
+void makePrivate(const QString& fileName) {
+    const std::filesystem::path path(fileName.toStdString());
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); file >= 0) {
+        ::fchmod(file, 0600);
+        ::close(file);
+    }
 }
 
 } // namespace
@@ -151,6 +167,7 @@ void QSettingsPreferences::writeLoop(const std::stop_token& stop) {
 
 void QSettingsPreferences::write(const Changes& changes) const {
     auto settings = open();
+    makePrivate(settings->fileName());
     for (const auto& [key, value] : changes) {
         if (value) {
             settings->setValue(keyText(key), toVariant(*value));

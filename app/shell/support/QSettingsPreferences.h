@@ -21,6 +21,8 @@ namespace keystrel {
 // no number or Boolean can be confused with). A text that another writer stored as plain INI text reads
 // back as the Boolean or number it spells, else as a text.
 //
+// The file is readable and writable by its owner only (0600), as it holds the account.
+//
 // Safe from any thread. A write is seen by every read at once and reaches the file on a writer thread of its
 // own, so that a slider dragged over a setting never waits for the disk; bursts of writes are coalesced, and
 // destroying the object waits for the last of them.

@@ -107,20 +107,12 @@ FocusScope {
                         Layout.preferredHeight: 228
                         Accessible.ignored: true
 
-                        Rectangle {
+                        ServicePicture {
                             anchors.fill: parent
                             visible: page.content.artwork !== ""
+                            source: page.content.artwork
+                            pixels: 960
                             radius: 10
-                            clip: true
-                            color: "transparent"
-
-                            Image {
-                                anchors.fill: parent
-                                source: page.content.artwork
-                                sourceSize: Qt.size(width * 2, height * 2)
-                                fillMode: Image.PreserveAspectCrop
-                                smooth: true
-                            }
                         }
                         EmojiIcon {
                             visible: page.content.artwork === ""

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Shell
 
@@ -20,7 +21,33 @@ MenuBar {
         navigation.setScreen("practice")
     }
 
-    Menu {
+    // A menu whose items show their shortcut at the trailing edge and fade when disabled.
+    component ShellMenu: Menu {
+        delegate: Component {
+            MenuItem {
+                id: item
+
+                implicitWidth: Math.max(240, line.implicitWidth + leftPadding + rightPadding)
+                contentItem: RowLayout {
+                    id: line
+                    spacing: 24
+                    opacity: item.enabled ? 1 : 0.45
+
+                    RoleText {
+                        Layout.fillWidth: true
+                        role: "body"
+                        text: item.text
+                    }
+                    RoleText {
+                        role: "caption"
+                        text: item.action && item.action.shortcut ? String(item.action.shortcut) : ""
+                    }
+                }
+            }
+        }
+    }
+
+    ShellMenu {
         title: qsTr("&File")
 
         Action {
@@ -63,9 +90,11 @@ MenuBar {
             text: qsTr("New Custom Text…")
             shortcut: ShortcutCatalogue.sequence("newCustomText")
             onTriggered: {
-                root.navigation.setScreen("customTexts")
+                // The model shows the page itself and keeps a draft that is open already.
                 if (root.customTexts)
-                    root.customTexts.createDraft(root.practice.languageCode)
+                    root.customTexts.newDraft()
+                else
+                    root.navigation.setScreen("customTexts")
             }
         }
         MenuSeparator {}
@@ -77,7 +106,7 @@ MenuBar {
         MenuSeparator {}
         Action {
             text: qsTr("Quit")
-            shortcut: StandardKey.Quit
+            shortcut: "Ctrl+Q"
             onTriggered: Qt.quit()
         }
     }
@@ -87,12 +116,12 @@ MenuBar {
         required property string screen
         readonly property var facts: root.navigation.screens.find(entry => entry.name === screen)
 
-        text: facts.title
-        shortcut: facts.shortcut
+        text: facts ? facts.title : ""
+        shortcut: facts ? facts.shortcut : ""
         onTriggered: root.navigation.setScreen(screen)
     }
 
-    Menu {
+    ShellMenu {
         title: qsTr("&View")
 
         ScreenAction { screen: "home" }
@@ -104,20 +133,24 @@ MenuBar {
         ScreenAction { screen: "achievements" }
     }
 
-    Menu {
+    // Only with an updater, that is with a release feed and not under a test harness.
+    Action {
+        id: checkForUpdates
+        text: qsTr("Check for Updates…")
+        onTriggered: root.checkForUpdates()
+    }
+
+    ShellMenu {
+        id: helpMenu
+        objectName: "helpMenu"
         title: qsTr("&Help")
+
+        Component.onCompleted: if (root.updater) addAction(checkForUpdates)
 
         Action {
             text: ShortcutCatalogue.titleOf("keyboardShortcuts")
             shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
             onTriggered: root.showKeyboardShortcuts()
-        }
-        MenuItem {
-            objectName: "checkForUpdates"
-            visible: root.updater !== null
-            height: visible ? implicitHeight : 0
-            text: qsTr("Check for Updates…")
-            onTriggered: root.checkForUpdates()
         }
     }
 }

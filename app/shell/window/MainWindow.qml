@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.Account
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -21,11 +22,15 @@ ApplicationWindow {
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
+    // The product's privacy policy and terms pages (privacyPolicy, terms); an empty one has no link.
+    property var aboutLinks: ({})
     // The models of features that are not part of the window yet; each empty slot shows a placeholder.
     property QtObject practice: null
     property QtObject customTexts: null
-    property QtObject account: null
+    property AccountModel account: null
     property QtObject customization: null
+    // The ProgressModel; its page takes the progress screen once it is handed over.
+    property QtObject progress: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -40,6 +45,18 @@ ApplicationWindow {
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
+    // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
+    property AuthFlowModel authFlow: null
+    property bool showsAuthFlow: false
+
+    function openAuthFlow(step) {
+        authFlow = account.authFlow(step)
+        showsAuthFlow = true
+    }
+    function closeAuthFlow() {
+        showsAuthFlow = false
+        authFlow = null
+    }
 
     function screenFact(screen, fact) {
         const entry = navigation.screens.find(candidate => candidate.name === screen)
@@ -58,8 +75,13 @@ ApplicationWindow {
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
         case "practice": return placeholder("laptop")
-        case "customTexts": return placeholder("books")
-        case "progress": return placeholder("barChart")
+        case "customTexts":
+            return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
+                                   properties: { model: customTexts } }
+                               : placeholder("books")
+        case "progress":
+            return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
+                            : placeholder("barChart")
         case "leaderboard": return placeholder("firstPlaceMedal")
         case "albums":
             return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
@@ -94,6 +116,8 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        if (albums)
+            albums.isAvailable = isOnServer
     }
 
     title: qsTr("Keystrel")
@@ -221,7 +245,11 @@ ApplicationWindow {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     practice: practiceBridge
+                    account: window.account
                     onOpenSettings: window.navigation.showsSettings = true
+                    onOpenAuthFlow: step => window.openAuthFlow(step)
+                    onChangeProfilePicture: window.showsProfilePicture = true
+                    onShowAchievements: window.navigation.setScreen("achievements")
                 }
 
                 // Only the shown page exists, read from its file when it is first shown; switching screens
@@ -308,12 +336,32 @@ ApplicationWindow {
 
     SheetFrame {
         objectName: "profilePictureSheet"
+        framed: false
         shown: window.showsProfilePicture
         onDismissed: window.showsProfilePicture = false
 
-        sheet: PlaceholderSheet {
-            title: qsTr("Profile Picture")
-            onDone: window.showsProfilePicture = false
+        sheet: ProfilePictureSheet {
+            account: window.account
+            source: "AccountMenu"
+            onClose: window.showsProfilePicture = false
+        }
+    }
+
+    SheetFrame {
+        objectName: "authSheet"
+        framed: false
+        shown: window.showsAuthFlow
+        onDismissed: window.closeAuthFlow()
+
+        // Made with the flow of its opening, which it keeps while it closes after the window let go of it.
+        sheetSource: "qrc:/qt/qml/Keystrel/Account/AuthSheet.qml"
+        sheetProperties: ({ flow: window.authFlow, privacyPolicyURL: window.aboutLinks.privacyPolicy || "",
+                            termsURL: window.aboutLinks.terms || "" })
+        onSheetItemChanged: {
+            if (!sheetItem)
+                return
+            sheetItem.close.connect(() => window.closeAuthFlow())
+            sheetItem.openLink.connect(link => window.openLink(link))
         }
     }
 

@@ -4,14 +4,19 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.Account
 
-// The bar above the page: the brand, then the practice language and the settings button.
+// The bar above the page: the brand, then the practice language, the account and the settings button.
 Item {
     id: root
 
     property QtObject practice: null
+    property AccountModel account: null
 
     signal openSettings()
+    signal openAuthFlow(string step)
+    signal changeProfilePicture()
+    signal showAchievements()
 
     implicitHeight: 52
 
@@ -38,6 +43,14 @@ Item {
             objectName: "languagePicker"
             visible: root.practice !== null && root.practice.hasModel
             practice: root.practice
+        }
+        AccountButton {
+            objectName: "accountButton"
+            visible: root.account !== null
+            account: root.account
+            onOpenFlow: step => root.openAuthFlow(step)
+            onChangeProfilePicture: root.changeProfilePicture()
+            onShowAchievements: root.showAchievements()
         }
         T.AbstractButton {
             id: settingsButton

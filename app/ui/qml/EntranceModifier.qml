@@ -7,7 +7,8 @@ Item {
     id: root
 
     property int order: 0
-    readonly property Item target: parent
+    // The card that rises; its parent unless given, for cards whose children go into a content item.
+    property Item target: parent
     // null before the card first appeared, false while it waits to enter, true once it entered.
     property var shown: null
     property real progress: 1

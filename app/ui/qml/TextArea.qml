@@ -42,7 +42,8 @@ Item {
             rightPadding: 11
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
-            horizontalAlignment: root.isRightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+            // Mirrored to the right edge while the text is written from right to left.
+            horizontalAlignment: TextEdit.AlignLeft
             LayoutMirroring.enabled: root.isRightToLeft
             background: null
             Accessible.name: root.label !== "" ? root.label : root.placeholder

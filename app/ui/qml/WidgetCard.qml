@@ -40,10 +40,20 @@ CardSurface {
             }
         }
 
+        // Sized by its visible children's implicit sizes, so content may fill the height the card is given
+        // (a chart kept at the bottom) without growing the card.
         Item {
             id: contentHolder
-            implicitWidth: childrenRect.width
-            implicitHeight: childrenRect.height
+            readonly property var shownChildren: {
+                const shown = []
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        shown.push(children[i])
+                }
+                return shown
+            }
+            implicitWidth: shownChildren.reduce((widest, child) => Math.max(widest, child.implicitWidth), 0)
+            implicitHeight: shownChildren.reduce((tallest, child) => Math.max(tallest, child.implicitHeight), 0)
             Layout.fillWidth: true
             Layout.fillHeight: true
         }

@@ -310,4 +310,110 @@ Placements ClampedRowLayout::place(const Rect& bounds, Subviews children) const 
     return placements;
 }
 
+std::vector<Rect> AdaptiveTrioLayout::frames(double width, Subviews children) const {
+    std::vector<Rect> result;
+    const auto column = [](double share) { return share > 0 ? share : 0; };
+    if (children.size() == 3 && width >= threeColumnBreakpoint) {
+        const double c = column((width - 2 * spacing) / 3);
+        double height = 0;
+        for (const Subview* child : children) {
+            height = std::max(height, child->fittedHeight(c));
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            result.push_back({offset(i, c + spacing), 0, c, height});
+        }
+        return result;
+    }
+    if (children.size() == 3 && width >= twoColumnBreakpoint) {
+        const double c = column((width - spacing) / 2);
+        const double height = std::max(children[0]->fittedHeight(c), children[1]->fittedHeight(c));
+        result.push_back({0, 0, c, height});
+        result.push_back({c + spacing, 0, c, height});
+        result.push_back({0, height + spacing, width, children[2]->fittedHeight(width)});
+        return result;
+    }
+    double y = 0;
+    for (const Subview* child : children) {
+        const double height = child->fittedHeight(width);
+        result.push_back({0, y, width, height});
+        y += height + spacing;
+    }
+    return result;
+}
+
+Size AdaptiveTrioLayout::sizeThatFits(const Proposal& proposal, Subviews children) const {
+    const double width =
+        proposal.width && std::isfinite(*proposal.width) ? *proposal.width : threeColumnBreakpoint;
+    return {width, bottom(frames(width, children))};
+}
+
+Placements AdaptiveTrioLayout::place(const Rect& bounds, Subviews children) const {
+    return gridPlacements(bounds, frames(bounds.width, children));
+}
+
+namespace {
+
+// The ideal widths of a header row's two parts and the width they need on one line.
+struct HeaderParts {
+    Size first;
+    Size second;
+    double needed = 0;
+};
+
+HeaderParts headerParts(double spacing, Subviews children) {
+    const Size first = children[0]->idealSize();
+    const Size second = children[1]->idealSize();
+    return {first, second, spacing + first.width + second.width};
+}
+
+} // namespace
+
+Size AdaptiveHeaderRow::sizeThatFits(const Proposal& proposal, Subviews children) const {
+    if (children.size() != 2) {
+        return children.empty() ? Size{} : children.front()->sizeThatFits(proposal);
+    }
+    const HeaderParts parts = headerParts(spacing, children);
+    const bool proposed = proposal.width && std::isfinite(*proposal.width);
+    const double available = proposed ? *proposal.width : parts.needed;
+    if (parts.needed <= available) {
+        return {available, std::max(parts.first.height, parts.second.height)};
+    }
+    return {available,
+            children[0]->fittedHeight(available) + stackedGap + children[1]->fittedHeight(available)};
+}
+
+Placements AdaptiveHeaderRow::place(const Rect& bounds, Subviews children) const {
+    Placements placements(children.size());
+    if (children.size() != 2) {
+        if (!children.empty()) {
+            placements.front() = Placement{bounds.x, bounds.y, Proposal{bounds.width, bounds.height}};
+        }
+        return placements;
+    }
+    const HeaderParts parts = headerParts(spacing, children);
+    if (bounds.width >= parts.needed) {
+        const double middle = bounds.y + bounds.height / 2;
+        placements[0] = Placement{bounds.x, middle - parts.first.height / 2,
+                                  Proposal{parts.first.width, parts.first.height}};
+        placements[1] = Placement{bounds.maxX() - parts.second.width, middle - parts.second.height / 2,
+                                  Proposal{parts.second.width, parts.second.height}};
+        return placements;
+    }
+    const double firstHeight = children[0]->fittedHeight(bounds.width);
+    const Size second = children[1]->sizeThatFits({bounds.width, std::nullopt});
+    placements[0] = Placement{bounds.x, bounds.y, Proposal{bounds.width, firstHeight}};
+    placements[1] = Placement{bounds.x, bounds.y + firstHeight + stackedGap,
+                              Proposal{std::min(bounds.width, second.width), second.height}};
+    return placements;
+}
+
+std::size_t firstThatFits(std::span<const double> idealWidths, double width) {
+    for (std::size_t i = 0; i < idealWidths.size(); ++i) {
+        if (idealWidths[i] <= width) {
+            return i;
+        }
+    }
+    return idealWidths.empty() ? 0 : idealWidths.size() - 1;
+}
+
 } // namespace keystrel::ui

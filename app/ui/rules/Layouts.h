@@ -130,4 +130,33 @@ struct ClampedRowLayout {
     [[nodiscard]] Placements place(const Rect& bounds, Subviews children) const;
 };
 
+// Three children in three columns from `threeColumnBreakpoint` on, two side by side above the third from
+// `twoColumnBreakpoint` on, else one column; any other number of children always stands in one column.
+// Without a usable width proposal it lays out as if `threeColumnBreakpoint` wide.
+struct AdaptiveTrioLayout {
+    double threeColumnBreakpoint = 0;
+    double twoColumnBreakpoint = 0;
+    double spacing = 0;
+
+    [[nodiscard]] std::vector<Rect> frames(double width, Subviews children) const;
+    [[nodiscard]] Size sizeThatFits(const Proposal& proposal, Subviews children) const;
+    [[nodiscard]] Placements place(const Rect& bounds, Subviews children) const;
+};
+
+// Two parts on one line, the first at the leading edge and the second at the trailing one, while both fit
+// at their ideal widths with `spacing` between them; otherwise the second stands 8 points below the first,
+// both at the leading edge. With another number of parts only the first is placed.
+struct AdaptiveHeaderRow {
+    static constexpr double stackedGap = 8;
+
+    double spacing = 0;
+
+    [[nodiscard]] Size sizeThatFits(const Proposal& proposal, Subviews children) const;
+    [[nodiscard]] Placements place(const Rect& bounds, Subviews children) const;
+};
+
+// The alternative to show: the first whose ideal width fits into `width`, else the last (0 when there is
+// none).
+[[nodiscard]] std::size_t firstThatFits(std::span<const double> idealWidths, double width);
+
 } // namespace keystrel::ui

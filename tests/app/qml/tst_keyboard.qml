@@ -75,7 +75,7 @@ Rectangle {
         function test_litKeysPulseInTheAccentUnlessMotionIsReduced() {
             const view = createTemporaryObject(keyboard, root)
             guide.showGuideFor("A", false)
-            const lit = allNamed(view, "litKey")
+            const lit = allNamed(view, "litKey").filter(key => key.visible)
             compare(lit.map(key => key.modelData.id), ["KeyA", "ShiftRight"])
             const pulse = findChild(lit[0], "pulse")
             compare(pulse.color, ColorTokens.accent)

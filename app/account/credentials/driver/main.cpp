@@ -5,8 +5,8 @@
 //
 // The service comes from KEYSTREL_SERVICE_URL (with KEYSTREL_SERVICE_CA for one on this machine) or from
 // "ServiceURL" of Secrets.json, the credentials go to the keyring (or $XDG_DATA_HOME/Keystrel where there is
-// none), and the account to the settings file, written readable by its owner only. It prints the account,
-// never a token, password or device id.
+// none), and the account to the settings file, which the preferences store keeps readable by its owner only.
+// It prints the account, never a token, password or device id.
 
 #include "AppCredentialStore.h"
 #include "api/ServiceConfiguration.h"
@@ -20,11 +20,8 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <fcntl.h>
 #include <future>
 #include <iostream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,13 +61,6 @@ int main(int argc, char** argv) {
     }
     if (words.empty()) {
         return usage();
-    }
-    std::filesystem::create_directories(std::filesystem::path(settingsFile).parent_path());
-    // The account holds the guest's password: the file is made private before anything is written to it,
-    // and Qt keeps the mode of the file it replaces.
-    if (const int file = ::open(settingsFile.c_str(), O_WRONLY | O_CREAT, 0600); file >= 0) {
-        ::fchmod(file, 0600);
-        ::close(file);
     }
 
     std::optional<ServiceConfiguration> service;

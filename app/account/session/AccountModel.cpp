@@ -1,0 +1,314 @@
+#include "AccountModel.h"
+
+#include "AccountLog.h"
+#include "AuthFlowModel.h"
+#include "app/account/model/AccountState.h"
+#include "app/account/model/PictureAddress.h"
+#include "app/account/model/TelemetryUser.h"
+#include "core/Cancelled.h"
+#include "telemetry/Telemetry.h"
+#include "texts/UnicodeText.h"
+
+#include <QJSEngine>
+#include <QVariantMap>
+
+namespace keystrel {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+bool counts(const std::optional<bool>& flag) {
+    return flag.value_or(true);
+}
+
+} // namespace
+
+AccountModel::AccountModel(std::shared_ptr<AuthSession> session, const Uuid& localUserId, BackgroundWork work,
+                           bool allowsLoopbackPictures, QObject* parent)
+    : QObject(parent), m_session(std::move(session)), m_localUserId(localUserId), m_work(std::move(work)),
+      m_allowsLoopbackPictures(allowsLoopbackPictures), m_telemetry(Telemetry::shared()) {
+    setAccount(m_session->account());
+    // The session changes the account on its own too, on its own threads: a guest registered by a token
+    // request, a session that the service ended. The views show what it holds.
+    m_session->setAccountObserver([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { setAccount(m_session->account()); }, Qt::QueuedConnection);
+    });
+}
+
+AccountModel::~AccountModel() {
+    m_session->setAccountObserver({});
+    m_stop.request_stop();
+}
+
+void AccountModel::setAccount(std::optional<Account> account) {
+    const bool changed = account != m_account;
+    m_account = std::move(account);
+    if (changed) {
+        emit accountChanged();
+    }
+    const TelemetryUser user = telemetryUser(m_account, m_localUserId);
+    m_telemetry->setUser(user.userId, user.properties);
+}
+
+QVariant AccountModel::accountValue() const {
+    if (!m_account) {
+        return QVariant::fromValue(nullptr);
+    }
+    return QVariantMap{{QStringLiteral("userId"), text(m_account->userId.text())},
+                       {QStringLiteral("email"), text(m_account->email)},
+                       {QStringLiteral("username"), text(m_account->username)},
+                       {QStringLiteral("displayName"), text(m_account->displayName)},
+                       {QStringLiteral("country"), text(m_account->country)},
+                       {QStringLiteral("isGuest"), m_account->isGuest},
+                       {QStringLiteral("isOnServer"), m_account->isOnServer},
+                       {QStringLiteral("needsSignIn"), m_account->needsSignIn}};
+}
+
+QString AccountModel::displayName() const {
+    return m_account ? text(m_account->displayName) : tr("Guest");
+}
+
+QUrl AccountModel::profilePictureURL() const {
+    const auto address = profilePictureAddress(m_account, m_allowsLoopbackPictures);
+    return address ? QUrl(text(*address)) : QUrl();
+}
+
+bool AccountModel::showsDetails() const {
+    return !m_account || counts(m_account->showsDetails);
+}
+
+bool AccountModel::sendsUpdates() const {
+    return !m_account || counts(m_account->sendsUpdates);
+}
+
+QString AccountModel::stateName() const {
+    switch (accountState(m_account)) {
+    case AccountState::noAccount:
+        return QStringLiteral("noAccount");
+    case AccountState::guest:
+        return QStringLiteral("guest");
+    case AccountState::sessionEnded:
+        return QStringLiteral("sessionEnded");
+    case AccountState::signedIn:
+        break;
+    }
+    return QStringLiteral("signedIn");
+}
+
+bool AccountModel::showsAsGuest() const {
+    return keystrel::showsAsGuest(m_account);
+}
+
+template <class Call>
+void AccountModel::replaceAccount(Call call, std::function<void()> applied, Completion done) {
+    m_work.run(
+        this,
+        [session = m_session, call = std::move(call), stop = m_stop.get_token()] {
+            return call(*session, stop);
+        },
+        [this, applied = std::move(applied), done = std::move(done)](WorkResult<Account> result) {
+            if (!result.succeeded()) {
+                if (done) {
+                    done(result.error());
+                }
+                return;
+            }
+            setAccount(std::move(result.value()));
+            if (applied) {
+                applied();
+            }
+            if (done) {
+                done(nullptr);
+            }
+        });
+}
+
+void AccountModel::start(std::function<void()> done) {
+    if (m_isStarted) {
+        return;
+    }
+    m_isStarted = true;
+    emit isStartedChanged();
+    replaceAccount(
+        [localUserId = m_localUserId](AuthSession& session, std::stop_token stop) {
+            return session.restore(localUserId, std::move(stop));
+        },
+        [this] {
+            qCInfo(accountLog).noquote()
+                << QStringLiteral("Signed in to %1 as %2; on the server: %3")
+                       .arg(text(APIEnvironment::productionName),
+                            m_account->isGuest ? QStringLiteral("a guest") : QStringLiteral("an account"),
+                            m_account->isOnServer ? QStringLiteral("1") : QStringLiteral("0"));
+        },
+        [done = std::move(done)](const std::exception_ptr&) {
+            if (done) {
+                done();
+            }
+        });
+}
+
+void AccountModel::signIn(const std::string& email, const std::string& password, Completion done) {
+    replaceAccount(
+        [email, password](AuthSession& session, std::stop_token stop) {
+            return session.login(email, password, std::move(stop));
+        },
+        [this] {
+            track("UserLoggedIn");
+            accountDidChange();
+        },
+        std::move(done));
+}
+
+void AccountModel::registerAccount(const NewAccount& newAccount, Completion done) {
+    replaceAccount(
+        [newAccount](AuthSession& session, std::stop_token stop) {
+            return session.registerAccount(newAccount, std::move(stop));
+        },
+        [this] {
+            track("UserRegistered");
+            accountDidChange();
+        },
+        std::move(done));
+}
+
+void AccountModel::signOut(std::function<void()> done) {
+    // Sent first, while the old account is still the telemetry user.
+    track("UserLoggedOut");
+    replaceAccount(
+        [](AuthSession& session, std::stop_token stop) { return session.signOut(std::move(stop)); },
+        [this] { accountDidChange(); },
+        [done = std::move(done)](const std::exception_ptr&) {
+            if (done) {
+                done();
+            }
+        });
+}
+
+void AccountModel::signOut(const QJSValue& done) {
+    signOut([done] {
+        if (done.isCallable()) {
+            done.call();
+        }
+    });
+}
+
+void AccountModel::runOnSession(std::function<void(AuthSession&, std::stop_token)> call, Completion done) {
+    m_work.run(
+        this,
+        [session = m_session, call = std::move(call), stop = m_stop.get_token()] { call(*session, stop); },
+        [done = std::move(done)](WorkResult<void> result) { done(result.error()); });
+}
+
+void AccountModel::requestPasswordReset(const std::string& email, Completion done) {
+    runOnSession([email](AuthSession& session,
+                         std::stop_token stop) { session.requestPasswordReset(email, std::move(stop)); },
+                 std::move(done));
+}
+
+void AccountModel::resetPassword(const std::string& email, const std::string& resetCode,
+                                 const std::string& newPassword, Completion done) {
+    runOnSession(
+        [email, resetCode, newPassword](AuthSession& session, std::stop_token stop) {
+            session.resetPassword(email, resetCode, newPassword, std::move(stop));
+        },
+        std::move(done));
+}
+
+void AccountModel::syncProfile(std::function<void()> done) {
+    // A copy without a service has no profile to bring home.
+    if (!isServiceConfigured()) {
+        done();
+        return;
+    }
+    replaceAccount(
+        [](AuthSession& session, std::stop_token stop) { return session.syncProfile(std::move(stop)); }, {},
+        [this, done = std::move(done)](const std::exception_ptr& failure) {
+            if (failure && !m_stop.stop_requested()) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const Cancelled&) {
+                } catch (const std::exception& error) {
+                    qCCritical(accountLog).noquote() << QStringLiteral("Syncing the profile failed: %1")
+                                                            .arg(QString::fromUtf8(error.what()));
+                    Telemetry::shared()->trackError(error, "Syncing the profile failed");
+                }
+            }
+            if (done) {
+                done();
+            }
+        });
+}
+
+void AccountModel::changeDisplayName(const std::string& name, Completion done) {
+    replaceAccount(
+        [name = std::string(trimSpacesAndTabs(name))](AuthSession& session, std::stop_token stop) {
+            return session.updateDisplayName(name, std::move(stop));
+        },
+        {}, std::move(done));
+}
+
+void AccountModel::changeCountry(const std::string& countryCode, Completion done) {
+    replaceAccount(
+        [countryCode](AuthSession& session, std::stop_token stop) {
+            return session.updateCountry(countryCode, std::move(stop));
+        },
+        {}, std::move(done));
+}
+
+void AccountModel::uploadProfilePicture(std::string png, const std::string& fileName, Completion done) {
+    replaceAccount(
+        [png = std::move(png), fileName](AuthSession& session, std::stop_token stop) {
+            return session.uploadProfilePicture(png, fileName, "image/png", std::move(stop));
+        },
+        [this] { track("UserProfilePictureUpdated"); }, std::move(done));
+}
+
+void AccountModel::setShowsDetails(bool wanted, Completion done) {
+    if (wanted == showsDetails()) {
+        done(nullptr);
+        return;
+    }
+    replaceAccount([](AuthSession& session,
+                      std::stop_token stop) { return session.toggleProfileVisibility(std::move(stop)); },
+                   {}, std::move(done));
+}
+
+void AccountModel::setSendsUpdates(bool wanted, Completion done) {
+    if (wanted == sendsUpdates()) {
+        done(nullptr);
+        return;
+    }
+    replaceAccount([](AuthSession& session,
+                      std::stop_token stop) { return session.toggleStatisticalDigest(std::move(stop)); },
+                   {}, std::move(done));
+}
+
+std::unique_ptr<AuthFlowModel> AccountModel::makeAuthFlow(const QString& step) {
+    if (m_account && m_account->needsSignIn) {
+        return std::make_unique<AuthFlowModel>(*this, AuthStep::signIn, m_account->email);
+    }
+    return std::make_unique<AuthFlowModel>(*this, stepNamed(step.toStdString()).value_or(AuthStep::signIn),
+                                           std::nullopt);
+}
+
+AuthFlowModel* AccountModel::authFlow(const QString& step) {
+    AuthFlowModel* flow = makeAuthFlow(step).release();
+    QJSEngine::setObjectOwnership(flow, QJSEngine::JavaScriptOwnership);
+    return flow;
+}
+
+void AccountModel::track(const char* event) const {
+    m_telemetry->track(TelemetryEnvelope::EventKind{event, {}});
+}
+
+void AccountModel::accountDidChange() const {
+    if (onAccountChanged) {
+        onAccountChanged();
+    }
+}
+
+} // namespace keystrel

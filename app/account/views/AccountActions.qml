@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Account
+
+// The account's buttons: sign in again or out after an ended session, sign out when signed in, and create an
+// account or sign in as a guest. Disabled until the launch has started the session; without a service
+// nobody can sign in.
+RowLayout {
+    id: root
+
+    property AccountModel account
+    // A sign-out started here is running.
+    property bool isSigningOut: false
+    readonly property string accountState: account.state
+
+    // Asks the presenter to start a sign-in flow at the step ("signIn" or "register").
+    signal open(string step)
+
+    function signOut() {
+        if (isSigningOut)
+            return
+        isSigningOut = true
+        account.signOut(function() { root.isSigningOut = false })
+    }
+
+    spacing: 8
+    enabled: account.isStarted
+
+    AccentButtonStyle {
+        objectName: "signInAgainButton"
+        visible: root.accountState === "sessionEnded"
+        text: qsTr("Sign In Again")
+        onClicked: root.open("signIn")
+    }
+    StandardButtonStyle {
+        objectName: "signOutButton"
+        visible: root.accountState === "sessionEnded" || root.accountState === "signedIn"
+        enabled: !root.isSigningOut
+        text: qsTr("Sign Out")
+        onClicked: root.signOut()
+    }
+    AccentButtonStyle {
+        objectName: "createAccountButton"
+        visible: root.accountState === "noAccount" || root.accountState === "guest"
+        enabled: root.account.isServiceConfigured
+        text: qsTr("Create Account")
+        onClicked: root.open("register")
+    }
+    StandardButtonStyle {
+        objectName: "signInButton"
+        visible: root.accountState === "noAccount" || root.accountState === "guest"
+        enabled: root.account.isServiceConfigured
+        text: qsTr("Sign In")
+        onClicked: root.open("signIn")
+    }
+}

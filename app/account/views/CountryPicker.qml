@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Templates as T
+import Keystrel.UI
+import Keystrel.Account
+
+// The one control for choosing a country: every country with its flag and name, in the interface
+// language's order. A selection that names no country of the list stays visible as a first entry of its
+// own, in upper case. Choosing writes the country's lower-case code into `selection` and tells `picked`.
+T.ComboBox {
+    id: control
+
+    property string selection
+    signal picked(string code)
+
+    readonly property var entries: {
+        const countries = CountryList.countries
+        if (CountryList.contains(selection))
+            return countries
+        return [{ code: selection, name: selection.toUpperCase(), withoutFlag: true }].concat(countries)
+    }
+
+    model: entries
+    textRole: "name"
+    currentIndex: entries.findIndex(entry => entry.code === selection)
+    implicitWidth: 260
+    implicitHeight: 28
+    leftPadding: 8
+    rightPadding: 26
+    focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.45
+    font: TextStyles.font("body")
+    Accessible.name: qsTr("Country")
+
+    onActivated: index => {
+        const chosen = entries[index].code
+        if (chosen !== selection) {
+            selection = chosen
+            control.picked(chosen)
+        }
+    }
+
+    component CountryLabel: Row {
+        property var country
+        property color tint: ColorTokens.label
+        spacing: 8
+        CountryFlagImage {
+            width: 18
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+            code: parent.country && !parent.country.withoutFlag ? parent.country.code : ""
+        }
+        Text {
+            text: parent.country ? parent.country.name : ""
+            font: control.font
+            color: parent.tint
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    contentItem: Item {
+        CountryLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            country: control.currentIndex >= 0 ? control.entries[control.currentIndex] : null
+        }
+    }
+
+    indicator: Text {
+        x: control.width - width - 9
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2304"
+        font: TextStyles.font("caption")
+        color: ColorTokens.secondaryLabel
+        Accessible.ignored: true
+    }
+
+    background: Rectangle {
+        radius: 6
+        color: Appearance.isDark ? Qt.rgba(1, 1, 1, 0.1) : "white"
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
+                                          : ColorTokens.cardStroke
+    }
+
+    delegate: T.ItemDelegate {
+        id: entry
+        required property var modelData
+        required property int index
+
+        width: ListView.view.width
+        implicitHeight: 26
+        leftPadding: 10
+        rightPadding: 10
+        highlighted: control.highlightedIndex === index
+        Accessible.name: modelData.name
+
+        contentItem: CountryLabel {
+            country: entry.modelData
+            tint: entry.highlighted ? "white" : ColorTokens.label
+        }
+
+        background: Rectangle {
+            radius: 4
+            color: entry.highlighted ? ColorTokens.accent : "transparent"
+        }
+    }
+
+    popup: T.Popup {
+        y: control.height + 2
+        width: Math.max(control.width, 280)
+        implicitHeight: Math.min(list.contentHeight + 8, 360)
+        padding: 4
+
+        contentItem: ListView {
+            id: list
+            objectName: "countryList"
+            clip: true
+            implicitHeight: contentHeight
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: 0
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: ColorTokens.windowBackground
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+        }
+    }
+}

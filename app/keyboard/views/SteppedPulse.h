@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace keystrel {
+
+// An opacity that runs from 1 to `lowOpacity` in `halfPeriod` seconds and back, eased in and out, for as
+// long as it runs, and stands at 1 otherwise. Every pulse of the process steps on one shared timer of 30
+// steps a second: a soft fade of a few tenths of a second looks the same, and a window that only pulses
+// draws a frame for all its pulses together, half as often as the display would.
+class SteppedPulse : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(qreal lowOpacity READ lowOpacity WRITE setLowOpacity NOTIFY settingsChanged)
+    Q_PROPERTY(qreal halfPeriod READ halfPeriod WRITE setHalfPeriod NOTIFY settingsChanged)
+    Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
+
+public:
+    explicit SteppedPulse(QObject* parent = nullptr);
+    ~SteppedPulse() override;
+
+    [[nodiscard]] qreal lowOpacity() const { return lowOpacity_; }
+    void setLowOpacity(qreal opacity);
+    [[nodiscard]] qreal halfPeriod() const { return halfPeriod_; }
+    void setHalfPeriod(qreal seconds);
+    [[nodiscard]] bool isRunning() const { return running_; }
+    void setRunning(bool running);
+    [[nodiscard]] qreal value() const { return value_; }
+    // Starts the pulse again from full opacity.
+    Q_INVOKABLE void restart();
+
+    // The opacity `seconds` after the pulse started.
+    [[nodiscard]] static qreal valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod);
+    // Milliseconds between two steps of every pulse.
+    static constexpr int stepInterval = 33;
+
+signals:
+    void settingsChanged();
+    void runningChanged();
+    void valueChanged();
+
+private:
+    void step();
+    void setValue(qreal value);
+
+    qreal lowOpacity_ = 0.5;
+    qreal halfPeriod_ = 0.3;
+    bool running_ = false;
+    qreal value_ = 1;
+    QElapsedTimer started_;
+};
+
+} // namespace keystrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SteppedPulse.h"
+
+#include <QColor>
+#include <QQuickItem>
+#include <QVariantAnimation>
+
+namespace keystrel {
+
+// The caret of the practice text, an item of its own above the drawn lines: a keystroke moves it and
+// starts at most one short spring, and never repaints the text. It blinks while the run waits for its
+// first keystroke.
+class CanvasCaret : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit CanvasCaret(QQuickItem* parent = nullptr);
+
+    // The caret's frame in its parent's coordinates; a spring carries it there when animated.
+    void moveTo(const QRectF& frame, bool animated);
+    [[nodiscard]] QRectF target() const { return target_; }
+    // 0.35 for a block caret, 1 otherwise; the blink pulses down to half of it.
+    void setBaseOpacity(qreal opacity);
+    [[nodiscard]] qreal baseOpacity() const { return baseOpacity_; }
+    void setBlinking(bool blinking);
+    [[nodiscard]] bool isBlinking() const { return pulse_.isRunning(); }
+    [[nodiscard]] bool isMoving() const { return spring_.state() == QAbstractAnimation::Running; }
+    void setColor(const QColor& color);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    QRectF target_;
+    QColor color_;
+    qreal baseOpacity_ = 1;
+    bool textureChanged_ = true;
+    SteppedPulse pulse_;
+    QVariantAnimation spring_;
+};
+
+} // namespace keystrel

@@ -1,0 +1,721 @@
+#include "TypingTextCanvas.h"
+
+#include "CanvasAccessibility.h"
+#include "CanvasCaret.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Palette.h"
+#include "app/ui/TextStyles.h"
+#include "app/ui/rules/Palette.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+#include <QSGTransformNode>
+#include <QStyleHints>
+#include <algorithm>
+#include <cmath>
+
+namespace keystrel {
+
+namespace {
+
+QFont canvasFont(const QString& family, qreal size) {
+    auto pixels = std::max(1, static_cast<int>(std::lround(size)));
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
+        QFont font(family);
+        font.setPixelSize(pixels);
+        return font;
+    }
+    auto font = TextStyles::systemFont(pixels);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QTextLayout::FormatRange colourRange(int from, int to, const QColor& colour) {
+    QTextLayout::FormatRange range;
+    range.start = from;
+    range.length = to - from;
+    range.format.setForeground(colour);
+    return range;
+}
+
+// The scene graph side of the canvas: the lines under one translation that scrolls them, and while a
+// heatmap fades in, the lines as they were above them.
+class LinesNode : public QSGTransformNode {
+public:
+    LinesNode() {
+        appendChildNode(&current);
+        appendChildNode(&fading);
+    }
+    ~LinesNode() override {
+        removeAllChildNodes();
+        clear(current, currentLines);
+        clear(fading, fadingLines);
+    }
+
+    static void clear(QSGOpacityNode& parent, std::map<int, QSGImageNode*>& nodes) {
+        for (auto& [line, node] : nodes) {
+            parent.removeChildNode(node);
+            delete node;
+        }
+        nodes.clear();
+    }
+
+    QSGOpacityNode current;
+    QSGOpacityNode fading;
+    std::map<int, QSGImageNode*> currentLines;
+    std::map<int, QSGImageNode*> fadingLines;
+};
+
+template <typename Lines>
+void syncLines(QQuickWindow& window, QSGOpacityNode& parent, std::map<int, QSGImageNode*>& nodes,
+               Lines& lines, bool reset) {
+    if (reset) {
+        LinesNode::clear(parent, nodes);
+    }
+    for (auto it = nodes.begin(); it != nodes.end();) {
+        if (!lines.contains(it->first)) {
+            parent.removeChildNode(it->second);
+            delete it->second;
+            it = nodes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [index, line] : lines) {
+        auto& node = nodes[index];
+        if (node && !line.isNew) {
+            continue;
+        }
+        auto isAdded = node == nullptr;
+        if (isAdded) {
+            node = window.createImageNode();
+            node->setOwnsTexture(true);
+        }
+        // The software renderer reads the texture as soon as the node joins the tree.
+        node->setTexture(window.createTextureFromImage(line.image));
+        node->setRect(line.rect);
+        if (isAdded) {
+            parent.appendChildNode(node);
+        }
+        line.isNew = false;
+    }
+}
+
+} // namespace
+
+TypingTextCanvas::TypingTextCanvas(QQuickItem* parent) : QQuickItem(parent), caret_(new CanvasCaret(this)) {
+    setFlag(ItemHasContents);
+    setClip(true);
+    installCanvasAccessibility();
+    caret_->setZ(1);
+    caret_->setColor(Palette::color(ui::ColorToken::caret));
+    scroll_.setDuration(220);
+    scroll_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&scroll_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (scroll_.state() != QAbstractAnimation::Running) {
+            return;
+        }
+        // Whole device pixels keep the glyphs sharp while they move.
+        auto scale = backingScale();
+        setOffset(std::round(value.toReal() * scale) / scale);
+    });
+    connect(&scroll_, &QVariantAnimation::finished, this, [this] { setOffset(targetOffset_); });
+    heatmapTransition_.setDuration(650);
+    QEasingCurve fadeCurve(QEasingCurve::BezierSpline);
+    fadeCurve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.4, 1), QPointF(1, 1));
+    heatmapTransition_.setEasingCurve(fadeCurve);
+    heatmapTransition_.setStartValue(0.0);
+    heatmapTransition_.setEndValue(1.0);
+    connect(&heatmapTransition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        heatmapFade_ = value.toReal();
+        update();
+    });
+    connect(&heatmapTransition_, &QVariantAnimation::finished, this, [this] {
+        fadingLines_.clear();
+        heatmapFade_ = 1;
+        update();
+    });
+    peekTimer_.setSingleShot(true);
+    connect(&peekTimer_, &QTimer::timeout, this, [this] {
+        if (!peekWord_) {
+            showPeek();
+        } else if (hoveredWord_ == peekWord_) {
+            peekWord_.reset();
+            clearHoveredWord();
+        }
+    });
+    connect(Appearance::instance(), &Appearance::changed, this, &TypingTextCanvas::appearanceChanged);
+    relayout();
+}
+
+TypingTextCanvas::~TypingTextCanvas() = default;
+
+void TypingTextCanvas::request() {
+    emit inputsChanged();
+    polish();
+}
+
+void TypingTextCanvas::setText(const QString& text) {
+    if (text != requested_.text) {
+        requested_.text = text;
+        request();
+    }
+}
+
+void TypingTextCanvas::setRightToLeft(bool rightToLeft) {
+    if (rightToLeft != requested_.isRightToLeft) {
+        requested_.isRightToLeft = rightToLeft;
+        request();
+    }
+}
+
+void TypingTextCanvas::setFontSize(qreal size) {
+    if (size != requested_.fontSize) {
+        requested_.fontSize = size;
+        request();
+    }
+}
+
+void TypingTextCanvas::setFontFamily(const QString& family) {
+    if (family != requested_.fontFamily) {
+        requested_.fontFamily = family;
+        request();
+    }
+}
+
+void TypingTextCanvas::setCaretStyle(const QString& style) {
+    if (style != requested_.caretStyle) {
+        requested_.caretStyle = style;
+        request();
+    }
+}
+
+void TypingTextCanvas::setCorrectEnd(int end) {
+    if (end != requested_.correctEnd) {
+        requested_.correctEnd = end;
+        request();
+    }
+}
+
+void TypingTextCanvas::setWrongEnd(int end) {
+    if (end != requested_.wrongEnd) {
+        requested_.wrongEnd = end;
+        request();
+    }
+}
+
+void TypingTextCanvas::setShowsCaret(bool shows) {
+    if (shows != requested_.showsCaret) {
+        requested_.showsCaret = shows;
+        request();
+    }
+}
+
+void TypingTextCanvas::setCaretBlinks(bool blinks) {
+    if (blinks != requested_.caretBlinks) {
+        requested_.caretBlinks = blinks;
+        request();
+    }
+}
+
+void TypingTextCanvas::setHeatmap(const QVariant& analysis) {
+    heatmapInput_ = analysis;
+    std::optional<SessionAnalysis> value;
+    if (analysis.canConvert<SessionAnalysis>()) {
+        value = analysis.value<SessionAnalysis>();
+    }
+    if (value != analysis_) {
+        analysis_ = std::move(value);
+        analysisChanged_ = true;
+        request();
+    }
+}
+
+void TypingTextCanvas::updatePolish() {
+    isPolishing_ = true;
+    applyInputs();
+    paintVisibleLines();
+    isPolishing_ = false;
+}
+
+void TypingTextCanvas::schedulePaint() {
+    if (!isPolishing_) {
+        polish();
+    }
+}
+
+void TypingTextCanvas::applyInputs() {
+    auto textChanged = requested_.text != text_;
+    applyText(requested_.text, requested_.isRightToLeft, requested_.fontSize, requested_.fontFamily);
+    if (laidOutWidth_ != width()) {
+        relayout();
+    }
+    applyCaretStyle(caretStyleNamed(requested_.caretStyle));
+    applyProgress(requested_.correctEnd, requested_.wrongEnd, requested_.showsCaret, requested_.caretBlinks);
+    // The heatmap is built only when the analysis or the text changed, and applied only when it differs.
+    if (analysisChanged_ || textChanged) {
+        analysisChanged_ = false;
+        std::optional<TextHeatmap> heatmap;
+        if (analysis_ && QString::fromStdString(analysis_->text) == text_) {
+            heatmap.emplace(*analysis_);
+        }
+        applyHeatmap(std::move(heatmap));
+    }
+}
+
+void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal fontSize,
+                                 const QString& fontFamily) {
+    if (text == text_ && isRightToLeft == isRightToLeft_ && fontSize == fontSize_ &&
+        fontFamily == fontFamily_) {
+        return;
+    }
+    text_ = text;
+    isRightToLeft_ = isRightToLeft;
+    fontSize_ = fontSize;
+    fontFamily_ = fontFamily;
+    layout_.setText(text, canvasFont(fontFamily, fontSize), fontSize, isRightToLeft);
+    correctEnd_ = 0;
+    wrongEnd_ = 0;
+    heatmap_.reset();
+    setAcceptHoverEvents(false);
+    peekTimer_.stop();
+    peekWord_.reset();
+    clearHoveredWord();
+    scroll_.stop();
+    offset_ = 0;
+    targetOffset_ = 0;
+    relayout();
+    announceCanvasText(*this);
+}
+
+void TypingTextCanvas::applyCaretStyle(CaretStyle style) {
+    if (style == caretStyle_) {
+        return;
+    }
+    caretStyle_ = style;
+    caret_->setBaseOpacity(style == CaretStyle::block ? 0.35 : 1.0);
+    moveCaret(false);
+    updateBlink();
+}
+
+void TypingTextCanvas::applyProgress(int correct, int wrong, bool showsCaret, bool caretBlinks) {
+    wrong = std::clamp(wrong, 0, layout_.length());
+    correct = std::clamp(correct, 0, wrong);
+    if (showsCaret != showsCaret_ || caretBlinks != caretBlinks_) {
+        showsCaret_ = showsCaret;
+        caretBlinks_ = caretBlinks;
+        updateBlink();
+    }
+    if (correct == correctEnd_ && wrong == wrongEnd_) {
+        return;
+    }
+    auto from = std::min({correct, correctEnd_, wrongEnd_, wrong});
+    auto to = std::max({correct, correctEnd_, wrongEnd_, wrong});
+    correctEnd_ = correct;
+    wrongEnd_ = wrong;
+    invalidateLines(from, to);
+    moveCaret(!motionReduced());
+    scrollToCaret(!motionReduced());
+    announceCanvasCursor(*this);
+}
+
+void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {
+    if (heatmap == heatmap_) {
+        return;
+    }
+    auto isNew = !heatmap_ && heatmap;
+    heatmap_ = std::move(heatmap);
+    setAcceptHoverEvents(heatmap_.has_value());
+    peekTimer_.stop();
+    peekWord_.reset();
+    clearHoveredWord();
+    if (isNew && !motionReduced() && isShown()) {
+        // The lines as they were cross-fade into the heatmap.
+        fadingLines_ = lines_;
+        for (auto& [index, line] : fadingLines_) {
+            line.isNew = true;
+        }
+        heatmapFade_ = 0;
+        heatmapTransition_.start();
+    }
+    invalidateAll();
+    if (isNew) {
+        startPeek();
+    }
+}
+
+void TypingTextCanvas::relayout() {
+    laidOutWidth_ = width();
+    layout_.layOut(std::max(1.0, width() - 2 * textInsetSide));
+    lines_.clear();
+    dirtyLines_.clear();
+    nodesReset_ = true;
+    heatmapTransition_.stop();
+    fadingLines_.clear();
+    heatmapFade_ = 1;
+    scroll_.stop();
+    moveCaret(false);
+    scrollToCaret(false);
+    updateEdgeFade();
+    schedulePaint();
+    update();
+}
+
+void TypingTextCanvas::invalidateLines(int from, int to) {
+    if (from >= to) {
+        return;
+    }
+    auto first = layout_.lineAt(from);
+    auto last = layout_.lineAt(to - 1);
+    for (auto line = first; line <= last; ++line) {
+        dirtyLines_.insert(line);
+    }
+    schedulePaint();
+}
+
+void TypingTextCanvas::invalidateAll() {
+    for (int line = 0; line < layout_.lineCount(); ++line) {
+        dirtyLines_.insert(line);
+    }
+    schedulePaint();
+}
+
+void TypingTextCanvas::paintVisibleLines() {
+    // The lines in view and a screen above and below it have pictures; the rest are dropped.
+    auto band = std::max(height(), 1.0);
+    auto [first, last] =
+        layout_.linesBetween(offset_ - band - textInsetTop, offset_ + 2 * band - textInsetTop);
+    std::erase_if(lines_, [&](const auto& entry) { return entry.first < first || entry.first >= last; });
+    auto changed = false;
+    for (int line = first; line < last; ++line) {
+        if (layout_.length() == 0) {
+            break;
+        }
+        if (lines_.contains(line) && !dirtyLines_.contains(line)) {
+            continue;
+        }
+        auto rect = layout_.lineRect(line).translated(0, textInsetTop);
+        lines_[line] = {paintLine(line), QRectF(0, rect.top(), width(), rect.height()), true};
+        ++linePaintCount_;
+        changed = true;
+    }
+    dirtyLines_.clear();
+    if (changed || nodesReset_) {
+        update();
+    }
+}
+
+QImage TypingTextCanvas::paintLine(int line) const {
+    auto rect = layout_.lineRect(line).translated(0, textInsetTop);
+    auto scale = backingScale();
+    QImage image(QSize(std::max(1, static_cast<int>(std::ceil(width() * scale))),
+                       std::max(1, static_cast<int>(std::ceil(rect.height() * scale)))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(0, -rect.top());
+    const QPointF origin(textInsetSide, textInsetTop);
+    const auto from = layout_.lineStart(line);
+    const auto to = layout_.lineEnd(line);
+    const auto top = layout_.lineRect(line).top();
+    auto onThisLine = [&](const QRectF& r) { return r.top() == top; };
+
+    if (correctEnd_ < wrongEnd_ && correctEnd_ < to && wrongEnd_ > from) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::color(ui::ColorToken::typedWrongFill));
+        for (const auto& r : layout_.segmentRects(std::max(correctEnd_, from), std::min(wrongEnd_, to))) {
+            if (onThisLine(r)) {
+                painter.drawRoundedRect(r.translated(origin).adjusted(-1, 0, 1, 0), 4, 4);
+            }
+        }
+    }
+
+    painter.setPen(Palette::color(ui::SystemColor::label));
+    layout_.drawLine(painter, line, origin, colours(from, to));
+
+    QFontMetricsF metrics(canvasFont(fontFamily_, fontSize_));
+    auto underlineY = origin.y() + layout_.baseline(line) + metrics.underlinePos();
+    auto underline = [&](int start, int end, const QColor& colour, qreal thickness, Qt::PenStyle style) {
+        for (const auto& r : layout_.segmentRects(std::max(start, from), std::min(end, to))) {
+            if (!onThisLine(r)) {
+                continue;
+            }
+            QPen pen(colour, thickness, style, Qt::FlatCap);
+            painter.setPen(pen);
+            auto x = r.translated(origin);
+            painter.drawLine(QPointF(x.left(), underlineY), QPointF(x.right(), underlineY));
+        }
+    };
+    auto thin = std::max(1.0, metrics.lineWidth());
+    if (heatmap_) {
+        for (const auto& run : heatmap_->runs) {
+            if (run.isDotted && run.range.location < to && run.range.end() > from) {
+                auto colour =
+                    run.speedRatio
+                        ? toQColor(ui::speedHeatColor(Palette::currentAppearance(), *run.speedRatio))
+                        : Palette::color(ui::SystemColor::label);
+                underline(run.range.location, run.range.end(), colour, thin, Qt::DotLine);
+            }
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::color(ui::ColorToken::heatmapMistake));
+        for (auto position : heatmap_->mistakes) {
+            if (position < from || position >= to || position >= layout_.length()) {
+                continue;
+            }
+            for (const auto& r : layout_.segmentRects(position, position + 1)) {
+                QRectF bar(r.left() + 1, r.top() + layout_.lineHeight() - 1, std::max(r.width() - 2, 3.0),
+                           2.5);
+                painter.drawRoundedRect(bar.translated(origin), 1.25, 1.25);
+            }
+        }
+    } else if (Appearance::instance()->isHighContrast() && correctEnd_ < wrongEnd_) {
+        // High contrast stands for telling wrong characters apart without colour.
+        underline(correctEnd_, wrongEnd_, Palette::color(ui::ColorToken::typedWrong), 2 * thin,
+                  Qt::SolidLine);
+    }
+    return image;
+}
+
+QList<QTextLayout::FormatRange> TypingTextCanvas::colours(int from, int to) const {
+    QList<QTextLayout::FormatRange> ranges;
+    auto add = [&](int start, int end, const QColor& colour) {
+        start = std::max(start, from);
+        end = std::min(end, to);
+        if (start < end) {
+            ranges.append(colourRange(start, end, colour));
+        }
+    };
+    if (heatmap_) {
+        // Typed and wrong colours give way to the heat of each word.
+        for (const auto& run : heatmap_->runs) {
+            if (run.speedRatio) {
+                add(run.range.location, run.range.end(),
+                    toQColor(ui::speedHeatColor(Palette::currentAppearance(), *run.speedRatio)));
+            }
+        }
+        return ranges;
+    }
+    add(0, correctEnd_, Palette::color(ui::ColorToken::typedCorrect));
+    add(correctEnd_, wrongEnd_, Palette::color(ui::ColorToken::typedWrong));
+    return ranges;
+}
+
+QSGNode* TypingTextCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<LinesNode*>(old);
+    if (!node) {
+        node = new LinesNode;
+        nodesReset_ = true;
+    }
+    QMatrix4x4 matrix;
+    matrix.translate(0, static_cast<float>(-offset_));
+    node->setMatrix(matrix);
+    syncLines(*window(), node->current, node->currentLines, lines_, nodesReset_);
+    syncLines(*window(), node->fading, node->fadingLines, fadingLines_, nodesReset_);
+    nodesReset_ = false;
+    node->current.setOpacity(heatmapFade_);
+    node->fading.setOpacity(1 - heatmapFade_);
+    return node;
+}
+
+void TypingTextCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) {
+        // Laid out again before the next frame, together with any new text.
+        schedulePaint();
+    } else if (newGeometry.height() != oldGeometry.height()) {
+        scrollToCaret(false);
+        updateEdgeFade();
+        schedulePaint();
+    }
+}
+
+void TypingTextCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        invalidateAll();
+    }
+}
+
+void TypingTextCanvas::updateBlink() {
+    caret_->setVisible(showsCaret_);
+    caret_->setBlinking(showsCaret_ && caretBlinks_);
+}
+
+QPointF TypingTextCanvas::textOrigin() const {
+    return {textInsetSide, textInsetTop - offset_};
+}
+
+void TypingTextCanvas::moveCaret(bool animated) {
+    caret_->moveTo(caretRect(layout_, wrongEnd_, caretStyle_).translated(textOrigin()),
+                   animated && isShown());
+}
+
+void TypingTextCanvas::scrollToCaret(bool animated) {
+    scrollTo(scrollTarget(layout_, wrongEnd_, height()), animated);
+}
+
+void TypingTextCanvas::scrollTo(qreal offset, bool animated) {
+    if (offset == targetOffset_ && offset == offset_) {
+        return;
+    }
+    targetOffset_ = offset;
+    if (animated && isShown()) {
+        scroll_.stop();
+        scroll_.setStartValue(offset_);
+        scroll_.setEndValue(offset);
+        scroll_.start();
+    } else {
+        scroll_.stop();
+        setOffset(offset);
+    }
+}
+
+void TypingTextCanvas::setOffset(qreal offset) {
+    offset_ = offset;
+    moveCaret(false);
+    updateEdgeFade();
+    schedulePaint();
+    update();
+}
+
+void TypingTextCanvas::updateEdgeFade() {
+    auto fade = edgeFade(height(), layout_.usedHeight(), offset_);
+    if (fade != fade_) {
+        fade_ = fade;
+        emit edgeFadeChanged();
+    }
+}
+
+void TypingTextCanvas::wheelEvent(QWheelEvent* event) {
+    auto largest = largestOffset(layout_.usedHeight(), height());
+    if (!(largest > 0)) {
+        event->ignore();
+        return;
+    }
+    scroll_.stop();
+    qreal delta = 0;
+    if (!event->pixelDelta().isNull()) {
+        delta = event->pixelDelta().y();
+    } else {
+        // A notch of the wheel is 120 units and scrolls the desktop's number of lines.
+        delta = event->angleDelta().y() / 120.0 * QGuiApplication::styleHints()->wheelScrollLines() *
+                layout_.lineHeight();
+    }
+    targetOffset_ = std::clamp(offset_ - delta, 0.0, largest);
+    clearHoveredWord();
+    setOffset(targetOffset_);
+    event->accept();
+}
+
+void TypingTextCanvas::hoverMoveEvent(QHoverEvent* event) {
+    if (!heatmap_) {
+        event->ignore();
+        return;
+    }
+    peekTimer_.stop();
+    peekWord_.reset();
+    auto character = layout_.characterAt(event->position() - textOrigin());
+    if (!character) {
+        clearHoveredWord();
+        return;
+    }
+    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(), [&](const auto& w) {
+        return *character >= w.range.location && *character < w.range.end();
+    });
+    setHoveredWord(word == heatmap_->words.end() ? std::nullopt : std::optional<int>(word->sequence));
+}
+
+void TypingTextCanvas::hoverLeaveEvent(QHoverEvent*) {
+    clearHoveredWord();
+}
+
+void TypingTextCanvas::setHoveredWord(std::optional<int> sequence) {
+    if (!sequence) {
+        clearHoveredWord();
+        return;
+    }
+    if (sequence == hoveredWord_) {
+        return;
+    }
+    hoveredWord_ = sequence;
+    emit hoveredWordChanged();
+    emit hoverWord(*sequence, wordRect(*sequence).value_or(QRectF()));
+}
+
+void TypingTextCanvas::clearHoveredWord() {
+    if (!hoveredWord_) {
+        return;
+    }
+    hoveredWord_.reset();
+    emit hoveredWordChanged();
+    emit hoverWord(-1, QRectF());
+}
+
+std::optional<QRectF> TypingTextCanvas::wordRect(int sequence) const {
+    if (!heatmap_) {
+        return std::nullopt;
+    }
+    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(),
+                             [&](const auto& w) { return w.sequence == sequence; });
+    if (word == heatmap_->words.end()) {
+        return std::nullopt;
+    }
+    QRectF united;
+    for (const auto& r : layout_.segmentRects(word->range.location, word->range.end())) {
+        united = united.isNull() ? r : united.united(r);
+    }
+    if (united.isNull()) {
+        return std::nullopt;
+    }
+    united.setHeight(std::max(united.height(), layout_.lineHeight()));
+    return united.translated(textOrigin());
+}
+
+void TypingTextCanvas::startPeek() {
+    peekWord_.reset();
+    peekTimer_.start(900);
+}
+
+void TypingTextCanvas::showPeek() {
+    if (hoveredWord_ || !heatmap_ || heatmap_->words.empty()) {
+        return;
+    }
+    const auto& words = heatmap_->words;
+    auto chosen = words[std::min<std::size_t>(2, words.size() - 1)].sequence;
+    QRectF visible(0, textInsetTop, width(), std::max(0.0, height() - textInsetTop - textInsetBottom));
+    if (heatmap_->peek) {
+        if (auto rect = wordRect(*heatmap_->peek); rect && visible.contains(*rect)) {
+            chosen = *heatmap_->peek;
+        }
+    }
+    setHoveredWord(chosen);
+    peekWord_ = chosen;
+    peekTimer_.start(1500);
+}
+
+void TypingTextCanvas::appearanceChanged() {
+    caret_->setColor(Palette::color(ui::ColorToken::caret));
+    invalidateAll();
+}
+
+bool TypingTextCanvas::motionReduced() const {
+    return Appearance::instance()->motionReduced();
+}
+
+bool TypingTextCanvas::isShown() const {
+    return window() != nullptr && window()->isVisible() && isVisible();
+}
+
+qreal TypingTextCanvas::backingScale() const {
+    return window() ? window()->effectiveDevicePixelRatio() : 2;
+}
+
+} // namespace keystrel

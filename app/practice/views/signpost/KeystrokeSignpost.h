@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+class QQuickWindow;
+
+namespace keystrel {
+
+// "keystrel.keystroke", off by default: QT_LOGGING_RULES="keystrel.keystroke.info=true" turns it on.
+Q_DECLARE_LOGGING_CATEGORY(keystrokeLog)
+
+// Marks how long the application takes for each keystroke: a "Keystroke" interval from the key press
+// until the main loop is about to wait for the next event, and the time from the key press until the
+// window has shown the frame it caused. Both are lines of the category above; when it is off, a keystroke
+// costs one check of it.
+namespace KeystrokeSignpost {
+
+// Called by the typing field for every key press it accepts; the frame is the next one of `window`.
+void begin(QQuickWindow* window);
+// Ends the open interval; run by the main loop's observer.
+void end();
+// Whether an interval is open, for tests.
+[[nodiscard]] bool isOpen();
+
+// A named interval within a keystroke, such as the model's "Input", on the same category.
+class Interval {
+public:
+    explicit Interval(const char* name);
+    ~Interval();
+    Interval(const Interval&) = delete;
+    Interval& operator=(const Interval&) = delete;
+
+private:
+    const char* name_;
+    qint64 start_ = -1;
+};
+
+} // namespace KeystrokeSignpost
+
+} // namespace keystrel

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// The speed of each keyboard row, its colour ranking the rows from fastest to slowest, with every key of
+// the row shaded by how much it slows the user down within it. The rows keep their left-to-right order
+// in every language.
+WidgetCard {
+    id: root
+
+    // [{ row, title, wpm, rank, keys: [{ id, label, ratio }] }], number row first.
+    property var rows: []
+
+    readonly property var fastest: {
+        let found = null
+        for (const row of rows) {
+            if (row.rank !== null && (found === null || row.wpm > found.wpm))
+                found = row
+        }
+        return found
+    }
+    readonly property var wideIndents: ({ "Number row": 0, "Top row": 6, "Home row": 10, "Bottom row": 16 })
+    readonly property var compactIndents: ({ "Number row": 0, "Top row": 4, "Home row": 8, "Bottom row": 12 })
+
+    function rankColor(rank) {
+        switch (rank) {
+        case 0: return ColorTokens.performanceFull
+        case 1: return ColorTokens.performanceMid
+        case 2: return ColorTokens.performanceMidLow
+        case 3: return ColorTokens.performanceLow
+        }
+        return ColorTokens.keyNeutral
+    }
+    function speedText(row) {
+        return row.wpm === null ? "\u2013" : Number(row.wpm).toLocaleString(Qt.locale(), "f", 0) + " WPM"
+    }
+    // The row's slowest key is shaded strongest and its fastest faintest.
+    function keyFill(ratio, tone) {
+        if (ratio === null)
+            return Qt.rgba(ColorTokens.keyNeutral.r, ColorTokens.keyNeutral.g, ColorTokens.keyNeutral.b, 0.5)
+        const alpha = ratio > 0 ? (220 - 170 * Math.min(ratio, 1)) / 255 : 220 / 255
+        return Qt.rgba(tone.r, tone.g, tone.b, alpha)
+    }
+
+    title: qsTr("Keyboard row speed")
+    description: qsTr("How fast you type on each keyboard row. Row color ranks fastest (green) to slowest (red). Key shading shows which individual keys slow you down within that row.")
+    note: fastest !== null ? qsTr("%1 is your fastest row at %2 WPM").arg(fastest.title).arg(ProgressWords.figure(fastest.wpm)) : ""
+
+    component KeyChips: RowLayout {
+        id: chips
+        property var row
+        property real indent
+        spacing: 3
+        Layout.leftMargin: indent
+        Repeater {
+            model: chips.row.keys
+            Rectangle {
+                required property var modelData
+                objectName: "key-" + modelData.id
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: 1
+                implicitHeight: 26
+                radius: 5
+                color: root.keyFill(modelData.ratio, root.rankColor(chips.row.rank))
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: parent.modelData.label
+                    textFormat: Text.PlainText
+                    font: TextStyles.captionStrong()
+                    color: ColorTokens.label
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.floor(font.pixelSize * 0.65)
+                }
+            }
+        }
+    }
+
+    component RowLine: Item {
+        id: line
+        property var row
+        property bool wide
+        implicitHeight: wide ? wideLine.implicitHeight : compactLine.implicitHeight
+        implicitWidth: wide ? wideLine.implicitWidth : compactLine.implicitWidth
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row.title
+        Accessible.description: row.wpm === null ? ProgressWords.noTestsYet : root.speedText(row)
+
+        RowLayout {
+            id: wideLine
+            visible: line.wide
+            width: line.width
+            spacing: 12
+            Rectangle { width: 4; height: 32; radius: 2.5; color: root.rankColor(line.row.rank) }
+            ColumnLayout {
+                spacing: 0
+                Layout.preferredWidth: 74
+                Layout.maximumWidth: 74
+                Layout.fillWidth: false
+                RoleText { role: "caption"; text: line.row.title; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
+                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
+            }
+            KeyChips { row: line.row; indent: root.wideIndents[line.row.row] || 0; Layout.fillWidth: true }
+        }
+
+        ColumnLayout {
+            id: compactLine
+            visible: !line.wide
+            width: line.width
+            spacing: 4
+            RowLayout {
+                spacing: 8
+                Layout.fillWidth: true
+                Rectangle { width: 4; height: 14; radius: 2.5; color: root.rankColor(line.row.rank) }
+                RoleText { role: "caption"; text: line.row.title; maximumLineCount: 1 }
+                Item { Layout.fillWidth: true }
+                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
+            }
+            KeyChips { row: line.row; indent: root.compactIndents[line.row.row] || 0; Layout.fillWidth: true }
+        }
+    }
+
+    FirstThatFits {
+        objectName: "arrangements"
+        width: parent.width
+        visible: root.fastest !== null
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+
+        ColumnLayout {
+            objectName: "wide"
+            spacing: 12
+            Repeater {
+                model: root.rows
+                RowLine {
+                    required property var modelData
+                    row: modelData
+                    wide: true
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 420
+                }
+            }
+        }
+        ColumnLayout {
+            objectName: "compact"
+            spacing: 12
+            Repeater {
+                model: root.rows
+                RowLine { required property var modelData; row: modelData; wide: false; Layout.fillWidth: true }
+            }
+        }
+    }
+
+    Item {
+        width: parent.width
+        implicitHeight: 180
+        visible: root.fastest === null
+        RoleText {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            role: "bodyStrong"
+            tint: ColorTokens.secondaryLabel
+            text: ProgressWords.noTestsYet
+        }
+    }
+}

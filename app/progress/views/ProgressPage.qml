@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// The progress screen: one scrolling column of cards, all fed by the progress model. Showing the page, and
+// changing the practice language while it shows, loads the model again; a failed load shows a banner with
+// "Retry" above the cards.
+Item {
+    id: root
+
+    property QtObject model
+    // Page width from which the padded content stops growing and is centred.
+    readonly property real maximumContentWidth: 1280
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Progress")
+
+    Component.onCompleted: if (model) model.load()
+    Component.onDestruction: if (model) model.cancelLoad()
+
+    Connections {
+        target: root.model
+        function onLanguageChanged() { root.model.load() }
+    }
+
+    RaceHistorySaveDialog {
+        saver: root.model ? root.model.saver : null
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "scroll"
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        PageEntranceModifier {
+            id: entrance
+            width: scroll.availableWidth
+            implicitHeight: column.implicitHeight + 56
+
+            // The cards rise into place one after another; the modifiers stand apart from the layouts.
+            Item {
+                EntranceModifier { target: weeklyCard; order: 0 }
+                EntranceModifier { target: speedSection.item; order: 1 }
+                EntranceModifier { target: trainingCard; order: 2 }
+                EntranceModifier { target: wordsCard; order: 3 }
+                EntranceModifier { target: charactersCard; order: 4 }
+                EntranceModifier { target: pairsCard; order: 5 }
+                EntranceModifier { target: handsCard; order: 6 }
+                EntranceModifier { target: rowsCard; order: 7 }
+                EntranceModifier { target: historyCard; order: 8 }
+            }
+
+            ColumnLayout {
+                id: column
+                objectName: "sections"
+                x: Math.max(28, (parent.width - root.maximumContentWidth) / 2 + 28)
+                y: 28
+                width: Math.min(parent.width, root.maximumContentWidth) - 56
+                spacing: 20
+
+                ColumnLayout {
+                    spacing: 4
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: pageTitle.text + ", " + subtitle.text + ". " + intro.text
+
+                    RoleText {
+                        id: pageTitle
+                        role: "title"
+                        text: qsTr("Progress")
+                        Accessible.ignored: true
+                    }
+                    RoleText {
+                        id: subtitle
+                        objectName: "languageName"
+                        role: "caption"
+                        text: root.model ? root.model.languageName : ""
+                        Accessible.ignored: true
+                    }
+                    RoleText {
+                        id: intro
+                        role: "body"
+                        tint: ColorTokens.secondaryLabel
+                        text: qsTr("In-depth insights into your typing performance.")
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        Accessible.ignored: true
+                    }
+                }
+
+                Banner {
+                    objectName: "failureBanner"
+                    visible: root.model !== null && root.model.failedToLoad
+                    severity: "error"
+                    title: qsTr("Some of your progress could not be loaded")
+                    Layout.fillWidth: true
+
+                    StandardButtonStyle {
+                        objectName: "retryButton"
+                        text: qsTr("Retry")
+                        onClicked: root.model.reload()
+                    }
+                }
+
+                WeeklyPracticeCard {
+                    id: weeklyCard
+                    model: root.model
+                    Layout.fillWidth: true
+                }
+
+                Loader {
+                    id: speedSection
+                    objectName: "speedSection"
+                    active: root.model !== null && root.model.speed !== null && root.model.speed !== undefined
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: SpeedProgressCards {
+                        width: parent ? parent.width : 0
+                        speed: root.model.speed
+                    }
+                }
+
+                CardGridLayout {
+                    objectName: "widgetGrid"
+                    columns: 2
+                    minColumnWidth: 350
+                    spacing: 20
+                    mirrored: LayoutMirroring.enabled
+                    Layout.fillWidth: true
+
+                    TrainingTimeCard {
+                        id: trainingCard
+                        model: root.model
+                    }
+                    SpeedDropWordsCard {
+                        id: wordsCard
+                        words: root.model ? root.model.wordDrops : []
+                        runs: root.model ? root.model.keystrokeRuns : 0
+                        onPractice: word => root.model.practiceWord(word)
+                    }
+                    DelayDonutCard {
+                        id: charactersCard
+                        kind: "characters"
+                        items: root.model ? root.model.slowestCharacters : []
+                    }
+                    DelayDonutCard {
+                        id: pairsCard
+                        kind: "pairs"
+                        items: root.model ? root.model.slowestPairs : []
+                    }
+                    HandBalanceCard {
+                        id: handsCard
+                        hands: root.model ? root.model.hands : ({ left: 0, right: 0, leftShare: 0, rightShare: 0, balance: "none", difference: 0 })
+                    }
+                    KeyboardRowsCard {
+                        id: rowsCard
+                        rows: root.model ? root.model.rows : []
+                    }
+                }
+
+                RaceHistoryCard {
+                    id: historyCard
+                    model: root.model
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

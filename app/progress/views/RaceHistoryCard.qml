@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// The finished runs of the practice language, ten at a time, with the mode filter and the export.
+CardSurface {
+    id: root
+
+    property QtObject model
+    readonly property var races: model ? model.filteredHistory : []
+    readonly property int shown: model ? Math.min(model.historyShown, races.length) : 0
+
+    kind: "card"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 16
+
+        AdaptiveHeaderRow {
+            spacing: 12
+            mirrored: LayoutMirroring.enabled
+            Layout.fillWidth: true
+
+            RoleText {
+                role: "subtitle"
+                text: qsTr("Race History")
+                Accessible.role: Accessible.Heading
+            }
+            Row {
+                spacing: 8
+                SegmentedControl {
+                    objectName: "filter"
+                    accessibleLabel: qsTr("Races")
+                    options: root.model ? root.model.historyFilters : []
+                    value: root.model ? root.model.historyFilter : "all"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: chosen => root.model.historyFilter = chosen
+                }
+                StandardButtonStyle {
+                    id: exportButton
+                    objectName: "exportButton"
+                    text: qsTr("Export CSV")
+                    enabled: root.shown > 0 && root.model !== null && !root.model.isExportingHistory
+                    anchors.verticalCenter: parent.verticalCenter
+                    topPadding: 4
+                    bottomPadding: 4
+                    leftPadding: 14
+                    rightPadding: 14
+                    font: TextStyles.font("caption")
+                    contentItem: Row {
+                        spacing: 6
+                        SymbolImage {
+                            name: "square.and.arrow.up"
+                            color: ColorTokens.label
+                            width: 12
+                            height: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            text: exportButton.text
+                            font: exportButton.font
+                            color: ColorTokens.label
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Export your tests as CSV")
+                    onClicked: root.model.exportHistory()
+                }
+            }
+        }
+
+        ColumnLayout {
+            visible: root.shown > 0
+            spacing: 8
+            Layout.fillWidth: true
+
+            RaceRows {
+                races: root.races
+                shown: root.shown
+                Layout.fillWidth: true
+            }
+            StandardButtonStyle {
+                objectName: "showMoreButton"
+                visible: root.model !== null && root.model.historyShown < root.races.length
+                text: qsTr("Show More")
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: root.model.showMoreHistory()
+            }
+        }
+
+        Item {
+            visible: root.shown === 0
+            Layout.fillWidth: true
+            Layout.minimumHeight: 120
+            RoleText {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                role: "body"
+                tint: ColorTokens.secondaryLabel
+                text: qsTr("No races yet.")
+            }
+        }
+    }
+}

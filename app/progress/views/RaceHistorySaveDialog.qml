@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The file dialog of the export where the desktop has no file chooser portal: it opens when the saver asks
+// and hands the saver the chosen file, or the cancel.
+FileDialog {
+    id: root
+
+    // The model's SavePanelRaceHistorySaver.
+    property QtObject saver
+    property bool asking: false
+
+    fileMode: FileDialog.SaveFile
+    nameFilters: [qsTr("Comma-separated values (*.csv)")]
+    defaultSuffix: "csv"
+
+    onAccepted: {
+        asking = false
+        saver.chooseFile(selectedFile)
+    }
+    onRejected: {
+        asking = false
+        saver.cancelChoice()
+    }
+
+    // A page that goes away while the dialog asks cancels the save.
+    Component.onDestruction: if (asking && saver) saver.cancelChoice()
+
+    Connections {
+        target: root.saver
+        function onFileDialogRequested(fileName, folder) {
+            root.currentFolder = folder
+            root.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)
+            root.asking = true
+            root.open()
+        }
+    }
+}

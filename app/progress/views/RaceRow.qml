@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// One run on one line (two when narrow): practice or ranked, when, the text, the time and the speed and
+// accuracy. A click opens its six figures below it.
+Item {
+    id: root
+
+    // A race row value (see ProgressValues.h).
+    property var race
+    property bool isBest: false
+    property bool isCurrent: false
+    property bool expanded: false
+
+    implicitHeight: column.implicitHeight + 16
+    implicitWidth: column.implicitWidth + 32
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: isBest ? qsTr("Best run") : qsTr("Run")
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.isCurrent
+        color: Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.1)
+    }
+
+    component Identity: Row {
+        spacing: 12
+        EmojiIcon {
+            emoji: root.race.isOffline ? "laptop" : "globeShowingAmericas"
+            size: "inline"
+            anchors.verticalCenter: parent.verticalCenter
+            HoverHandler { id: emojiHover }
+            ToolTip.visible: emojiHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: root.race.isOffline ? qsTr("Practice") : qsTr("Ranked")
+        }
+        Column {
+            width: Math.max(100, Math.max(dateText.implicitWidth, titleText.implicitWidth))
+            RoleText { id: dateText; role: "caption"; text: root.race.practicedAtText; maximumLineCount: 1 }
+            RoleText { id: titleText; role: "bodyStrong"; text: root.race.textTitle; maximumLineCount: 1 }
+        }
+    }
+
+    component Figures: Row {
+        spacing: 12
+        SymbolImage {
+            visible: root.isBest && Appearance.isHighContrast
+            name: "star.fill"
+            color: ColorTokens.timingFastest
+            width: 14
+            height: 14
+            anchors.verticalCenter: parent.verticalCenter
+            HoverHandler { id: starHover }
+            ToolTip.visible: starHover.hovered
+            ToolTip.text: qsTr("Best run")
+        }
+        RoleText {
+            objectName: "time"
+            role: "subtitle"
+            monospacedDigits: true
+            italic: true
+            tint: root.isBest ? ColorTokens.timingFastest : undefined
+            text: root.race.hasTime ? root.race.timeText : ""
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Row {
+            spacing: 8
+            anchors.verticalCenter: parent.verticalCenter
+            RoleText {
+                role: "body"
+                monospacedDigits: true
+                width: Math.max(60, implicitWidth)
+                horizontalAlignment: Text.AlignRight
+                text: qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm))
+            }
+            Rectangle { width: 1; height: 18; color: ColorTokens.separator }
+            RoleText {
+                role: "body"
+                monospacedDigits: true
+                width: Math.max(44, implicitWidth)
+                horizontalAlignment: Text.AlignLeft
+                text: root.race.accuracyText
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 8
+        width: root.width - 32
+        spacing: 8
+
+        Item {
+            id: label
+            Layout.fillWidth: true
+            implicitHeight: arrangements.implicitHeight
+            Accessible.role: Accessible.Button
+            Accessible.name: root.race.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
+                             + ", " + qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) + ", " + root.race.accuracyText
+            Accessible.onPressAction: root.expanded = !root.expanded
+
+            FirstThatFits {
+                id: arrangements
+                width: parent.width
+
+                RowLayout {
+                    objectName: "wide"
+                    spacing: 12
+                    Chevron {}
+                    Identity {}
+                    Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+                    Figures {}
+                }
+                ColumnLayout {
+                    objectName: "narrow"
+                    spacing: 4
+                    RowLayout { spacing: 12; Chevron {} Identity {} }
+                    RowLayout {
+                        spacing: 12
+                        Layout.leftMargin: 24
+                        Figures {}
+                        Item { Layout.fillWidth: true }
+                    }
+                }
+            }
+
+            TapHandler { onTapped: root.expanded = !root.expanded }
+        }
+
+        RaceDetails {
+            objectName: "details"
+            visible: root.expanded
+            race: root.race
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.topMargin: 0
+        }
+    }
+
+    component Chevron: SymbolImage {
+        width: 12
+        height: 12
+        name: LayoutMirroring.enabled ? "chevron.backward" : "chevron.forward"
+        color: ColorTokens.secondaryLabel
+        rotation: root.expanded ? (LayoutMirroring.enabled ? -90 : 90) : 0
+        Behavior on rotation { SpringAnimation { spring: 4; damping: 0.85 } }
+        Accessible.ignored: true
+    }
+}

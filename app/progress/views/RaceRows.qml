@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// Race rows one under the other with dividers between them, on a surface. The lists show a page of ten
+// at a time, so every shown row is built.
+Rectangle {
+    id: root
+
+    // Race row values (see ProgressValues.h), in order.
+    property var races: []
+    // How many of them to show; all when negative.
+    property int shown: -1
+    // The run marked best by its time (its totalTimeTicks), or -1; the run just typed, or "".
+    property real bestTimeTicks: -1
+    property string currentRaceID: ""
+    property string surface: "inset"
+
+    readonly property var shownRaces: shown < 0 ? races : races.slice(0, shown)
+
+    implicitHeight: list.implicitHeight
+    radius: surface === "card" ? 20 : 10
+    color: surface === "card" ? ColorTokens.cardFill : ColorTokens.cardFillSecondary
+
+    SurfaceBorder { kind: root.surface; z: 1 }
+
+    Column {
+        id: list
+        objectName: "rows"
+        width: parent.width
+
+        Repeater {
+            model: root.shownRaces
+
+        Column {
+            required property var modelData
+            required property int index
+            width: list.width
+
+            RaceRow {
+                width: parent.width
+                race: modelData
+                isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.totalTimeTicks === root.bestTimeTicks
+                isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
+            }
+            Rectangle {
+                visible: index < root.shownRaces.length - 1
+                width: parent.width
+                height: 1
+                color: ColorTokens.separator
+            }
+        }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Progress
+
+// The first card of the progress page: the week's day rings beside (or under) the target panel, with the
+// buttons that step through earlier weeks and back to this one.
+WidgetCard {
+    id: root
+
+    property QtObject model
+    readonly property var weekly: model ? model.weekly : null
+
+    title: qsTr("Weekly practice")
+    description: qsTr("Tests a day against your target: your best day of the 30 before the week, raised whenever you beat it.")
+
+    trailing: PageButtons {
+        previousHelp: qsTr("Previous week")
+        nextHelp: qsTr("Next week")
+        canGoBack: root.model !== null && root.model.canGoToPreviousWeek
+        canGoForward: root.model !== null && root.model.canGoToNextWeek
+        onBack: root.model.moveWeek(-1)
+        onForward: root.model.moveWeek(1)
+    }
+
+    component RingRow: RowLayout {
+        property real ringSize
+        spacing: ringSize >= 48 ? 8 : 4
+
+        Repeater {
+            model: root.weekly ? root.weekly.days : []
+            DayRing {
+                required property var modelData
+                day: modelData
+                ringSize: parent.ringSize
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+            }
+        }
+    }
+
+    component TargetPanel: Rectangle {
+        id: panel
+        property bool tall: true
+        readonly property bool hit: root.weekly !== null && root.weekly.targetHit
+        readonly property string heading: !root.weekly ? ""
+                                        : !root.weekly.isCurrentWeek ? root.weekly.rangeTitle
+                                        : hit ? qsTr("Target hit!") : qsTr("Today's target")
+        readonly property string weekLine: root.weekly ? qsTr("%1 this week").arg(ProgressWords.testCount(root.weekly.weekRuns)) : ""
+
+        implicitWidth: (tall ? tallContent.implicitWidth : compactContent.implicitWidth) + 32
+        implicitHeight: (tall ? tallContent.implicitHeight : compactContent.implicitHeight) + 24
+        radius: 13
+        color: hit ? Qt.rgba(ColorTokens.success.r, ColorTokens.success.g, ColorTokens.success.b, 0.1) : ColorTokens.cardFillSecondary
+        border.width: 1
+        border.color: hit ? Qt.rgba(ColorTokens.success.r, ColorTokens.success.g, ColorTokens.success.b, 0.35) : ColorTokens.cardStroke
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: heading + ", " + targetFigure.text + ", " + weekLine
+
+        RoleText {
+            id: targetFigure
+            visible: false
+            role: "metric"
+            text: root.weekly ? ProgressWords.testCount(root.weekly.target) : ""
+        }
+
+        ColumnLayout {
+            id: tallContent
+            visible: panel.tall
+            x: 16
+            y: 12
+            spacing: 4
+            Eyebrow { text: panel.heading; Accessible.ignored: true }
+            RoleText {
+                objectName: "targetFigure"
+                role: "metric"
+                tint: panel.hit ? ColorTokens.success : ColorTokens.label
+                text: targetFigure.text
+                maximumLineCount: 1
+                Accessible.ignored: true
+            }
+            RoleText {
+                role: "caption"
+                monospacedDigits: true
+                text: panel.weekLine
+                maximumLineCount: 1
+                Accessible.ignored: true
+            }
+        }
+
+        RowLayout {
+            id: compactContent
+            visible: !panel.tall
+            x: 16
+            y: 12
+            width: panel.width - 32
+            spacing: 16
+            ColumnLayout {
+                spacing: 2
+                Eyebrow { text: panel.heading; Accessible.ignored: true }
+                RoleText {
+                    role: "caption"
+                    monospacedDigits: true
+                    text: panel.weekLine
+                    Accessible.ignored: true
+                }
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+            RoleText {
+                role: "metric"
+                tint: panel.hit ? ColorTokens.success : ColorTokens.label
+                text: targetFigure.text
+                maximumLineCount: 1
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    FirstThatFits {
+        id: arrangements
+        objectName: "arrangements"
+        visible: root.weekly !== null
+        width: parent.width
+
+        RowLayout {
+            objectName: "wide"
+            spacing: 20
+            RingRow {
+                ringSize: 54
+                Layout.minimumWidth: 460
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+            TargetPanel { tall: true; Layout.alignment: Qt.AlignVCenter }
+        }
+
+        ColumnLayout {
+            objectName: "medium"
+            spacing: 16
+            TargetPanel { tall: false; Layout.fillWidth: true }
+            RingRow { ringSize: 48; Layout.minimumWidth: 420; Layout.fillWidth: true }
+        }
+
+        ColumnLayout {
+            objectName: "narrow"
+            spacing: 16
+            TargetPanel { tall: false; Layout.fillWidth: true }
+            RingRow { ringSize: 40; Layout.fillWidth: true }
+        }
+    }
+}

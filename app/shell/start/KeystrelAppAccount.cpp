@@ -1,0 +1,77 @@
+#include "KeystrelApp.h"
+#include "app/account/session/AccountModel.h"
+#include "app/account/session/AppSession.h"
+#include "app/practice/session/PracticeModel.h"
+#include "app/shell/links/WebAddresses.h"
+#include "app/shell/notices/NoticesModel.h"
+#include "core/UserFolders.h"
+#include "data/AppDatabase.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(shellLog)
+
+namespace keystrel {
+
+namespace {
+
+// The notices' alerts and announcements through the session.
+class SessionNotices final : public NoticesLoading {
+public:
+    explicit SessionNotices(std::shared_ptr<AuthSession> session) : session_(std::move(session)) {}
+
+    std::vector<ServerAlert> fetchAlerts(std::stop_token stop) override {
+        return session_->fetchAlerts(std::move(stop));
+    }
+    std::vector<ServerAnnouncement> fetchAnnouncements(std::stop_token stop) override {
+        return session_->fetchAnnouncements(std::move(stop));
+    }
+
+private:
+    std::shared_ptr<AuthSession> session_;
+};
+
+} // namespace
+
+std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
+    if (!m_session->isServiceConfigured()) {
+        return nullptr;
+    }
+    return std::make_shared<SessionNotices>(m_session);
+}
+
+void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secrets,
+                               const std::function<std::optional<std::string>(std::string_view)>& secret) {
+    std::optional<ServiceConfiguration> service;
+    if (!m_underTest) {
+        try {
+            service = serviceConfiguration(secrets);
+        } catch (const std::invalid_argument& error) {
+            qCCritical(shellLog).noquote() << QStringLiteral("Reading the service settings failed: %1")
+                                                  .arg(QString::fromUtf8(error.what()));
+        }
+    }
+    if (service) {
+        trustServiceCertificates(*service);
+    }
+    const auto dataFolder = userDataFolder();
+    const std::filesystem::path folder =
+        dataFolder ? *dataFolder / "Keystrel" : std::filesystem::path(QDir::tempPath().toStdString());
+    m_session = makeAppSession(service, *m_preferences, folder, computerGuestProfile(),
+                               APIClient::culture(QLocale().name().toStdString()));
+    m_account = new AccountModel(m_session, m_database->userID(), BackgroundWork{}, false, this);
+    // Ranked races are dealt by the service through the session.
+    m_practice->setRankedDealer(m_session);
+    m_account->onAccountChanged = [this] {
+        m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
+    };
+    const auto page = [&](std::string_view key) {
+        return QVariant(webAddress(secret(key), true).value_or(QUrl()));
+    };
+    m_aboutLinks = {{QStringLiteral("privacyPolicy"), page("PrivacyPolicyURL")},
+                    {QStringLiteral("terms"), page("TermsURL")}};
+}
+
+} // namespace keystrel

@@ -1,0 +1,3 @@
+#include "CustomTextsLog.h"
+
+Q_LOGGING_CATEGORY(customTextsLog, "customTexts")

@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Texts
+
+// The visible texts in one inset list with one selected row. A right click opens the row's menu, a
+// double click practises it, and the Delete key asks before deleting the selected one.
+ListView {
+    id: root
+
+    property CustomTextsModel texts
+    // The page, which holds the selection and the deletion waiting for its answer.
+    property Item page
+
+    // The row's menu, open while it is shown.
+    readonly property alias textMenu: menu
+
+    // The loaded item (of all items, not only the visible ones) that an action names, or null.
+    function loadedItem(id) {
+        return id === "" ? null : root.texts.item(id)
+    }
+
+    function openMenu(id) {
+        const found = loadedItem(id)
+        if (found === null)
+            return
+        menu.item = found
+        menu.popup()
+    }
+
+    function askToDelete(id) {
+        const found = loadedItem(id)
+        if (found !== null)
+            root.page.pendingDeletion = found
+    }
+
+    function symbol(name) {
+        return "qrc:/keystrel/Icons/" + name + ".svg"
+    }
+
+    function moveSelection(step) {
+        const items = root.texts.visibleItems
+        if (items.length === 0)
+            return
+        let index = items.findIndex(candidate => candidate.id === root.page.selection)
+        index = index < 0 ? 0 : Math.max(0, Math.min(items.length - 1, index + step))
+        root.page.selection = items[index].id
+        positionViewAtIndex(index, ListView.Contain)
+    }
+
+    model: root.texts ? root.texts.visibleItems : []
+    clip: true
+    focus: true
+    activeFocusOnTab: true
+    topMargin: 12
+    bottomMargin: 20
+    leftMargin: 20
+    rightMargin: 20
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("My Texts")
+
+    Keys.onDeletePressed: askToDelete(root.page.selection)
+    Keys.onUpPressed: moveSelection(-1)
+    Keys.onDownPressed: moveSelection(1)
+    Keys.onReturnPressed: {
+        if (loadedItem(root.page.selection) !== null)
+            root.texts.practise(root.page.selection)
+    }
+
+    // The inset group the rows sit in.
+    Rectangle {
+        parent: root.contentItem
+        z: -1
+        x: 0
+        y: 0
+        width: root.width - root.leftMargin - root.rightMargin
+        height: root.contentHeight
+        radius: 10
+        color: ColorTokens.cardFill
+        border.width: 1
+        border.color: ColorTokens.cardStroke
+        visible: root.count > 0
+    }
+
+    delegate: Item {
+        id: row
+
+        required property var modelData
+        required property int index
+        readonly property bool selected: root.page.selection === modelData.id
+
+        width: root.width - root.leftMargin - root.rightMargin
+        height: content.implicitHeight + 12 + 16
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: 7
+            color: Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b,
+                           Appearance.isDark ? 0.28 : 0.16)
+            visible: row.selected
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            height: 1
+            color: ColorTokens.separator
+            visible: row.index < root.count - 1
+        }
+
+        // Under the row, whose buttons take their own clicks.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton) {
+                    root.openMenu(row.modelData.id)
+                    return
+                }
+                root.forceActiveFocus()
+                root.page.selection = row.modelData.id
+            }
+            onDoubleClicked: mouse => {
+                if (mouse.button === Qt.LeftButton)
+                    root.texts.practise(row.modelData.id)
+            }
+        }
+
+        CustomTextRow {
+            id: content
+            objectName: "row"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            item: row.modelData
+            onPractice: root.texts.practise(row.modelData.id)
+            onToggleHighlight: root.texts.toggleHighlight(row.modelData.id)
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "textMenu"
+
+        property var item: null
+
+        MenuItem {
+            text: qsTr("Practice")
+            icon.source: root.symbol("play.fill")
+            icon.color: ColorTokens.label
+            onTriggered: root.texts.practise(menu.item.id)
+        }
+        MenuItem {
+            text: menu.item && menu.item.isHighlighted ? qsTr("Remove Highlight") : qsTr("Highlight Text")
+            icon.source: root.symbol(menu.item && menu.item.isHighlighted ? "star.slash" : "star")
+            icon.color: ColorTokens.label
+            onTriggered: root.texts.toggleHighlight(menu.item.id)
+        }
+        MenuItem {
+            text: qsTr("Duplicate Text")
+            icon.source: root.symbol("plus.square.on.square")
+            icon.color: ColorTokens.label
+            onTriggered: root.texts.duplicate(menu.item.id)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: qsTr("Delete…")
+            icon.source: root.symbol("trash")
+            icon.color: ColorTokens.danger
+            palette.windowText: ColorTokens.danger
+            onTriggered: root.page.pendingDeletion = menu.item
+        }
+    }
+}

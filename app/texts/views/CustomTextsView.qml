@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Texts
+
+// The My Texts page: its header with the practice language, the search and "New Text", the content, the
+// editor sheet while the model holds a draft, and the question before a text is deleted.
+PageEntranceModifier {
+    id: root
+
+    property CustomTextsModel model
+    // The id of the selected row's text; empty for none.
+    property string selection: ""
+    // The item whose deletion waits for the user's answer, or null.
+    property var pendingDeletion: null
+
+    isReady: true
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("My Texts")
+
+    // Every appearance loads again, and so does a change of the practice language while the page is shown.
+    Component.onCompleted: model.load()
+    Connections {
+        target: root.model
+        function onLanguageChanged() { root.model.load() }
+    }
+
+    onPendingDeletionChanged: pendingDeletion !== null ? deletionDialog.open() : deletionDialog.close()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 18
+            Layout.bottomMargin: 6
+            spacing: 12
+
+            ColumnLayout {
+                spacing: 0
+
+                RoleText {
+                    role: "titleLarge"
+                    text: qsTr("My Texts")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                RoleText {
+                    objectName: "subtitle"
+                    role: "caption"
+                    text: root.model.languageName
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+
+            SearchField {
+                objectName: "searchField"
+                Layout.preferredWidth: 240
+                Layout.alignment: Qt.AlignVCenter
+                placeholder: qsTr("Search custom texts")
+                text: root.model.searchText
+                onEdited: text => root.model.searchText = text
+            }
+
+            LabelledButton {
+                objectName: "newTextButton"
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("New Text")
+                symbol: "plus"
+                onClicked: root.model.newDraft()
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Write a new custom text (%1)").arg(CustomTextFormat.newTextShortcut)
+                ToolTip.delay: 600
+            }
+        }
+
+        CustomTextsContent {
+            id: pageContent
+            objectName: "pageContent"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.model
+            page: root
+        }
+    }
+
+    // The editor of the model's draft: each new draft gets a fresh editor.
+    Popup {
+        id: editorSheet
+        objectName: "editorSheet"
+
+        readonly property string draftID: root.model.draft ? root.model.draft.id : ""
+
+        parent: Overlay.overlay
+        modal: true
+        focus: true
+        padding: 0
+        // The sheet is at least 540 points high.
+        height: Math.max(540, implicitHeight)
+        // Cancel, Escape and a save end the edit; the editor answers Escape itself.
+        closePolicy: Popup.NoAutoClose
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.max(12, Math.round((parent.height - height) / 3)) : 0
+
+        onDraftIDChanged: {
+            editor.active = false
+            if (draftID !== "") {
+                editor.active = true
+                open()
+            } else {
+                close()
+            }
+        }
+        Component.onCompleted: if (draftID !== "") { editor.active = true; open() }
+        onClosed: pageContent.focusList()
+
+        background: SheetBackground {}
+
+        contentItem: Loader {
+            id: editor
+            active: false
+            focus: true
+            sourceComponent: CustomTextEditor {
+                objectName: "customTextEditor"
+                model: root.model
+            }
+        }
+    }
+
+    Popup {
+        id: deletionDialog
+        objectName: "deletionDialog"
+
+        parent: Overlay.overlay
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 3) : 0
+        // Closed in any way, the question is answered.
+        onClosed: {
+            root.pendingDeletion = null
+            pageContent.focusList()
+        }
+
+        background: SheetBackground {}
+
+        contentItem: DialogScaffold {
+            objectName: "deletionScaffold"
+            visible: deletionDialog.visible
+            title: root.pendingDeletion ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""
+            message: qsTr("Your runs of it stay in your stats.")
+            cancelTitle: qsTr("Cancel")
+            primaryTitle: qsTr("Delete")
+            primaryRole: "destructive"
+            onCancel: root.pendingDeletion = null
+            onPrimary: {
+                const pending = root.pendingDeletion
+                root.pendingDeletion = null
+                root.model.remove(pending.id)
+            }
+        }
+    }
+}

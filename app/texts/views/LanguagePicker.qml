@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls as QQC
+import Keystrel.UI
+
+// The editor's language: a pop-up list of the practice languages by their names; `chosen` reports a pick.
+QQC.ComboBox {
+    id: root
+
+    // Maps with code and name, in the order shown.
+    property var languages: []
+    property string code
+
+    signal chosen(string code)
+
+    model: languages
+    textRole: "name"
+    valueRole: "code"
+    font: TextStyles.font("body")
+    // Read again once the list is filled.
+    currentIndex: count > 0 ? indexOfValue(code) : -1
+    implicitWidth: 170
+    leftPadding: 10
+    rightPadding: 28
+    Accessible.name: qsTr("Language")
+    onActivated: root.chosen(currentValue)
+
+    background: Rectangle {
+        implicitHeight: 30
+        radius: 6
+        color: root.down ? ColorTokens.cardFillSecondary : ColorTokens.panelFill
+        border.width: root.visualFocus ? 2 : 1
+        border.color: root.visualFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
+                                       : ColorTokens.cardStroke
+    }
+
+    contentItem: Text {
+        text: root.displayText
+        font: root.font
+        color: ColorTokens.label
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+    }
+
+    indicator: SymbolImage {
+        x: root.mirrored ? 10 : root.width - width - 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12
+        height: 12
+        name: "chevron.down"
+        color: ColorTokens.secondaryLabel
+    }
+
+    delegate: QQC.ItemDelegate {
+        required property var modelData
+        required property int index
+
+        width: root.popup.width
+        highlighted: root.highlightedIndex === index
+        contentItem: Text {
+            text: modelData.name
+            font: root.font
+            color: ColorTokens.label
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: parent.highlighted ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.18)
+                                      : "transparent"
+        }
+    }
+
+    popup: QQC.Popup {
+        y: root.height + 2
+        width: root.width
+        padding: 4
+        implicitHeight: contentItem.implicitHeight + 8
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+        }
+        background: SheetBackground {
+            radius: 8
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs a window under its own Xvfb and measures what it costs: the CPU it takes while it waits, the CPU
+# each keystroke takes above that, and (with QT_LOGGING_RULES="keystrel.keystroke.info=true") the time
+# from each key press to the frame it showed. Optionally sets an XKB layout first, types text or keys
+# with xdotool, and saves a screenshot.
+#
+#   bench/xvfb_typing.sh [--layout de] [--idle 20] [--type TEXT] [--keys "dead_acute e"] [--rate 5]
+#                        [--size 1300x840] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
+#
+# --rate is keys per second. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
+# setxkbmap and, for --shot, ImageMagick's import.
+set -u
+layout="" idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --layout) layout=$2; shift 2 ;;
+    --idle) idle=$2; shift 2 ;;
+    --type) text=$2; shift 2 ;;
+    --keys) keys=$2; shift 2 ;;
+    --rate) rate=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    --shot) shot=$2; shift 2 ;;
+    --wait) wait_s=$2; shift 2 ;;
+    --log) keep_log=$2; shift 2 ;;
+    --) shift; break ;;
+    *) echo "xvfb_typing: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: xvfb_typing.sh [options] -- COMMAND..." >&2; exit 2; }
+
+app=""
+log=$(mktemp)
+display=$(mktemp)
+# Xvfb picks a free display itself and writes its number, so that runs side by side never share one.
+Xvfb -displayfd 1 -screen 0 ${size}x24 >"$display" 2>/dev/null & xvfb=$!
+trap '[ -n "$app" ] && kill $app 2>/dev/null; sleep 0.3; [ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$log" "$display"' EXIT
+for _ in $(seq 50); do [ -s "$display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$display")
+[ -n "$layout" ] && setxkbmap -layout "$layout"
+LP_NUM_THREADS=${LP_NUM_THREADS:-2} LANG=${LANG:-C.UTF-8} "$@" >"$log" 2>&1 & app=$!
+sleep "$wait_s"
+kill -0 $app 2>/dev/null || { echo "xvfb_typing: the command exited early:" >&2; cat "$log" >&2; exit 1; }
+# Xvfb runs no window manager: give the window the input focus as one would, so that it is the active one.
+for window in $(xdotool search --onlyvisible --pid $app 2>/dev/null); do xdotool windowfocus "$window"; done
+sleep 0.3
+
+ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
+hz=$(getconf CLK_TCK)
+idle_rate=0
+if [ "$idle" != 0 ]; then
+  t0=$(ticks); sleep "$idle"; t1=$(ticks)
+  idle_rate=$(echo "scale=6; ($t1 - $t0) / $hz / $idle" | bc)
+  echo "waiting: $(echo "scale=1; 100 * $idle_rate / 1" | bc) % of a core"
+fi
+
+delay=$(echo "scale=0; 1000 / $rate" | bc)
+if [ -n "$text" ] || [ -n "$keys" ]; then
+  start=$(date +%s.%N); t0=$(ticks)
+  [ -n "$text" ] && xdotool type --delay "$delay" "$text"
+  [ -n "$keys" ] && xdotool key --delay "$delay" $keys
+  sleep 0.5
+  t1=$(ticks); end=$(date +%s.%N)
+  count=$(( ${#text} + $(echo $keys | wc -w) ))
+  busy=$(echo "scale=6; ($t1 - $t0) / $hz - $idle_rate * ($end - $start)" | bc)
+  echo "typing: $count keys, $(echo "scale=2; 1000 * $busy / $count" | bc) ms of CPU per key above waiting"
+fi
+
+frames=$(grep -o 'frame: [0-9.]*' "$log" | awk '{print $2}' | sort -n)
+if [ -n "$frames" ]; then
+  n=$(echo "$frames" | wc -l)
+  p50=$(echo "$frames" | awk -v n="$n" 'NR == int((n + 1) / 2)')
+  p99=$(echo "$frames" | awk -v n="$n" 'NR == int(n * 0.99 + 0.999)')
+  echo "key press to frame shown: $n frames, median $p50 ms, p99 $p99 ms"
+fi
+[ -n "$shot" ] && import -window root "$shot" && echo "$shot"
+[ -n "$keep_log" ] && cp "$log" "$keep_log"
+exit 0

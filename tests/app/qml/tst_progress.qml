@@ -1,0 +1,249 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Progress
+
+// The progress page's cards over plain values, as the progress model hands them over.
+Item {
+    id: root
+    width: 1200
+    height: 1000
+
+    function day(key, runs, target, state) {
+        return { key: key, runs: runs, target: target, state: state, weekday: "Mon", weekdayName: "Monday" }
+    }
+    function week(targetHit, isCurrentWeek) {
+        const days = []
+        for (let i = 0; i < 7; ++i)
+            days.push(day(i, i === 2 ? 12 : 1, 10, i < 3 ? "past" : i === 3 ? "today" : "upcoming"))
+        return { weekStart: 0, isCurrentWeek: isCurrentWeek, target: 10, targetHit: targetHit, weekRuns: 18,
+                 rangeTitle: "Feb 24 – Mar 2", days: days }
+    }
+    function row(name, wpm, rank, ratios) {
+        return { row: name, title: name, wpm: wpm, rank: rank,
+                 keys: ratios.map((ratio, index) => ({ id: name + index, label: "k", ratio: ratio })) }
+    }
+    function trainingDay(counts) {
+        const labels = ["12-2 AM", "2-4 AM", "4-6 AM", "6-8 AM", "8-10 AM", "10 AM-12 PM", "12-2 PM", "2-4 PM",
+                        "4-6 PM", "6-8 PM", "8-10 PM", "10 PM-12 AM"]
+        return { day: 0, title: "Thursday, Mar 6", runs: counts.reduce((a, b) => a + b, 0), durationText: "4m",
+                 counts: counts, slotLabels: labels }
+    }
+    function race(index) {
+        return { id: "race" + index, isOffline: index % 2 === 0, textTitle: "Text " + index, wpm: 60, cpm: 300,
+                 topWpm: 70, minWpm: 40, accuracyText: "97%", accuracyDetailText: "97.35%", hasTime: index !== 1,
+                 totalTimeTicks: 600000000, timeText: "01:00.000", practicedAtText: "yesterday" }
+    }
+
+    // The model's properties that the cards read, set by each test.
+    Component {
+        id: modelStub
+        QtObject {
+            property var weekly: null
+            property bool canGoToPreviousWeek: false
+            readonly property bool canGoToNextWeek: weekly !== null && !weekly.isCurrentWeek
+            property var trainingDay: null
+            property bool canGoToPreviousDay: false
+            property bool canGoToNextDay: false
+            property var filteredHistory: []
+            property int historyShown: 10
+            property bool isExportingHistory: false
+            property string historyFilter: "all"
+            property var historyFilters: [{ title: "All", value: "all" }, { title: "Ranked", value: "ranked" }]
+            property var moves: []
+            function moveWeek(by) { moves.push(by) }
+            function moveDay(by) { moves.push(by) }
+            function showMoreHistory() { historyShown += 10 }
+            function exportHistory() {}
+        }
+    }
+    Component { id: weeklyCard; WeeklyPracticeCard {} }
+    Component { id: trainingCard; TrainingTimeCard { width: 560 } }
+    Component { id: rowsCard; KeyboardRowsCard {} }
+    Component { id: handsCard; HandBalanceCard { width: 500 } }
+    Component { id: donutCard; DelayDonutCard {} }
+    Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
+    Component { id: historyCard; RaceHistoryCard { width: 900 } }
+    Component { id: dayRing; DayRing { width: 60 } }
+
+    TestCase {
+        name: "ProgressCards"
+        when: windowShown
+
+        function shownArrangement(card) {
+            const arrangements = findChild(card, "arrangements")
+            for (let i = 0; i < arrangements.children.length; ++i) {
+                if (arrangements.children[i].visible)
+                    return arrangements.children[i].objectName
+            }
+            return ""
+        }
+
+        function test_theWeekNarrowsInSteps() {
+            const model = createTemporaryObject(modelStub, root, { weekly: week(false, true) })
+            for (const [width, shown] of [[900, "wide"], [520, "medium"], [380, "narrow"]]) {
+                const card = createTemporaryObject(weeklyCard, root, { model: model, width: width })
+                waitForRendering(card)
+                compare(shownArrangement(card), shown, "width " + width)
+            }
+            const nothing = createTemporaryObject(weeklyCard, root, { model: createTemporaryObject(modelStub, root), width: 900 })
+            verify(!findChild(nothing, "arrangements").visible)
+            verify(!findChild(nothing, "nextButton").enabled)
+        }
+
+        function test_aDayRingSpeaksItsCountAgainstItsTarget() {
+            const ring = createTemporaryObject(dayRing, root, { day: day(0, 3, 10, "upcoming") })
+            compare(ring.Accessible.name, "Monday")
+            compare(ring.Accessible.description, "3 tests of 10")
+            compare(findChild(ring, "ring").opacity, 0.45)
+            const full = createTemporaryObject(dayRing, root, { day: day(0, 12, 10, "today") })
+            compare(full.fraction, 1)
+            verify(findChild(full, "arc").visible)
+            const noTarget = createTemporaryObject(dayRing, root, { day: day(0, 1, 0, "past") })
+            verify(!findChild(noTarget, "arc").visible)
+            compare(findChild(createTemporaryObject(dayRing, root, { day: day(0, 1, 10, "past") }), "count").text, "1 test")
+            compare(findChild(createTemporaryObject(dayRing, root, { day: day(0, 0, 10, "past") }), "count").text, "0 tests")
+        }
+
+        function test_theTrainingDaysBarsAreShadedAndSpoken() {
+            const counts = [0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1]
+            const model = createTemporaryObject(modelStub, root, { trainingDay: trainingDay(counts), canGoToNextDay: true })
+            const card = createTemporaryObject(trainingCard, root, { model: model })
+            const chart = findChild(card, "slotsChart")
+            compare(chart.Accessible.description, "12-2 PM: 3 tests, 10 PM-12 AM: 1 test")
+            compare(chart.bars[6].color, ColorTokens.performanceColor(1))
+            compare(chart.bars[11].color, ColorTokens.performanceColor(1 / 3))
+            compare(chart.bars[1].categoryLabel, "")
+            compare(chart.bars[2].categoryLabel, "4-6 AM")
+            verify(!findChild(card, "emptyDay").visible)
+            mouseClick(findChild(card, "nextButton"))
+            compare(model.moves, [1])
+
+            const empty = createTemporaryObject(trainingCard, root, { model: createTemporaryObject(modelStub, root, { trainingDay: trainingDay([0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]) }) })
+            verify(findChild(empty, "emptyDay").visible)
+            compare(findChild(empty, "slotsChart").Accessible.description, "")
+        }
+
+        function test_rowsAreRankedAndKeysShadedLeftToRight() {
+            const rows = [row("Number row", null, null, [null, null]), row("Top row", 60, 0, [0, 1, null]),
+                          row("Home row", 60, 1, [0.5, 2])]
+            const card = createTemporaryObject(rowsCard, root, { rows: rows, width: 600 })
+            waitForRendering(card)
+            compare(card.note, "Top row is your fastest row at 60 WPM")
+            compare(card.rankColor(0), ColorTokens.performanceFull)
+            compare(card.rankColor(null), ColorTokens.keyNeutral)
+            const tone = ColorTokens.performanceFull
+            fuzzyCompare(card.keyFill(0, tone).a, 220 / 255, 0.01)
+            fuzzyCompare(card.keyFill(1, tone).a, 50 / 255, 0.01)
+            fuzzyCompare(card.keyFill(2, tone).a, 50 / 255, 0.01)
+            fuzzyCompare(card.keyFill(null, tone).a, 0.5, 0.01)
+            compare(shownArrangement(card), "wide")
+
+            const narrow = createTemporaryObject(rowsCard, root, { rows: rows, width: 380 })
+            waitForRendering(narrow)
+            compare(shownArrangement(narrow), "compact")
+
+            const unranked = createTemporaryObject(rowsCard, root, { rows: [row("Top row", null, null, [null])], width: 600 })
+            compare(unranked.note, "")
+            verify(findChild(unranked, "emptyState").visible)
+        }
+
+        function test_rowsAndHandsStayLeftToRightInRightToLeftLayouts() {
+            const rows = createTemporaryObject(rowsCard, root, { rows: [row("Top row", 60, 0, [0, 1])], width: 600 })
+            rows.LayoutMirroring.enabled = true
+            rows.LayoutMirroring.childrenInherit = true
+            waitForRendering(rows)
+            const first = findChild(rows, "key-Top row0")
+            const second = findChild(rows, "key-Top row1")
+            verify(first.mapToItem(rows, 0, 0).x < second.mapToItem(rows, 0, 0).x)
+
+            const hands = createTemporaryObject(handsCard, root, { hands: { left: 40, right: 46, leftShare: 0.46, rightShare: 0.54, balance: "right", difference: 6 } })
+            hands.LayoutMirroring.enabled = true
+            hands.LayoutMirroring.childrenInherit = true
+            waitForRendering(hands)
+            verify(findChild(hands, "leftFill").mapToItem(hands, 0, 0).x < findChild(hands, "rightFill").mapToItem(hands, 0, 0).x)
+        }
+
+        function test_theHandsNoteNamesTheFasterHand() {
+            const cases = [
+                [{ left: 41, right: 42, leftShare: 0.498, rightShare: 0.502, balance: "balanced", difference: 0 }, "Your hands are balanced."],
+                [{ left: 40, right: 46, leftShare: 0.46, rightShare: 0.54, balance: "right", difference: 6 }, "Your right hand is 6 WPM faster than your left hand."],
+                [{ left: 0, right: 0, leftShare: 0, rightShare: 0, balance: "none", difference: 0 }, ""]
+            ]
+            for (const [hands, note] of cases) {
+                const card = createTemporaryObject(handsCard, root, { hands: hands })
+                compare(card.note, note)
+                compare(findChild(card, "balanceBar").visible, hands.balance !== "none")
+                compare(findChild(card, "emptyState").visible, hands.balance === "none")
+            }
+        }
+
+        function test_theDonutCardsNoteAndSpokenValue() {
+            const items = [{ label: "E", value: 182.4, rounded: 182 }, { label: "T", value: 160, rounded: 160 }]
+            const card = createTemporaryObject(donutCard, root, { kind: "characters", items: items, width: 500 })
+            waitForRendering(card)
+            compare(card.note, "E is dropping your speed the most at 182 ms per keystroke.")
+            compare(findChild(card, "arrangements").Accessible.description, "E: 182 ms, T: 160 ms")
+            compare(shownArrangement(card), "wide")
+            const narrow = createTemporaryObject(donutCard, root, { kind: "pairs", items: items, width: 300 })
+            waitForRendering(narrow)
+            compare(shownArrangement(narrow), "narrow")
+
+            const slowestIsZero = createTemporaryObject(donutCard, root, { kind: "pairs", items: [{ label: "TH", value: 0, rounded: 0 }] })
+            compare(slowestIsZero.note, "Complete practice sessions to see your slowest character pairs")
+            verify(findChild(slowestIsZero, "arrangements").visible)
+            const none = createTemporaryObject(donutCard, root, { kind: "characters", items: [] })
+            verify(findChild(none, "emptyState").visible)
+        }
+
+        function test_theWordsCardChartsFiveAndListsAll() {
+            const words = []
+            for (let i = 0; i < 7; ++i)
+                words.push({ word: "word" + i, drop: 12 - i, seen: 3 })
+            const card = createTemporaryObject(wordsCard, root, { words: words, runs: 15 })
+            const chart = findChild(card, "wordsChart")
+            compare(chart.bars.length, 5)
+            compare(chart.bars[0].valueText, "12 WPM slower")
+            compare(chart.Accessible.description.split(", ")[0], "word0: 12 WPM")
+            compare(card.note, "\"word0\" is dropping your speed the most at 12 WPM.")
+            let practised = ""
+            card.practice.connect(word => practised = word)
+            mouseClick(findChild(card, "showMoreButton"))
+            tryCompare(findChild(card, "wordsPopover"), "opened", true)
+            const rows = findChild(card, "wordRows")
+            compare(rows.count, 7)
+            mouseClick(findChild(rows.itemAtIndex(0), "practiceButton"))
+            compare(practised, "word0")
+            compare(card.showsAll, false)
+
+            const none = createTemporaryObject(wordsCard, root, { words: [] })
+            verify(!findChild(none, "showMoreButton").visible)
+            verify(findChild(none, "emptyState").visible)
+        }
+
+        function test_theHistoryPagesByTenAndExportsOnlyRows() {
+            const races = []
+            for (let i = 0; i < 11; ++i)
+                races.push(race(i))
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: races })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            compare(card.shown, 10)
+            verify(findChild(card, "exportButton").enabled)
+            const more = findChild(card, "showMoreButton")
+            verify(more.visible)
+            mouseClick(more)
+            compare(card.shown, 11)
+            verify(!more.visible)
+
+            model.filteredHistory = races.slice(0, 10)
+            model.historyShown = 10
+            verify(!more.visible)
+            model.isExportingHistory = true
+            verify(!findChild(card, "exportButton").enabled)
+
+            const empty = createTemporaryObject(historyCard, root, { model: createTemporaryObject(modelStub, root) })
+            verify(findChild(empty, "emptyState").visible)
+            verify(!findChild(empty, "exportButton").enabled)
+        }
+    }
+}

@@ -1,0 +1,231 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Texts
+import Keystrel.TextsFixtures
+
+// The My Texts page, its rows and its editor sheet over models with in-memory databases.
+Item {
+    id: root
+    width: 1100
+    height: 760
+
+    Component { id: pageComponent; CustomTextsView { anchors.fill: parent } }
+    Component { id: rowComponent; CustomTextRow { width: 800 } }
+
+    function findAll(item, name, found) {
+        found = found || []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === name)
+                found.push(child)
+            findAll(child, name, found)
+        }
+        return found
+    }
+
+    function find(item, name) {
+        return findAll(item, name)[0] || null
+    }
+
+    function text(title, extra) {
+        return Object.assign({ title: title, content: "one two three four five" }, extra || {})
+    }
+
+    function openPage(test, texts, language) {
+        const model = TextsFixtures.makeModel(texts, language || "en")
+        const page = test.createTemporaryObject(pageComponent, root, { model: model })
+        test.waitForRendering(page)
+        return page
+    }
+
+    function shownContent(page) {
+        return find(page, "pageContent").shown
+    }
+
+    TestCase {
+        name: "MyTextsPage"
+        when: windowShown
+
+        function test_choosesTheFailureTheEmptyStateTheSearchOrTheList() {
+            let page = openPage(this, [])
+            compare(shownContent(page), "empty")
+            page.model.searchText = "anything"
+            compare(shownContent(page), "empty")
+            verify(find(page, "emptyView").description.indexOf("typed in English.") > 0)
+
+            page = openPage(this, [text("Morning pages"), text("Evening notes")])
+            compare(shownContent(page), "list")
+            page.model.searchText = "   "
+            compare(shownContent(page), "list")
+            compare(find(page, "list").count, 2)
+            page.model.searchText = " zebra "
+            compare(shownContent(page), "noResults")
+            compare(find(page, "noResultsView").title, "No Results for “ zebra ”")
+
+            TextsFixtures.breakTextReads()
+            page.model.load()
+            compare(shownContent(page), "failure")
+            verify(page.model.items.length === 2)
+            verify(find(page, "retryButton").visible)
+        }
+
+        function test_theMenuNeedsARowAndNamesItsHighlight() {
+            const page = openPage(this, [text("Starred", { highlighted: true })])
+            const list = find(page, "list")
+            mouseClick(list, list.width / 2, list.height - 20, Qt.RightButton)
+            verify(!list.textMenu.visible)
+            mouseClick(find(list, "row"), 200, 10, Qt.RightButton)
+            tryVerify(() => list.textMenu.opened)
+            compare(list.textMenu.item.title, "Starred")
+            compare(list.textMenu.itemAt(1).text, "Remove Highlight")
+            compare(list.textMenu.itemAt(1).icon.source, "qrc:/keystrel/Icons/star.slash.svg")
+            list.textMenu.close()
+        }
+
+        function test_theDeleteKeyAsksAboutTheSelectedTextOnly() {
+            const page = openPage(this, [text("Doomed"), text("Kept", { ageHours: 2 })])
+            const list = find(page, "list")
+            list.forceActiveFocus()
+            keyClick(Qt.Key_Delete)
+            compare(page.pendingDeletion, null)
+
+            mouseClick(findAll(list, "row")[0], 300, 30)
+            compare(page.selection, page.model.items[0].id)
+            keyClick(Qt.Key_Delete)
+            compare(page.pendingDeletion.title, "Doomed")
+            const dialog = findAll(Overlay.overlay, "deletionScaffold")[0]
+            compare(dialog.title, "Delete “Doomed”?")
+            keyClick(Qt.Key_Escape)
+            verify(list.activeFocus)
+            compare(page.pendingDeletion, null)
+            compare(page.model.items.length, 2)
+
+            keyClick(Qt.Key_Delete)
+            mouseClick(find(dialog, "primaryButton"))
+            compare(page.pendingDeletion, null)
+            compare(page.model.items.map(item => item.title), ["Kept"])
+        }
+
+        function test_aDoubleClickPractisesTheRow() {
+            const page = openPage(this, [text("Practise me")])
+            mouseDoubleClickSequence(find(find(page, "list"), "row"), 300, 30)
+            compare(TextsFixtures.screens(), ["practice"])
+        }
+
+        function test_newTextOpensAnEmptyEditorInThePracticeLanguageFocusedOnTheTitle() {
+            const page = openPage(this, [], "de")
+            mouseClick(find(page, "newTextButton"))
+            compare(page.model.draft.languageCode, "de")
+            const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
+            verify(state !== undefined)
+            const title = findAll(Overlay.overlay, "titleField")[0]
+            tryVerify(() => title.activeFocus)
+            compare(findAll(Overlay.overlay, "languagePicker")[0].currentText, "German")
+
+            keyClick(Qt.Key_Escape)
+            compare(page.model.draft, null)
+            compare(page.model.items.length, 0)
+        }
+
+        function test_ctrlReturnCreatesAndReturnStartsANewLine() {
+            const page = openPage(this, [])
+            page.model.practiceAfterCreation = false
+            page.model.newDraft()
+            const title = findAll(Overlay.overlay, "titleField")[0]
+            tryVerify(() => title.activeFocus)
+            for (const key of "note")
+                keyClick(key)
+            const area = findAll(Overlay.overlay, "contentArea")[0]
+            const editor = findAll(area, "editor")[0]
+            editor.forceActiveFocus()
+            editor.insert(0, "one two three four")
+            keyClick(Qt.Key_Return)
+            editor.insert(editor.length, "five six")
+            compare(editor.text, "one two three four\nfive six")
+            verify(page.model.draft !== null)
+            keyClick(Qt.Key_Return, Qt.ControlModifier)
+            compare(page.model.draft, null)
+            compare(page.model.items.map(item => item.title), ["note"])
+        }
+    }
+
+    TestCase {
+        name: "CustomTextEditor"
+        when: windowShown
+
+        function test_theCountsRowTurnsToTheDangerColourPastTheLimit() {
+            const page = openPage(this, [])
+            page.model.newDraft()
+            const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
+            const count = findAll(Overlay.overlay, "lengthCount")[0]
+            state.content = "word ".repeat(1000)
+            compare(count.text, "5,000 / 5,000")
+            compare(String(count.color), String(ColorTokens.secondaryLabel))
+            state.content = "word ".repeat(1000) + "x"
+            compare(count.text, "5,001 / 5,000")
+            compare(String(count.color), String(ColorTokens.danger))
+            compare(findAll(Overlay.overlay, "wordCount")[0].text, "Words: 1,001")
+        }
+
+        function test_theLeftOutWarningTakesTheSingularForOneCharacter() {
+            const page = openPage(this, [])
+            page.model.newDraft()
+            const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
+            const banner = findAll(Overlay.overlay, "leftOutBanner")[0]
+            verify(!banner.visible)
+            state.content = "one ß two"
+            verify(banner.visible)
+            compare(banner.message, "The English keyboard can't type ß, so it is removed when the text is saved.")
+            state.content = "one ß two ä"
+            compare(banner.message, "The English keyboard can't type ß ä, so they are removed when the text is saved.")
+        }
+    }
+
+    TestCase {
+        name: "CustomTextRow"
+        when: windowShown
+
+        function item(extra) {
+            return Object.assign({
+                id: "0", title: "A title", content: "Some content", languageCode: "en", isRightToLeft: false,
+                totalWords: 1234, createdAt: new Date(), isHighlighted: false, runs: 0, bestWpm: null, lastWpm: null
+            }, extra)
+        }
+
+        function figures(row) {
+            return findAll(row, "figure").map(figure => figure.text)
+        }
+
+        function test_showsTheFiguresWithADashForSpeedsNeverRun() {
+            let row = createTemporaryObject(rowComponent, root, { item: item({}) })
+            compare(figures(row), ["1,234", "–", "–", "0"])
+            row = createTemporaryObject(rowComponent, root, { item: item({ runs: 3, bestWpm: 72.5, lastWpm: 0.4 }) })
+            compare(figures(row), ["1,234", "73", "0", "3"])
+            row = createTemporaryObject(rowComponent, root, { item: item({ runs: 1, bestWpm: NaN, lastWpm: Infinity }) })
+            compare(figures(row), ["1,234", "–", "–", "1"])
+        }
+
+        function test_theStarShowsTheHighlight() {
+            const plain = createTemporaryObject(rowComponent, root, { item: item({}) })
+            compare(find(plain, "star").title, "Highlight Text")
+            compare(find(plain, "star").systemImage, "star")
+            compare(find(plain, "star").tint, undefined)
+            const starred = createTemporaryObject(rowComponent, root, { item: item({ isHighlighted: true }) })
+            compare(find(starred, "star").title, "Remove Highlight")
+            compare(find(starred, "star").systemImage, "star.fill")
+            compare(find(starred, "star").tint, ColorTokens.timingSlow)
+        }
+
+        function test_aRightToLeftTextStartsItsLinesAtTheRightWhileTheTitleKeepsTheInterfacesSide() {
+            const row = createTemporaryObject(rowComponent, root, {
+                item: item({ title: "رسالة", content: "مرحبا بكم", languageCode: "ar", isRightToLeft: true })
+            })
+            compare(find(row, "excerpt").effectiveHorizontalAlignment, Text.AlignRight)
+            compare(find(row, "title").effectiveHorizontalAlignment, Text.AlignLeft)
+            const english = createTemporaryObject(rowComponent, root, { item: item({}) })
+            compare(find(english, "excerpt").effectiveHorizontalAlignment, Text.AlignLeft)
+        }
+    }
+}

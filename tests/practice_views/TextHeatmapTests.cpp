@@ -1,0 +1,168 @@
+#include "QuickFixture.h"
+#include "canvas/TextHeatmap.h"
+#include "canvas/TypingTextCanvas.h"
+
+#include <QHoverEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace keystrel;
+
+namespace {
+
+// "one two three four": every word typed, "two" the slowest and with a long pause, "w" mistyped twice.
+SessionAnalysis analysisOf(const std::string& text, float medianCpm = 200) {
+    SessionAnalysis analysis;
+    analysis.text = text;
+    analysis.medianCpm = medianCpm;
+    int64_t start = 0;
+    int64_t sequence = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ') {
+            WordAnalysis word;
+            word.word = text.substr(start, i - start);
+            word.start = start;
+            word.end = static_cast<int64_t>(i);
+            word.sequence = sequence++;
+            word.isTyped = true;
+            word.hasSpeed = true;
+            word.cpm = 200;
+            analysis.words.push_back(word);
+            start = static_cast<int64_t>(i) + 1;
+        }
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        CharacterAnalysis character;
+        character.position = static_cast<int64_t>(i);
+        analysis.characters.push_back(character);
+    }
+    if (analysis.words.size() > 1) {
+        analysis.words[1].cpm = 100;
+        analysis.words[1].hasLongPause = true;
+        analysis.slowestWords.push_back(analysis.words[1]);
+        analysis.characters[5].mistakes = 2;
+    }
+    return analysis;
+}
+
+class Heatmap : public QuickFixture {
+protected:
+    TypingTextCanvas* canvasWith(const QString& text, qreal height = 200) {
+        auto* canvas = new TypingTextCanvas;
+        canvas->setText(text);
+        canvas->setFontSize(20);
+        return place(canvas, 400, height);
+    }
+
+    static void show(TypingTextCanvas* canvas, const SessionAnalysis& analysis) {
+        canvas->setHeatmap(QVariant::fromValue(analysis));
+        canvas->ensurePolished();
+    }
+
+    static QPointF middleOf(TypingTextCanvas* canvas, int from, int to) {
+        auto rects = canvas->textLayout().segmentRects(from, to);
+        return rects.front().center() + canvas->textOrigin();
+    }
+
+    static void hover(TypingTextCanvas* canvas, QPointF point) {
+        QHoverEvent event(QEvent::HoverMove, point, point, point);
+        QCoreApplication::sendEvent(canvas, &event);
+    }
+};
+
+} // namespace
+
+TEST(TextHeatmapValue, IsBuiltFromTheAnalysis) {
+    auto analysis = analysisOf("one two three four");
+    analysis.words[3].isTyped = false;
+    analysis.words[2].hasSpeed = false;
+    analysis.words[2].hasLongPause = true;
+    TextHeatmap heatmap(analysis);
+    ASSERT_EQ(heatmap.runs.size(), 4U);
+    EXPECT_EQ(heatmap.runs[1].range, (TextHeatmap::Range{4, 3}));
+    EXPECT_EQ(heatmap.runs[0].speedRatio, 1.0);
+    EXPECT_EQ(heatmap.runs[1].speedRatio, 0.5);
+    EXPECT_TRUE(heatmap.runs[1].isDotted);
+    // No speed: no colour, but still dotted for its pause.
+    EXPECT_FALSE(heatmap.runs[2].speedRatio.has_value());
+    EXPECT_TRUE(heatmap.runs[2].isDotted);
+    EXPECT_EQ(heatmap.mistakes, std::vector<int>{5});
+    ASSERT_EQ(heatmap.words.size(), 3U);
+    EXPECT_EQ(heatmap.peek, 1);
+    // Without a median every word with speed is at the middle stop.
+    EXPECT_EQ(TextHeatmap(analysisOf("one two", 0)).runs[1].speedRatio, 1.0);
+    EXPECT_FALSE(TextHeatmap(analysisOf("one")).peek.has_value());
+    EXPECT_EQ(TextHeatmap(analysis), heatmap);
+    analysis.characters[0].mistakes = 1;
+    EXPECT_NE(TextHeatmap(analysis), heatmap);
+}
+
+TEST_F(Heatmap, OnlyTheAnalysisOfTheShownTextBecomesAHeatmap) {
+    auto* canvas = canvasWith("one two three four");
+    show(canvas, analysisOf("one two three fout"));
+    EXPECT_FALSE(canvas->shownHeatmap().has_value());
+    EXPECT_FALSE(canvas->acceptHoverEvents());
+    show(canvas, analysisOf("one two three four"));
+    ASSERT_TRUE(canvas->shownHeatmap().has_value());
+    EXPECT_TRUE(canvas->acceptHoverEvents());
+    // A new text drops it.
+    canvas->setText("five six");
+    canvas->ensurePolished();
+    EXPECT_FALSE(canvas->shownHeatmap().has_value());
+}
+
+TEST_F(Heatmap, HoverReportsTypedWordsOnly) {
+    auto* canvas = canvasWith("one two three four");
+    auto analysis = analysisOf("one two three four");
+    analysis.words[3].isTyped = false;
+    show(canvas, analysis);
+    QSignalSpy reports(canvas, &TypingTextCanvas::hoverWord);
+    hover(canvas, middleOf(canvas, 4, 7));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0][0].toInt(), 1);
+    EXPECT_EQ(reports[0][1].toRectF(), *canvas->wordRect(1));
+    // The same word again reports nothing.
+    hover(canvas, middleOf(canvas, 5, 6));
+    EXPECT_EQ(reports.size(), 1);
+    // The space between words, a word not typed, and leaving the canvas clear it.
+    hover(canvas, middleOf(canvas, 3, 4));
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1][0].toInt(), -1);
+    hover(canvas, middleOf(canvas, 8, 10));
+    EXPECT_EQ(canvas->hoveredWord(), 2);
+    hover(canvas, middleOf(canvas, 14, 16));
+    EXPECT_EQ(canvas->hoveredWord(), -1);
+    hover(canvas, middleOf(canvas, 8, 10));
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(), QPointF(), QPointF());
+    QCoreApplication::sendEvent(canvas, &leave);
+    EXPECT_EQ(canvas->hoveredWord(), -1);
+}
+
+TEST_F(Heatmap, PeekShowsTheSlowestVisibleWordOnceAndAHoverCancelsIt) {
+    // The slowest word in view; the slowest word scrolled out of view; two words; a hover in time.
+    auto* inView = canvasWith("one two three four");
+    show(inView, analysisOf("one two three four"));
+    const std::string tall =
+        "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho";
+    auto* scrolled = canvasWith(QString::fromStdString(tall), 40);
+    auto far = analysisOf(tall);
+    far.slowestWords = {far.words.back()};
+    show(scrolled, far);
+    auto* two = canvasWith("one two");
+    auto pair = analysisOf("one two");
+    pair.slowestWords.clear();
+    show(two, pair);
+    auto* cancelled = canvasWith("one two three four");
+    show(cancelled, analysisOf("one two three four"));
+    hover(cancelled, QPointF(1, 1));
+
+    QTest::qWait(1100);
+    EXPECT_EQ(inView->hoveredWord(), 1);
+    EXPECT_EQ(scrolled->hoveredWord(), 2);
+    EXPECT_EQ(two->hoveredWord(), 1);
+    EXPECT_EQ(cancelled->hoveredWord(), -1);
+
+    // The same analysis again changes nothing: the word stays, no second peek starts.
+    show(inView, analysisOf("one two three four"));
+    EXPECT_EQ(inView->hoveredWord(), 1);
+}
