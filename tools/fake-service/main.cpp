@@ -1,16 +1,20 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
-//                         [--content FILE]
+//                         [--content FILE] [--storefront PORT]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. The
 // content file is one JSON object whose members are request paths and the data their reads answer. Every
 // answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
+// --storefront answers with a storefront of every kind of store block (before the content file, which may
+// replace any of it) and serves its covers over plain http on PORT (0: a free one); start Keystrel with
+// KEYSTREL_LOOPBACK_PICTURES set for it to read them.
 
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
 #include "tools/fake-service/ProfileEndpoints.h"
+#include "tools/fake-service/StorefrontFixture.h"
 #include "tools/fake-service/SyncEndpoints.h"
 
 #include <charconv>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,7 +38,7 @@ bool readNumber(std::string_view text, long& value) {
 
 int usage() {
     std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-                 "[--refresh-lifetime SECONDS] [--content FILE]\n";
+                 "[--refresh-lifetime SECONDS] [--content FILE] [--storefront PORT]\n";
     return 2;
 }
 
@@ -43,6 +48,7 @@ int main(int argc, char** argv) {
     keystrel::testing::FakeService::Options options;
     std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
     std::optional<std::filesystem::path> contentFile;
+    std::optional<int> storefrontPort;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (i + 1 >= argc) {
@@ -54,6 +60,8 @@ int main(int argc, char** argv) {
             certificate = value;
         } else if (option == "--content") {
             contentFile = std::filesystem::path(value);
+        } else if (option == "--storefront" && readNumber(value, number) && number <= 65535) {
+            storefrontPort = static_cast<int>(number);
         } else if (option == "--port" && readNumber(value, number) && number <= 65535) {
             options.port = static_cast<int>(number);
         } else if (option == "--access-lifetime" && readNumber(value, number)) {
@@ -78,8 +86,25 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
     try {
+        const auto log = options.log;
         keystrel::testing::FakeService service(std::move(options));
         keystrel::testing::ContentEndpoints content(service);
+        std::unique_ptr<keystrel::testing::FakeService> pictures;
+        if (storefrontPort) {
+            keystrel::testing::FakeService::Options picturesOptions;
+            picturesOptions.https = false;
+            picturesOptions.port = *storefrontPort;
+            picturesOptions.log = log;
+            pictures = std::make_unique<keystrel::testing::FakeService>(std::move(picturesOptions));
+            for (auto& [path, svg] : keystrel::testing::StorefrontFixture::covers()) {
+                pictures->publishFile(path, std::move(svg), "image/svg+xml");
+            }
+            for (const auto& [path, data] :
+                 keystrel::testing::StorefrontFixture::content(pictures->baseURL()).items()) {
+                content.setData(path, data);
+            }
+            std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;
+        }
         if (contentFile) {
             std::ifstream file(*contentFile);
             const auto paths = nlohmann::json::parse(file);
