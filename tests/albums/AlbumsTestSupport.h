@@ -210,15 +210,7 @@ protected:
         });
     }
 
-    [[nodiscard]] std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (const auto& envelope : telemetry->queuedEnvelopes()) {
-            if (envelope.data.baseData.name) {
-                names.push_back(*envelope.data.baseData.name);
-            }
-        }
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> eventNames() const { return queuedEventNames(*telemetry); }
 
     DataFolder folder;
     std::shared_ptr<AppDatabase> database;
@@ -231,13 +223,7 @@ protected:
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     ManualTypingClock clock{1'000'000'000};
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
 
 private:
     std::unique_ptr<AlbumsModel> model_;

@@ -240,15 +240,7 @@ protected:
         }
     }
 
-    [[nodiscard]] std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (const auto& envelope : telemetry->queuedEnvelopes()) {
-            if (envelope.data.baseData.name) {
-                names.push_back(*envelope.data.baseData.name);
-            }
-        }
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> eventNames() const { return queuedEventNames(*telemetry); }
 
     // The properties the model gave the event, without those the telemetry client adds to every item.
     [[nodiscard]] std::map<std::string, std::string> lastEventProperties(const std::string& name) const {
@@ -283,13 +275,7 @@ protected:
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
     std::shared_ptr<ScriptedDealer> dealer = std::make_shared<ScriptedDealer>();
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     std::vector<std::string> announced;
 
 private:

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unistd.h>
@@ -113,6 +114,26 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A client that queues its items in memory and logs nothing, for the models that record usage.
+inline std::shared_ptr<Telemetry> quietTelemetry() {
+    Telemetry::Options options;
+    options.connection = testConnection;
+    options.uploader = std::make_shared<ScriptedUploader>();
+    options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
+    return std::make_shared<Telemetry>(std::move(options));
+}
+
+// The names of the queued events, in their order.
+inline std::vector<std::string> queuedEventNames(const Telemetry& telemetry) {
+    std::vector<std::string> names;
+    for (const auto& envelope : telemetry.queuedEnvelopes()) {
+        if (envelope.data.baseData.name) {
+            names.push_back(*envelope.data.baseData.name);
+        }
+    }
+    return names;
+}
 
 inline std::chrono::system_clock::time_point fixedTime() {
     using namespace std::chrono;

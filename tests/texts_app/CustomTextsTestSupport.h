@@ -73,13 +73,7 @@ protected:
     static constexpr const char* fiveWords = "one two three four five";
 
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     CustomTextsWorld world;
 
 private:

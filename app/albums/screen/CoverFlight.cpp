@@ -50,13 +50,20 @@ void CoverFlight::endLater(std::chrono::milliseconds delay, std::uint64_t token,
     });
 }
 
-void CoverFlight::launch(const QString& albumID) {
+bool CoverFlight::startFlight(const QString& albumID) {
     cancelEnding();
     setFlight(std::nullopt);
     if (!enabled_) {
-        return;
+        return false;
     }
     emit aboutToFly(albumID);
+    return true;
+}
+
+void CoverFlight::launch(const QString& albumID) {
+    if (!startFlight(albumID)) {
+        return;
+    }
     const auto tile = source(albumID);
     if (!tile || tile->url.isEmpty()) {
         return;
@@ -72,12 +79,9 @@ void CoverFlight::launch(const QString& albumID) {
 }
 
 void CoverFlight::flyBack(const QString& albumID) {
-    cancelEnding();
-    setFlight(std::nullopt);
-    if (!enabled_) {
+    if (!startFlight(albumID)) {
         return;
     }
-    emit aboutToFly(albumID);
     const auto page = destination(albumID);
     if (!page) {
         return;

@@ -107,6 +107,8 @@ private:
     // Ends the flight with `token` after `delay`, unless it has landed meanwhile when `onlyWaiting`.
     void endLater(std::chrono::milliseconds delay, std::uint64_t token, bool onlyWaiting);
     void cancelEnding();
+    // Ends the flight there is and announces one for the album; false when flights are off.
+    bool startFlight(const QString& albumID);
 
     std::shared_ptr<TaskScheduling> scheduler_;
     const TypingClock& clock_;

@@ -47,6 +47,8 @@ Item {
         }
 
         RoleText {
+            // At the leading edge of the interface's direction, whatever the direction of the text itself.
+            horizontalAlignment: Text.AlignLeft
             role: "bodyStrong"
             text: root.title
             width: root.coverSize

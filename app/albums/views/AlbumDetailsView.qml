@@ -145,12 +145,22 @@ QQC.ScrollView {
                                 spacing: 8
                                 Layout.fillWidth: true
                                 RoleText {
+                                    id: albumTitle
                                     objectName: "albumTitle"
+                                    // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                                    horizontalAlignment: Text.AlignLeft
                                     role: "titleLarge"
                                     text: root.facts.title
                                     wrapMode: Text.Wrap
                                     Layout.fillWidth: true
-                                    Layout.maximumWidth: Math.ceil(implicitWidth) + 2
+                                    // The favourite button follows the title's end. The unwrapped width is measured
+                                    // apart: a wrapped text's own implicit width follows the width it is given.
+                                    Layout.maximumWidth: Math.ceil(titleWidth.advanceWidth) + 2
+                                    TextMetrics {
+                                        id: titleWidth
+                                        font: albumTitle.font
+                                        text: albumTitle.text
+                                    }
                                 }
                                 IconButton {
                                     objectName: "albumFavorite"
@@ -260,6 +270,8 @@ QQC.ScrollView {
                     }
                     TextEdit {
                         objectName: "description"
+                        // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                        horizontalAlignment: TextEdit.AlignLeft
                         visible: root.model.isKept || !root.loading
                         text: root.facts.description !== "" ? root.facts.description : qsTr("No description.")
                         textFormat: TextEdit.PlainText
@@ -283,6 +295,7 @@ QQC.ScrollView {
                 }
 
                 AlbumProgressBar {
+                    objectName: "albumProgress"
                     visible: root.model.isKept
                     passed: root.model.passedCount
                     total: root.model.stepCount

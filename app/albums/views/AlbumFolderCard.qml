@@ -78,6 +78,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             RoleText {
+                // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                horizontalAlignment: Text.AlignLeft
                 role: "bodyStrong"
                 text: root.name
                 width: 150 - 20

@@ -50,6 +50,8 @@ RowLayout {
             }
         }
         RoleText {
+            // At the leading edge of the interface's direction, whatever the direction of the text itself.
+            horizontalAlignment: Text.AlignLeft
             visible: text !== ""
             role: "bodyStrong"
             text: root.review.title || ""
@@ -57,6 +59,8 @@ RowLayout {
             Layout.fillWidth: true
         }
         RoleText {
+            // At the leading edge of the interface's direction, whatever the direction of the text itself.
+            horizontalAlignment: Text.AlignLeft
             visible: text !== ""
             role: "body"
             text: root.review.body || ""

@@ -58,6 +58,9 @@ Rectangle {
             Layout.minimumWidth: 80
 
             RoleText {
+                objectName: "stepTitle"
+                // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                horizontalAlignment: Text.AlignLeft
                 role: "bodyStrong"
                 tint: root.locked ? ColorTokens.secondaryLabel : ColorTokens.label
                 text: root.row.title || ""

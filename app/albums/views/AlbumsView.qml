@@ -92,6 +92,8 @@ CoverFlightOverlay {
             onClicked: root.model.goBack()
         }
         RoleText {
+            // At the leading edge of the interface's direction, whatever the direction of the text itself.
+            horizontalAlignment: Text.AlignLeft
             role: "bodyStrong"
             text: root.title
             elide: Text.ElideRight

@@ -42,11 +42,21 @@ CardSurface {
                 spacing: 4
                 Layout.fillWidth: true
                 RoleText {
+                    id: title
+                    objectName: "keptTitle"
+                    // At the leading edge of the interface's direction, whatever the direction of the text itself.
+                    horizontalAlignment: Text.AlignLeft
                     role: "bodyStrong"
                     text: root.kept.title || ""
                     elide: Text.ElideRight
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // The star follows the title's end; an elided text's own implicit width follows its cut.
+                    Layout.maximumWidth: Math.ceil(titleWidth.advanceWidth) + 2
+                    TextMetrics {
+                        id: titleWidth
+                        font: title.font
+                        text: title.text
+                    }
                 }
                 SymbolImage {
                     visible: root.kept.isFavorite === true

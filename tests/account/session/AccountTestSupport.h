@@ -60,15 +60,7 @@ protected:
         ASSERT_TRUE(runEventsUntil([&] { return started; }));
     }
 
-    [[nodiscard]] std::vector<std::string> eventNames() const {
-        std::vector<std::string> names;
-        for (const auto& envelope : telemetry->queuedEnvelopes()) {
-            if (envelope.data.baseData.name) {
-                names.push_back(*envelope.data.baseData.name);
-            }
-        }
-        return names;
-    }
+    [[nodiscard]] std::vector<std::string> eventNames() const { return queuedEventNames(*telemetry); }
 
     // The telemetry user of the last event of that name.
     [[nodiscard]] std::string userOfEvent(const std::string& name) const {
@@ -81,13 +73,7 @@ protected:
         return user;
     }
 
-    std::shared_ptr<Telemetry> telemetry = [] {
-        Telemetry::Options options;
-        options.connection = testConnection;
-        options.uploader = std::make_shared<ScriptedUploader>();
-        options.log = TelemetryLog([](TelemetryLog::Level, const std::string&) {});
-        return std::make_shared<Telemetry>(std::move(options));
-    }();
+    std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     ProfileEndpoints profiles{service};
     std::shared_ptr<AuthSession> session;
 

@@ -122,6 +122,74 @@ Item {
             Appearance.reducesAppMotion = false
         }
 
+        function stepTitles(page) {
+            const titles = []
+            const walk = item => {
+                for (let index = 0; index < item.children.length; ++index) {
+                    const child = item.children[index]
+                    if (child.objectName === "stepTitle" && child.visible)
+                        titles.push(child.text)
+                    walk(child)
+                }
+            }
+            walk(findChild(page, "textsCard"))
+            return titles
+        }
+
+        // The visible children of a row, each after the one before.
+        function verifyInARow(row) {
+            const shown = []
+            for (let index = 0; index < row.children.length; ++index) {
+                if (row.children[index].visible)
+                    shown.push(row.children[index])
+            }
+            for (let index = 1; index < shown.length; ++index)
+                verify(shown[index].x >= shown[index - 1].x + shown[index - 1].width, "child " + index + " overlaps")
+        }
+
+        function test_theAlbumPageDownloadsAnAlbumAndOffersItsSteps() {
+            Appearance.reducesAppMotion = true
+            const model = AlbumsFixtures.makeModel(4, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            const stack = findChild(view, "albumsStack")
+            model.openAlbum("00000000-0000-4000-8000-000000000001")
+            tryCompare(stack, "depth", 2)
+            const page = stack.currentItem
+            const details = model.detailsModel("00000000-0000-4000-8000-000000000001")
+            tryCompare(details, "state", "loaded")
+            compare(findChild(page, "albumTitle").text, "Home Row Heroes")
+            compare(findChild(page, "description").textFormat, TextEdit.PlainText)
+            waitForRendering(page)
+            verifyInARow(findChild(page, "ratingRow"))
+            // Before the download the preview's texts are listed without actions.
+            compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
+            verify(!findChild(page, "goAgainButton").visible)
+
+            const primary = findChild(page, "primaryButton")
+            compare(primary.text, "Download")
+            mouseClick(primary)
+            tryCompare(details, "isKept", true, 5000)
+            tryCompare(primary, "text", "Start")
+            // The progress that appears is laid out below the head of the page.
+            waitForRendering(page)
+            const header = findChild(page, "header")
+            verify(findChild(page, "albumProgress").mapToItem(null, 0, 0).y
+                   >= header.mapToItem(null, 0, header.height).y)
+            compare(stepTitles(page), ["Text 1", "Text 2", "Text 3", "Text 4", "Text 5"])
+            compare(model.kept.length, 1)
+
+            model.goBack()
+            tryCompare(stack, "depth", 1)
+            // My Albums lists it under its whole title.
+            model.tab = "mine"
+            tryVerify(() => findChild(stack.currentItem, "keptTitle") !== null)
+            const kept = findChild(stack.currentItem, "keptTitle")
+            waitForRendering(kept)
+            compare(kept.text, "Home Row Heroes")
+            verify(!kept.truncated)
+            Appearance.reducesAppMotion = false
+        }
+
         function test_tabsChangeTheContent() {
             const model = AlbumsFixtures.makeModel(3, false)
             const view = createTemporaryObject(albumsView, root, { model: model })
