@@ -99,8 +99,10 @@ int main(int argc, char** argv) {
             for (auto& [path, svg] : keystrel::testing::StorefrontFixture::covers()) {
                 pictures->publishFile(path, std::move(svg), "image/svg+xml");
             }
-            for (const auto& [path, data] :
-                 keystrel::testing::StorefrontFixture::content(pictures->baseURL()).items()) {
+            // Kept in a variable: the items of a temporary would outlive it.
+            const nlohmann::json storefront =
+                keystrel::testing::StorefrontFixture::content(pictures->baseURL());
+            for (const auto& [path, data] : storefront.items()) {
                 content.setData(path, data);
             }
             std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;

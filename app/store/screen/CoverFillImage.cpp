@@ -51,6 +51,10 @@ void CoverFillImage::setPoints(qreal points) {
     if (points_ != points) {
         points_ = points;
         emit pointsChanged();
+        // A size given only once the item is laid out starts the load that had to wait for it.
+        if (waitsForSize_) {
+            load();
+        }
     }
 }
 
@@ -103,6 +107,10 @@ void CoverFillImage::load() {
         return;
     }
     const quint64 generation = ++generation_;
+    waitsForSize_ = !url_.isEmpty() && !(points_ > 0);
+    if (waitsForSize_) {
+        return;
+    }
     if (url_.isEmpty()) {
         if (!image_.isNull()) {
             show({});

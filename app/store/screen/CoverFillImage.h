@@ -78,6 +78,7 @@ private:
     QImage image_;
     QColor backdrop_;
     quint64 generation_ = 0;
+    bool waitsForSize_ = false;
 };
 
 } // namespace keystrel
