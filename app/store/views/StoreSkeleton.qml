@@ -20,32 +20,34 @@ ColumnLayout {
         Accessible.ignored: true
     }
 
-    RowLayout {
+    Item {
         objectName: "skeletonSpotlight"
-        spacing: 16
+        readonly property bool showsTiles: root.measuredWidth >= 760
+        readonly property real tilesWidth: showsTiles ? (root.measuredWidth - 16) * 2 / 5 : 0
         Layout.fillWidth: true
         Layout.preferredHeight: root.measuredWidth < 560 ? 300 : 380
+        Layout.minimumHeight: Layout.preferredHeight
 
         Shape {
             radius: 20
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            width: parent.width - (parent.showsTiles ? parent.tilesWidth + 16 : 0)
+            height: parent.height
         }
-        GridLayout {
+        Grid {
             objectName: "skeletonTiles"
-            visible: root.measuredWidth >= 760
+            visible: parent.showsTiles
+            anchors.right: parent.right
+            width: parent.tilesWidth
+            height: parent.height
             columns: 2
-            rowSpacing: 16
-            columnSpacing: 16
-            Layout.preferredWidth: (root.measuredWidth - 16) * 2 / 5
-            Layout.fillHeight: true
+            spacing: 16
 
             Repeater {
                 model: 4
                 Shape {
                     radius: 13
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    width: (parent.width - 16) / 2
+                    height: (parent.height - 16) / 2
                 }
             }
         }
@@ -55,11 +57,12 @@ ColumnLayout {
         spacing: 12
         Layout.fillWidth: true
 
-        Shape { radius: 5; implicitWidth: 180; implicitHeight: 22 }
+        Shape { radius: 5; Layout.preferredWidth: 180; Layout.preferredHeight: 22; Layout.minimumHeight: 22 }
         Item {
             clip: true
             Layout.fillWidth: true
             Layout.preferredHeight: 202
+            Layout.minimumHeight: 202
 
             Row {
                 spacing: 16
@@ -83,6 +86,7 @@ ColumnLayout {
         spacing: 20
         Layout.fillWidth: true
         Layout.preferredHeight: implicitHeight
+        Layout.minimumHeight: implicitHeight
 
         Repeater {
             visible: false
