@@ -13,6 +13,10 @@ constexpr std::array titles{"Home Row Heroes", "Speed Sprints",   "Poems to Type
                             "World Capitals",  "Famous Speeches", "Short Stories",  "Science Facts",
                             "Kitchen Words",   "Travel Diary",    "Number Drills",  "Punctuation Party",
                             "Rhythm and Flow", "Quiet Keys",      "Letter Ladders", "Night Owl Notes"};
+constexpr std::array practiceLines{
+    "asdf jkl; asdf jkl; fall lads ask dad", "the quick brown fox jumps over the lazy dog",
+    "a journey of a thousand miles begins with a single step", "practice makes progress every day",
+    "quiet keys and steady hands type the fastest lines"};
 constexpr std::array categories{"Beginner", "Speed", "Literature", "Programming", "Geography", "History"};
 constexpr std::array colours{std::pair{"#ff6b6b", "#5f27cd"}, std::pair{"#1dd1a1", "#2e86de"},
                              std::pair{"#feca57", "#ff6b6b"}, std::pair{"#54a0ff", "#5f27cd"},
@@ -112,8 +116,23 @@ nlohmann::json StorefrontFixture::content(const std::string& picturesURL) {
                  {"sequence", step + 1},
                  {"conditions", {{"minimumAttempts", 0}, {"minimumWpm", 0}, {"minimumAccuracy", 0}}}});
         }
+        nlohmann::json typingTexts = nlohmann::json::array();
+        for (nlohmann::json text : texts) {
+            text["text"] = practiceLines[static_cast<std::size_t>(index + text["sequence"].get<int>()) %
+                                         practiceLines.size()];
+            text["author"] = "Keystrel";
+            text["languageCode"] = "en";
+            text["timeInSeconds"] = 0;
+            text["isSingleWord"] = false;
+            text["isForUser"] = false;
+            text["isDeleted"] = false;
+            text["createdAt"] = "2025-03-01T10:00:00Z";
+            typingTexts.push_back(text);
+        }
         content["api/v1/albums/" + numberedId("album", index) + "/metadata"] = {
             {"metadata", metadata}, {"isOwned", false}, {"texts", texts}};
+        content["api/v1/albums/" + numberedId("album", index)] = {{"metadata", metadata},
+                                                                  {"typingTexts", typingTexts}};
     }
     return content;
 }
