@@ -60,7 +60,8 @@ T.AbstractButton {
             radius: height / 2
             color: "transparent"
             border.width: 2
-            border.color: ColorTokens.accent
+            // Over artwork the card keeps the dark look, whatever the application's appearance.
+            border.color: root.overArtwork ? StoreRules.darkColor("accent") : ColorTokens.accent
             visible: root.visualFocus
         }
     }

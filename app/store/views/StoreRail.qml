@@ -114,6 +114,7 @@ ColumnLayout {
                 spacing: 4
                 RoleText {
                     role: "subtitle"
+                    horizontalAlignment: Text.AlignLeft
                     text: root.title
                     elide: Text.ElideRight
                     width: Math.min(implicitWidth, root.width - 120)

@@ -79,6 +79,7 @@ Item {
 
         RoleText {
             role: "bodyStrong"
+            horizontalAlignment: Text.AlignLeft
             text: root.item.title || ""
             tint: root.isHovered ? ColorTokens.accent : undefined
             wrapMode: Text.Wrap

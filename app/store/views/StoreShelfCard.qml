@@ -59,6 +59,7 @@ Item {
 
             RoleText {
                 role: "subtitle"
+                horizontalAlignment: Text.AlignLeft
                 text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1

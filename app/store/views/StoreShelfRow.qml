@@ -73,6 +73,7 @@ Item {
 
             RoleText {
                 role: "bodyStrong"
+                horizontalAlignment: Text.AlignLeft
                 text: root.item.title || ""
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -82,6 +83,7 @@ Item {
             RoleText {
                 visible: text !== ""
                 role: "caption"
+                horizontalAlignment: Text.AlignLeft
                 text: root.item.category || ""
                 font: TextStyles.captionStrong()
                 tint: ColorTokens.accent

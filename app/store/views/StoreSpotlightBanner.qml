@@ -147,6 +147,7 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 style: root.layout.narrow ? Text.Raised : Text.Normal
                 styleColor: Qt.rgba(0, 0, 0, 0.4)
                 Layout.fillWidth: true
@@ -158,6 +159,7 @@ Item {
                 font: TextStyles.font("body")
                 color: Qt.rgba(1, 1, 1, 0.75)
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 maximumLineCount: root.layout.descriptionLines
                 elide: Text.ElideRight
                 textFormat: Text.PlainText

@@ -69,6 +69,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             Layout.fillWidth: true
         }
