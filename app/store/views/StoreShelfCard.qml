@@ -113,12 +113,14 @@ Item {
                 width: parent.width
                 spacing: 24
 
+                // Both columns always exist, so that a card growing past the wide width keeps its rows.
                 Repeater {
-                    model: root.columnCount
+                    model: 2
 
                     Column {
                         id: shelfColumn
                         required property int index
+                        visible: index < root.columnCount
                         width: (pageView.width - (root.columnCount - 1) * 24) / root.columnCount
                         spacing: 8
 

@@ -19,6 +19,7 @@ Item {
     Component { id: railView; StoreRail { width: 512 } }
     Component { id: railCard; StoreRailCard { required property int index; item: ({ id: "a" + index, title: "A" }) } }
     Component { id: storeContent; AlbumsStoreContent { width: 1100 } }
+    Component { id: coverFill; CoverFill { width: 200; height: 120; points: 120 } }
     Component { id: spy; SignalSpy {} }
 
     function slide(index, folder) {
@@ -162,6 +163,22 @@ Item {
             compare(findChild(tilesOnly, "tiles").columns, 4)
             compare(tilesOnly.height, 182)
             verify(!findChild(tilesOnly, "banner").visible)
+        }
+
+        function test_aCoverThatCannotBeReadKeepsThePlaceholderAndAReadOneGivesADarkBackdrop() {
+            const refused = createTemporaryObject(coverFill, root, { url: "http://covers.example/a.png" })
+            const none = createTemporaryObject(spy, root, { target: refused, signalName: "loaded" })
+            wait(200)
+            compare(none.count, 0)
+            verify(!findChild(refused, "coverImage").hasImage)
+            compare(findChild(refused, "coverImage").backdrop, StoreRules.placeholderColor)
+
+            const cover = createTemporaryObject(coverFill, root, { url: "qrc:/keystrel/Brand/Emblem.svg" })
+            const loaded = createTemporaryObject(spy, root, { target: cover, signalName: "loaded" })
+            tryCompare(loaded, "count", 1, 5000)
+            const backdrop = loaded.signalArguments[0][0]
+            verify(backdrop.hsvValue >= 0.14 - 0.01 && backdrop.hsvValue <= 0.27 + 0.01, backdrop.hsvValue)
+            verify(backdrop.hsvSaturation <= 0.6 + 0.01)
         }
 
         function test_theStoreTabShowsTheOfflineNoticeOrTheStorefrontAndOpensItsEntries() {
