@@ -162,20 +162,22 @@ album_shot() {
 }
 
 # The album pages: the store, All Albums, a folder, an album not kept, kept and completed, My Albums and the
-# review sheet.
+# review sheet. Arabic letters are taller: the root page's tabs and list stand `lift` points lower, and the
+# review button higher.
 albums() {
-    local theme=$1 suffix=$2 language=$3
+    local theme=$1 suffix=$2 language=$3 lift=0 write=click:820,476
+    [ "$language" = ar ] && lift=34 write=click:820,437
+    local all=click:355,$((200 + lift)) mine=click:437,$((200 + lift)) kept=click:600,$((277 + lift))
     album_shot "albums-store-$suffix" "$theme" "$language"
-    album_shot "albums-all-$suffix" "$theme" "$language" click:355,200 wait:2
+    album_shot "albums-all-$suffix" "$theme" "$language" "$all" wait:2
     album_shot "albums-folder-$suffix" "$theme" "$language" click:293,310 wait:2
     album_shot "albums-album-$suffix" "$theme" "$language" click:293,525 wait:2
     album_shot "albums-album-kept-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3
-    album_shot "albums-mine-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 click:218,118 \
-        click:437,200
+    album_shot "albums-mine-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 click:218,118 "$mine"
     album_shot "albums-album-completed-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 restart \
-        click:437,200 click:600,277 wait:2
+        "$mine" "$kept" wait:2
     album_shot "albums-review-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 restart \
-        click:437,200 click:600,277 wait:2 scroll:40 click:820,522
+        "$mine" "$kept" wait:2 scroll:40 "$write"
 }
 
 # The sheets and windows, then every page, each in both appearances.

@@ -60,21 +60,34 @@ bool CoverFlight::startFlight(const QString& albumID) {
     return true;
 }
 
+std::optional<std::pair<CoverFlight::Source, QImage>> CoverFlight::tilePicture(const QString& albumID) const {
+    const auto tile = source(albumID);
+    if (!tile || tile->url.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage image = largestImage_(tile->url);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return std::pair{*tile, std::move(image)};
+}
+
 void CoverFlight::launch(const QString& albumID) {
     if (!startFlight(albumID)) {
         return;
     }
-    const auto tile = source(albumID);
-    if (!tile || tile->url.isEmpty()) {
-        return;
-    }
-    QImage image = largestImage_(tile->url);
-    if (image.isNull()) {
+    auto tile = tilePicture(albumID);
+    if (!tile) {
         return;
     }
     const std::uint64_t token = ++nextToken_;
-    setFlight(Flight{
-        albumID, std::move(image), false, {tile->frame, tile->radius}, std::nullopt, std::nullopt, token});
+    setFlight(Flight{albumID,
+                     std::move(tile->second),
+                     false,
+                     {tile->first.frame, tile->first.radius},
+                     std::nullopt,
+                     std::nullopt,
+                     token});
     endLater(std::chrono::milliseconds(static_cast<int64_t>(coverLaunchTimeoutSeconds * 1000)), token, true);
 }
 
@@ -86,22 +99,18 @@ void CoverFlight::flyBack(const QString& albumID) {
     if (!page) {
         return;
     }
-    const auto tile = source(albumID);
-    if (!tile || tile->url.isEmpty()) {
-        return;
-    }
-    QImage image = largestImage_(tile->url);
-    if (image.isNull()) {
+    auto tile = tilePicture(albumID);
+    if (!tile) {
         return;
     }
     setFlight(Flight{albumID,
-                     std::move(image),
+                     std::move(tile->second),
                      true,
                      {page->first, page->second},
                      std::nullopt,
                      std::nullopt,
                      ++nextToken_});
-    land({tile->frame, tile->radius});
+    land({tile->first.frame, tile->first.radius});
 }
 
 void CoverFlight::land(const FlightFrame& frame) {

@@ -109,6 +109,8 @@ private:
     void cancelEnding();
     // Ends the flight there is and announces one for the album; false when flights are off.
     bool startFlight(const QString& albumID);
+    // The album's tile with the largest picture of its cover in memory; none without either.
+    [[nodiscard]] std::optional<std::pair<Source, QImage>> tilePicture(const QString& albumID) const;
 
     std::shared_ptr<TaskScheduling> scheduler_;
     const TypingClock& clock_;

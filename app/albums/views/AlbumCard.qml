@@ -67,6 +67,8 @@ Item {
 
         Row {
             visible: root.reviews >= 1
+            // As wide as the card, so that it starts at the leading edge when mirrored.
+            width: root.coverSize
             spacing: 4
 
             SymbolImage {

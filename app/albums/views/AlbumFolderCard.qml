@@ -90,6 +90,8 @@ Item {
         RoleText {
             role: "caption"
             text: AlbumTexts.albumsCountText(root.albumsCount)
+            width: 150
+            horizontalAlignment: Text.AlignLeft
         }
     }
 

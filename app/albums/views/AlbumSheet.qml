@@ -20,6 +20,9 @@ Popup {
 
     contentItem: Loader {
         id: loader
+        // The overlay is outside the window's mirrored content.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true
         sourceComponent: root.sheet

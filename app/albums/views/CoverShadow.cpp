@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,7 +51,8 @@ void CoverShadow::setStrength(qreal strength) {
 }
 
 QImage CoverShadow::picture(double aspect, double strength, double blurShare) {
-    const int height = 64;
+    // Enough rows that the fade spans some sixteen of them: fewer show as a hard edge once stretched.
+    const int height = std::clamp(static_cast<int>(std::lround(16 / std::max(blurShare, 1e-3))), 64, 256);
     const int width = std::clamp(static_cast<int>(std::lround(height * aspect)), 16, 256);
     const double blur = height * blurShare;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -26,8 +26,8 @@ public:
     [[nodiscard]] qreal strength() const noexcept { return strength_; }
     void setStrength(qreal strength);
 
-    // A rounded rectangle of black at `strength` fading out over its edge, for a shape of `aspect`; small,
-    // since it is drawn stretched. `blurShare` is the blur's share of the picture's height.
+    // A rounded rectangle of black at `strength` fading out over its edge, for a shape of `aspect`; at most
+    // 256 pixels high, since it is drawn stretched. `blurShare` is the blur's share of the picture's height.
     [[nodiscard]] static QImage picture(double aspect, double strength, double blurShare);
     // Where the picture lies for a rectangle of the shape.
     [[nodiscard]] static QRectF spread(const QRectF& shape, double blur, double drop);

@@ -56,6 +56,8 @@ DialogScaffold {
             width: parent.width
             StarRating {
                 objectName: "ratingStars"
+                // Anchored, so that it starts at the leading edge when mirrored.
+                anchors.left: parent.left
                 rating: root.rating
                 maximum: 5
                 size: 24

@@ -69,6 +69,8 @@ Item {
                 role: "caption"
                 text: root.message
                 visible: root.message !== ""
+                // At the leading edge in either direction of the interface, whatever the text's own direction.
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }

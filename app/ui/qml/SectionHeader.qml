@@ -21,6 +21,8 @@ RowLayout {
         RoleText {
             role: "subtitle"
             text: root.title
+            // At the leading edge in either direction of the interface, whatever the text's own direction.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Accessible.role: Accessible.Heading
@@ -30,6 +32,7 @@ RowLayout {
             role: "caption"
             text: root.subtitle
             visible: root.subtitle !== ""
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
