@@ -3,6 +3,7 @@
 #include "app/progress/model/ReloadSnapshot.h"
 #include "data/AppDatabase.h"
 #include "data/queries/Streak.h"
+#include "data/records/SyncQueueItem.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -448,3 +449,99 @@ BENCHMARK(ProgressRaceHistoryForExport)
     ->ReportAggregatesOnly();
 BENCHMARK(ProgressExport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(ProgressSnapshot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The sync's database work on a copy of the fixture database, its own and removed when the program ends:
+// one pulled page of 100 races imported (while it runs, a run being saved waits), and one push batch read
+// and settled.
+namespace {
+
+struct SyncFixture {
+    std::filesystem::path file;
+    std::shared_ptr<AppDatabase> database;
+    std::vector<TypingText> texts;
+    std::vector<Uuid> storedRaces;
+    std::mt19937 random{5};
+
+    SyncFixture() = default;
+    SyncFixture(const SyncFixture&) = delete;
+    SyncFixture& operator=(const SyncFixture&) = delete;
+    ~SyncFixture() {
+        database.reset();
+        removeCopy();
+    }
+
+    void removeCopy() const {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::remove(file.string() + suffix, ignored);
+        }
+    }
+};
+
+SyncFixture& syncFixture() {
+    static SyncFixture built;
+    static const bool ready = [] {
+        fixture();
+        built.file = std::filesystem::temp_directory_path() / "keystrel-sync-bench.sqlite";
+        built.removeCopy();
+        AppDatabase::importLegacy(databaseFile(), built.file);
+        built.database =
+            std::make_shared<AppDatabase>(DatabaseWriter::openFile(built.file), [] { return benchNow; });
+        built.texts = fixture().englishTexts;
+        built.storedRaces = built.database->read([](Connection& db) {
+            std::vector<Uuid> ids;
+            for (const Row& row : db.rows("SELECT id FROM typingRace ORDER BY finishedAt DESC LIMIT 10000")) {
+                ids.push_back(row.get<Uuid>("id"));
+            }
+            return ids;
+        });
+        return true;
+    }();
+    (void)ready;
+    return built;
+}
+
+void SyncImportPulledPage(benchmark::State& state) {
+    SyncFixture& f = syncFixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TypingRace> page;
+        for (int i = 0; i < 100; ++i) {
+            const TypingText& text = f.texts[f.random() % f.texts.size()];
+            TypingRace race = storedRace(f.random, text, benchNow - days{1}, f.random() % 10 == 0);
+            race.isSynced = true;
+            race.syncDate = benchNow;
+            page.push_back(std::move(race));
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(f.database->importPulledRaces(std::move(page)));
+    }
+}
+
+void SyncPushBatch(benchmark::State& state) {
+    SyncFixture& f = syncFixture();
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.database->write([&](Connection& db, Date now) {
+            for (int i = 0; i < 99; ++i) {
+                const Uuid& id = f.storedRaces[next++ % f.storedRaces.size()];
+                static_cast<void>(enqueueSyncItem(db, f.database->userID(), now, id, "TypingRace",
+                                                  SyncItemType::race, SyncItemAction::create));
+            }
+        });
+        state.ResumeTiming();
+        const std::vector<TypingRace> batch = f.database->racesToPush(99);
+        std::vector<Uuid> accepted;
+        accepted.reserve(batch.size());
+        for (const TypingRace& race : batch) {
+            accepted.push_back(race.id);
+        }
+        f.database->markRacesPushed(accepted, {});
+    }
+}
+
+} // namespace
+
+BENCHMARK(SyncImportPulledPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(SyncPushBatch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -4,16 +4,19 @@
 # from each key press to the frame it showed. Optionally sets an XKB layout first, types text or keys
 # with xdotool, and saves a screenshot.
 #
-#   bench/xvfb_typing.sh [--layout de] [--idle 20] [--type TEXT] [--keys "dead_acute e"] [--rate 5]
-#                        [--size 1300x840] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
+#   bench/xvfb_typing.sh [--layout de] [--before "ctrl+2"] [--idle 20] [--type TEXT] [--keys "dead_acute e"]
+#                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
 #
-# --rate is keys per second. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
+# --before keys are pressed once the window shows, before anything is measured; --rate is keys per second;
+# --after waits that many seconds after typing before the screenshot. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
 # setxkbmap and, for --shot, ImageMagick's import.
 set -u
-layout="" idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
+layout="" before="" after=0 idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
 while [ $# -gt 0 ]; do
   case $1 in
     --layout) layout=$2; shift 2 ;;
+    --before) before=$2; shift 2 ;;
+    --after) after=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
     --type) text=$2; shift 2 ;;
     --keys) keys=$2; shift 2 ;;
@@ -43,6 +46,7 @@ kill -0 $app 2>/dev/null || { echo "xvfb_typing: the command exited early:" >&2;
 # Xvfb runs no window manager: give the window the input focus as one would, so that it is the active one.
 for window in $(xdotool search --onlyvisible --pid $app 2>/dev/null); do xdotool windowfocus "$window"; done
 sleep 0.3
+[ -n "$before" ] && { xdotool key --delay 200 $before; sleep 1; }
 
 ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
 hz=$(getconf CLK_TCK)
@@ -72,6 +76,6 @@ if [ -n "$frames" ]; then
   p99=$(echo "$frames" | awk -v n="$n" 'NR == int(n * 0.99 + 0.999)')
   echo "key press to frame shown: $n frames, median $p50 ms, p99 $p99 ms"
 fi
-[ -n "$shot" ] && import -window root "$shot" && echo "$shot"
+[ -n "$shot" ] && { sleep "$after"; import -window root "$shot" && echo "$shot"; }
 [ -n "$keep_log" ] && cp "$log" "$keep_log"
 exit 0

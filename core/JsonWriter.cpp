@@ -20,9 +20,9 @@ bool isContinuation(unsigned char byte) {
     return (byte & 0xC0U) == 0x80U;
 }
 
-// The length of the UTF-8 sequence at `at`, or the index of the first byte that cannot belong to it;
-// overlong forms, surrogates and code points past U+10FFFF are refused as strict decoders refuse them.
-size_t sequenceLength(std::string_view text, size_t at) {
+} // namespace
+
+size_t utf8SequenceLength(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     size_t length = 0;
     unsigned char low = 0x80;
@@ -54,6 +54,8 @@ size_t sequenceLength(std::string_view text, size_t at) {
     }
     return length;
 }
+
+namespace {
 
 // The escape of an ASCII byte, or nothing for one that stands for itself.
 std::string_view escapeOf(unsigned char byte, char (&buffer)[6]) {
@@ -129,7 +131,7 @@ void JsonWriter::string(std::string_view text) {
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte >= 0x80) {
-            i += sequenceLength(text, i);
+            i += utf8SequenceLength(text, i);
             continue;
         }
         char buffer[6];

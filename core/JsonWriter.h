@@ -7,6 +7,10 @@
 
 namespace keystrel {
 
+// The length of the UTF-8 sequence that starts at `at`; overlong forms, surrogates and code points past
+// U+10FFFF are refused as strict decoders refuse them, with std::invalid_argument naming the bad byte.
+[[nodiscard]] size_t utf8SequenceLength(std::string_view text, size_t at);
+
 // Writes compact JSON text straight into a string, without building a value tree first. The text is byte
 // for byte what nlohmann's dump() writes for the same values, with every "/" written as "\/" as stored
 // JSON has it. Object keys are written in the order given, so callers give them sorted. Throws

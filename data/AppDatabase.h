@@ -61,8 +61,9 @@ public:
     [[nodiscard]] std::vector<TypingRace> racesToPush(int64_t limit) const;
     // Accepted races lose their queue items and are marked synced; refused ones' items become failed.
     void markRacesPushed(const std::vector<Uuid>& accepted, const std::vector<Uuid>& refused) const;
-    // Stores the races of one pulled page that are not stored yet and rebuilds the figures they change;
-    // returns how many were stored.
+    // Stores the races of one pulled page that are not stored yet and adds them to the figures they change
+    // (the language profiles, the texts' run counts and best and last times, the user's totals) as recording
+    // a run does; returns how many were stored.
     int64_t importPulledRaces(std::vector<TypingRace> races) const;
 
     // The pull cursors of the signed-in account (its service id); they only ever move forward.

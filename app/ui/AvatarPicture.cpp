@@ -10,6 +10,7 @@ namespace keystrel {
 
 AvatarPicture::AvatarPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    connect(this, &AvatarPicture::cornerRadiusChanged, this, [this] { update(); });
 }
 
 void AvatarPicture::setImageURL(const QUrl& url) {
@@ -102,11 +103,15 @@ void AvatarPicture::paint(QPainter* painter) {
     if (picture.isNull()) {
         return;
     }
-    QPainterPath circle;
-    circle.addEllipse(boundingRect());
-    painter->setClipPath(circle);
+    QPainterPath outline;
+    if (m_cornerRadius < 0) {
+        outline.addEllipse(boundingRect());
+    } else {
+        outline.addRoundedRect(boundingRect(), m_cornerRadius, m_cornerRadius);
+    }
+    painter->setClipPath(outline);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    // Scale to fill: cover the whole disc, cutting what overflows.
+    // Scale to fill: cover the whole shape, cutting what overflows.
     const QSizeF filled = QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target(QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled);
     painter->drawImage(target, picture);

@@ -10,8 +10,9 @@ namespace keystrel {
 
 class CoverImages;
 
-// The picture layer of an avatar: loads the profile picture through the shared cover cache at the pixel
-// size of the display, draws it filling a circle and keeps the last picture it loaded.
+// The picture layer of an avatar or a cover: loads the picture through the shared cover cache at the pixel
+// size of the display, draws it filling a circle (or a rounded square, with a `cornerRadius`) and keeps
+// the last picture it loaded.
 class AvatarPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ class AvatarPicture : public QQuickPaintedItem {
     Q_PROPERTY(QUrl imageURL READ imageURL WRITE setImageURL NOTIFY imageURLChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(qint64 pixels READ pixels NOTIFY pictureChanged)
+    // Negative for a circle.
+    Q_PROPERTY(qreal cornerRadius MEMBER m_cornerRadius NOTIFY cornerRadiusChanged)
 
 public:
     explicit AvatarPicture(QQuickItem* parent = nullptr);
@@ -36,6 +39,7 @@ public:
 signals:
     void imageURLChanged();
     void pictureChanged();
+    void cornerRadiusChanged();
 
 protected:
     void componentComplete() override;
@@ -55,6 +59,7 @@ private:
     QUrl m_imageURL;
     std::optional<Loaded> m_loaded;
     CoverImages* m_cache = nullptr;
+    qreal m_cornerRadius = -1;
     // Moves on whenever the URL changes, so that a load for an earlier URL is dropped as cancelled.
     quint64 m_generation = 0;
 };

@@ -1,5 +1,8 @@
 #include "data/db/Json.h"
 
+#include "core/KeystrokeRecords.h"
+#include "core/WrittenOperations.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -56,6 +59,15 @@ nlohmann::json parseStoredJson(std::string_view text, std::string_view what) {
         throw DatabaseError(DatabaseError::Kind::decoding,
                             std::string(what) + " holds malformed JSON: " + error.what());
     }
+}
+
+template <>
+std::vector<TypingOperation> decodeStoredJson<std::vector<TypingOperation>>(std::string_view text,
+                                                                            std::string_view what) {
+    if (auto written = readWrittenOperations(text)) {
+        return std::move(*written);
+    }
+    return decodeStoredJsonTree<std::vector<TypingOperation>>(text, what);
 }
 
 } // namespace keystrel

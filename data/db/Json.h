@@ -5,8 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace keystrel {
+
+struct TypingOperation;
 
 // The stored text of a nested value: compact, keys sorted, "/" written as "\/". A number that is not
 // finite cannot be stored and throws DatabaseError (encoding).
@@ -19,9 +22,9 @@ namespace keystrel {
 // Parses stored JSON text; malformed text throws DatabaseError (decoding) naming `what`.
 [[nodiscard]] nlohmann::json parseStoredJson(std::string_view text, std::string_view what);
 
-// Decodes stored JSON text into T through its from_json; any failure, including the engine's
-// DecodingError, becomes DatabaseError (decoding) naming `what`.
-template <class T> T decodeStoredJson(std::string_view text, std::string_view what) {
+// Decodes stored JSON text into T through a value tree and T's from_json; any failure, including the
+// engine's DecodingError, becomes DatabaseError (decoding) naming `what`.
+template <class T> T decodeStoredJsonTree(std::string_view text, std::string_view what) {
     const nlohmann::json json = parseStoredJson(text, what);
     try {
         return json.get<T>();
@@ -30,6 +33,17 @@ template <class T> T decodeStoredJson(std::string_view text, std::string_view wh
                             std::string(what) + " holds JSON of the wrong shape: " + error.what());
     }
 }
+
+// Decodes stored JSON text into T as decodeStoredJsonTree does.
+template <class T> T decodeStoredJson(std::string_view text, std::string_view what) {
+    return decodeStoredJsonTree<T>(text, what);
+}
+
+// A keystroke log in the form it is written in is read without a value tree (readWrittenOperations); any
+// other text is decoded as every other value is, with the same result or error.
+template <>
+std::vector<TypingOperation> decodeStoredJson<std::vector<TypingOperation>>(std::string_view text,
+                                                                            std::string_view what);
 
 template <class T> std::string encodeStoredJson(const T& value) {
     return storedJson(nlohmann::json(value));

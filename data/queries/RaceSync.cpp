@@ -3,7 +3,7 @@
 #include "data/records/TextUserRace.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <unordered_set>
 
 namespace keystrel {
@@ -56,54 +56,57 @@ struct RecentMeans {
     double cpm = 0;
 };
 
-// Rows are newest first; a NULL speed counts as 0 and the divisor is the number of runs taken.
-RecentMeans recentMeans(const std::vector<const Row*>& newestFirst) {
-    const size_t taken = std::min<size_t>(10, newestFirst.size());
-    if (taken == 0) {
-        return {};
-    }
+// The means of the ten newest finished runs of one kind; a NULL speed counts as 0 and the divisor is the
+// number of runs taken.
+RecentMeans recentMeans(Connection& db, const Uuid& userID, const std::string& languageCode,
+                        bool isPractice) {
+    const std::vector<Row> rows =
+        db.rows("SELECT wpm, cpm FROM typingRace\n"
+                "WHERE userId = ? AND status = ? AND languageCode = ? AND isOffline = ?\n"
+                "ORDER BY createdAt DESC LIMIT 10",
+                userID, RaceStatus::finished, languageCode, isPractice);
     RecentMeans means;
-    for (size_t i = 0; i < taken; ++i) {
-        means.wpm += newestFirst[i]->optional<double>("wpm").value_or(0);
-        means.cpm += newestFirst[i]->optional<double>("cpm").value_or(0);
+    if (rows.empty()) {
+        return means;
     }
-    means.wpm /= static_cast<double>(taken);
-    means.cpm /= static_cast<double>(taken);
+    for (const Row& row : rows) {
+        means.wpm += row.optional<double>("wpm").value_or(0);
+        means.cpm += row.optional<double>("cpm").value_or(0);
+    }
+    means.wpm /= static_cast<double>(rows.size());
+    means.cpm /= static_cast<double>(rows.size());
     return means;
 }
 
-void rebuildLanguageProfile(Connection& db, const Uuid& userID, const std::string& languageCode, Date now) {
-    const std::vector<Row> rows = db.rows("SELECT isOffline, wpm, cpm, textTotalWords, textCharactersCount "
-                                          "FROM typingRace\n"
-                                          "WHERE userId = ? AND status = ? AND languageCode = ?\n"
-                                          "ORDER BY createdAt DESC",
-                                          userID, RaceStatus::finished, languageCode);
+// The language's profile with the finished runs just stored added, as a recorded run adds its own; the
+// recent means are those of the ten newest runs of each kind.
+void addToLanguageProfile(Connection& db, const Uuid& userID, const std::string& languageCode,
+                          const std::vector<const TypingRace*>& added, Date now) {
     LanguageProfile profile = fetchRecord<LanguageProfile>(db, userID, languageCode)
                                   .value_or(LanguageProfile::empty(userID, languageCode, now));
-    std::vector<const Row*> practice;
-    std::vector<const Row*> ranked;
-    int64_t words = 0;
-    int64_t characters = 0;
-    double practiceSpeed = 0;
-    double rankedSpeed = 0;
-    for (const Row& row : rows) {
-        const bool isPractice = row.get<bool>("isOffline");
-        (isPractice ? practice : ranked).push_back(&row);
-        (isPractice ? practiceSpeed : rankedSpeed) += row.optional<double>("wpm").value_or(0);
-        words += row.get<int64_t>("textTotalWords");
-        characters += row.get<int64_t>("textCharactersCount");
+    for (const TypingRace* race : added) {
+        if (race->status != RaceStatus::finished) {
+            continue;
+        }
+        profile.totalSessions += 1;
+        profile.totalWordsTyped += race->textTotalWords;
+        profile.totalCharactersTyped += race->textCharactersCount;
+        if (race->isOffline) {
+            profile.totalPracticeSessions += 1;
+            profile.practiceTotalSpeed += race->wpm.value_or(0);
+        } else {
+            profile.totalRankedSessions += 1;
+            profile.rankedTotalSpeed += race->wpm.value_or(0);
+        }
     }
-    profile.totalSessions = static_cast<int64_t>(rows.size());
-    profile.totalPracticeSessions = static_cast<int64_t>(practice.size());
-    profile.totalRankedSessions = static_cast<int64_t>(ranked.size());
-    profile.totalWordsTyped = words;
-    profile.totalCharactersTyped = characters;
-    profile.practiceTotalSpeed = static_cast<float>(practiceSpeed);
-    profile.rankedTotalSpeed = static_cast<float>(rankedSpeed);
-    profile.wpm = practice.empty() ? 0 : profile.practiceTotalSpeed / static_cast<float>(practice.size());
-    profile.rankedWpm = ranked.empty() ? 0 : profile.rankedTotalSpeed / static_cast<float>(ranked.size());
-    const RecentMeans practiceMeans = recentMeans(practice);
-    const RecentMeans rankedMeans = recentMeans(ranked);
+    profile.wpm = profile.totalPracticeSessions == 0
+                      ? 0
+                      : profile.practiceTotalSpeed / static_cast<float>(profile.totalPracticeSessions);
+    profile.rankedWpm = profile.totalRankedSessions == 0
+                            ? 0
+                            : profile.rankedTotalSpeed / static_cast<float>(profile.totalRankedSessions);
+    const RecentMeans practiceMeans = recentMeans(db, userID, languageCode, true);
+    const RecentMeans rankedMeans = recentMeans(db, userID, languageCode, false);
     profile.recentWpm = static_cast<float>(practiceMeans.wpm);
     profile.recentCpm = static_cast<float>(practiceMeans.cpm);
     profile.rankedRecentWpm = static_cast<float>(rankedMeans.wpm);
@@ -147,20 +150,55 @@ void rebuildTextTimes(Connection& db, const Uuid& userID, const Uuid& textID, Da
     saveRecord(db, times);
 }
 
-// Streaks are never rebuilt, and the last session only moves forward.
-void rebuildUserTotals(Connection& db, const Uuid& userID, Date now) {
+// A text's run count, best and last times after `added` were stored: the stored best and last against the
+// runs just added, which reads no other run's times; from every run of the text when none is stored yet.
+void updateTextTimes(Connection& db, const Uuid& userID, const Uuid& textID,
+                     const std::vector<const TypingRace*>& added, Date now) {
+    const auto stored = fetchRecord<TextUserRace>(db, textID, userID);
+    if (!stored) {
+        rebuildTextTimes(db, userID, textID, now);
+        return;
+    }
+    const auto runs = db.row("SELECT COUNT(*) AS n FROM typingRace WHERE userId = ? AND status = ? AND "
+                             "typingTextId = ?",
+                             userID, RaceStatus::finished, textID);
+    db.run("UPDATE typingText SET totalSessions = ? WHERE id = ?", runs->get<int64_t>("n"), textID);
+    TextUserRace times = *stored;
+    for (const TypingRace* race : added) {
+        if (race->status != RaceStatus::finished || !race->roundTiming ||
+            race->roundTiming->totalTime == TimeSpan::zero() || !race->finishedAt) {
+            continue;
+        }
+        if (race->roundTiming->totalTime < times.fastestTime.totalTime) {
+            times.typingRaceId = race->id;
+            times.fastestTime = *race->roundTiming;
+            times.fastestTimeAt = *race->finishedAt;
+        }
+        if (*race->finishedAt > times.lastRaceTimeAt) {
+            times.lastRaceTime = *race->roundTiming;
+            times.lastRaceTimeAt = *race->finishedAt;
+        }
+    }
+    if (!(times == *stored)) {
+        saveRecord(db, times);
+    }
+}
+
+// The user's totals with the finished runs just stored added, as a recorded run adds its own. Streaks are
+// never rebuilt, and the last session only moves forward.
+void addToUserTotals(Connection& db, const Uuid& userID, const std::vector<const TypingRace*>& added,
+                     Date now) {
     LocalUser user = fetchRecord<LocalUser>(db, userID).value_or(LocalUser::fresh(userID, now));
-    const auto totals =
-        db.row("SELECT COUNT(*) AS runs, COALESCE(SUM(textTotalWords), 0) AS words,\n"
-               "       COALESCE(SUM(textCharactersCount), 0) AS characters, MAX(finishedAt) AS last\n"
-               "FROM typingRace WHERE userId = ? AND status = ?",
-               userID, RaceStatus::finished);
-    user.totalSessions = totals ? totals->optional<int64_t>("runs").value_or(0) : 0;
-    user.totalWordsTyped = totals ? totals->optional<int64_t>("words").value_or(0) : 0;
-    user.totalCharactersTyped = totals ? totals->optional<int64_t>("characters").value_or(0) : 0;
-    const auto last = totals ? totals->optional<Date>("last") : std::nullopt;
-    if (last && (!user.lastSessionDate || *user.lastSessionDate < *last)) {
-        user.lastSessionDate = last;
+    for (const TypingRace* race : added) {
+        if (race->status != RaceStatus::finished) {
+            continue;
+        }
+        user.totalSessions += 1;
+        user.totalWordsTyped += race->textTotalWords;
+        user.totalCharactersTyped += race->textCharactersCount;
+        if (race->finishedAt && (!user.lastSessionDate || *user.lastSessionDate < *race->finishedAt)) {
+            user.lastSessionDate = race->finishedAt;
+        }
     }
     saveRecord(db, user);
 }
@@ -222,8 +260,9 @@ int64_t AppDatabase::importPulledRaces(std::vector<TypingRace> races) const {
     const Date moment = now();
     return writer().write([&](Connection& db) {
         std::unordered_set<Uuid> known = storedRaceIds(db, races);
-        std::set<std::string> languages;
-        std::set<Uuid> texts;
+        std::map<std::string, std::vector<const TypingRace*>> languages;
+        std::map<Uuid, std::vector<const TypingRace*>> texts;
+        std::vector<const TypingRace*> added;
         int64_t inserted = 0;
         for (TypingRace& race : races) {
             if (!known.insert(race.id).second) {
@@ -236,22 +275,23 @@ int64_t AppDatabase::importPulledRaces(std::vector<TypingRace> races) const {
             race.isSynced = true;
             race.isStatsProcessed = true;
             insertRecord(db, race);
-            languages.insert(race.languageCode);
-            texts.insert(race.typingTextId);
+            languages[race.languageCode].push_back(&race);
+            texts[race.typingTextId].push_back(&race);
+            added.push_back(&race);
             ++inserted;
         }
         if (inserted == 0) {
             return inserted;
         }
-        for (const std::string& languageCode : languages) {
-            rebuildLanguageProfile(db, userID(), languageCode, moment);
+        for (const auto& [languageCode, ofLanguage] : languages) {
+            addToLanguageProfile(db, userID(), languageCode, ofLanguage, moment);
         }
-        for (const Uuid& textID : texts) {
+        for (const auto& [textID, ofText] : texts) {
             if (isTextStored(db, textID)) {
-                rebuildTextTimes(db, userID(), textID, moment);
+                updateTextTimes(db, userID(), textID, ofText, moment);
             }
         }
-        rebuildUserTotals(db, userID(), moment);
+        addToUserTotals(db, userID(), added, moment);
         return inserted;
     });
 }

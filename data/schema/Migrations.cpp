@@ -2,6 +2,7 @@
 
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
+#include "data/schema/RaceImportIndexes.h"
 
 #include <array>
 #include <utility>
@@ -264,7 +265,8 @@ Migrator schemaMigrator(size_t count) {
          {"v7", addRaceHistoryIndexes},
          {"bestPracticeSpeedIndex", addBestPracticeSpeedIndex},
          {"practiceSummaryIndex", widenPracticeIndex},
-         {"customTextRunsIndex", addCustomTextRunsIndex}}};
+         {"customTextRunsIndex", addCustomTextRunsIndex},
+         {"raceImportIndexes", addRaceImportIndexes}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

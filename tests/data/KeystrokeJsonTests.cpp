@@ -1,5 +1,6 @@
 #include "core/JsonWriter.h"
 #include "core/KeystrokeRecords.h"
+#include "core/WrittenOperations.h"
 #include "data/db/Json.h"
 
 #include <charconv>
@@ -194,6 +195,15 @@ int64_t randomInteger(std::mt19937_64& random) {
     return random() % 2 == 0 ? static_cast<int64_t>(random() % 2000) - 1000 : static_cast<int64_t>(random());
 }
 
+TypingOperation randomOperation(std::mt19937_64& random) {
+    return {randomText(random),
+            randomInteger(random),
+            random() % 2 == 0 ? TypingOperationType::write : TypingOperationType::remove,
+            randomInteger(random),
+            random() % 2 == 0,
+            randomInteger(random)};
+}
+
 TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
     std::mt19937_64 random(20240501);
     for (int trial = 0; trial < 2000; ++trial) {
@@ -202,10 +212,7 @@ TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
         std::vector<WordSpeed> speeds;
         const auto count = random() % 5;
         for (size_t i = 0; i < count; ++i) {
-            operations.push_back(
-                {randomText(random), randomInteger(random),
-                 random() % 2 == 0 ? TypingOperationType::write : TypingOperationType::remove,
-                 randomInteger(random), random() % 2 == 0, randomInteger(random)});
+            operations.push_back(randomOperation(random));
             mistakes.push_back({randomText(random), randomText(random), randomInteger(random),
                                 TimeSpan{randomInteger(random)}});
             speeds.push_back(
@@ -215,6 +222,82 @@ TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
         expectSameAsTree(mistakes);
         expectSameAsTree(speeds);
     }
+}
+
+// What reading a stored log gives: its operations, or the error's message.
+std::string readOutcome(const std::string& text, bool general) {
+    try {
+        const auto operations =
+            general ? decodeStoredJsonTree<std::vector<TypingOperation>>(text, "Column operations")
+                    : decodeStoredJson<std::vector<TypingOperation>>(text, "Column operations");
+        return "read " + jsonArrayText(operations);
+    } catch (const std::exception& error) {
+        return "refused " + std::string(error.what());
+    }
+}
+
+TEST(KeystrokeJson, randomWrittenLogsReadBackWithoutAValueTree) {
+    std::mt19937_64 random(20261219);
+    int read = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<TypingOperation> operations;
+        const auto count = random() % 5;
+        for (size_t i = 0; i < count; ++i) {
+            operations.push_back(randomOperation(random));
+        }
+        std::string text;
+        try {
+            text = jsonArrayText(operations);
+        } catch (const std::invalid_argument&) {
+            continue;
+        }
+        const auto direct = readWrittenOperations(text);
+        // A \u escape (a control character) is left to the general reader.
+        if (text.find("\\u") == std::string::npos) {
+            ASSERT_TRUE(direct.has_value()) << text;
+            EXPECT_EQ(*direct, operations) << text;
+            ++read;
+        }
+        EXPECT_EQ(readOutcome(text, false), readOutcome(text, true)) << text;
+    }
+    EXPECT_GT(read, 500);
+}
+
+TEST(KeystrokeJson, logsInAnyOtherFormReadAsTheGeneralReaderReadsThem) {
+    const std::string written =
+        R"({"Character":"x","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0})";
+    const std::string others[] = {
+        "",
+        "[",
+        "{}",
+        "[" + written,
+        "[" + written + "] ",
+        " [" + written + "]",
+        "[" + written + ",]",
+        R"([{"Character":"x", "Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Index":1,"Character":"x","IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":1,"IsError":true,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":1,"IsError":true,"TextIndex":null,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"\u0078","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"\q","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        "[{\"Character\":\"\x01\",\"Index\":1,\"IsError\":true,\"TextIndex\":1,\"Timestamp\":2,\"Type\":0}]",
+        "[{\"Character\":\"\xc3\",\"Index\":1,\"IsError\":true,\"TextIndex\":1,\"Timestamp\":2,\"Type\":0}]",
+        R"([{"Character":"x","Index":01,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":-01,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":1.0,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":1e2,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":-,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":9223372036854775808,"IsError":true,"TextIndex":1,"Timestamp":2,"Type":0}])",
+        R"([{"Character":"x","Index":1,"IsError":1,"TextIndex":1,"Timestamp":2000000,"Type":0}])",
+        R"([{"Character":"x","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":2}])",
+        R"([{"Character":"x","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0,"More":1}])",
+    };
+    for (const std::string& text : others) {
+        EXPECT_FALSE(readWrittenOperations(text).has_value()) << text;
+        EXPECT_EQ(readOutcome(text, false), readOutcome(text, true)) << text;
+    }
+    EXPECT_EQ(readWrittenOperations("[]"), std::vector<TypingOperation>{});
+    EXPECT_EQ(readWrittenOperations("[" + written + "," + written + "]")->size(), 2U);
 }
 
 } // namespace

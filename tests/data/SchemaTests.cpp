@@ -162,6 +162,8 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
     {"typingRace_textRuns", {"typingRace", {"typingTextId", "status", "finishedAt", "wpm"}}},
+    {"typingRace_textTimes",
+     {"typingRace", {"typingTextId", "userId", "status", "id", "finishedAt", "roundTiming"}}},
 };
 
 // Every reference: (table, column) -> referenced table, each ON DELETE CASCADE, not deferred.
@@ -229,9 +231,9 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db),
-              (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
-                                        "practiceSummaryIndex", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
+    EXPECT_EQ(applied(db), (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
+                                                     "practiceSummaryIndex", "raceImportIndexes", "v1", "v2",
+                                                     "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
@@ -287,6 +289,50 @@ TEST(Schema, racesSurviveTheRebuildAndMayThenNameMissingTexts) {
         "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, textTitle, "
         "textContent, textCharactersCount, textTotalWords, createdAt) VALUES (x'04', x'99', x'03', 'en', 1, "
         "3, 't', 'a', 1, 1, '2024-01-01 00:00:00.000')");
+}
+
+// Every row of every table as text, blobs and types included, in storage order.
+std::map<std::string, std::vector<std::string>> contents(Connection& db) {
+    std::map<std::string, std::vector<std::string>> tables;
+    for (const Row& table : db.fetchAll("SELECT name FROM sqlite_master WHERE type = 'table'", {})) {
+        const auto name = table.get<std::string>("name");
+        std::string quoted;
+        for (const Row& column : db.fetchAll("SELECT name FROM pragma_table_info(?)", {name})) {
+            quoted += (quoted.empty() ? "" : " || ',' || ") +
+                      ("quote(\"" + column.get<std::string>("name") + "\")");
+        }
+        std::vector<std::string>& rows = tables[name];
+        for (const Row& row : db.fetchAll("SELECT " + quoted + " AS line FROM \"" + name + "\"", {})) {
+            rows.push_back(row.get<std::string>("line"));
+        }
+    }
+    return tables;
+}
+
+TEST(Schema, theLatestMigrationKeepsEveryStoredRow) {
+    Connection db = Connection::openInMemory();
+    schemaMigrator(schemaMigrationCount - 1).migrate(db);
+    db.executeScript(
+        "INSERT INTO typingText (id, title, author, text, languageCode, sectors, importantWords, "
+        "allowedTimeInSeconds, totalWords, charactersCount, createdAt, totalSessions) VALUES (x'01', 't', "
+        "'', 'a b', 'en', '[]', '[]', 60, 2, 3, '2024-01-01 00:00:00.000', 2);"
+        "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, textTitle, "
+        "textContent, textCharactersCount, textTotalWords, createdAt, finishedAt, wpm, roundTiming, "
+        "position, isSynced) VALUES (x'02', x'01', x'03', 'en', 1, 3, 't', 'a b', 3, 2, "
+        "'2024-01-01 00:00:00.000', '2024-01-01 00:00:05.000', 41.5, "
+        "'{\"Sectors\":[],\"TotalTime\":\"00:00:05\"}', 1, 1), (x'04', x'01', x'03', 'en', 0, 3, 't', 'a b', "
+        "3, 2, '2024-01-02 00:00:00.000', NULL, NULL, NULL, 2, 0);"
+        "INSERT INTO syncCursor VALUES (x'03', 'races', '2024-01-02 00:00:00.000', "
+        "'2024-01-02 00:00:00.000');");
+    auto before = contents(db);
+    ASSERT_EQ(before.at("typingRace").size(), 2U);
+
+    schemaMigrator().migrate(db);
+    EXPECT_EQ(applied(db).size(), schemaMigrationCount);
+    auto after = contents(db);
+    before.erase(Migrator::bookkeepingTable);
+    after.erase(Migrator::bookkeepingTable);
+    EXPECT_EQ(after, before);
 }
 
 TEST(Schema, olderTextRowsReadBackWithTheNewColumnsDefaults) {

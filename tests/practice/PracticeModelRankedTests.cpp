@@ -116,7 +116,12 @@ TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
     EXPECT_EQ(model().rankedFailure().toStdString(), unexpected);
     EXPECT_EQ(lastEventProperties("NewSessionRequested").at("IsRanked"), "True");
 
+    EXPECT_TRUE(model().hasRankedDealer());
+    int dealerChanges = 0;
+    QObject::connect(&model(), &PracticeModel::hasRankedDealerChanged, [&] { ++dealerChanges; });
     model().setRankedDealer(nullptr);
+    EXPECT_FALSE(model().hasRankedDealer());
+    EXPECT_EQ(dealerChanges, 1);
     model().dealRankedRace();
     EXPECT_EQ(model().rankedFailure(),
               "Unable to connect to the server. Please check your internet connection and try again.");

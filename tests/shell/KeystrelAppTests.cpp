@@ -1,5 +1,6 @@
 #include "KeystrelQmlPlugins.h"
 #include "ShellTestSupport.h"
+#include "app/account/session/AccountModel.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/shell/settings/AppSettings.h"
@@ -11,7 +12,9 @@
 #include "telemetry/Telemetry.h"
 #include "telemetry/TelemetryTestSupport.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -130,6 +133,62 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_FALSE(navigation.showsWelcomeTour());
     EXPECT_EQ(navigation.screen(), "practice");
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
+}
+
+// The names of the settings sheet's shown sections, top to bottom.
+QStringList settingsSections(QObject* window) {
+    QObject* sheet = window->findChild<QObject*>(QStringLiteral("settingsSheet"));
+    auto* view = sheet->property("sheetItem").value<QQuickItem*>();
+    if (view == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (QQuickItem* section : view->findChild<QQuickItem*>(QStringLiteral("settingsForm"))->childItems()) {
+        if (section->isVisible()) {
+            names.append(section->objectName());
+        }
+    }
+    return names;
+}
+
+TEST(KeystrelApp, TheToolbarAndCtrlCommaOpenTheSettingsWithTheirSectionsForEveryAccount) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList sections{"accountSection",       "privacySection", "appearanceSection",
+                               "notificationsSection", "helpSection",    "aboutSection"};
+
+    Account user;
+    user.userId = *Uuid::parse("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    user.email = "ada@example.com";
+    user.displayName = "Ada";
+    user.country = "gb";
+    user.isOnServer = true;
+    Account guest = user;
+    guest.isGuest = true;
+    Account ended = user;
+    ended.needsSignIn = true;
+    const std::pair<const char*, std::optional<Account>> accounts[] = {
+        {"guest", guest}, {"signedIn", user}, {"sessionEnded", ended}};
+    for (const auto& [state, account] : accounts) {
+        app.account().setAccount(account);
+        QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("settingsButton")), "clicked");
+        ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "settingsSheet"); })) << state;
+        EXPECT_EQ(settingsSections(window), sections) << state;
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "settingsSheet"); })) << state;
+        EXPECT_FALSE(app.navigation().showsSettings());
+
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "settingsSheet"); })) << state;
+        EXPECT_EQ(settingsSections(window), sections) << state;
+        app.navigation().setShowsSettings(false);
+        ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "settingsSheet"); })) << state;
+    }
+    EXPECT_FALSE(app.navigation().showsWelcomeTour()) << "closing the settings never opens the tour";
 }
 
 TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {

@@ -145,6 +145,13 @@ Fault Fault::droppedConnection() {
     return fault;
 }
 
+Fault Fault::droppedAfterServing() {
+    Fault fault;
+    fault.dropped = true;
+    fault.servedBeforeDrop = true;
+    return fault;
+}
+
 Fault Fault::oversized(std::size_t bytes, bool chunked) {
     Fault fault;
     fault.oversizedBytes = bytes;
@@ -323,6 +330,9 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
         }
     }
 
+    if (fault && fault->servedBeforeDrop) {
+        static_cast<void>(serve(recorded));
+    }
     if (fault && fault->dropped) {
         response.set_content_provider(100, "application/json",
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });

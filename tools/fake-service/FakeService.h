@@ -66,6 +66,8 @@ struct Fault {
     bool held = false;
     // Close the connection after the headers of a 200 answer.
     bool dropped = false;
+    // Serve the request first, so that what it writes is kept, and then drop the connection unanswered.
+    bool servedBeforeDrop = false;
     // Answer 200 with this many bytes of filler, with or without a Content-Length.
     std::size_t oversizedBytes = 0;
     bool chunked = false;
@@ -76,6 +78,7 @@ struct Fault {
     [[nodiscard]] static Fault hold();
     [[nodiscard]] static Fault slow(std::chrono::milliseconds delay);
     [[nodiscard]] static Fault droppedConnection();
+    [[nodiscard]] static Fault droppedAfterServing();
     [[nodiscard]] static Fault oversized(std::size_t bytes, bool chunked);
 };
 

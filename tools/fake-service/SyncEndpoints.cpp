@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 namespace keystrel::testing {
 
@@ -75,12 +76,18 @@ public:
             record["syncDate"] = SyncDate::queryText(syncDate);
         }
         const std::string id = idOf(record);
-        std::erase_if(records_, [&](const Kept& kept) { return !id.empty() && idOf(kept.record) == id; });
-        records_.push_back({std::move(record), syncDate});
-        std::ranges::stable_sort(records_, {}, &Kept::syncDate);
+        // The set of ids spares a look through every record for each new one, as a soak of thousands puts.
+        if (!id.empty() && !ids_.insert(id).second) {
+            std::erase_if(records_, [&](const Kept& kept) { return idOf(kept.record) == id; });
+        }
+        const auto later = std::ranges::upper_bound(records_, syncDate, {}, &Kept::syncDate);
+        records_.insert(later, {std::move(record), syncDate});
     }
 
     [[nodiscard]] nlohmann::json* find(const std::string& id) {
+        if (!ids_.contains(id)) {
+            return nullptr;
+        }
         const auto found =
             std::ranges::find_if(records_, [&](const Kept& kept) { return idOf(kept.record) == id; });
         return found == records_.end() ? nullptr : &found->record;
@@ -129,6 +136,7 @@ public:
 
 private:
     std::vector<Kept> records_;
+    std::unordered_set<std::string> ids_;
 };
 
 // The default text of a ranked race, with an id of its own for each language.
@@ -238,6 +246,10 @@ struct SyncEndpoints::State {
         if (idOf(text).empty()) {
             return FakeService::refusal(400, "The text has no id.");
         }
+        // A text held already is a repeat, as after an upload whose answer was lost.
+        if (conflictsOnRepeats && texts[email].find(idOf(text)) != nullptr) {
+            return FakeService::refusal(409, "Conflict: the text is held already.");
+        }
         text["lastModifiedAt"] = textAt(text, nlohmann::json::json_pointer("/createdAt"));
         texts[email].put(std::move(text), systemNow());
         return {204, nullptr};
@@ -286,6 +298,7 @@ struct SyncEndpoints::State {
     }
 
     FakeService& service;
+    bool conflictsOnRepeats = false;
     mutable std::mutex mutex;
     std::optional<RaceCheck> check;
     std::map<std::string, Shelf, std::less<>> races;
@@ -305,6 +318,11 @@ void SyncEndpoints::checkRaces(RaceCheck check) {
 void SyncEndpoints::addPulledRace(const std::string& email, nlohmann::json race, Date syncDate) {
     std::scoped_lock guard(state_->mutex);
     state_->races[email].put(std::move(race), syncDate);
+}
+
+void SyncEndpoints::answerRepeatedTextsAsConflicts() {
+    std::scoped_lock guard(state_->mutex);
+    state_->conflictsOnRepeats = true;
 }
 
 void SyncEndpoints::addPulledText(const std::string& email, nlohmann::json text, Date syncDate) {

@@ -16,10 +16,11 @@ namespace keystrel::testing {
 // A pushed race is checked as the service checks it: its signature must verify over the race payload that
 // the upload's own speed, times and finish date give, with the markers and the public half of a key that
 // the test makes up (`checkRaces`); such a race is valid and kept for the pull, one kept already is
-// conflicted, and any other is invalid. Without a check every race is invalid. Pulls page by continuation
-// token through the races or texts whose sync date lies after "LastSyncDate", in the order of those dates.
-// The ranked start deals the text set for the language (a text of its own else) with the fastest kept
-// ranked race on it as the best run. Scripted faults come first, as for every path.
+// conflicted, and any other is invalid. Without a check every race is invalid. An uploaded text is kept
+// for the pull, in place of one with its id (`answerRepeatedTextsAsConflicts` refuses that one instead).
+// Pulls page by continuation token through the races or texts whose sync date lies after "LastSyncDate", in
+// the order of those dates. The ranked start deals the text set for the language (a text of its own else)
+// with the fastest kept ranked race on it as the best run. Scripted faults come first, as for every path.
 class SyncEndpoints {
 public:
     struct RaceCheck {
@@ -32,6 +33,9 @@ public:
     explicit SyncEndpoints(FakeService& service);
 
     void checkRaces(RaceCheck check);
+    // From now on an upload of a text held already is refused as the service refuses it: 409 with a message
+    // that starts with "Conflict".
+    void answerRepeatedTextsAsConflicts();
 
     // Adds a race or a text of the account with this e-mail address, as the pull sends it, changed at
     // `syncDate`; whatever the test gives is sent unchecked, so a malformed record can be served too.

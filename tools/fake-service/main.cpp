@@ -1,7 +1,7 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
-//                         [--content FILE] [--storefront PORT]
+//                         [--sample-leaderboards] [--content FILE] [--storefront PORT]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. The
@@ -14,6 +14,7 @@
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
 #include "tools/fake-service/ProfileEndpoints.h"
+#include "tools/fake-service/SampleLeaderboards.h"
 #include "tools/fake-service/StorefrontFixture.h"
 #include "tools/fake-service/SyncEndpoints.h"
 
@@ -37,8 +38,9 @@ bool readNumber(std::string_view text, long& value) {
 }
 
 int usage() {
-    std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-                 "[--refresh-lifetime SECONDS] [--content FILE] [--storefront PORT]\n";
+    std::cerr
+        << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
+           "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE] [--storefront PORT]\n";
     return 2;
 }
 
@@ -47,10 +49,15 @@ int usage() {
 int main(int argc, char** argv) {
     keystrel::testing::FakeService::Options options;
     std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
+    bool sampleLeaderboards = false;
     std::optional<std::filesystem::path> contentFile;
     std::optional<int> storefrontPort;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--sample-leaderboards") {
+            sampleLeaderboards = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return usage();
         }
@@ -88,6 +95,10 @@ int main(int argc, char** argv) {
     try {
         const auto log = options.log;
         keystrel::testing::FakeService service(std::move(options));
+        std::optional<keystrel::testing::SampleLeaderboards> leaderboards;
+        if (sampleLeaderboards) {
+            leaderboards.emplace(service);
+        }
         keystrel::testing::ContentEndpoints content(service);
         std::unique_ptr<keystrel::testing::FakeService> pictures;
         if (storefrontPort) {

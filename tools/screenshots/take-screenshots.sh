@@ -24,11 +24,12 @@ trap '[ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The fake service on a port of its own, for the shots that set SERVICE.
 port=$((20000 + $$ % 20000))
-"$fake" --port "$port" --certificate "$work/fake-service.pem" >"$work/fake-service.log" 2>&1 &
+"$fake" --port "$port" --certificate "$work/fake-service.pem" --sample-leaderboards >"$work/fake-service.log" 2>&1 &
 fake_pid=$!
 for _ in $(seq 50); do [ -s "$work/fake-service.pem" ] && break; sleep 0.1; done
 
-# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS.
+# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS,
+# scroll:X,CLICKS (the mouse wheel down at x X).
 steps() {
     local display=$1 step
     for step in ${STEPS:-}; do
@@ -36,6 +37,7 @@ steps() {
             click:*) local at=${step#click:}; DISPLAY=":$display" xdotool mousemove "${at%,*}" "${at#*,}" click 1 ;;
             type:*) DISPLAY=":$display" xdotool type --delay 30 "${step#type:}" ;;
             key:*) DISPLAY=":$display" xdotool key "${step#key:}" ;;
+            scroll:*) local by=${step#scroll:}; DISPLAY=":$display" xdotool mousemove "${by%%,*}" 500 click --repeat "${by#*,}" --delay 15 5 ;;
             wait:*) sleep "${step#wait:}" ;;
         esac
         sleep 0.6
@@ -60,11 +62,15 @@ shot() {
     local service=()
     [ -n "${SERVICE:-}" ] &&
         service=(KEYSTREL_SERVICE_URL="https://127.0.0.1:$port" KEYSTREL_SERVICE_CA="$work/fake-service.pem")
-    # Example community pages, so that the sidebar shows its links, and the pages the sign-in sheet links to.
+    # Example community pages, so that the sidebar shows its links, the pages the sign-in sheet links to, and
+    # the settings' about links and donation page.
     cat > "$home/config/Keystrel/Secrets.json" <<JSON
 {"DiscordURL": "https://example.com/discord", "InstagramURL": "https://example.com/instagram",
  "YouTubeURL": "https://example.com/youtube", "XURL": "https://example.com/x",
  "PrivacyPolicyURL": "https://example.com/privacy", "TermsURL": "https://example.com/terms",
+ "WebsiteURL": "https://example.com", "DeveloperURL": "https://example.com/developer",
+ "IssuesURL": "https://example.com/issues", "LinkedInURL": "https://example.com/linkedin",
+ "DonationURL": "https://example.com/coffee", "DonationServiceName": "Buy Me a Coffee",
  "ReleaseFeedURL": "${UPDATE_FEED:-}"}
 JSON
     Xvfb ":$display" -screen 0 1300x840x24 -nolisten tcp >/dev/null 2>&1 &
@@ -185,7 +191,8 @@ for theme in light dark; do
     shot "welcome-$theme" "$theme" "" false ""
     shot "welcome-languages-$theme" "$theme" "" false "Right"
     shot "welcome-start-$theme" "$theme" "" false "Right Right Right"
-    shot "settings-$theme" "$theme" "" true "ctrl+comma"
+    SERVICE=1 shot "settings-$theme" "$theme" "" true "ctrl+comma"
+    SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-$theme" "$theme" "" true "ctrl+comma"
     shot "shortcuts-$theme" "$theme" "" true "ctrl+slash" "Keyboard Shortcuts"
     # A feed nobody serves: the check ends in its failure message.
     UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Down Return"
@@ -194,11 +201,16 @@ for theme in light dark; do
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"
     shot "progress-$theme" "$theme" "" true "ctrl+4"
     shot "leaderboard-$theme" "$theme" "" true "ctrl+l"
+    # The sample racers' board: the podium and list, a racer's profile, and a public profile down the list.
+    SERVICE=1 shot "leaderboard-board-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 STEPS="wait:2 click:700,325" shot "leaderboard-profile-$theme" "$theme" "" true "ctrl+l"
+    SERVICE=1 STEPS="wait:2 scroll:745,40 click:700,330" shot "leaderboard-list-$theme" "$theme" "" true "ctrl+l"
     shot "albums-$theme" "$theme" "" true "ctrl+s"
     shot "achievements-$theme" "$theme" "" true "ctrl+5"
 done
 # The account: the toolbar's card in each state and the sign-in sheet with a failure. The account button is
-# the picture at the toolbar's right end, beside the settings button.
+# the picture at the toolbar's right end, beside the settings button. The settings of an ended session show
+# its banner and the rows it locks.
 account=click:1235,66
 ended='{"userId":"6F9619FF-8B86-D011-B42D-00C04FC964FF","deviceId":"0b1e2a3c-4d5e-4f60-8172-a3b4c5d6e7f8","email":"ada@example.com","username":"ada@example.com","displayName":"Ada Lovelace","country":"gb","isGuest":false,"isOnServer":true,"needsSignIn":true}'
 for theme in light dark; do
@@ -207,11 +219,20 @@ for theme in light dark; do
     SERVICE=1 STEPS="$account click:1003,313 type:Ada key:Tab type:ada-$theme@example.com key:Tab type:analytical key:Return wait:1.5 key:Escape wait:1 $account" \
         shot "account-card-signed-in-$theme" "$theme" "" true ""
     SERVICE=1 ACCOUNT=$ended STEPS=$account shot "account-card-session-ended-$theme" "$theme" "" true ""
+    SERVICE=1 ACCOUNT=$ended shot "settings-session-ended-$theme" "$theme" "" true "ctrl+comma"
     SERVICE=1 STEPS="$account click:1124,313 type:nobody@example.com key:Tab type:wrong key:Return wait:1.5" \
         shot "account-sheet-failure-$theme" "$theme" "" true ""
+done
+# The sync status's details against the fake service once the launch sync is done; the sync button sits
+# left of the account button.
+for theme in light dark; do
+    SERVICE=1 STEPS="wait:1 click:1196,66" shot "sync-details-$theme" "$theme" "" true ""
 done
 shot "welcome-arabic" light ar false ""
 [ -x "$service" ] && for theme in light dark; do albums "$theme" "$theme" ""; done
 [ -x "$service" ] && albums light arabic ar
 shot "home-arabic" light ar true ""
 shot "shortcuts-arabic" light ar true "ctrl+slash" "اختصارات لوحة المفاتيح"
+SERVICE=1 STEPS="wait:2" shot "leaderboard-arabic" light ar true "ctrl+l"
+SERVICE=1 shot "settings-arabic" light ar true "ctrl+comma"
+SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-arabic" light ar true "ctrl+comma"

@@ -44,6 +44,23 @@ std::optional<QString> validateDisplayName(const QString& name) {
     return authProblemText(found->second);
 }
 
+std::optional<QString> apiErrorText(const APIError& error) {
+    switch (error.kind()) {
+    case APIError::Case::server:
+        break;
+    case APIError::Case::invalidResponse:
+        return QCoreApplication::translate("Account", "Something went wrong on our side. Please try again.");
+    case APIError::Case::offline:
+        return QCoreApplication::translate("Account",
+                                           "You seem to be offline. Check your connection and try again.");
+    case APIError::Case::unauthorized:
+    case APIError::Case::notSignedIn:
+        return QCoreApplication::translate("Account", "Please sign in again.");
+    }
+    const auto description = error.errorDescription();
+    return description ? std::optional(QString::fromStdString(*description)) : std::nullopt;
+}
+
 QString localeCountry() {
     const QString region = QLocale::territoryToCode(QLocale::system().territory());
     return QString::fromStdString(guestCountry(region.toStdString())).toLower();

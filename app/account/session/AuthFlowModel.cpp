@@ -302,8 +302,8 @@ std::optional<QString> AuthFlowModel::failureText(const std::exception_ptr& erro
     } catch (const Cancelled&) {
         return std::nullopt;
     } catch (const APIError& failure) {
-        if (const auto description = failure.errorDescription()) {
-            return QString::fromStdString(*description);
+        if (auto description = apiErrorText(failure)) {
+            return description;
         }
     } catch (const CredentialStoreError& failure) {
         if (failure.isUnavailable()) {

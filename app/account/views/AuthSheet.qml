@@ -349,26 +349,4 @@ Item {
             }
         }
     }
-
-    component LinkText: Text {
-        id: link
-        signal activated()
-        font: {
-            const chosen = TextStyles.font("caption")
-            chosen.underline = hover.hovered
-            return chosen
-        }
-        color: ColorTokens.accent
-        textFormat: Text.PlainText
-        Accessible.role: Accessible.Link
-        Accessible.name: text
-        Accessible.onPressAction: link.activated()
-        HoverHandler {
-            id: hover
-            cursorShape: Qt.PointingHandCursor
-        }
-        TapHandler {
-            onTapped: link.activated()
-        }
-    }
 }

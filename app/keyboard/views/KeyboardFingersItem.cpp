@@ -1,12 +1,20 @@
 #include "KeyboardFingersItem.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QSGTransformNode>
+#include <atomic>
 #include <cmath>
 
 namespace keystrel {
 
 namespace {
+
+std::atomic<int> pictureCount{0};
 
 double mix(double a, double b, double t) {
     return a + (b - a) * t;
@@ -17,13 +25,48 @@ QColor withOpacity(QColor color, double opacity) {
     return color;
 }
 
-void paintPart(QPainter& painter, const QPainterPath& path, const QColor& fill, const QColor& stroke,
-               double lineWidth) {
-    painter.fillPath(path, fill);
-    QPen pen(stroke, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    painter.strokePath(path, pen);
+// The room a picture keeps around its outline for the stroke and the edge's smoothing.
+double marginOf(double lineWidth) {
+    return lineWidth / 2 + 1;
 }
+
+QRectF pictureBox(const KeyboardFingersItem::Part& part) {
+    const double margin = marginOf(part.lineWidth);
+    return part.shape.adjusted(-margin, -margin, margin, margin);
+}
+
+// Pictures are shared by the parts of equal shape and colours, at the device pixel ratio they were made for.
+QString pictureKey(const KeyboardFingersItem::Part& part, double scale) {
+    return QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
+        .arg(std::lround(part.shape.width() * 4))
+        .arg(std::lround(part.shape.height() * 4))
+        .arg(std::lround(part.corner.width() * 4))
+        .arg(std::lround(part.corner.height() * 4))
+        .arg(part.fill.rgba(), 0, 16)
+        .arg(part.stroke.rgba(), 0, 16)
+        .arg(std::lround(part.lineWidth * 100))
+        .arg(std::lround(scale * 100));
+}
+
+// The item's tree: one transform and one picture per part, and the pictures' textures, which the tree owns
+// so that they go with it on the thread that renders it. Its root is an identity transform: the software
+// renderer takes the state of a changed transform's parent from the last transform, clip or opacity above
+// it, and a plain node in between would leave the item's own position out.
+class FingersNode final : public QSGTransformNode {
+public:
+    ~FingersNode() override { qDeleteAll(textures); }
+
+    struct Slot {
+        QSGTransformNode* transform = nullptr;
+        QSGImageNode* image = nullptr;
+    };
+
+    std::array<Slot, 12> entries{};
+    QHash<QString, QSGTexture*> textures;
+};
+
+// A few poses' worth of pictures: beyond that the cache starts again.
+constexpr qsizetype maxTextures = 96;
 
 } // namespace
 
@@ -53,41 +96,8 @@ KeyboardFingers::Pose interpolatedPose(const KeyboardFingers::Pose& from, const 
     return pose;
 }
 
-HandShapeItem::HandShapeItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
-void HandShapeItem::setShape(const QPainterPath& outline, const QColor& fill, const QColor& stroke,
-                             qreal lineWidth) {
-    if (outline == outline_ && fill == fill_ && stroke == stroke_ && lineWidth == lineWidth_) {
-        return;
-    }
-    outline_ = outline;
-    fill_ = fill;
-    stroke_ = stroke;
-    lineWidth_ = lineWidth;
-    setVisible(!outline.isEmpty());
-    // Room for the stroke, centred on the outline, and the edge's smoothing.
-    auto margin = lineWidth / 2 + 1;
-    auto bounds = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
-    QRectF snapped(QPointF(std::floor(bounds.left()), std::floor(bounds.top())),
-                   QPointF(std::ceil(bounds.right()), std::ceil(bounds.bottom())));
-    setPosition(snapped.topLeft());
-    setSize(snapped.size());
-    path_ = outline.translated(-snapped.topLeft());
-    update();
-}
-
-void HandShapeItem::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    paintPart(*painter, path_, fill_, stroke_, lineWidth_);
-}
-
 KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent) {
-    for (auto& part : parts_) {
-        part = new HandShapeItem(this);
-        part->setVisible(false);
-    }
+    setFlag(ItemHasContents);
     animation_.setDuration(130);
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.2, 0), QPointF(0, 1), QPointF(1, 1));
@@ -101,6 +111,10 @@ KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent
         }
     });
     connect(this, &KeyboardFingersItem::colorsChanged, this, &KeyboardFingersItem::showPose);
+}
+
+int KeyboardFingersItem::drawnPictures() {
+    return pictureCount.load();
 }
 
 void KeyboardFingersItem::setModel(KeyboardGuideModel* model) {
@@ -149,44 +163,120 @@ void KeyboardFingersItem::refresh() {
 }
 
 void KeyboardFingersItem::showPose() {
-    if (!shown_) {
-        for (auto* part : parts_) {
-            part->setShape({}, {}, {}, 0);
+    std::array<std::optional<Part>, 12> parts{};
+    if (shown_) {
+        const auto& pose = *shown_;
+        auto active = pose.isError ? errorColor_ : accentColor_;
+        std::size_t next = 0;
+        for (const auto& palm : pose.palms) {
+            Part part;
+            part.shape = QRectF(0, 0, palm.frame.width, palm.frame.height);
+            part.corner = QSizeF(palm.cornerSize.width, palm.cornerSize.height);
+            part.fill = withOpacity(neutralColor_, 18.0 / 255);
+            part.stroke = withOpacity(neutralColor_, 64.0 / 255);
+            part.lineWidth = pose.strokeWidth;
+            part.placement.translate(palm.pivot.x, palm.pivot.y);
+            part.placement.rotate(palm.tilt);
+            part.placement.translate(palm.frame.x - palm.pivot.x, palm.frame.y - palm.pivot.y);
+            parts[next++] = part;
         }
+        const auto& target = target_ ? *target_ : pose;
+        for (auto finger : allFingers) {
+            const auto& shown = pose.fingers[indexOf(finger)];
+            const auto& resting = target.fingers[indexOf(finger)];
+            auto& slot = parts[next++];
+            if (!shown) {
+                continue;
+            }
+            // Drawn at the length it glides to, and stretched to the length it has on the way.
+            const double length = resting ? resting->length : shown->length;
+            const double width = shown->width;
+            Part part;
+            part.shape = QRectF(-width / 2, -width / 2, width, length + width);
+            part.corner = QSizeF(width / 2, width / 2);
+            const auto color = shown->isActive ? active : neutralColor_;
+            part.fill = withOpacity(color, (shown->isActive ? 48.0 : 18.0) / 255);
+            part.stroke = withOpacity(color, (shown->isActive ? 230.0 : 64.0) / 255);
+            part.lineWidth = pose.strokeWidth;
+            const double stretch = (shown->length + width) / (length + width);
+            part.placement.translate(shown->tip.x, shown->tip.y);
+            part.placement.rotate(shown->angle);
+            part.placement.translate(0, -width / 2);
+            part.placement.scale(1, stretch);
+            part.placement.translate(0, width / 2);
+            slot = part;
+        }
+    }
+    if (parts == parts_) {
         return;
     }
-    const auto& pose = *shown_;
-    auto active = pose.isError ? errorColor_ : accentColor_;
-    std::size_t next = 0;
-    for (const auto& palm : pose.palms) {
-        QPainterPath path;
-        path.addRoundedRect(QRectF(palm.frame.x, palm.frame.y, palm.frame.width, palm.frame.height),
-                            palm.cornerSize.width, palm.cornerSize.height);
-        QTransform turn;
-        turn.translate(palm.pivot.x, palm.pivot.y);
-        turn.rotate(palm.tilt);
-        turn.translate(-palm.pivot.x, -palm.pivot.y);
-        parts_[next++]->setShape(turn.map(path), withOpacity(neutralColor_, 18.0 / 255),
-                                 withOpacity(neutralColor_, 64.0 / 255), pose.strokeWidth);
+    parts_ = parts;
+    update();
+}
+
+QImage KeyboardFingersItem::picture(const Part& part, double scale) {
+    const QRectF box = pictureBox(part);
+    QImage image(QSize(static_cast<int>(std::ceil(box.width() * scale)),
+                       static_cast<int>(std::ceil(box.height() * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.translate(-box.topLeft());
+    QPainterPath path;
+    path.addRoundedRect(part.shape, part.corner.width(), part.corner.height());
+    painter.fillPath(path, part.fill);
+    QPen pen(part.stroke, part.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter.strokePath(path, pen);
+    ++pictureCount;
+    return image;
+}
+
+QSGNode* KeyboardFingersItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<FingersNode*>(old);
+    if (!node) {
+        node = new FingersNode;
     }
-    for (auto finger : allFingers) {
-        auto* item = parts_[next++];
-        const auto& part = pose.fingers[indexOf(finger)];
+    const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (node->textures.size() > maxTextures) {
+        for (auto& slot : node->entries) {
+            if (slot.image) {
+                slot.image->setTexture(nullptr);
+            }
+        }
+        qDeleteAll(node->textures);
+        node->textures.clear();
+    }
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        auto& slot = node->entries[i];
+        if (!slot.transform) {
+            slot.transform = new QSGTransformNode;
+            slot.image = window()->createImageNode();
+            slot.image->setFiltering(QSGTexture::Linear);
+            slot.image->setOwnsTexture(false);
+            slot.transform->appendChildNode(slot.image);
+            node->appendChildNode(slot.transform);
+        }
+        const auto& part = parts_[i];
         if (!part) {
-            item->setShape({}, {}, {}, 0);
+            slot.image->setRect(QRectF());
+            slot.image->markDirty(QSGNode::DirtyGeometry);
             continue;
         }
-        QPainterPath path;
-        path.addRoundedRect(
-            QRectF(-part->width / 2, -part->width / 2, part->width, part->length + part->width),
-            part->width / 2, part->width / 2);
-        QTransform place;
-        place.translate(part->tip.x, part->tip.y);
-        place.rotate(part->angle);
-        auto color = part->isActive ? active : neutralColor_;
-        item->setShape(place.map(path), withOpacity(color, (part->isActive ? 48.0 : 18.0) / 255),
-                       withOpacity(color, (part->isActive ? 230.0 : 64.0) / 255), pose.strokeWidth);
+        const QString key = pictureKey(*part, scale);
+        auto found = node->textures.find(key);
+        if (found == node->textures.end()) {
+            found = node->textures.insert(key, window()->createTextureFromImage(picture(*part, scale)));
+        }
+        if (slot.image->texture() != *found) {
+            slot.image->setTexture(*found);
+        }
+        slot.image->setRect(pictureBox(*part));
+        slot.transform->setMatrix(QMatrix4x4(part->placement));
     }
+    return node;
 }
 
 } // namespace keystrel

@@ -4,36 +4,19 @@
 #include "app/keyboard/model/KeyboardFingers.h"
 
 #include <QColor>
-#include <QPainterPath>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickPaintedItem>
+#include <QTransform>
 #include <QVariantAnimation>
 #include <array>
 #include <optional>
 
 namespace keystrel {
 
-// One palm or finger of the hands over the keys, drawn upright over its own bounds.
-class HandShapeItem : public QQuickPaintedItem {
-    Q_OBJECT
-
-public:
-    explicit HandShapeItem(QQuickItem* parent = nullptr);
-    // The outline in the overlay's coordinates; repainted only when something of it changed.
-    void setShape(const QPainterPath& outline, const QColor& fill, const QColor& stroke, qreal lineWidth);
-    void paint(QPainter* painter) override;
-
-private:
-    QPainterPath outline_;
-    QPainterPath path_;
-    QColor fill_;
-    QColor stroke_;
-    qreal lineWidth_ = 0;
-};
-
-// The two schematic hands over the keys. A new pose is eased in over 0.13 s. Each of the twelve parts is
-// an item of its own, so a keystroke repaints only the parts that move or change colour.
+// The two schematic hands over the keys. A new pose is eased in over 0.13 s. Each palm and finger is a
+// picture drawn once for its size and colours and then only moved, turned and stretched by its
+// scene-graph transform, so the frames of a glide paint nothing; a finger that changes length is drawn
+// at its new length and stretched from the old one while it glides there.
 class KeyboardFingersItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -46,16 +29,43 @@ class KeyboardFingersItem : public QQuickItem {
     Q_PROPERTY(bool hasHands READ hasHands NOTIFY hasHandsChanged)
 
 public:
+    // How one palm or finger is drawn: its picture (the same shape and colours always give the same
+    // picture) and where that picture goes in the item.
+    struct Part {
+        // The outline's box in the part's own coordinates, and its corner radii.
+        QRectF shape;
+        QSizeF corner;
+        QColor fill;
+        QColor stroke;
+        double lineWidth = 0;
+        // From the part's own coordinates to the item's.
+        QTransform placement;
+
+        friend bool operator==(const Part&, const Part&) = default;
+    };
+
     explicit KeyboardFingersItem(QQuickItem* parent = nullptr);
     [[nodiscard]] KeyboardGuideModel* model() const { return model_; }
     void setModel(KeyboardGuideModel* model);
     [[nodiscard]] bool hasHands() const { return shown_.has_value(); }
+
+    // The parts as drawn now: the two palms, then the ten fingers in finger order; a finger without a pose
+    // has none.
+    [[nodiscard]] const std::array<std::optional<Part>, 12>& parts() const { return parts_; }
+    // How many pictures of parts were drawn so far; a glide between poses draws none of its own.
+    [[nodiscard]] static int drawnPictures();
+
+    // The picture of a part's shape at `scale` device pixels per point.
+    [[nodiscard]] static QImage picture(const Part& part, double scale);
 
 signals:
     void modelChanged();
     void colorsChanged();
     void reduceMotionChanged();
     void hasHandsChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     void refresh();
@@ -70,8 +80,7 @@ private:
     std::optional<KeyboardFingers::Pose> from_;
     std::optional<KeyboardFingers::Pose> target_;
     std::optional<KeyboardFingers::Pose> shown_;
-    // The two palms, then the ten fingers in finger order: the order they are drawn in.
-    std::array<HandShapeItem*, 12> parts_{};
+    std::array<std::optional<Part>, 12> parts_{};
 };
 
 // Halfway states of a pose change: tips, angles, lengths and palm origins and tilts move; the rest is the

@@ -89,7 +89,11 @@ std::string PracticeModel::defaultLanguageCode(const std::vector<TypingLanguage>
 }
 
 void PracticeModel::setRankedDealer(std::shared_ptr<RankedRaceDealing> dealer) {
+    const bool had = hasRankedDealer();
     rankedDealer_ = std::move(dealer);
+    if (had != hasRankedDealer()) {
+        emit hasRankedDealerChanged();
+    }
 }
 
 void PracticeModel::setTelemetry(std::shared_ptr<Telemetry> telemetry) {

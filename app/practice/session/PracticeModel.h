@@ -44,6 +44,8 @@ class PracticeModel final : public QObject {
     Q_PROPERTY(QString mode READ modeName NOTIFY modeChanged)
     Q_PROPERTY(QString phase READ phaseName NOTIFY phaseChanged)
     Q_PROPERTY(bool canRace READ canRace WRITE setCanRace NOTIFY canRaceChanged)
+    // Whether ranked races can be dealt at all; the window allows racing only then, and while on the service.
+    Q_PROPERTY(bool hasRankedDealer READ hasRankedDealer NOTIFY hasRankedDealerChanged)
     Q_PROPERTY(bool isRankedRace READ isRankedRace NOTIFY isRankedRaceChanged)
     Q_PROPERTY(bool isDealing READ isDealing NOTIFY isDealingChanged)
     Q_PROPERTY(QString rankedFailure READ rankedFailure NOTIFY rankedFailureChanged)
@@ -143,6 +145,7 @@ public:
     [[nodiscard]] Phase phase() const noexcept { return phase_; }
     [[nodiscard]] QString phaseName() const;
     [[nodiscard]] bool canRace() const noexcept { return canRace_; }
+    [[nodiscard]] bool hasRankedDealer() const noexcept { return rankedDealer_ != nullptr; }
     void setCanRace(bool canRace);
     [[nodiscard]] bool isRankedRace() const noexcept { return isRankedRace_; }
     [[nodiscard]] bool isDealing() const noexcept { return isDealing_; }
@@ -320,6 +323,7 @@ signals:
     void modeChanged();
     void phaseChanged();
     void canRaceChanged();
+    void hasRankedDealerChanged();
     void isRankedRaceChanged();
     void isDealingChanged();
     void rankedFailureChanged();

@@ -44,6 +44,7 @@ CardSurface {
         }
 
         SplitLayout {
+            mirrored: LayoutMirroring.enabled
             objectName: "mistakeSplit"
             width: parent.width
             breakpoint: 620

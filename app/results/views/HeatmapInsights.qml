@@ -37,7 +37,7 @@ Item {
         },
         {
             title: qsTr("Slowest words"),
-            value: analysis.slowestWords.length > 0 ? analysis.slowestWords.map(word => word.word).join(", ") : "—",
+            value: analysis.slowestWords.length > 0 ? analysis.slowestWords.map(word => word.word).join(qsTr(", ")) : "—",
             detail: qsTr("Worth practicing"),
             twoLines: true
         },
@@ -45,14 +45,14 @@ Item {
             title: qsTr("Most missed"),
             value: analysis.trickiestCharacters.length > 0
                    ? analysis.trickiestCharacters.map(entry => (entry.character === " " ? qsTr("space") : entry.character)
-                                                                + " ×" + entry.count).join("   ")
+                                                                + " ×" + ResultTexts.integerText(entry.count)).join("   ")
                    : "—",
             detail: analysis.missedCharacters === 0 ? qsTr("No missed letters") : mistakeCountText(analysis.missedCharacters),
             twoLines: false
         },
         {
             title: qsTr("Longest pause"),
-            value: analysis.longestPause ? ResultTexts.secondsText(analysis.longestPause.hesitation) + "s" : "—",
+            value: analysis.longestPause ? qsTr("%1s").arg(ResultTexts.secondsText(analysis.longestPause.hesitation)) : "—",
             detail: analysis.longestPause ? qsTr("before \"%1\"").arg(analysis.longestPause.word) : qsTr("No long pauses"),
             twoLines: false
         }
@@ -94,6 +94,7 @@ Item {
 
         EvenGridLayout {
             id: grid
+            mirrored: LayoutMirroring.enabled
             objectName: "tiles"
             width: parent.width
             narrowColumns: 2

@@ -6,6 +6,7 @@ import Keystrel.Results
 // What the heatmap's colours and marks mean: the speed scale, mistyped characters and long pauses.
 FlowLayout {
     id: root
+    mirrored: LayoutMirroring.enabled
 
     spacing: 8
     lineSpacing: 8

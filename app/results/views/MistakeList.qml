@@ -26,6 +26,7 @@ Item {
 
         FlowLayout {
             id: chips
+            mirrored: LayoutMirroring.enabled
             width: parent.width
             spacing: 6
             lineSpacing: 6

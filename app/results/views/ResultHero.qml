@@ -7,6 +7,7 @@ import Keystrel.Results
 // left to right.
 SplitLayout {
     id: root
+    mirrored: LayoutMirroring.enabled
 
     property string emoji
     property string title

@@ -57,8 +57,6 @@ QVariantMap speedSummaryValue(const SpeedSummary& summary) {
             {"topWpm", QVariant::fromValue<qint64>(summary.topWpm)},
             {"minimumWpm", QVariant::fromValue<qint64>(summary.minimumWpm)},
             {"level", UiKit::speedLevel(summary.wpm)},
-            {"title", text(speedLevelTitle(summary.level))},
-            {"message", text(speedLevelMessage(summary.level))},
             {"words", wordValues(summary.words)},
             {"sorted", sorted},
             {"isSingleWordText", summary.isSingleWordText}};

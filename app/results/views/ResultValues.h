@@ -14,7 +14,7 @@ namespace keystrel {
 // values under the same names, durations as tick counts, grades by their case names ("fast") and timing
 // states by their raw values. The models that hold these values publish them through these.
 
-// Also "title" and "message" of the grade, and "sorted": the words under each sort's raw value.
+// Also "sorted": the words under each sort's raw value (the views name the grade from "level").
 [[nodiscard]] QVariantMap speedSummaryValue(const SpeedSummary& summary);
 [[nodiscard]] QVariantMap accuracySummaryValue(const AccuracySummary& summary);
 // Of the characters only "missedCharacters", the sum of their mistakes, is kept.

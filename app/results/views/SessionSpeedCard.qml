@@ -12,10 +12,24 @@ CardSurface {
     property var drill: (word, length) => {}
     property bool isPicture: false
 
-    readonly property var emojiByLevel: ({
-        "slow": "drum", "belowAverage": "highSpeedTrain", "average": "waterWave", "aboveAverage": "fire",
-        "fast": "rocket", "veryFast": "faceScreamingInFear", "extremelyFast": "hotFace"
+    // The headline and the cheer of each speed grade, as the result summary names them.
+    readonly property var levels: ({
+        "slow": { emoji: "drum", title: qsTr("Steady Start!"),
+                  message: qsTr("You're off to a steady start. Keep pushing forward! Every step counts!") },
+        "belowAverage": { emoji: "highSpeedTrain", title: qsTr("Gaining Momentum!"),
+                          message: qsTr("You're gaining momentum. Keep it up! You're doing better than you think!") },
+        "average": { emoji: "waterWave", title: qsTr("Great Pace!"),
+                     message: qsTr("You're doing great! Keep maintaining this pace! Consistency is key!") },
+        "aboveAverage": { emoji: "fire", title: qsTr("Fantastic Speed!"),
+                          message: qsTr("Fantastic! You're moving faster than most! Keep up the excellent work!") },
+        "fast": { emoji: "rocket", title: qsTr("Impressive Speed!"),
+                  message: qsTr("Impressive speed! Keep up the excellent work! You're on fire!") },
+        "veryFast": { emoji: "faceScreamingInFear", title: qsTr("Blazing Fast!"),
+                      message: qsTr("You're blazing through! Amazing job! You're unstoppable!") },
+        "extremelyFast": { emoji: "hotFace", title: qsTr("Lightning Speed!"),
+                           message: qsTr("Incredible! You're at lightning speed! You're a true champion!") }
     })
+    readonly property var level: levels[summary.level] || levels["slow"]
 
     kind: "card"
 
@@ -24,11 +38,11 @@ CardSurface {
 
         ResultHero {
             width: parent.width
-            emoji: root.emojiByLevel[root.summary.level] || "drum"
-            title: qsTranslate("SpeedLevel", root.summary.title)
-            message: qsTranslate("SpeedLevel", root.summary.message)
+            emoji: root.level.emoji
+            title: root.level.title
+            message: root.level.message
             value: ResultTexts.integerText(root.summary.wpm)
-            unit: "WPM"
+            unit: qsTr("WPM")
             figures: [
                 { value: root.summary.typedWords, label: qsTr("Total Words") },
                 { value: root.summary.typedCharacters, label: qsTr("Total Characters") }
@@ -36,6 +50,7 @@ CardSurface {
         }
 
         SplitLayout {
+            mirrored: LayoutMirroring.enabled
             objectName: "speedSplit"
             width: parent.width
             breakpoint: 620

@@ -67,6 +67,7 @@ Item {
         }
 
         FlowLayout {
+            mirrored: LayoutMirroring.enabled
             objectName: "chips"
             visible: !root.summary.isSingleWordText
             width: parent.width

@@ -115,7 +115,7 @@ Item {
 
             Repeater {
                 model: [
-                    { value: root.word.hasSpeed ? String(root.roundedAway(root.word.wpm)) : "—", label: "WPM" },
+                    { value: root.word.hasSpeed ? String(root.roundedAway(root.word.wpm)) : "—", label: qsTr("WPM") },
                     { value: root.word.hasSpeed ? String(root.roundedAway(root.word.cpm)) : "—", label: "CPM" },
                     { value: root.word.hasSpeed ? root.seconds(root.word.typingTime) + "s" : "—", label: qsTr("to type") }
                 ]

@@ -2,8 +2,8 @@ import QtQuick
 import Keystrel.UI
 import Keystrel.Results
 
-// One bar per word in the given order, shaded by the word's rank; pointing at a bar shows its word and
-// speed above the plot.
+// One bar per word in the given order (from the right in a right-to-left layout), shaded by the word's
+// rank; pointing at a bar shows its word and speed above the plot.
 BarChart {
     id: root
 
@@ -13,7 +13,7 @@ BarChart {
 
     height: 150
     accessibleLabel: qsTr("Speed of each word")
-    bars: words.map(word => ({
+    bars: (LayoutMirroring.enabled ? words.slice().reverse() : words).map(word => ({
         key: String(word.sequence),
         value: word.wpm,
         color: ResultStyle.speedShade(word.rank),

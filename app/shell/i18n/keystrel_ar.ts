@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>عرض الجولة الترحيبية</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>تخصيص البطاقة</translation>
     </message>
@@ -380,6 +376,10 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>أغلق Keystrel ثم شغّله من جديد لترى اللغة الجديدة.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>ضيف</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Einführung zeigen</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Karte gestalten</translation>
     </message>
@@ -380,6 +376,10 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Beende Keystrel und starte es neu, um die neue Sprache zu sehen.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
     </message>
 </context>
 <context>

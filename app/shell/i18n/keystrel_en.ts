@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Show Welcome Tour</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Customize Card</translation>
     </message>
@@ -380,6 +376,10 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Quit Keystrel and start it again to see the new language.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
     </message>
 </context>
 <context>

@@ -101,10 +101,6 @@
         <translation>Keystrel</translation>
     </message>
     <message>
-        <source>Show Welcome Tour</source>
-        <translation>Mostrar la bienvenida</translation>
-    </message>
-    <message>
         <source>Customize Card</source>
         <translation>Personalizar tarjeta</translation>
     </message>
@@ -380,6 +376,10 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Sal de Keystrel y vuelve a abrirlo para ver el nuevo idioma.</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invitado</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,15 @@
 #include "app/albums/screen/AlbumsModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
+#include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/progress/views/ProgressValues.h"
 #include "app/results/model/HTTPSessionRatingSender.h"
+#include "app/settings/reminder/NotificationAccess.h"
 #include "app/shell/links/SocialLinks.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
@@ -21,6 +26,7 @@
 #include "app/shell/support/QSettingsPreferences.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/sync/bridge/AppSynchronisers.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -156,6 +162,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
+    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -169,18 +176,26 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         },
         this);
     m_settings->applyTheme();
+    m_notificationAccess = new NotificationAccess(
+        [this](std::function<void(bool)> answer) {
+            m_reminders->queryAuthorization(
+                [answer = std::move(answer)](NotificationReminders::Authorization status) {
+                    answer(status == NotificationReminders::Authorization::authorized);
+                });
+        },
+        NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
     makePracticeModel();
     m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
     makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
+    buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
-    makeAlbums();
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    SyncContext syncing;
-    syncing.account = m_account;
-    m_syncPass = std::make_unique<SyncPass>(syncing);
+    buildSync(m_underTest ? std::nullopt : secretsFile());
+    // After the synchronisers, which pull an album's progress when it is downloaded.
+    makeAlbums();
     probe.mark("models");
 
     if (!m_underTest) {
@@ -231,6 +246,8 @@ void KeystrelApp::planReminder() {
         });
 }
 
+// The practice model with the key sounds and, when a feedback endpoint is configured, the session rating;
+// the page's race list takes its rows in the progress page's form.
 void KeystrelApp::makePracticeModel() {
     PracticeServices services;
     services.database = m_database;
@@ -243,6 +260,15 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
+    m_practice->setTypist(Racer{tr("Guest").toStdString()});
+    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+        std::vector<RaceFigures> figures;
+        figures.reserve(races.size());
+        for (const auto& race : races) {
+            figures.push_back(raceFigures(race));
+        }
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+    });
 }
 
 void KeystrelApp::makeLibraryModels() {
@@ -354,10 +380,14 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
+        {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
+        {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},
+        {QStringLiteral("notifications"), QVariant::fromValue(m_notificationAccess)},
         {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
+        {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
     });
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     QQuickWindow* window = mainWindow();
@@ -384,6 +414,7 @@ QQuickWindow* KeystrelApp::mainWindow() const {
 }
 
 void KeystrelApp::prepareToQuit() {
+    m_synchronisers->stop();
     if (m_telemetry && !m_telemetryHandedOver) {
         m_telemetry->stop();
         m_telemetry->persistPending();

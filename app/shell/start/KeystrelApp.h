@@ -28,6 +28,7 @@ class AppDatabase;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
+class AppSynchronisers;
 class AppUpdater;
 class AuthSession;
 class CrashReporter;
@@ -35,13 +36,16 @@ class CustomTextsModel;
 class DesktopAppearance;
 class InstanceClaim;
 class InterfaceLanguageSetting;
+class LeaderboardModel;
 class NoticesLoading;
 class NoticesModel;
+class NotificationAccess;
 class NotificationReminders;
 class PracticeModel;
 class ProgressModel;
 class Preferences;
 class QuitSignals;
+class SyncStatus;
 class Telemetry;
 class UsageTelemetry;
 
@@ -75,6 +79,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
+    [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
@@ -91,8 +96,13 @@ private:
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const std::optional<std::filesystem::path>& secrets,
                       const std::function<std::optional<std::string>(std::string_view)>& secret);
+    // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
+    void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
+    // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
+    // with the local changes and the pulls that concern them (app/shell/start/KeystrelAppSync.cpp).
+    void buildSync(const std::optional<std::filesystem::path>& secrets);
     void makePracticeModel();
     void makeLibraryModels();
     void prepareToQuit();
@@ -122,8 +132,15 @@ private:
     AlbumReviewInvitations* m_reviewInvitations = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
-    // The product's privacy policy and terms pages ("privacyPolicy", "terms"); an unset one is empty.
+    LeaderboardModel* m_leaderboard = nullptr;
+    // The service environment's name, which the sync details show.
+    QString m_serverName;
+    SyncStatus* m_syncStatus = nullptr;
+    // After the session and the database, so that its workers stop before either goes.
+    std::unique_ptr<AppSynchronisers> m_synchronisers;
+    // The about links and the privacy policy, terms and donation pages (AboutLinks::map).
     QVariantMap m_aboutLinks;
+    NotificationAccess* m_notificationAccess = nullptr;
     UsageTelemetry* m_usage = nullptr;
     AppUpdater* m_updater = nullptr;
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;

@@ -2,6 +2,7 @@
 #include "app/account/session/AccountModel.h"
 #include "app/account/session/AppSession.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/settings/about/AboutLinks.h"
 #include "app/shell/links/WebAddresses.h"
 #include "app/shell/notices/NoticesModel.h"
 #include "core/UserFolders.h"
@@ -56,6 +57,8 @@ void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secre
     if (service) {
         trustServiceCertificates(*service);
     }
+    m_serverName =
+        QString::fromStdString(service ? service->environment.name : APIEnvironment::productionName);
     const auto dataFolder = userDataFolder();
     const std::filesystem::path folder =
         dataFolder ? *dataFolder / "Keystrel" : std::filesystem::path(QDir::tempPath().toStdString());
@@ -67,11 +70,11 @@ void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secre
     m_account->onAccountChanged = [this] {
         m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
     };
-    const auto page = [&](std::string_view key) {
-        return QVariant(webAddress(secret(key), true).value_or(QUrl()));
-    };
-    m_aboutLinks = {{QStringLiteral("privacyPolicy"), page("PrivacyPolicyURL")},
-                    {QStringLiteral("terms"), page("TermsURL")}};
+    const auto donationName = secret(AboutLinks::donationNameKey);
+    m_aboutLinks = AboutLinks::configured([&](std::string_view key) { return webAddress(secret(key), true); },
+                                          donationName ? std::optional(QString::fromStdString(*donationName))
+                                                       : std::nullopt)
+                       .map();
 }
 
 } // namespace keystrel

@@ -6,6 +6,9 @@
 #include "app/practice/session/PracticeModel.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/shell/toasts/AppToasts.h"
+#include "app/sync/bridge/AppSynchronisers.h"
+#include "app/sync/bridge/MainThread.h"
+#include "sync/AlbumSync.h"
 
 namespace keystrel {
 
@@ -21,12 +24,21 @@ void KeystrelApp::makeAlbums() {
     services.navigation.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
     if (m_session->isServiceConfigured()) {
         services.loader = m_session;
+        services.pullProgress = [albumSync = &m_synchronisers->albums()](const Uuid& albumID,
+                                                                         std::stop_token stop) {
+            albumSync->pullProgress(albumID, std::move(stop));
+        };
     }
     services.work = m_work;
     m_albums = new AlbumsModel(std::move(services), this);
     connect(m_practice, &PracticeModel::languageChanged, m_albums, &AlbumsModel::practiceLanguageChanged);
-    // The kept albums and every album page show the attempt just recorded.
-    m_practice->setOnAlbumAttempt([this] { m_albums->reloadProgress(); });
+    // The kept albums and every album page show the attempt just recorded, or the progress just pulled;
+    // the attempt goes to the service too.
+    m_practice->setOnAlbumAttempt([this] {
+        m_albums->reloadProgress();
+        m_syncPass->handleLocalChange({}, SyncKind::albums);
+    });
+    m_synchronisers->albums().setOnPulled(onMainThread(this, [this] { m_albums->reloadProgress(); }));
 
     m_reviewInvitations = new AlbumReviewInvitations(
         [this](Toast toast) { m_toasts->show(std::move(toast)); },

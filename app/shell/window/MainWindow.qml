@@ -5,6 +5,8 @@ import QtQuick.Window
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Leaderboard
+import Keystrel.Sync
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -22,15 +24,21 @@ ApplicationWindow {
     property AppUpdater updater
     property UsageTelemetry telemetry
     property var socialLinks: []
-    // The product's privacy policy and terms pages (privacyPolicy, terms); an empty one has no link.
+    // The about links (items), the privacy policy, terms and donation pages (privacyPolicy, terms, donation)
+    // and the donation service's name (donationName); an empty address has no link.
     property var aboutLinks: ({})
+    // The interface language setting and what the reminder row may know of notifications.
+    property InterfaceLanguageSetting interfaceLanguage
+    property QtObject notifications: null
     // The models of features that are not part of the window yet; each empty slot shows a placeholder.
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
+    property SyncStatus syncStatus: null
     property QtObject customization: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
     property QtObject progress: null
+    property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
     readonly property var wearer: ({
@@ -42,6 +50,7 @@ ApplicationWindow {
     })
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
     readonly property string accountEmail: account && account.account ? account.account.email : ""
+    readonly property string accountCountry: account && account.account ? account.account.country : ""
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
@@ -74,7 +83,9 @@ ApplicationWindow {
         case "home":
             return { source: "InterimHomePage.qml",
                      properties: { title: screenFact(screen, "title"), notices: notices } }
-        case "practice": return placeholder("laptop")
+        case "practice":
+            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+                            : placeholder("laptop")
         case "customTexts":
             return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
                                    properties: { model: customTexts } }
@@ -82,7 +93,10 @@ ApplicationWindow {
         case "progress":
             return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
                             : placeholder("barChart")
-        case "leaderboard": return placeholder("firstPlaceMedal")
+        case "leaderboard":
+            return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
+                                   properties: { model: leaderboard } }
+                               : placeholder("firstPlaceMedal")
         case "albums":
             return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
                           : placeholder("cardFileBox")
@@ -116,11 +130,16 @@ ApplicationWindow {
 
     function publishAvailability() {
         practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        if (leaderboard)
+            leaderboard.isAvailable = isOnServer
         if (albums)
             albums.isAvailable = isOnServer
     }
 
-    title: qsTr("Keystrel")
+    // The practice page names its text and the text's author.
+    title: page.item && page.item.windowTitle
+           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+           : qsTr("Keystrel")
     width: 1300
     height: 840
     minimumWidth: 900
@@ -162,9 +181,13 @@ ApplicationWindow {
     onAccountEmailChanged: {
         if (customization)
             customization.reload()
+        if (leaderboard)
+            leaderboard.forgetStoredCountry()
         if (albums)
             albums.forgetAccount()
     }
+    // The board of the user's country follows a change of it made in the account.
+    onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
 
     Connections {
         target: window.navigation
@@ -189,9 +212,18 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // The sync status follows whether the current account exists on the service.
+    Binding {
+        when: window.syncStatus !== null
+        target: window.syncStatus
+        property: "isOnServer"
+        value: window.isOnServer
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
+        onHasRankedDealerChanged: window.publishAvailability()
     }
 
     menuBar: AppMenuBar {
@@ -246,6 +278,7 @@ ApplicationWindow {
                     anchors.right: parent.right
                     practice: practiceBridge
                     account: window.account
+                    syncStatus: window.syncStatus
                     onOpenSettings: window.navigation.showsSettings = true
                     onOpenAuthFlow: step => window.openAuthFlow(step)
                     onChangeProfilePicture: window.showsProfilePicture = true
@@ -280,6 +313,7 @@ ApplicationWindow {
     SheetFrame {
         id: settingsSheet
         objectName: "settingsSheet"
+        framed: false
         shown: window.navigation.showsSettings
         onDismissed: {
             window.navigation.showsSettings = false
@@ -289,14 +323,20 @@ ApplicationWindow {
             }
         }
 
-        sheet: PlaceholderSheet {
-            title: ShortcutCatalogue.titleOf("settings")
-            actionTitle: qsTr("Show Welcome Tour")
-            onAction: {
+        // Made anew for each presentation, so every row starts without passing state.
+        sheetSource: "qrc:/qt/qml/Keystrel/Settings/SettingsView.qml"
+        sheetProperties: ({ settings: window.settings, account: window.account,
+                            interfaceLanguage: window.interfaceLanguage, notifications: window.notifications,
+                            aboutLinks: window.aboutLinks })
+        onSheetItemChanged: {
+            if (!sheetItem)
+                return
+            sheetItem.done.connect(() => window.navigation.showsSettings = false)
+            sheetItem.openTour.connect(() => {
                 window.navigation.opensTourAfterSettings = true
                 window.navigation.showsSettings = false
-            }
-            onDone: window.navigation.showsSettings = false
+            })
+            sheetItem.openLink.connect(link => window.openLink(link))
         }
     }
 

@@ -5,13 +5,16 @@ import QtQuick.Templates as T
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Account
+import Keystrel.Sync
 
-// The bar above the page: the brand, then the practice language, the account and the settings button.
+// The bar above the page: the brand, then the practice language, the sync state, the account and the
+// settings button.
 Item {
     id: root
 
     property QtObject practice: null
     property AccountModel account: null
+    property SyncStatus syncStatus: null
 
     signal openSettings()
     signal openAuthFlow(string step)
@@ -43,6 +46,13 @@ Item {
             objectName: "languagePicker"
             visible: root.practice !== null && root.practice.hasModel
             practice: root.practice
+        }
+        Loader {
+            objectName: "syncStatusButton"
+            active: root.syncStatus !== null
+            sourceComponent: SyncStatusButton {
+                status: root.syncStatus
+            }
         }
         AccountButton {
             objectName: "accountButton"

@@ -12,11 +12,15 @@ Column {
     Accessible.role: Accessible.Grouping
     Accessible.name: title
 
+    // Across the section, so that the heading stands at the leading edge in either writing direction.
     RoleText {
+        width: root.width
         role: "caption"
         text: root.title
         visible: root.title !== ""
         leftPadding: 10
+        rightPadding: 10
+        horizontalAlignment: Text.AlignLeft
         Accessible.ignored: true
     }
 

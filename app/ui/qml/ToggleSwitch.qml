@@ -13,6 +13,8 @@ T.Switch {
     implicitHeight: 22
     padding: 0
     focusPolicy: Qt.StrongFocus
+    // Faded while it takes no change, as the kit's other controls are.
+    opacity: enabled ? 1 : 0.45
     Accessible.name: accessibleName !== "" ? accessibleName : text
 
     indicator: Rectangle {

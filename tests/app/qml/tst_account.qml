@@ -235,7 +235,8 @@ Item {
             AccountFixtures.release()
             tryVerify(() => !signIn.flow.isWorking, 10000)
             compare(AccountFixtures.signInCount(), before + 1)
-            verify(shown(signIn, "failureBanner"))
+            // The banner fades in.
+            tryVerify(() => shown(signIn, "failureBanner"))
         }
 
         function test_escapeCancelsAtAnyTime() {

@@ -156,6 +156,21 @@ Item {
             tryCompare(chart, "selectedKey", "")
         }
 
+        function test_startsFromTheRightInARightToLeftLayout() {
+            const card = createTemporaryObject(speedCardComponent, root, { width: 900, summary: ResultFixtures.speedSummary("varied") })
+            const chart = findChild(card, "bar0").parent
+            compare(chart.bars[0].label, "the")
+            card.LayoutMirroring.childrenInherit = true
+            card.LayoutMirroring.enabled = true
+            compare(chart.bars[0].label, "dog")
+            compare(chart.bars[chart.bars.length - 1].label, "the")
+            // The grade's headline moves to the right of its figure, and the first chip to the right.
+            waitForRendering(card)
+            verify(findChild(card, "headline").x > findChild(card, "figureSide").x)
+            const chips = findChild(card, "chips")
+            verify(chips.children[0].x > chips.children[1].x)
+        }
+
         function test_shadesWordsByRank() {
             const cases = [[1.0, Qt.rgba(8 / 255, 115 / 255, 8 / 255, 1), "white"],
                            [5.0, Qt.rgba(40 / 255, 175 / 255, 40 / 255, 1), "white"],

@@ -1,0 +1,86 @@
+#include "RacerRow.h"
+
+#include "app/results/model/SpeedSummary.h"
+#include "app/ui/rules/Levels.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+namespace keystrel {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+} // namespace
+
+QString RacerRow::rowId() const {
+    return row_ ? text(row_->id().text()).toLower() : QString();
+}
+
+QString RacerRow::displayName() const {
+    return row_ ? text(row_->entry.displayName) : QString();
+}
+
+QUrl RacerRow::pictureURL() const {
+    if (!row_ || !row_->entry.profilePicture) {
+        return {};
+    }
+    const QUrl url(text(*row_->entry.profilePicture), QUrl::StrictMode);
+    return url.isValid() ? url : QUrl();
+}
+
+QString RacerRow::avatarID() const {
+    return row_ && row_->entry.avatarId ? text(*row_->entry.avatarId) : QString();
+}
+
+QString RacerRow::rankText() const {
+    return row_ ? text(row_->rankText) : QString();
+}
+
+QString RacerRow::country() const {
+    return row_ ? text(row_->entry.country) : QString();
+}
+
+QString RacerRow::flag() const {
+    return row_ && row_->flag ? text(*row_->flag) : QString();
+}
+
+QString RacerRow::speedLevelTitle() const {
+    const std::string_view title = keystrel::speedLevelTitle(ui::speedLevel(wpm()));
+    return QCoreApplication::translate("SpeedLevel", std::string(title).c_str());
+}
+
+CardTextStyle RacerRow::nameStyle() const {
+    return CardTextStyle(row_ && row_->style ? std::optional(row_->style->name) : std::nullopt);
+}
+
+CardTextStyle RacerRow::speedStyle() const {
+    return CardTextStyle(row_ && row_->style ? std::optional(row_->style->speed) : std::nullopt);
+}
+
+CardAccent RacerRow::accent() const {
+    return CardAccent(row_ && row_->style ? row_->style->accent : std::nullopt);
+}
+
+CardTheme RacerRow::theme() const {
+    return CardTheme(row_ && row_->style ? row_->style->theme : std::nullopt);
+}
+
+QVariantMap RacerRow::profileFigures() const {
+    if (!row_) {
+        return {};
+    }
+    const auto figures = ProfileFigures::of(row_->entry);
+    return {{QStringLiteral("joined"), text(figures.joined)},
+            {QStringLiteral("rankedSessions"), text(figures.rankedSessions)},
+            {QStringLiteral("practiceSessions"), text(figures.practiceSessions)},
+            {QStringLiteral("totalSessions"), text(figures.totalSessions)},
+            {QStringLiteral("bestRankedWpm"), text(figures.bestRankedWpm)},
+            {QStringLiteral("bestPracticeWpm"), text(figures.bestPracticeWpm)},
+            {QStringLiteral("wordsTyped"), text(figures.wordsTyped)}};
+}
+
+} // namespace keystrel

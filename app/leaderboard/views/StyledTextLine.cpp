@@ -1,0 +1,151 @@
+#include "StyledTextLine.h"
+
+#include "CardFonts.h"
+#include "app/leaderboard/style/ColorFromHex.h"
+#include "app/ui/Palette.h"
+#include "app/ui/TextStyles.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <cmath>
+
+namespace keystrel {
+
+StyledTextLine::StyledTextLine(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    connect(this, &StyledTextLine::appearanceChanged, this, &StyledTextLine::relayout);
+}
+
+void StyledTextLine::setText(const QString& text) {
+    if (text != m_text) {
+        m_text = text;
+        emit appearanceChanged();
+    }
+}
+
+void StyledTextLine::setTextStyle(const CardTextStyle& style) {
+    if (!(style == m_style)) {
+        m_style = style;
+        emit appearanceChanged();
+    }
+}
+
+void StyledTextLine::setRole(const QString& role) {
+    if (role != m_role) {
+        m_role = role;
+        emit appearanceChanged();
+    }
+}
+
+void StyledTextLine::setSize(qreal size) {
+    if (size != m_size) {
+        m_size = size;
+        emit appearanceChanged();
+    }
+}
+
+void StyledTextLine::setColor(const QColor& color) {
+    if (color != m_color) {
+        m_color = color;
+        emit appearanceChanged();
+    }
+}
+
+void StyledTextLine::setRightToLeft(bool rightToLeft) {
+    if (rightToLeft != m_rightToLeft) {
+        m_rightToLeft = rightToLeft;
+        emit appearanceChanged();
+    }
+}
+
+QString StyledTextLine::shownText() const {
+    const auto& style = m_style.style();
+    if (!style) {
+        return TextStyles::font(m_role).capitalization() == QFont::AllUppercase ? m_text.toUpper() : m_text;
+    }
+    return styledCase(m_text, style->style);
+}
+
+QFont StyledTextLine::shownFont() const {
+    const auto& style = m_style.style();
+    if (!style) {
+        QFont font = TextStyles::font(m_role);
+        font.setCapitalization(QFont::MixedCase);
+        return font;
+    }
+    return cardFont(style->fontFamily, style->style.weight,
+                    style->style.style == LeaderboardCardStyle::FontStyle::italic, m_size);
+}
+
+QBrush StyledTextLine::brush(qreal width) const {
+    const auto& style = m_style.style();
+    if (!style || style->colors.empty()) {
+        return m_color;
+    }
+    if (style->colors.size() == 1) {
+        return toQColor(colorFromHex(style->colors.front()));
+    }
+    QLinearGradient gradient(m_rightToLeft ? width : 0, 0, m_rightToLeft ? 0 : width, 0);
+    const auto last = static_cast<double>(style->colors.size() - 1);
+    for (std::size_t i = 0; i < style->colors.size(); ++i) {
+        gradient.setColorAt(static_cast<double>(i) / last, toQColor(colorFromHex(style->colors[i])));
+    }
+    return gradient;
+}
+
+QString StyledTextLine::fittedText() const {
+    const QString shown = shownText();
+    if (width() <= 0 || inkBounds(shown).width() <= width()) {
+        return shown;
+    }
+    const QFontMetricsF metrics(shownFont());
+    return metrics.elidedText(shown, Qt::ElideRight,
+                              width() - (inkBounds(shown).width() - metrics.horizontalAdvance(shown)));
+}
+
+// Slanted and swashed glyphs reach beyond their advance; the item takes that ink in, so that none of it is
+// cut off at its edges.
+QRectF StyledTextLine::inkBounds(const QString& shown) const {
+    const QFontMetricsF metrics(shownFont());
+    const QRectF ink = metrics.boundingRect(shown);
+    const qreal left = std::min<qreal>(0, ink.left());
+    return QRectF(left, 0, std::max(metrics.horizontalAdvance(shown), ink.right()) - left, metrics.height());
+}
+
+void StyledTextLine::relayout() {
+    const QFontMetricsF metrics(shownFont());
+    const QRectF ink = inkBounds(shownText());
+    setImplicitSize(std::ceil(ink.width()), std::ceil(metrics.height()));
+    setBaselineOffset(metrics.ascent());
+    const qreal painted = std::min(inkBounds(fittedText()).width(), width() > 0 ? width() : 1e9);
+    if (painted != m_paintedWidth) {
+        m_paintedWidth = painted;
+        emit paintedWidthChanged();
+    }
+    update();
+}
+
+void StyledTextLine::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) {
+        relayout();
+    }
+}
+
+void StyledTextLine::paint(QPainter* painter) {
+    const QFont font = shownFont();
+    const QFontMetricsF metrics(font);
+    const QString shown = fittedText();
+    const QRectF ink = inkBounds(shown);
+    // The text stands at the leading edge: the right one in a right-to-left interface.
+    const qreal left = (m_rightToLeft ? std::max<qreal>(0, width() - ink.width()) : 0) - ink.left();
+    painter->setFont(font);
+    painter->setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QBrush fill = brush(metrics.horizontalAdvance(shown));
+    fill.setTransform(QTransform::fromTranslate(left, 0));
+    painter->setPen(QPen(fill, 0));
+    painter->drawText(QPointF(left, metrics.ascent()), shown);
+}
+
+} // namespace keystrel

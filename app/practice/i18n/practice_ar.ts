@@ -1,0 +1,685 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AlbumAttemptBanner</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>تهانينا!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve completed the album! Check your album stats in Albums.</source>
+        <translation>أكملت الألبوم! اطّلع على إحصاءاته في الألبومات.</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>نجحت</translation>
+    </message>
+    <message>
+        <source>More attempts needed</source>
+        <translation>تحتاج إلى محاولات أخرى</translation>
+    </message>
+</context>
+<context>
+    <name>CaretPicker</name>
+    <message>
+        <source>Cursor</source>
+        <translation>المؤشر</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>كتلة</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>تسطير</translation>
+    </message>
+</context>
+<context>
+    <name>CompetitorCard</name>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 ك/د</translation>
+    </message>
+    <message>
+        <source>Ranked opponent</source>
+        <translation>منافسك</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>Text to type</source>
+        <translation>النص المطلوب كتابته</translation>
+    </message>
+    <message>
+        <source>Read the Next Words</source>
+        <translation>قراءة الكلمات التالية</translation>
+    </message>
+    <message>
+        <source>Type here</source>
+        <translation>اكتب هنا</translation>
+    </message>
+    <message>
+        <source>Type the practice text. The Read the Next Words action says what comes next.</source>
+        <translation>اكتب نص التدريب. يقرأ إجراء «قراءة الكلمات التالية» ما يأتي بعد ذلك.</translation>
+    </message>
+    <message>
+        <source>Nothing left to type</source>
+        <translation>لم يبقَ ما يُكتب</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeActions</name>
+    <message>
+        <source>Ranked races need your account on Keystrel: sign in, or wait until the server can be reached</source>
+        <translation>تحتاج سباقات المنافسة إلى حسابك في Keystrel: سجّل الدخول أو انتظر حتى يمكن الوصول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>New Session</source>
+        <translation>جلسة جديدة</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Switch to Practice</source>
+        <translation>التبديل إلى التدريب</translation>
+    </message>
+    <message>
+        <source>Switch to Ranked</source>
+        <translation>التبديل إلى المنافسة</translation>
+    </message>
+    <message>
+        <source>Practice Settings</source>
+        <translation>إعدادات التدريب</translation>
+    </message>
+    <message>
+        <source>Practice settings</source>
+        <translation>إعدادات التدريب</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>نمط النص</translation>
+    </message>
+    <message>
+        <source>Font, size, cursor and sound</source>
+        <translation>الخط والحجم والمؤشر والصوت</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeAlbumBar</name>
+    <message>
+        <source>Previous Step</source>
+        <translation>الخطوة السابقة</translation>
+    </message>
+    <message>
+        <source>Previous Step (%1)</source>
+        <translation>الخطوة السابقة (%1)</translation>
+    </message>
+    <message>
+        <source>Repeat This Step</source>
+        <translation>إعادة هذه الخطوة</translation>
+    </message>
+    <message>
+        <source>Repeat This Step (%1)</source>
+        <translation>إعادة هذه الخطوة (%1)</translation>
+    </message>
+    <message>
+        <source>Next Step (%1)</source>
+        <translation>الخطوة التالية (%1)</translation>
+    </message>
+    <message>
+        <source>Pass this step to unlock the next</source>
+        <translation>اجتز هذه الخطوة لفتح التالية</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Close Album</source>
+        <translation>إغلاق الألبوم</translation>
+    </message>
+    <message>
+        <source>Leave the album and practise random texts</source>
+        <translation>مغادرة الألبوم والتدرّب على نصوص عشوائية</translation>
+    </message>
+    <message>
+        <source>Go Now</source>
+        <translation>ابدأ الآن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Disable auto-start</source>
+        <translation>إيقاف البدء التلقائي</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeResults</name>
+    <message>
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>الدقة</translation>
+    </message>
+    <message>
+        <source>BRILLIANT!!</source>
+        <translation>رائع!!</translation>
+    </message>
+    <message>
+        <source>You have made no mistakes at all!!</source>
+        <translation>لم ترتكب أي خطأ على الإطلاق!!</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeSettingsForm</name>
+    <message>
+        <source>Configurations</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Ignore casing</source>
+        <translation>تجاهل حالة الأحرف</translation>
+    </message>
+    <message>
+        <source>If you are not too confident with capital and small letters, start by turning this on, so you can focus on the letters and the keys rather than their casing.</source>
+        <translation>إن لم تكن واثقًا بعدُ من الأحرف الكبيرة والصغيرة، فابدأ بتفعيل هذا الخيار لتركّز على الحروف والمفاتيح بدل حالتها.</translation>
+    </message>
+    <message>
+        <source>Ignore Special Characters</source>
+        <translation>تجاهل الرموز الخاصة</translation>
+    </message>
+    <message>
+        <source>If you are not too confident with special characters, start by turning this on, so you can focus on the letters and the keys first.</source>
+        <translation>إن لم تكن واثقًا بعدُ من الرموز الخاصة، فابدأ بتفعيل هذا الخيار لتركّز أولًا على الحروف والمفاتيح.</translation>
+    </message>
+    <message>
+        <source>Starting Lights</source>
+        <translation>أضواء البدء</translation>
+    </message>
+    <message>
+        <source>Starting lights prepares you for quick reactions to start the text the moment the light goes off. Disabling this option will give you the control to start whenever you are ready.</source>
+        <translation>تهيّئك أضواء البدء لردّ فعل سريع فتبدأ النص لحظة انطفاء الضوء. وبإيقاف هذا الخيار تبدأ متى كنت مستعدًا.</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>المؤقّت</translation>
+    </message>
+    <message>
+        <source>Sets a time limit for the text, based on its length, to push you to move faster.</source>
+        <translation>يضع حدًّا زمنيًا للنص بحسب طوله ليدفعك إلى الإسراع.</translation>
+    </message>
+    <message>
+        <source>Sticky Correct</source>
+        <translation>تثبيت الصحيح</translation>
+    </message>
+    <message>
+        <source>Once the right character is typed it cannot be removed with Delete. It helps you correct your mistakes quicker without causing new ones.</source>
+        <translation>لا يمكن حذف الحرف الصحيح بعد كتابته. يساعدك ذلك على تصحيح أخطائك أسرع دون ارتكاب أخطاء جديدة.</translation>
+    </message>
+    <message>
+        <source>Prevent Spaces</source>
+        <translation>منع المسافات</translation>
+    </message>
+    <message>
+        <source>Prevent adding spaces that are not needed.</source>
+        <translation>يمنع إضافة مسافات غير مطلوبة.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeStatusTiles</name>
+    <message>
+        <source>Waiting Players</source>
+        <translation>بانتظار اللاعبين</translation>
+    </message>
+    <message>
+        <source>Ready?</source>
+        <translation>مستعد؟</translation>
+    </message>
+    <message>
+        <source>MOOVE</source>
+        <translation>انطلق</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>انتهى</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>انتهى الوقت</translation>
+    </message>
+    <message>
+        <source>Ranked</source>
+        <translation>منافسة</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 ك/د</translation>
+    </message>
+    <message>
+        <source>%1 CPM</source>
+        <translation>%1 ح/د</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>الدقة</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTelemetryRow</name>
+    <message>
+        <source>Your competitor</source>
+        <translation>منافسك</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTextView</name>
+    <message>
+        <source>Text to type</source>
+        <translation>النص المطلوب كتابته</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeView</name>
+    <message>
+        <source>No texts for this length</source>
+        <translation>لا نصوص بهذا الطول</translation>
+    </message>
+    <message>
+        <source>Pick another length in the practice settings, or another language.</source>
+        <translation>اختر طولًا آخر في إعدادات التدريب، أو لغة أخرى.</translation>
+    </message>
+    <message>
+        <source>The ranked race could not start</source>
+        <translation>تعذّر بدء سباق المنافسة</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Practice Instead</source>
+        <translation>التدرّب بدلًا من ذلك</translation>
+    </message>
+    <message>
+        <source>Time is Over!!</source>
+        <translation>انتهى الوقت!!</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the session in time! But don&apos;t worry keep trying and you will crash next time!!!</source>
+        <translation>لم تُكمل الجلسة في الوقت! لكن لا تقلق، واصل المحاولة وستنجح في المرة القادمة!!!</translation>
+    </message>
+    <message>
+        <source>Your Races</source>
+        <translation>سباقاتك</translation>
+    </message>
+</context>
+<context>
+    <name>RaceTrackRow</name>
+    <message>
+        <source>Ghost</source>
+        <translation>الشبح</translation>
+    </message>
+    <message>
+        <source>, finished %1</source>
+        <translation>، أنهى في %1</translation>
+    </message>
+    <message>
+        <source>, %1 percent</source>
+        <translation>، %1 بالمئة</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>ك/د</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollToResultHint</name>
+    <message>
+        <source>Scroll Down to View Your Result</source>
+        <translation>مرّر للأسفل لعرض نتيجتك</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSpeedButton</name>
+    <message>
+        <source>My typing speed: %1 WPM</source>
+        <translation>سرعتي في الكتابة: %1 ك/د</translation>
+    </message>
+    <message>
+        <source>Share Speed</source>
+        <translation>مشاركة السرعة</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>نسخ الصورة</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>حفظ الصورة…</translation>
+    </message>
+    <message>
+        <source>My typing speed %1 WPM</source>
+        <translation>سرعتي في الكتابة %1 ك/د</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture was not saved</source>
+        <translation>لم تُحفظ الصورة</translation>
+    </message>
+</context>
+<context>
+    <name>StartingLightsView</name>
+    <message>
+        <source>Starting lights</source>
+        <translation>أضواء البدء</translation>
+    </message>
+    <message>
+        <source>%1 of %2 on</source>
+        <translation>%1 من %2 مضاءة</translation>
+    </message>
+</context>
+<context>
+    <name>TextLengthPicker</name>
+    <message>
+        <source>Text length</source>
+        <translation>طول النص</translation>
+    </message>
+    <message>
+        <source>Picks how long your practice texts are. Short texts are good for quick drills and warm-ups; longer ones build the stamina and rhythm you need for real typing. Random gives you a mix.</source>
+        <translation>يحدّد طول نصوص التدريب. النصوص القصيرة مناسبة للتمارين السريعة والإحماء، والطويلة تبني التحمّل والإيقاع اللازمين للكتابة الحقيقية. ويمنحك «عشوائي» مزيجًا منهما.</translation>
+    </message>
+    <message>
+        <source>Applies to practice texts only, not to albums or your own texts.</source>
+        <translation>ينطبق على نصوص التدريب فقط، لا على الألبومات ولا على نصوصك.</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>عشوائي</translation>
+    </message>
+    <message>
+        <source>Very short</source>
+        <translation>قصير جدًا</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>قصير</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>طويل</translation>
+    </message>
+    <message>
+        <source>Very long</source>
+        <translation>طويل جدًا</translation>
+    </message>
+</context>
+<context>
+    <name>TextStyleForm</name>
+    <message>
+        <source>Font Styles</source>
+        <translation>أنماط الخط</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>صغير</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>متوسط</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>Extra Large</source>
+        <translation>كبير جدًا</translation>
+    </message>
+    <message>
+        <source>Finger Guidance</source>
+        <translation>إرشاد الأصابع</translation>
+    </message>
+    <message>
+        <source>Fingers on keyboard</source>
+        <translation>الأصابع على لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Floating hands only</source>
+        <translation>الأيدي العائمة فقط</translation>
+    </message>
+    <message>
+        <source>Keyboard and floating hands</source>
+        <translation>لوحة المفاتيح والأيدي العائمة</translation>
+    </message>
+    <message>
+        <source>Keyboard only</source>
+        <translation>لوحة المفاتيح فقط</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Keyboard Size</source>
+        <translation>حجم لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Floating Hands</source>
+        <translation>الأيدي العائمة</translation>
+    </message>
+    <message>
+        <source>Drag a hand to move it; scroll or pinch over it to resize it.</source>
+        <translation>اسحب اليد لتحريكها، ومرّر أو اقرص فوقها لتغيير حجمها.</translation>
+    </message>
+    <message>
+        <source>Reset Hand Positions</source>
+        <translation>إعادة ضبط مواضع اليدين</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Keystroke Sounds</source>
+        <translation>أصوات المفاتيح</translation>
+    </message>
+    <message>
+        <source>Sound Theme</source>
+        <translation>نمط الصوت</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source>Satisfying</source>
+        <translation>مُرضٍ</translation>
+    </message>
+    <message>
+        <source>Creamy</source>
+        <translation>ناعم</translation>
+    </message>
+    <message>
+        <source>Mechanical</source>
+        <translation>ميكانيكي</translation>
+    </message>
+    <message>
+        <source>Oreo</source>
+        <translation>Oreo</translation>
+    </message>
+    <message>
+        <source>Topre</source>
+        <translation>Topre</translation>
+    </message>
+    <message>
+        <source>Cherry Black</source>
+        <translation>Cherry Black</translation>
+    </message>
+    <message>
+        <source>Cherry Blue</source>
+        <translation>Cherry Blue</translation>
+    </message>
+    <message>
+        <source>Cherry Blue PBT</source>
+        <translation>Cherry Blue PBT</translation>
+    </message>
+    <message>
+        <source>Sound Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+</context>
+<context>
+    <name>TypingBox</name>
+    <message>
+        <source>Type here to start</source>
+        <translation>اكتب هنا للبدء</translation>
+    </message>
+    <message>
+        <source>Get Ready....</source>
+        <translation>استعدّ....</translation>
+    </message>
+</context>
+<context>
+    <name>TypingPanel</name>
+    <message>
+        <source>Preparing your race</source>
+        <translation>جارٍ تجهيز سباقك</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::PracticePage</name>
+    <message>
+        <source>Practice</source>
+        <translation>تدريب</translation>
+    </message>
+    <message>
+        <source>Word drill</source>
+        <translation>تمرين كلمة</translation>
+    </message>
+    <message>
+        <source>My text</source>
+        <translation>نصي</translation>
+    </message>
+    <message>
+        <source>1 Attempt</source>
+        <translation>محاولة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 Attempts</source>
+        <translation>المحاولات: %1</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>الخطوة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Next text starts in %1</source>
+        <translation>يبدأ النص التالي خلال %1</translation>
+    </message>
+    <message>
+        <source>Starts again in %1</source>
+        <translation>يبدأ من جديد خلال %1</translation>
+    </message>
+    <message>
+        <source>Great start! You&apos;ve passed a tenth of “%1”.</source>
+        <translation>بداية رائعة! اجتزت عُشر «%1».</translation>
+    </message>
+    <message>
+        <source>Text #%1 is unlocked.</source>
+        <translation>فُتح النص رقم %1.</translation>
+    </message>
+    <message>
+        <source>Min. %1 Attempts</source>
+        <translation>المحاولات: %1 على الأقل</translation>
+    </message>
+    <message>
+        <source>+%1 WPM</source>
+        <translation>+%1 ك/د</translation>
+    </message>
+    <message>
+        <source>+%1% Accuracy</source>
+        <translation>دقة +%1%</translation>
+    </message>
+    <message>
+        <source>Requirements: </source>
+        <translation>الشروط: </translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SpeedPictureSaver</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>حفظ الصورة</translation>
+    </message>
+    <message>
+        <source>the chosen place is not a file</source>
+        <translation>المكان المختار ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>Saving the picture failed: %1</source>
+        <translation>تعذّر حفظ الصورة: %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>تعذّرت كتابة الصورة</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::TypingFonts</name>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import Keystrel.UI
+import Keystrel.Results
+
+// The six figure tiles of the status bar: mode, words and characters per minute, the clock, accuracy and
+// the race status, in a row of equal tiles.
+ClampedRowLayout {
+    id: root
+    mirrored: LayoutMirroring.enabled
+
+    property bool isRanked: false
+    property int wpm: 0
+    property int cpm: 0
+    property string clock: "00:00"
+    property bool isCountdown: false
+    property bool isRunningOut: false
+    property real accuracy: 100
+    // starting, running, finished or timedOut; waitingPlayers and aborted are drawn when given.
+    property string status: "starting"
+
+    readonly property var statusLook: ({
+        "waitingPlayers": { emoji: "gameDie", text: qsTr("Waiting Players") },
+        "starting": { emoji: "raisedHand", text: qsTr("Ready?") },
+        "running": { emoji: "automobile", text: qsTr("MOOVE") },
+        "finished": { emoji: "chequeredFlag", text: qsTr("Finished") },
+        "aborted": { emoji: "unamusedFace", text: qsTr("Aborted") },
+        "timedOut": { emoji: "cryingFace", text: qsTr("Timed out") }
+    })[status] || ({ emoji: "raisedHand", text: qsTr("Ready?") })
+    readonly property string accuracyText: ResultTexts.percentText(accuracy / 100, 2)
+
+    minWidth: 92
+    maxWidth: 176
+    spacing: 8
+
+    InfoTile {
+        objectName: "modeTile"
+        emoji: root.isRanked ? "globeShowingAmericas" : "laptop"
+        value: root.isRanked ? qsTr("Ranked") : qsTr("Practice")
+        fillsWidth: true
+    }
+    InfoTile {
+        objectName: "wpmTile"
+        emoji: "rocket"
+        value: qsTr("%1 WPM").arg(ResultTexts.integerText(root.wpm))
+        fillsWidth: true
+    }
+    InfoTile {
+        objectName: "cpmTile"
+        emoji: "horse"
+        value: qsTr("%1 CPM").arg(ResultTexts.integerText(root.cpm))
+        fillsWidth: true
+    }
+    InfoTile {
+        objectName: "clockTile"
+        emoji: "watch"
+        value: root.clock
+        tint: root.isRunningOut ? ColorTokens.danger : undefined
+        fillsWidth: true
+        Accessible.name: root.isCountdown ? qsTr("Time left") : qsTr("Time")
+        Accessible.description: root.clock
+    }
+    InfoTile {
+        objectName: "accuracyTile"
+        emoji: "noEntry"
+        value: root.accuracyText
+        fillsWidth: true
+        Accessible.name: qsTr("Accuracy")
+        Accessible.description: root.accuracyText
+    }
+    InfoTile {
+        id: statusTile
+        objectName: "statusTile"
+        emoji: root.statusLook.emoji
+        value: root.statusLook.text
+        fillsWidth: true
+
+        HoverHandler { id: statusHover }
+        ToolTip.visible: statusHover.hovered
+        ToolTip.text: root.statusLook.text
+        ToolTip.delay: 600
+    }
+}

@@ -1,0 +1,295 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Keyboard
+import Keystrel.Results
+import Keystrel.Progress
+import Keystrel.Practice
+
+// The practice page: the live figures on top and, below them, the column in which a run is typed and its
+// results are shown: the race lanes, the text, the typing box, the actions, the keyboard, the album step,
+// the sector timing, the results and the earlier runs of the text. It keeps no run state of its own.
+Item {
+    id: root
+
+    required property PracticeModel model
+    readonly property alias page: page
+    // What the window's title bar shows.
+    readonly property string windowTitle: page.title
+    readonly property string windowSubtitle: page.subtitle
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: windowTitle
+
+    PracticePage {
+        id: page
+        model: root.model
+    }
+
+    PageEntranceModifier {
+        id: entrance
+        anchors.fill: parent
+        isReady: true
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Item {
+                objectName: "statusBar"
+                implicitHeight: statusBar.implicitHeight
+                Layout.fillWidth: true
+                Layout.maximumWidth: 920
+                Layout.alignment: Qt.AlignHCenter
+                Layout.leftMargin: 28
+                Layout.rightMargin: 28
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+
+                PracticeStatusBar {
+                    id: statusBar
+                    width: parent.width
+                    page: root.page
+                }
+                EntranceModifier { order: 0 }
+            }
+
+            Loader {
+                objectName: "pageBody"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: root.model.hasText ? scrollColumn : emptyState
+            }
+        }
+    }
+
+    Component {
+        id: emptyState
+        ContentUnavailableView {
+            objectName: "noTexts"
+            title: qsTr("No texts for this length")
+            symbol: "text.badge.xmark"
+            description: qsTr("Pick another length in the practice settings, or another language.")
+        }
+    }
+
+    Component {
+        id: scrollColumn
+
+        Flickable {
+            id: scroll
+            objectName: "practiceScroll"
+            contentWidth: width
+            contentHeight: column.implicitHeight + 28
+            clip: true
+            boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: scroll.contentHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            function scrollToResults() {
+                const target = Math.max(0, Math.min(column.y + results.y, contentHeight - height))
+                if (Appearance.motionReduced) {
+                    contentY = target
+                } else {
+                    scrollAnimation.to = target
+                    scrollAnimation.restart()
+                }
+            }
+
+            NumberAnimation {
+                id: scrollAnimation
+                target: scroll
+                property: "contentY"
+                duration: 500
+                easing.type: Easing.OutCubic
+            }
+
+            CapsLockTracking {
+                id: capsLock
+                active: true
+            }
+            Binding {
+                target: root.model
+                property: "capsLock"
+                value: capsLock.capsLock
+                restoreMode: Binding.RestoreNone
+            }
+
+            ColumnLayout {
+                id: column
+                x: Math.max(28, (scroll.width - 920) / 2)
+                width: Math.min(920, scroll.width - 56)
+                spacing: 16
+
+                Banner {
+                    objectName: "rankedFailure"
+                    visible: root.model.rankedFailure !== ""
+                    severity: "error"
+                    title: qsTr("The ranked race could not start")
+                    message: root.model.rankedFailure
+                    Layout.fillWidth: true
+
+                    Row {
+                        spacing: 8
+                        StandardButtonStyle { text: qsTr("Try Again"); onClicked: root.model.newSession() }
+                        StandardButtonStyle { text: qsTr("Practice Instead"); onClicked: root.model.switchMode() }
+                    }
+                }
+
+                Item {
+                    implicitHeight: lanes.implicitHeight
+                    Layout.fillWidth: true
+                    RaceTracks { id: lanes; width: parent.width; model: root.model }
+                    EntranceModifier { order: 1 }
+                }
+
+                Item {
+                    implicitHeight: panel.implicitHeight
+                    Layout.fillWidth: true
+                    z: 1
+                    TypingPanel {
+                        id: panel
+                        width: parent.width
+                        height: implicitHeight
+                        model: root.model
+                        page: root.page
+                        containerHeight: scroll.height
+                    }
+                    EntranceModifier { order: 2 }
+                }
+
+                HeatmapInsights {
+                    objectName: "heatmapInsights"
+                    visible: root.model.showsHeatmap
+                    analysis: page.analysis
+                    opacity: visible ? 1 : 0
+                    Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 200 } }
+                    Layout.fillWidth: true
+                }
+
+                Item {
+                    objectName: "typingBox"
+                    visible: root.model.acceptsInput || root.model.isDealing
+                    implicitHeight: box.implicitHeight
+                    Layout.fillWidth: true
+                    TypingBox { id: box; width: parent.width; model: root.model; page: root.page }
+                    EntranceModifier { order: 3 }
+                }
+
+                Item {
+                    implicitHeight: actions.implicitHeight
+                    Layout.fillWidth: true
+                    PracticeActions { id: actions; width: parent.width; model: root.model }
+                    EntranceModifier { order: 4 }
+                }
+
+                ScrollToResultHint {
+                    objectName: "scrollHint"
+                    visible: root.model.phase === "finished"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                    onActivated: scroll.scrollToResults()
+                }
+
+                Loader {
+                    objectName: "keyboard"
+                    active: root.model.showsKeyboard
+                    visible: active
+                    Layout.fillWidth: true
+                    // The hands' palms reach below the bottom row of keys.
+                    Layout.bottomMargin: active && root.model.textStyle.guidance === "full" ? implicitHeight * 0.2 : 0
+                    sourceComponent: Item {
+                        implicitHeight: keyboard.implicitHeight
+                        OnScreenKeyboard {
+                            id: keyboard
+                            width: parent.width
+                            height: implicitHeight
+                            model: root.model.keyboard
+                            sizePercent: root.model.textStyle.keyboardSize
+                            showsFingers: root.model.textStyle.guidance === "full"
+                        }
+                        EntranceModifier { order: 5 }
+                    }
+                }
+
+                Loader {
+                    objectName: "albumBar"
+                    active: page.albumStep !== null
+                    visible: active
+                    Layout.fillWidth: true
+                    sourceComponent: PracticeAlbumBar { model: root.model; step: page.albumStep }
+                }
+
+                AlbumAttemptBanner {
+                    objectName: "albumBanner"
+                    banner: root.model.phase === "finished" ? page.attemptBanner : null
+                    Layout.fillWidth: true
+                }
+
+                Item {
+                    implicitHeight: telemetryRow.implicitHeight
+                    Layout.fillWidth: true
+                    PracticeTelemetryRow { id: telemetryRow; width: parent.width; model: root.model; page: root.page }
+                    EntranceModifier { order: 6 }
+                }
+
+                ResultBanner {
+                    objectName: "timeOver"
+                    visible: root.model.phase === "timedOut"
+                    emoji: "cryingFace"
+                    title: qsTr("Time is Over!!")
+                    message: qsTr("You haven't completed the session in time! But don't worry keep trying and you will crash next time!!!")
+                    Layout.fillWidth: true
+                }
+
+                PracticeResults {
+                    id: results
+                    objectName: "results"
+                    model: root.model
+                    page: root.page
+                    Layout.fillWidth: true
+                }
+
+                Item {
+                    implicitHeight: races.implicitHeight
+                    Layout.fillWidth: true
+                    PracticeSection {
+                        id: races
+                        width: parent.width
+                        title: qsTr("Your Races")
+                        RacesList {
+                            width: parent.width
+                            races: page.races
+                            bestTimeTicks: page.bestTimeTicks
+                            currentRaceID: page.currentRaceID
+                        }
+                    }
+                    EntranceModifier { order: 7 }
+                }
+            }
+
+            // Over the top of the column, while typing with the hands guiding.
+            Loader {
+                objectName: "floatingHands"
+                active: root.model.textStyle.showsFloatingHands && root.model.acceptsInput
+                x: column.x
+                y: 24
+                z: 2
+                width: column.width
+                sourceComponent: FloatingHands {
+                    model: root.model.keyboard
+                    leftHandX: root.model.textStyle.leftHandX
+                    leftHandY: root.model.textStyle.leftHandY
+                    rightHandX: root.model.textStyle.rightHandX
+                    rightHandY: root.model.textStyle.rightHandY
+                    handScale: root.model.textStyle.handScale
+                    onHandMoved: (side, x, y) => root.model.placeHand(side, x, y)
+                    onScaleRequested: scale => page.scaleHands(scale)
+                }
+            }
+        }
+    }
+}

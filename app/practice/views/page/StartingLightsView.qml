@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The five starting lights that count a run in, filling from the left in every writing direction.
+Item {
+    id: root
+
+    // Lamps lit from the left; 5 or more lights all, 0 or less none.
+    property int lit: 0
+    readonly property int lamps: 5
+
+    implicitWidth: 400
+    implicitHeight: row.implicitHeight
+
+    Accessible.role: Accessible.Indicator
+    Accessible.name: qsTr("Starting lights")
+    Accessible.description: qsTr("%1 of %2 on").arg(Math.max(0, Math.min(root.lit, root.lamps))).arg(root.lamps)
+
+    RowLayout {
+        id: row
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(root.width, 400)
+        spacing: 8
+
+        Repeater {
+            model: root.lamps
+
+            LightColumn {
+                required property int index
+                objectName: "lightColumn"
+                isOn: index < root.lit
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Results
+import Keystrel.Practice
+
+// The framed practice text: the canvas, and over it as the run requires the word card of a finished run's
+// heatmap, the pulsing frame of a mistake, a placeholder while a ranked race is dealt, and the starting
+// lights.
+Item {
+    id: root
+
+    required property PracticeModel model
+    required property PracticePage page
+    // The height the page's scroll view offers; the panel takes 0.42 of it, within 170 and 300 points.
+    property real containerHeight: 600
+
+    // The heatmap word under the pointer: { sequence, frame } in the text's coordinates, or null.
+    property var hovered: null
+    property bool isOverCard: false
+    readonly property var hoveredWord: hovered !== null ? page.heatmapWord(hovered.sequence) : null
+    readonly property bool isRightToLeft: Qt.locale(model.languageCode).textDirection === Qt.RightToLeft
+
+    // The word under the pointer, or none (a negative sequence): a word shows the card at once, none hides
+    // it a quarter of a second later unless the pointer is on the card by then.
+    function hoverWord(sequence, frame) {
+        hideTimer.stop()
+        if (sequence >= 0) {
+            hovered = { sequence: sequence, frame: frame }
+            return
+        }
+        hideTimer.start()
+    }
+
+    // Where the card stands in the text area of `areaWidth` × `areaHeight`: below a word of the upper half,
+    // above a word of the lower half, and within the area horizontally for a card of 250 points.
+    function cardPosition(frame, areaWidth, areaHeight, cardHeight) {
+        const x = Math.min(Math.max(frame.x, 0), Math.max(areaWidth - 250, 0))
+        const below = frame.y + frame.height / 2 < areaHeight / 2
+        return Qt.point(x, below ? frame.y + frame.height + 4 : frame.y - 4 - cardHeight)
+    }
+
+    implicitHeight: Math.min(300, Math.max(170, containerHeight * 0.42)) + 8 + 12
+
+    Connections {
+        target: root.page
+        function onHeatmapChanged() { root.hovered = null }
+    }
+
+    Timer {
+        id: hideTimer
+        objectName: "hideTimer"
+        interval: 250
+        onTriggered: if (!root.isOverCard) root.hovered = null
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 15
+        color: ColorTokens.textBackground
+
+        SurfaceBorder { kind: "panel" }
+    }
+
+    PracticeTextView {
+        id: textView
+        objectName: "practiceText"
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 12
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        text: root.model.displayText
+        isRightToLeft: root.isRightToLeft
+        fontSize: root.model.textStyle.pointSize
+        fontFamily: root.model.textStyle.fontFamily || ""
+        caretStyle: root.model.textStyle.caret
+        correctEnd: root.model.lastCorrectIndex
+        wrongEnd: root.model.typedCharacters
+        showsCaret: root.model.acceptsInput
+        caretBlinks: root.model.phase === "ready"
+        heatmap: root.page.canvasHeatmap
+        onHoverWord: (sequence, frame) => root.hoverWord(sequence, frame)
+    }
+
+    // The word card, over the text area, in the text's own coordinates.
+    Item {
+        anchors.fill: textView
+        z: 1
+
+        Loader {
+            id: cardLoader
+            objectName: "wordCard"
+            active: root.hoveredWord !== null && root.page.analysis !== null
+            opacity: active ? 1 : 0
+            Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 150 } }
+            readonly property point place: active && item
+                ? root.cardPosition(root.hovered.frame, parent.width, parent.height, item.implicitHeight)
+                : Qt.point(0, 0)
+            x: place.x
+            y: place.y
+
+            sourceComponent: WordHeatmapCard {
+                word: root.hoveredWord
+                medianCpm: root.page.analysis ? root.page.analysis.medianCpm : 0
+                practice: text => {
+                    root.hovered = null
+                    root.model.makeWordDrill(text, 20)
+                }
+
+                HoverHandler {
+                    onHoveredChanged: {
+                        root.isOverCard = hovered
+                        if (!hovered)
+                            root.hoverWord(-1, Qt.rect(0, 0, 0, 0))
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.model.isError
+        sourceComponent: MistakeFlash {}
+    }
+
+    Loader {
+        objectName: "dealingPlaceholder"
+        anchors.fill: parent
+        active: root.model.isDealing
+        sourceComponent: Rectangle {
+            radius: 15
+            color: ColorTokens.textBackground
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Preparing your race")
+
+            TextLinesSkeleton {
+                x: 16
+                y: 20
+                width: parent.width - 32
+                lines: 4
+                lineHeight: 18
+            }
+        }
+    }
+
+    Loader {
+        objectName: "startingLights"
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        active: root.model.phase === "startingLights"
+        sourceComponent: StartingLightsView {
+            lit: root.model.litLights
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Shell
+import Keystrel.Account
+
+// The profile picture as the leaderboard shows it, and the way to change it.
+SettingRow {
+    id: root
+
+    property AccountModel account
+    property bool showsPicker: false
+
+    emoji: "smilingFaceWithSunglasses"
+    title: qsTr("Profile Picture")
+    description: qsTr("Your photo on your profile and the leaderboard")
+
+    Avatar {
+        name: root.account.displayName
+        imageURL: root.account.profilePictureURL
+        size: 28
+    }
+    StandardButtonStyle {
+        objectName: "changePictureButton"
+        text: qsTr("Change…")
+        enabled: root.account.state !== "sessionEnded" && root.account.isServiceConfigured
+        onClicked: root.showsPicker = true
+    }
+
+    SheetFrame {
+        objectName: "settingsPictureSheet"
+        framed: false
+        shown: root.showsPicker
+        onDismissed: root.showsPicker = false
+        sheet: ProfilePictureSheet { account: root.account; source: "SettingsPage"; onClose: root.showsPicker = false }
+    }
+}

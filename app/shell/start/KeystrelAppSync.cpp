@@ -1,0 +1,54 @@
+#include "KeystrelApp.h"
+#include "app/account/session/AccountModel.h"
+#include "app/practice/session/PracticeModel.h"
+#include "app/progress/views/ProgressModel.h"
+#include "app/sync/bridge/AppSynchronisers.h"
+#include "app/sync/bridge/MainThread.h"
+#include "app/sync/status/SyncStatus.h"
+#include "app/texts/library/CustomTextsModel.h"
+
+namespace keystrel {
+
+void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets) {
+    m_syncStatus = new SyncStatus(true, m_serverName, m_database, this);
+
+    AppSynchronisers::Setup setup;
+    setup.database = m_database;
+    setup.session = m_session;
+    setup.signer = RaceSigner::load(secrets);
+    setup.rewardMarkers = RewardPayloadMarkers::load(secrets);
+    setup.languageName = [languages = m_content.languages](const std::string& code) {
+        for (const TypingLanguage& language : languages) {
+            if (language.code == code) {
+                return language.name;
+            }
+        }
+        return code;
+    };
+    for (const TypingLanguage& language : m_content.languages) {
+        setup.languages.insert(language.code);
+    }
+    m_synchronisers = std::make_unique<AppSynchronisers>(std::move(setup), *m_syncStatus);
+    // The pulls call back on their workers; the models reload on the main thread.
+    m_synchronisers->races().setOnImported(onMainThread(this, [this] {
+        m_practice->reloadTextHistory();
+        m_progress->reload();
+    }));
+    m_synchronisers->texts().setOnImported(onMainThread(this, [this] { m_customTexts->load(); }));
+
+    SyncContext syncing;
+    syncing.account = m_account;
+    syncing.status = m_syncStatus;
+    syncing.texts = &m_synchronisers->textSynchroniser();
+    syncing.races = &m_synchronisers->raceSynchroniser();
+    syncing.albums = &m_synchronisers->albumSynchroniser();
+    syncing.entitlements = &m_synchronisers->entitlementSynchroniser();
+    m_syncPass = std::make_unique<SyncPass>(syncing);
+    m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
+    m_practice->setOnRaceRecorded([this] { m_syncPass->handleLocalChange({}, SyncKind::races); });
+    if (!m_underTest) {
+        m_syncStatus->startMonitoring();
+    }
+}
+
+} // namespace keystrel

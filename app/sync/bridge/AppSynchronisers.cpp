@@ -1,0 +1,28 @@
+#include "AppSynchronisers.h"
+
+#include "QtSyncLog.h"
+
+namespace keystrel {
+
+AppSynchronisers::AppSynchronisers(Setup setup, SyncStatus& status)
+    : m_session(setup.session),
+      m_races(setup.database, *m_session, setup.signer, std::move(setup.languageName), qtSyncLog()),
+      m_texts(setup.database, *m_session, std::move(setup.languages), qtSyncLog()),
+      m_albums(setup.database, *m_session, qtSyncLog()),
+      m_entitlements(setup.database, *m_session, setup.signer, setup.rewardMarkers, qtSyncLog()),
+      m_raceBridge(m_races, SyncKind::races, status), m_textBridge(m_texts, SyncKind::texts, status),
+      m_albumBridge(m_albums, SyncKind::albums, status),
+      m_entitlementBridge(m_entitlements, SyncKind::entitlements, status) {}
+
+AppSynchronisers::~AppSynchronisers() {
+    stop();
+}
+
+void AppSynchronisers::stop() {
+    m_races.stop();
+    m_texts.stop();
+    m_albums.stop();
+    m_entitlements.stop();
+}
+
+} // namespace keystrel

@@ -1,0 +1,3 @@
+#include "SyncLogCategory.h"
+
+Q_LOGGING_CATEGORY(syncLog, "sync")

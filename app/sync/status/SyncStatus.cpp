@@ -1,0 +1,215 @@
+#include "SyncStatus.h"
+
+#include "RelativeDateText.h"
+#include "SyncLogCategory.h"
+#include "data/AppDatabase.h"
+#include "telemetry/Telemetry.h"
+
+#include <QLocale>
+#include <QNetworkInformation>
+#include <QPointer>
+
+namespace keystrel {
+
+namespace {
+
+SyncStatus::Services withDefaults(SyncStatus::Services services) {
+    if (!services.track) {
+        services.track = [](std::string_view event) {
+            Telemetry::shared()->track(TelemetryEnvelope::EventKind{std::string(event), {}});
+        };
+    }
+    if (!services.failed) {
+        services.failed = [](std::string_view context, const std::exception& error) {
+            qCCritical(syncLog).noquote()
+                << QString::fromUtf8(context) << QStringLiteral(": ") << QString::fromUtf8(error.what());
+            Telemetry::shared()->trackError(error, context);
+        };
+    }
+    return services;
+}
+
+} // namespace
+
+SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database,
+                       QObject* parent)
+    : SyncStatus(isEnabled, std::move(serverName), std::move(database), Services{}, parent) {}
+
+SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database,
+                       Services services, QObject* parent)
+    : QObject(parent), m_isEnabled(isEnabled), m_serverName(std::move(serverName)),
+      m_database(std::move(database)), m_services(withDefaults(std::move(services))) {
+    countPending();
+}
+
+template <class Change> void SyncStatus::changing(Change&& change) {
+    const SyncState before = syncState();
+    change();
+    if (syncState() != before) {
+        emit stateChanged();
+    }
+}
+
+QDateTime SyncStatus::lastSyncedTime() const {
+    if (!m_lastSynced) {
+        return {};
+    }
+    return QDateTime::fromMSecsSinceEpoch(m_lastSynced->time_since_epoch().count(), Qt::UTC);
+}
+
+SyncState SyncStatus::syncState() const {
+    return SyncState::of({m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending});
+}
+
+SyncStatus::State SyncStatus::state() const {
+    switch (syncState().kind) {
+    case SyncState::Kind::off:
+        return State::Off;
+    case SyncState::Kind::syncing:
+        return State::Syncing;
+    case SyncState::Kind::notOnServer:
+        return State::NotOnServer;
+    case SyncState::Kind::offline:
+        return State::Offline;
+    case SyncState::Kind::failed:
+        return State::Failed;
+    case SyncState::Kind::synced:
+        break;
+    case SyncState::Kind::waiting:
+        return State::Waiting;
+    }
+    return State::Synced;
+}
+
+void SyncStatus::setIsOnServer(bool isOnServer) {
+    if (isOnServer == m_isOnServer) {
+        return;
+    }
+    changing([&] { m_isOnServer = isOnServer; });
+    emit isOnServerChanged();
+}
+
+void SyncStatus::run(SyncJob job) {
+    if (!m_isEnabled) {
+        return;
+    }
+    if (m_runningJobs == 0) {
+        m_services.track("SyncStarted");
+    }
+    changing([&] { ++m_runningJobs; });
+    emit runningJobsChanged();
+    // The job may call back at once, or later from the main thread; either way exactly once.
+    QPointer<SyncStatus> self(this);
+    job([self] {
+        if (self) {
+            self->jobEnded();
+        }
+    });
+}
+
+void SyncStatus::jobEnded() {
+    changing([&] { --m_runningJobs; });
+    emit runningJobsChanged();
+    if (m_runningJobs > 0) {
+        return;
+    }
+    m_services.track("SyncCompleted");
+    // A sync that left a direction failed did not bring everything into step.
+    if (!hasFailures()) {
+        const Date now = m_services.now();
+        if (m_lastSynced != now) {
+            m_lastSynced = now;
+            emit lastSyncedChanged();
+        }
+    }
+    countPending();
+}
+
+void SyncStatus::countPending() {
+    if (!m_database) {
+        return;
+    }
+    qint64 counted = 0;
+    try {
+        counted = m_database->pendingChangeCount();
+    } catch (const std::exception& error) {
+        m_services.failed("Counting the changes to sync failed", error);
+        return;
+    }
+    if (counted == m_pending) {
+        return;
+    }
+    changing([&] { m_pending = counted; });
+    emit pendingChanged();
+}
+
+void SyncStatus::recordPass(SyncKind kind, const SyncHealth& health) {
+    const bool hadFailures = hasFailures();
+    changing([&] {
+        noteDirection(kind, Direction::pull, health.pull);
+        noteDirection(kind, Direction::push, health.push);
+    });
+    if (hasFailures() != hadFailures) {
+        emit hasFailuresChanged();
+    }
+}
+
+void SyncStatus::noteDirection(SyncKind kind, Direction direction, SyncHealth::Outcome outcome) {
+    switch (outcome) {
+    case SyncHealth::Outcome::notRun:
+        break;
+    case SyncHealth::Outcome::clean:
+        m_failures.erase({kind, direction});
+        break;
+    case SyncHealth::Outcome::failed:
+        m_failures.insert({kind, direction});
+        break;
+    }
+}
+
+void SyncStatus::setIsOnline(bool isOnline) {
+    if (isOnline == m_isOnline) {
+        return;
+    }
+    changing([&] { m_isOnline = isOnline; });
+    emit isOnlineChanged();
+    if (!isOnline || !m_isEnabled || m_runningJobs > 0 || !isResyncDue(m_lastSynced, m_services.now())) {
+        return;
+    }
+    qCInfo(syncLog) << "The network is back: syncing.";
+    if (m_syncNow) {
+        m_syncNow();
+    }
+}
+
+void SyncStatus::startMonitoring() {
+    if (m_monitoring) {
+        return;
+    }
+    m_monitoring = true;
+    if (!QNetworkInformation::loadDefaultBackend() || QNetworkInformation::instance() == nullptr) {
+        return;
+    }
+    QNetworkInformation* network = QNetworkInformation::instance();
+    const auto report = [this](QNetworkInformation::Reachability reachability) {
+        setIsOnline(reachability != QNetworkInformation::Reachability::Disconnected);
+    };
+    connect(network, &QNetworkInformation::reachabilityChanged, this, report);
+    report(network->reachability());
+}
+
+void SyncStatus::syncNow() {
+    if (m_syncNow) {
+        m_syncNow();
+    }
+}
+
+QString SyncStatus::lastSyncedText() const {
+    if (!m_lastSynced) {
+        return tr("Not yet");
+    }
+    return QString::fromStdString(
+        relativeDateText(*m_lastSynced, m_services.now(), QLocale().name().toStdString()));
+}
+
+} // namespace keystrel

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/shell/model/SyncPass.h"
+#include "data/db/Date.h"
+#include "sync/SyncHealth.h"
+#include "sync/SyncState.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace keystrel {
+
+class AppDatabase;
+
+// Whether local changes reach the service: sync switched on, the account on the service, the network, the
+// running sync jobs, the last sync and the changes waiting, folded into one display state. It runs the jobs
+// the shell hands it, counting them, recounts the waiting changes, watches the network and syncs by itself
+// when the network comes back after more than two minutes without a sync. It never sees a synchroniser,
+// only the outcome of each pass, which keeps the state failed until every direction that failed has run
+// clean again. Confined to the main thread.
+class SyncStatus : public QObject, public SyncStatusing {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the one sync status.")
+
+    Q_PROPERTY(bool isEnabled READ isEnabled CONSTANT)
+    Q_PROPERTY(bool isOnServer READ isOnServer WRITE setIsOnServer NOTIFY isOnServerChanged)
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+    Q_PROPERTY(int runningJobs READ runningJobs NOTIFY runningJobsChanged)
+    Q_PROPERTY(QDateTime lastSynced READ lastSyncedTime NOTIFY lastSyncedChanged)
+    Q_PROPERTY(qint64 pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(QString serverName READ serverName CONSTANT)
+    Q_PROPERTY(bool hasFailures READ hasFailures NOTIFY hasFailuresChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+
+public:
+    enum class State { Off, Syncing, NotOnServer, Offline, Failed, Synced, Waiting };
+    Q_ENUM(State)
+
+    struct Services {
+        Clock now = systemNow;
+        // Records a usage event ("SyncStarted", "SyncCompleted"); the shared telemetry client by default.
+        std::function<void(std::string_view)> track;
+        // Logs a failure and reports it; the "sync" category and the shared telemetry client by default.
+        std::function<void(std::string_view context, const std::exception& error)> failed;
+    };
+
+    // Counts the waiting changes once; without a database nothing is ever counted.
+    SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database,
+               QObject* parent = nullptr);
+    SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database, Services services,
+               QObject* parent = nullptr);
+
+    [[nodiscard]] bool isEnabled() const noexcept { return m_isEnabled; }
+    [[nodiscard]] bool isOnServer() const noexcept { return m_isOnServer; }
+    void setIsOnServer(bool isOnServer);
+    [[nodiscard]] bool isOnline() const noexcept { return m_isOnline; }
+    [[nodiscard]] int runningJobs() const noexcept { return m_runningJobs; }
+    [[nodiscard]] std::optional<Date> lastSynced() const noexcept { return m_lastSynced; }
+    [[nodiscard]] QDateTime lastSyncedTime() const;
+    [[nodiscard]] qint64 pending() const noexcept { return m_pending; }
+    [[nodiscard]] QString serverName() const { return m_serverName; }
+    [[nodiscard]] bool hasFailures() const noexcept { return !m_failures.empty(); }
+    [[nodiscard]] SyncState syncState() const;
+    [[nodiscard]] State state() const;
+
+    // Starts the job and counts it until it calls back; nothing while sync is off. The first of
+    // overlapping jobs sends "SyncStarted", the last "SyncCompleted", the recount and, when no direction
+    // stays failed, the new last sync.
+    void run(SyncJob job) override;
+    void countPending() override;
+
+    // A synchroniser's pass ended with this outcome of each direction it ran.
+    void recordPass(SyncKind kind, const SyncHealth& health);
+
+    // Sets the network state and applies the rule that syncs when it comes back.
+    void setIsOnline(bool isOnline);
+    // Watches the network once; later calls do nothing. Only a network known to be disconnected is
+    // offline: no monitor, or one that cannot tell, means online.
+    void startMonitoring();
+
+    // The action that syncs everything; "Sync Now" and the network rule call it.
+    void setSyncNow(std::function<void()> syncNow) { m_syncNow = std::move(syncNow); }
+    Q_INVOKABLE void syncNow();
+
+    // "Last synced" as the details show it: a relative date in words, in the interface language, when
+    // asked; "Not yet" before the first clean sync.
+    Q_INVOKABLE QString lastSyncedText() const;
+
+signals:
+    void isOnServerChanged();
+    void isOnlineChanged();
+    void runningJobsChanged();
+    void lastSyncedChanged();
+    void pendingChanged();
+    void hasFailuresChanged();
+    void stateChanged();
+
+private:
+    enum class Direction { pull, push };
+
+    // Runs `change` and tells the views when it moved the display state.
+    template <class Change> void changing(Change&& change);
+    void jobEnded();
+    void noteDirection(SyncKind kind, Direction direction, SyncHealth::Outcome outcome);
+
+    const bool m_isEnabled;
+    const QString m_serverName;
+    std::shared_ptr<AppDatabase> m_database;
+    Services m_services;
+    bool m_isOnServer = false;
+    bool m_isOnline = true;
+    int m_runningJobs = 0;
+    std::optional<Date> m_lastSynced;
+    qint64 m_pending = 0;
+    std::set<std::pair<SyncKind, Direction>> m_failures;
+    std::function<void()> m_syncNow;
+    bool m_monitoring = false;
+};
+
+} // namespace keystrel

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Sync
+
+// The facts behind the sync state, built when the popover opens, and "Sync Now".
+ColumnLayout {
+    id: root
+
+    required property QtObject status
+    required property string sentence
+    required property string symbol
+    // Read once, when the details are built.
+    readonly property string lastSynced: status.lastSyncedText()
+
+    width: 300
+    spacing: 12
+
+    Item {
+        Layout.preferredHeight: 4
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        spacing: 8
+
+        SymbolImage {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            name: root.symbol
+            color: ColorTokens.label
+        }
+        RoleText {
+            objectName: "syncSentence"
+            Layout.fillWidth: true
+            role: "bodyStrong"
+            text: root.sentence
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        spacing: 4
+
+        Repeater {
+            model: [
+                { "name": "server", "label": qsTr("Server"), "value": root.status.serverName },
+                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.lastSynced },
+                { "name": "waiting", "label": qsTr("Waiting"),
+                  "value": root.status.pending === 0 ? qsTr("Nothing") : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0) }
+            ]
+
+            RowLayout {
+                required property var modelData
+
+                Layout.fillWidth: true
+                spacing: 8
+
+                // The caption role is the platform's callout size.
+                RoleText {
+                    role: "caption"
+                    text: modelData.label
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                RoleText {
+                    objectName: modelData.name + "Value"
+                    role: "caption"
+                    tint: ColorTokens.label
+                    monospacedDigits: true
+                    text: modelData.value
+                }
+            }
+        }
+    }
+
+    AccentButtonStyle {
+        id: syncNow
+        objectName: "syncNowButton"
+        Layout.alignment: Qt.AlignRight
+        Layout.rightMargin: 16
+        text: qsTr("Sync Now")
+        enabled: root.status.state === SyncStatus.Synced || root.status.state === SyncStatus.Waiting
+                 || root.status.state === SyncStatus.Failed
+        onClicked: root.status.syncNow()
+    }
+
+    Item {
+        Layout.preferredHeight: 4
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Practice
+import Keystrel.PracticeFixtures
+
+// The practice page in every phase of a run and in its ranked, album and empty states, drawn in the light
+// and the dark appearance from real practice models. Under Xvfb (not offscreen) the pictures show what
+// the software renderer shows the user; set KEYSTREL_GALLERY to a folder to keep them.
+Item {
+    id: root
+    width: 1100
+    height: 1900
+
+    Rectangle {
+        anchors.fill: parent
+        color: ColorTokens.windowBackground
+    }
+
+    Component {
+        id: pageComponent
+        PracticeView {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    TestCase {
+        name: "PracticeGallery"
+        when: windowShown
+
+        // What each state must show, by the objectName of a part of the page.
+        readonly property var states: [
+            { state: "ready", shows: ["typingBox", "keyboard"], hides: ["results", "timeOver", "scrollHint"] },
+            { state: "startingLights", shows: ["startingLights"], hides: ["results"] },
+            { state: "running", shows: ["typingBox"], hides: ["scrollHint"] },
+            { state: "mistake", shows: ["typingBox"], hides: [] },
+            { state: "finished", shows: ["results", "scrollHint", "heatmapInsights"], hides: ["typingBox", "keyboard"] },
+            { state: "timedOut", shows: ["timeOver"], hides: ["results", "typingBox"] },
+            { state: "ranked", shows: ["competitorRow"], hides: ["sectorTiming"] },
+            { state: "dealing", shows: ["typingBox"], hides: [] },
+            { state: "rankedFailure", shows: ["rankedFailure"], hides: [] },
+            { state: "ghost", shows: ["ghostLane"], hides: [] },
+            { state: "album", shows: ["albumBar"], hides: ["albumBanner"] },
+            { state: "albumPassed", shows: ["albumBar", "albumBanner"], hides: [] },
+            { state: "empty", shows: ["noTexts"], hides: [] }
+        ]
+
+        function visibleItem(page, name) {
+            const item = findChild(page, name)
+            return item !== null && item.visible && (item.active === undefined || item.active)
+        }
+
+        function test_drawsEveryStateInLightAndDark() {
+            for (const dark of [false, true]) {
+                Appearance.isDark = dark
+                for (const entry of states) {
+                    const page = createTemporaryObject(pageComponent, root,
+                                                       { model: PracticeFixtures.model(entry.state) })
+                    verify(page !== null, entry.state)
+                    waitForRendering(page)
+                    for (const name of entry.shows)
+                        verify(visibleItem(page, name), entry.state + " shows " + name)
+                    for (const name of entry.hides)
+                        verify(!visibleItem(page, name), entry.state + " hides " + name)
+                    if (galleryFolder !== "") {
+                        wait(600)
+                        grabImage(root).save(galleryFolder + "/practice-" + entry.state + "-"
+                                             + (dark ? "dark" : "light") + ".png")
+                    }
+                    page.destroy()
+                }
+            }
+            Appearance.isDark = false
+        }
+
+        function test_theTitleAndSubtitleNameTheText() {
+            const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("ready") })
+            compare(page.windowTitle, "Harbour Storm")
+            compare(page.windowSubtitle, "Mara Lind")
+            const empty = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("empty") })
+            compare(empty.windowTitle, "Practice")
+            compare(empty.windowSubtitle, "")
+        }
+    }
+}

@@ -1,0 +1,290 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Keystrel.UI
+import Keystrel.Account
+import Keystrel.AccountFixtures
+import Keystrel.Settings
+
+Item {
+    id: root
+    width: 1000
+    height: 900
+
+    // Stands in for AppSettings.
+    QtObject {
+        id: fakeSettings
+        property string theme: "system"
+        property bool animationsEnabled: true
+        property bool shareUsageData: true
+        property bool remindersEnabled: false
+        property string shortVersion: ""
+        property string versionText: "Version \u2013 (\u2013)"
+        property bool isPreRelease: false
+    }
+
+    // Stands in for InterfaceLanguageSetting, launched in English.
+    QtObject {
+        id: fakeLanguage
+        property var choices: [{ code: "", title: "System Language" }, { code: "en", title: "English" },
+                               { code: "de", title: "Deutsch" }, { code: "es", title: "Español" },
+                               { code: "ar", title: "العربية" }]
+        property string stored: "en"
+        property string launchValue: "en"
+        property int relaunches: 0
+        function choose(code) { stored = code }
+        function relaunch() { ++relaunches }
+    }
+
+    // Stands in for NotificationAccess, answering with `status`.
+    QtObject {
+        id: fakeNotifications
+        property string status: "denied"
+        property bool canOpenSettings: true
+        // Who asked, in order.
+        property var askers: []
+        property int openings: 0
+        function query(context, answer) { askers.push(context); answer(status) }
+        function openSettings() { ++openings }
+    }
+
+    readonly property var links: ({
+        items: [{ title: "Keystrel Website", url: "https://keystrel.example" },
+                { title: "Terms and Conditions", url: "https://keystrel.example/terms-of-conditions.html" }],
+        privacyPolicy: "", terms: "https://keystrel.example/terms-of-conditions.html",
+        donation: "https://coffee.example/dev", donationName: "Buy Me a Coffee"
+    })
+
+    Component {
+        id: viewComponent
+        SettingsView {
+            settings: fakeSettings
+            interfaceLanguage: fakeLanguage
+            notifications: fakeNotifications
+            aboutLinks: root.links
+        }
+    }
+
+    TestCase {
+        name: "SettingsView"
+        when: windowShown
+
+        function init() {
+            fakeSettings.theme = "system"
+            fakeSettings.remindersEnabled = false
+            fakeSettings.animationsEnabled = true
+            fakeLanguage.stored = "en"
+            fakeNotifications.status = "denied"
+            fakeNotifications.askers = []
+            Appearance.reduceMotion = false
+        }
+
+        function view(state, properties) {
+            const made = createTemporaryObject(viewComponent, root,
+                                               Object.assign({ account: AccountFixtures.account(state) }, properties || {}))
+            verify(made !== null)
+            return made
+        }
+
+        function shownSections(settings) {
+            return Array.from(findChild(settings, "settingsForm").children).filter(section => section.visible)
+                       .map(section => section.objectName)
+        }
+
+        // Scrolls the form until the item shows, then clicks it.
+        function click(settings, item) {
+            const scroller = findChild(settings, "settingsScroller")
+            const top = item.mapToItem(scroller.contentItem, 0, 0).y
+            scroller.contentY = Math.max(0, Math.min(top - 40, scroller.contentHeight - scroller.height))
+            mouseClick(item)
+        }
+
+        function test_everyAccountSeesTheSevenSectionsInOrder() {
+            for (const state of ["guest", "signedIn", "sessionEnded"]) {
+                compare(shownSections(view(state)), ["accountSection", "privacySection", "appearanceSection",
+                                                     "notificationsSection", "helpSection", "supportSection",
+                                                     "aboutSection"], state)
+            }
+            // Without a donation page there is no support row, and so no section for it.
+            const bare = view("signedIn", { aboutLinks: { items: [] } })
+            verify(!shownSections(bare).includes("supportSection"))
+            verify(!findChild(bare, "aboutLinks").visible)
+        }
+
+        function test_theAccountRowsAdaptToTheAccountsState() {
+            const ended = view("sessionEnded")
+            verify(findChild(ended, "sessionEndedBanner").visible)
+            verify(!findChild(ended, "guestBanner").visible)
+            verify(!findChild(ended, "editNameButton").enabled)
+            verify(!findChild(ended, "changePictureButton").enabled)
+            verify(!findChild(ended, "countryPicker").enabled)
+            verify(!findChild(findChild(ended, "showsDetailsRow"), "serverSwitch").enabled)
+            verify(findChild(ended, "signInAgainButton").visible)
+
+            const guest = view("guest")
+            verify(findChild(guest, "guestBanner").visible)
+            verify(!findChild(guest, "sessionEndedBanner").visible)
+            verify(findChild(guest, "editNameButton").enabled)
+            verify(findChild(guest, "changePictureButton").enabled)
+            verify(findChild(guest, "countryPicker").enabled)
+            compare(findChild(guest, "countryPicker").selection, "gb")
+
+            const user = view("signedIn")
+            verify(!findChild(user, "guestBanner").visible && !findChild(user, "sessionEndedBanner").visible)
+        }
+
+        function test_signingInAndThePictureOpenTheirSheetsOverTheSettings() {
+            const settings = view("guest")
+            AccountFixtures.start(settings.account)
+            const authSheet = findChild(settings, "settingsAuthSheet")
+            tryVerify(() => findChild(settings, "signInButton").enabled)
+            mouseClick(findChild(settings, "signInButton"))
+            tryVerify(() => authSheet.opened)
+            verify(authSheet.sheetItem.flow !== null, "the sheet has the flow it was opened for")
+            compare(authSheet.sheetItem.flow.step, "signIn")
+            tryVerify(() => authSheet.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !authSheet.opened)
+            mouseClick(findChild(settings, "createAccountButton"))
+            tryVerify(() => authSheet.opened)
+            compare(authSheet.sheetItem.flow.step, "register")
+            authSheet.sheetItem.close()
+            tryVerify(() => !authSheet.visible && authSheet.sheetItem === null)
+
+            const pictureSheet = findChild(settings, "settingsPictureSheet")
+            mouseClick(findChild(settings, "changePictureButton"))
+            tryVerify(() => pictureSheet.opened)
+            compare(pictureSheet.sheetItem.source, "SettingsPage")
+            mouseClick(findChild(pictureSheet.sheetItem, "cancelButton"))
+            tryVerify(() => !pictureSheet.opened)
+        }
+
+        function test_theNameEditorOpensFocusedAndEscapeClosesOnlyIt() {
+            const settings = view("signedIn")
+            const row = findChild(settings, "displayNameRow")
+            mouseClick(findChild(row, "editNameButton"))
+            const field = findChild(row, "nameField")
+            tryVerify(() => field.activeFocus)
+            compare(field.text, "Ada Lovelace")
+            field.selectAll()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            compare(findChild(row, "problem").text, "Display name must be at least 3 characters.")
+            keyClick(Qt.Key_Escape)
+            verify(!row.editor.isEditing)
+            verify(findChild(row, "problem").visible, "Escape keeps the problem")
+            // The focus stays in the sheet, so that the next Escape closes it.
+            tryVerify(() => findChild(row, "editNameButton").activeFocus)
+            mouseClick(findChild(row, "editNameButton"))
+            mouseClick(findChild(row, "cancelNameButton"))
+            verify(!findChild(row, "problem").visible)
+        }
+
+        function test_theThemeAndUsageDataWriteStraightToTheSettings() {
+            const settings = view("signedIn")
+            const picker = findChild(settings, "themePicker")
+            compare(picker.options.map(option => option.title), ["System", "Light", "Dark"])
+            picker.activated(2)
+            compare(fakeSettings.theme, "dark")
+            fakeSettings.theme = "light"
+            compare(picker.value, "light", "the picker follows the setting")
+            const usage = findChild(settings, "usageDataSwitch")
+            click(settings, usage)
+            verify(!fakeSettings.shareUsageData)
+            fakeSettings.shareUsageData = true
+            verify(usage.checked)
+        }
+
+        function test_reducedMotionShowsAnimationsOffWithoutTouchingTheSetting() {
+            const settings = view("signedIn")
+            const animations = findChild(settings, "animationsSwitch")
+            verify(animations.checked && animations.enabled)
+            Appearance.reduceMotion = true
+            verify(!animations.checked && !animations.enabled)
+            verify(fakeSettings.animationsEnabled)
+            Appearance.reduceMotion = false
+            verify(animations.checked)
+            click(settings, animations)
+            verify(!fakeSettings.animationsEnabled)
+        }
+
+        function test_theLanguageIsStoredAtOnceAndARestartIsOfferedAgainstTheLaunchLanguage() {
+            const settings = view("signedIn")
+            const picker = findChild(settings, "languagePicker")
+            const prompt = findChild(settings, "restartPrompt")
+            compare(picker.value, "en")
+            verify(!prompt.visible)
+            picker.activated(2)
+            compare(fakeLanguage.stored, "de")
+            verify(prompt.visible)
+            click(settings, findChild(settings, "restartButton"))
+            compare(fakeLanguage.relaunches, 1)
+            picker.activated(1)
+            compare(fakeLanguage.stored, "en")
+            verify(!prompt.visible)
+            picker.activated(0)
+            compare(fakeLanguage.stored, "", "the desktop's language")
+            verify(prompt.visible)
+            // A sheet opened again shows the stored choice and the prompt.
+            fakeLanguage.stored = "ar"
+            const again = view("signedIn")
+            compare(findChild(again, "languagePicker").value, "ar")
+            verify(findChild(again, "restartPrompt").visible)
+        }
+
+        function test_theReminderRowTellsOfAMissingNotificationServiceOnlyWhileItIsOn() {
+            const cases = [
+                { status: "denied", on: true, warns: true },
+                { status: "denied", on: false, warns: false },
+                { status: "authorized", on: true, warns: false }
+            ]
+            for (const test of cases) {
+                fakeNotifications.status = test.status
+                fakeSettings.remindersEnabled = test.on
+                const row = findChild(view("signedIn"), "reminderRow")
+                compare(row.status, test.status)
+                compare(findChild(row, "rowNote").visible, test.warns, JSON.stringify(test))
+                compare(findChild(row, "openNotificationSettings").visible, test.warns, JSON.stringify(test))
+            }
+            // Flipping the switch asks again and never turns it back.
+            fakeNotifications.status = "denied"
+            fakeSettings.remindersEnabled = false
+            const settings = view("signedIn")
+            const row = findChild(settings, "reminderRow")
+            const asked = () => fakeNotifications.askers.filter(asker => asker === row).length
+            compare(asked(), 1, "asked once as the row is made")
+            click(settings, findChild(row, "reminderSwitch"))
+            verify(fakeSettings.remindersEnabled)
+            compare(asked(), 2)
+            verify(findChild(row, "openNotificationSettings").visible)
+            click(settings, findChild(row, "openNotificationSettings"))
+            compare(fakeNotifications.openings, 1)
+            verify(fakeSettings.remindersEnabled)
+        }
+
+        function test_theAboutSectionNamesAPreReleaseAndOffersItsVersionToCopy() {
+            const settings = view("signedIn")
+            compare(findChild(settings, "aboutName").text, "Keystrel")
+            const version = findChild(settings, "versionText")
+            compare(version.text, "Version \u2013 (\u2013)")
+            verify(version.selectByMouse && version.readOnly)
+            fakeSettings.isPreRelease = true
+            compare(findChild(settings, "aboutName").text, "Keystrel (Beta)")
+            fakeSettings.isPreRelease = false
+            const opened = []
+            settings.openLink.connect(link => opened.push(`${link}`))
+            findChild(settings, "donationLink").activated()
+            compare(opened, ["https://coffee.example/dev"])
+        }
+
+        function test_theSheetKeepsWithinItsBoundsAndDoneClosesIt() {
+            const settings = view("signedIn")
+            compare(settings.width, 600)
+            verify(settings.height >= settings.minimumHeight && settings.height <= 640)
+            let done = 0
+            settings.done.connect(() => ++done)
+            mouseClick(findChild(settings, "doneButton"))
+            compare(done, 1)
+        }
+    }
+}

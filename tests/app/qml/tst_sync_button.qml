@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Keystrel.Sync
+import Keystrel.UI
+
+Rectangle {
+    id: root
+    width: 500
+    height: 400
+    color: ColorTokens.windowBackground
+
+    // Stands in for the application's SyncStatus, which outlives every button: the views only read it and
+    // call Sync Now.
+    QtObject {
+        id: fakeStatus
+        property int state: SyncStatus.Synced
+        property int pending: 0
+        property int runningJobs: 0
+        property string serverName: "prod"
+        property string lastSynced: "Not yet"
+        property int syncNowCalls: 0
+        function syncNow() { syncNowCalls += 1 }
+        function lastSyncedText() { return lastSynced }
+    }
+
+    Component {
+        id: buttonComponent
+        SyncStatusButton {
+            x: 400
+            y: 10
+        }
+    }
+
+    TestCase {
+        name: "SyncButton"
+        when: windowShown
+
+        function cleanup() {
+            Appearance.reduceMotion = false
+            Appearance.reducesAppMotion = false
+        }
+
+        function make(properties) {
+            fakeStatus.state = SyncStatus.Synced
+            fakeStatus.pending = 0
+            fakeStatus.runningJobs = 0
+            fakeStatus.syncNowCalls = 0
+            for (const name in properties)
+                fakeStatus[name] = properties[name]
+            return { status: fakeStatus, button: createTemporaryObject(buttonComponent, root, { status: fakeStatus }) }
+        }
+
+        function openDetails(button) {
+            mouseClick(button)
+            tryCompare(button, "showsDetails", true)
+            tryVerify(() => button.detailsContent !== null)
+            return findChild(button.detailsContent, "syncNowButton")
+        }
+
+        function test_eachStateHasItsSymbolSentenceAndSyncNow_data() {
+            return [
+                { tag: "off", state: SyncStatus.Off, symbol: "icloud.slash", sentence: "Sync is off", canSync: false },
+                { tag: "not on server", state: SyncStatus.NotOnServer, symbol: "icloud.slash",
+                  sentence: "Not syncing: no account on the server", canSync: false },
+                { tag: "offline", state: SyncStatus.Offline, symbol: "wifi.slash",
+                  sentence: "Offline: changes will sync when you're back online", canSync: false },
+                { tag: "syncing", state: SyncStatus.Syncing, symbol: "arrow.triangle.2.circlepath",
+                  sentence: "Syncing data…", canSync: false },
+                { tag: "failed", state: SyncStatus.Failed, symbol: "exclamationmark.icloud",
+                  sentence: "Last sync did not finish", canSync: true },
+                { tag: "synced", state: SyncStatus.Synced, symbol: "checkmark.icloud",
+                  sentence: "Everything is synced", canSync: true }
+            ]
+        }
+
+        function test_eachStateHasItsSymbolSentenceAndSyncNow(data) {
+            const made = make({ state: data.state, pending: 5 })
+            compare(made.button.symbol, data.symbol)
+            compare(made.button.sentence, data.sentence)
+            compare(made.button.Accessible.name, "Sync: " + data.sentence)
+            const syncNow = openDetails(made.button)
+            compare(syncNow.enabled, data.canSync)
+            compare(findChild(made.button.detailsContent, "syncSentence").text, data.sentence)
+            mouseClick(syncNow)
+            compare(made.status.syncNowCalls, data.canSync ? 1 : 0)
+        }
+
+        function test_waitingCountsTheChanges() {
+            const made = make({ state: SyncStatus.Waiting, pending: 2 })
+            compare(made.button.symbol, "icloud.and.arrow.up")
+            verify(made.button.sentence.indexOf("2 change") === 0, made.button.sentence)
+            openDetails(made.button)
+            compare(findChild(made.button.detailsContent, "waitingValue").text, "2")
+            compare(findChild(made.button.detailsContent, "serverValue").text, "prod")
+        }
+
+        function test_theFactsSayNotYetAndNothingBeforeTheFirstSync() {
+            const made = make({ state: SyncStatus.Synced, pending: 0 })
+            openDetails(made.button)
+            compare(findChild(made.button.detailsContent, "lastSyncedValue").text, "Not yet")
+            compare(findChild(made.button.detailsContent, "waitingValue").text, "Nothing")
+        }
+
+        function test_theSymbolTurnsWhileAJobRunsUnlessMotionIsReduced() {
+            const made = make({ state: SyncStatus.Syncing, runningJobs: 1 })
+            verify(made.button.turning)
+            Appearance.reducesAppMotion = true
+            verify(!made.button.turning)
+            Appearance.reducesAppMotion = false
+            Appearance.reduceMotion = true
+            verify(!made.button.turning)
+            Appearance.reduceMotion = false
+            made.status.runningJobs = 0
+            verify(!made.button.turning)
+            compare(findChild(made.button, "syncSymbol").rotation, 0)
+        }
+
+        function test_aClickOutsideClosesTheDetails() {
+            const made = make({ state: SyncStatus.Synced })
+            openDetails(made.button)
+            mouseClick(root, 20, 380)
+            tryCompare(made.button, "showsDetails", false)
+        }
+    }
+}

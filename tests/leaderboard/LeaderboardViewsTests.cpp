@@ -1,0 +1,236 @@
+#include "KeystrelQmlPlugins.h"
+#include "LeaderboardTestSupport.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Palette.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+namespace keystrel::testing {
+namespace {
+
+// The leaderboard's QML views in an offscreen window, over a model with a scripted board.
+class LeaderboardViewsTest : public LeaderboardModelTest {
+protected:
+    static void SetUpTestSuite() {
+        LeaderboardModelTest::SetUpTestSuite();
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    LeaderboardViewsTest() {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        window.resize(1100, 900);
+        window.show();
+    }
+
+    ~LeaderboardViewsTest() override {
+        for (QQuickItem* item : made) {
+            delete item;
+        }
+    }
+
+    // A view of the module, made with these properties, in the window and laid out.
+    QQuickItem* make(const QString& file, const QVariantMap& properties, qreal width = 700,
+                     qreal height = 0) {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Leaderboard/") + file));
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        if (item == nullptr) {
+            return nullptr;
+        }
+        made.push_back(item);
+        item->setParentItem(window.contentItem());
+        item->setWidth(width);
+        if (height > 0) {
+            item->setHeight(height);
+        }
+        settleWindow();
+        return item;
+    }
+
+    void settleWindow() {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            static_cast<void>(window.grabWindow());
+        }
+    }
+
+    static QQuickItem* child(QQuickItem* root, const char* name) {
+        return root->findChild<QQuickItem*>(QString::fromLatin1(name));
+    }
+
+    static QVariant row(LeaderboardEntry entry) {
+        return QVariant::fromValue(
+            RacerRow(std::make_shared<const LeaderboardRow>(LeaderboardRow::make(entry))));
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::vector<QQuickItem*> made;
+};
+
+TEST_F(LeaderboardViewsTest, APlainRowWithoutACountryDrawsNoAccentAndNoFlag) {
+    auto plain = boardEntry(7);
+    plain.country = "";
+    auto* card = make("LeaderboardItemCard.qml", {{"row", row(plain)}});
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(child(card, "name")->property("showsAccent").toBool());
+    EXPECT_FALSE(child(card, "flag")->isVisible());
+    EXPECT_EQ(card->property("Accessible.name"), QVariant());
+    auto styled = boardEntry(8, R"({"accent":{"accentId":"wave"},"name":{"solidColorId":"gold"}})");
+    auto* styledCard = make("LeaderboardItemCard.qml", {{"row", row(styled)}});
+    EXPECT_TRUE(child(styledCard, "name")->property("showsAccent").toBool());
+    EXPECT_TRUE(child(styledCard, "flag")->isVisible());
+}
+
+TEST_F(LeaderboardViewsTest, PodiumCardsShowTheirPlace) {
+    struct Case {
+        int place;
+        bool medal;
+        qreal avatar;
+        qreal padding;
+    };
+    for (const auto& [place, medal, avatar, padding] :
+         std::vector<Case>{{1, true, 110, 24}, {2, true, 90, 16}, {3, true, 90, 16}, {4, false, 90, 16}}) {
+        auto* card =
+            make("LeaderboardPodiumCard.qml", {{"row", row(boardEntry(place))}, {"place", place}}, 260);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(child(card, "medal")->isVisible(), medal) << place;
+        EXPECT_EQ(child(card, "avatar")->width(), avatar) << place;
+        EXPECT_EQ(card->property("topPadding").toReal(), padding) << place;
+    }
+}
+
+TEST_F(LeaderboardViewsTest, TheAvatarCentresThePictureInTheRing) {
+    auto* avatar = make("RacerAvatar.qml", {{"name", "Ada"}, {"size", 60}}, 60);
+    ASSERT_TRUE(avatar);
+    auto* picture = child(avatar, "picture");
+    EXPECT_EQ(picture->width(), 40);
+    EXPECT_EQ(picture->x(), 10);
+    EXPECT_EQ(avatar->height(), 60);
+    EXPECT_FALSE(child(avatar, "ring")->isVisible());
+}
+
+TEST_F(LeaderboardViewsTest, APrivateProfileHidesItsFiguresOnly) {
+    auto hidden = boardEntry(3);
+    hidden.isPublic = false;
+    auto* card = make("UserProfileCard.qml", {{"row", row(hidden)}}, 300);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(child(card, "figures")->isVisible());
+    EXPECT_TRUE(child(card, "private")->isVisible());
+    EXPECT_EQ(child(card, "speedLevel")->property("text").toString(), "Lightning Speed!");
+    auto* open = make("UserProfileCard.qml", {{"row", row(boardEntry(4))}}, 300);
+    EXPECT_TRUE(child(open, "figures")->isVisible());
+    EXPECT_FALSE(child(open, "private")->isVisible());
+}
+
+TEST_F(LeaderboardViewsTest, TheFiltersStandInARowFrom640Points) {
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 640 + 56);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->property("filtersInline").toBool());
+    page->setWidth(639 + 56);
+    settleWindow();
+    EXPECT_FALSE(page->property("filtersInline").toBool());
+    page->setWidth(2000);
+    settleWindow();
+    EXPECT_TRUE(page->property("filtersInline").toBool());
+    EXPECT_EQ(page->property("columnWidth").toReal(), 1016 - 56);
+}
+
+TEST_F(LeaderboardViewsTest, ThePageShowsTheNoticeTheErrorOrTheBoard) {
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900);
+    ASSERT_TRUE(page);
+    const auto shown = [&](const char* name) {
+        auto* item = child(page, name);
+        return item != nullptr && item->isVisible();
+    };
+    EXPECT_TRUE(shown("filters"));
+    EXPECT_TRUE(shown("connectionNotice"));
+    EXPECT_FALSE(shown("skeleton"));
+    EXPECT_FALSE(child(page, "refresh")->isEnabled());
+    EXPECT_TRUE(board->requests.empty());
+
+    board->fail(1, APIError::server(500, "Boom", {}));
+    model().setAvailable(true);
+    EXPECT_TRUE(shown("skeleton"));
+    settle();
+    settleWindow();
+    EXPECT_TRUE(shown("failure"));
+    EXPECT_FALSE(shown("connectionNotice"));
+
+    board->answer(1, boardPage({}, 1, 1));
+    QMetaObject::invokeMethod(child(page, "tryAgain"), "clicked");
+    settle();
+    settleWindow();
+    EXPECT_TRUE(shown("emptyBoard"));
+    EXPECT_FALSE(shown("podium"));
+    EXPECT_TRUE(child(page, "refresh")->isEnabled());
+}
+
+TEST_F(LeaderboardViewsTest, AFilterChangeReloadsAndTheEndOfAShortListAsksForMore) {
+    board->answer(1, boardPage(boardEntries(1, 3), 1, 2));
+    board->answer(2, boardPage(boardEntries(4, 9), 2, 2));
+    model().setAvailable(true);
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900, 800);
+    ASSERT_TRUE(page);
+    settle();
+    settleWindow();
+    // The first page held only the podium; the end of the list was in view and asked for the second.
+    settle();
+    settleWindow();
+    ASSERT_EQ(board->requests.size(), 2U);
+    EXPECT_EQ(board->requests[1].pageNumber, 2);
+    EXPECT_EQ(model().otherRows().size(), 6U);
+
+    model().setPeriodName("month");
+    settle();
+    EXPECT_EQ(board->requests.back().period, LeaderboardPeriod::month);
+    EXPECT_EQ(board->requests.back().pageNumber, 1);
+}
+
+// Below 640 points the labels stand to the left of their pickers. With KEYSTREL_GALLERY set to a folder, the
+// narrow page is saved there in both appearances, for looking at.
+TEST_F(LeaderboardViewsTest, BelowTheBreakTheFiltersStackWithTheirLabelsAtTheSide) {
+    auto entries = boardEntries(1, 9);
+    entries[0].cardStyleJson = R"({"name":{"colorMode":"gradient","gradientId":"ocean"},"themeId":"aurora",)"
+                               R"("accent":{"accentId":"wave"}})";
+    entries[4].cardStyleJson = R"({"name":{"fontId":"barlow-condensed","weight":"black","case":"upper"},)"
+                               R"("themeId":"ember","speed":{"colorMode":"gradient","gradientId":"lava"}})";
+    entries[2].country = "";
+    board->answer(1, boardPage(entries, 1, 1, boardEntry(33)));
+    model().setAvailable(true);
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 600, 900);
+    ASSERT_TRUE(page);
+    settle();
+    settleWindow();
+    auto* period = child(page, "periodFilter");
+    auto* picker = child(period, "picker");
+    EXPECT_FALSE(page->property("filtersInline").toBool());
+    EXPECT_EQ(picker->y(), (period->height() - picker->height()) / 2);
+    EXPECT_EQ(picker->x(), 76);
+    EXPECT_LT(child(page, "periodFilter")->mapToScene({}).y(),
+              child(page, "boardFilter")->mapToScene({}).y());
+
+    const QString gallery = qEnvironmentVariable("KEYSTREL_GALLERY");
+    if (!gallery.isEmpty()) {
+        window.resize(600, 900);
+        const std::unique_ptr<Palette> palette(Palette::create(&engine, nullptr));
+        for (const bool dark : {false, true}) {
+            Appearance::instance()->setDark(dark);
+            window.setColor(palette->windowBackground());
+            // After the sections' entrance.
+            runEventsFor(std::chrono::milliseconds(800));
+            settleWindow();
+            window.grabWindow().save(
+                gallery + (dark ? "/leaderboard-narrow-dark.png" : "/leaderboard-narrow-light.png"));
+        }
+        Appearance::instance()->setDark(false);
+    }
+}
+
+} // namespace
+} // namespace keystrel::testing

@@ -1,0 +1,156 @@
+#include "app/sync/status/SyncStatus.h"
+#include "data/AppDatabase.h"
+#include "support/QtTestApplication.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace keystrel {
+namespace {
+
+using namespace std::chrono_literals;
+using State = SyncStatus::State;
+
+// A sync status on a clock the test moves, with the usage events it sent.
+class SyncStatusTest : public ::testing::Test {
+protected:
+    SyncStatusTest() { testing::ensureCoreApplication(); }
+
+    std::unique_ptr<SyncStatus> make(bool isEnabled = true) {
+        SyncStatus::Services services;
+        services.now = [this] { return now; };
+        services.track = [this](std::string_view event) { events.emplace_back(event); };
+        services.failed = [this](std::string_view context, const std::exception&) {
+            failures.emplace_back(context);
+        };
+        auto status = std::make_unique<SyncStatus>(isEnabled, "prod", database, services);
+        status->setSyncNow([this] { ++syncNowCalls; });
+        return status;
+    }
+
+    // A job that ends when the test calls the returned action.
+    SyncJob heldJob(std::function<void()>& end) {
+        return [&end](std::function<void()> done) { end = std::move(done); };
+    }
+
+    void queueChanges(int count) {
+        for (int i = 0; i < count; ++i) {
+            static_cast<void>(
+                database->unlockEntitlements({{"fox" + std::to_string(unlocked++), "test"}}, "avatar"));
+        }
+    }
+
+    Date now{std::chrono::sys_days{std::chrono::year{2024} / 6 / 1}};
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory([this] { return now; });
+    std::vector<std::string> events;
+    std::vector<std::string> failures;
+    int syncNowCalls = 0;
+    int unlocked = 0;
+};
+
+TEST_F(SyncStatusTest, offStartsNothingAndIgnoresTheNetwork) {
+    auto status = make(false);
+    status->setIsOnServer(true);
+    bool started = false;
+    status->run([&](std::function<void()>) { started = true; });
+    status->setIsOnline(false);
+    status->setIsOnline(true);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(status->runningJobs(), 0);
+    EXPECT_EQ(status->state(), State::Off);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(syncNowCalls, 0);
+}
+
+TEST_F(SyncStatusTest, countsOverlappingJobsAsOneSync) {
+    auto status = make();
+    QSignalSpy runningChanged(status.get(), &SyncStatus::runningJobsChanged);
+    std::function<void()> endFirst;
+    std::function<void()> endSecond;
+    status->run(heldJob(endFirst));
+    status->run(heldJob(endSecond));
+    EXPECT_EQ(status->state(), State::Syncing);
+    queueChanges(2);
+    endFirst();
+    EXPECT_EQ(status->state(), State::Syncing);
+    EXPECT_EQ(status->lastSynced(), std::nullopt);
+    EXPECT_EQ(status->pending(), 0);
+    now += 5s;
+    endSecond();
+    EXPECT_EQ(events, (std::vector<std::string>{"SyncStarted", "SyncCompleted"}));
+    EXPECT_EQ(status->lastSynced(), now);
+    EXPECT_EQ(status->pending(), 2);
+    EXPECT_EQ(runningChanged.count(), 4);
+    EXPECT_EQ(status->state(), State::NotOnServer);
+    status->setIsOnServer(true);
+    EXPECT_EQ(status->syncState(), (SyncState{SyncState::Kind::waiting, 2}));
+}
+
+TEST_F(SyncStatusTest, aFailedDirectionHoldsTheStateAndTheLastSyncUntilItRunsClean) {
+    auto status = make();
+    status->setIsOnServer(true);
+    std::function<void()> end;
+    status->run(heldJob(end));
+    status->recordPass(SyncKind::races, {SyncHealth::Outcome::clean, SyncHealth::Outcome::failed});
+    status->recordPass(SyncKind::albums, {SyncHealth::Outcome::failed, SyncHealth::Outcome::clean});
+    end();
+    EXPECT_EQ(status->state(), State::Failed);
+    EXPECT_EQ(status->lastSynced(), std::nullopt);
+
+    // A push of the races alone leaves the albums' pull failed.
+    status->run(heldJob(end));
+    status->recordPass(SyncKind::races, {SyncHealth::Outcome::notRun, SyncHealth::Outcome::clean});
+    end();
+    EXPECT_EQ(status->state(), State::Failed);
+    status->run(heldJob(end));
+    status->recordPass(SyncKind::albums, {SyncHealth::Outcome::clean, SyncHealth::Outcome::clean});
+    end();
+    EXPECT_EQ(status->state(), State::Synced);
+    EXPECT_EQ(status->lastSynced(), now);
+    // Offline says more than a failure.
+    status->recordPass(SyncKind::texts, {SyncHealth::Outcome::failed, SyncHealth::Outcome::notRun});
+    status->setIsOnline(false);
+    EXPECT_EQ(status->state(), State::Offline);
+}
+
+TEST_F(SyncStatusTest, syncsWhenTheNetworkComesBackLongAfterTheLastSync) {
+    auto status = make();
+    status->setIsOnline(true);
+    EXPECT_EQ(syncNowCalls, 0);
+    status->setIsOnline(false);
+    status->setIsOnline(true);
+    EXPECT_EQ(syncNowCalls, 1) << "never synced";
+
+    status->run([](std::function<void()> done) { done(); });
+    const Date synced = now;
+    for (const auto& [after, calls] : {std::pair{120s, 1}, std::pair{121s, 2}}) {
+        now = synced + after;
+        status->setIsOnline(false);
+        status->setIsOnline(true);
+        EXPECT_EQ(syncNowCalls, calls) << after.count();
+    }
+
+    std::function<void()> end;
+    status->run(heldJob(end));
+    now += 1h;
+    status->setIsOnline(false);
+    status->setIsOnline(true);
+    end();
+    EXPECT_EQ(syncNowCalls, 2) << "a job was running";
+}
+
+TEST_F(SyncStatusTest, countsTheWaitingChangesAtCreationAndOnRequest) {
+    queueChanges(3);
+    auto status = make();
+    EXPECT_EQ(status->pending(), 3);
+    QSignalSpy pendingChanged(status.get(), &SyncStatus::pendingChanged);
+    status->countPending();
+    EXPECT_EQ(pendingChanged.count(), 0);
+    queueChanges(1);
+    status->countPending();
+    EXPECT_EQ(status->pending(), 4);
+    EXPECT_EQ(pendingChanged.count(), 1);
+}
+
+} // namespace
+} // namespace keystrel
