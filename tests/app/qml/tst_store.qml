@@ -173,8 +173,10 @@ Item {
             verify(!findChild(refused, "coverImage").hasImage)
             compare(findChild(refused, "coverImage").backdrop, StoreRules.placeholderColor)
 
-            const cover = createTemporaryObject(coverFill, root, { url: "qrc:/keystrel/Brand/Emblem.svg" })
+            // Listened to before the address is set: a picture already in the cache is handed on at once.
+            const cover = createTemporaryObject(coverFill, root)
             const loaded = createTemporaryObject(spy, root, { target: cover, signalName: "loaded" })
+            cover.url = "qrc:/keystrel/Brand/Emblem.svg"
             tryCompare(loaded, "count", 1, 5000)
             const backdrop = loaded.signalArguments[0][0]
             verify(backdrop.hsvValue >= 0.14 - 0.01 && backdrop.hsvValue <= 0.27 + 0.01, backdrop.hsvValue)
