@@ -57,24 +57,38 @@ Rectangle {
             spacing: 12
             Layout.fillWidth: true
 
-            // The album's cover stands here: a plain square until the albums' own cover view joins the
-            // practice page.
-            Rectangle {
-                objectName: "albumCoverPlaceholder"
+            // The albums' own cover view, found by address: the albums module builds on this one, so it is
+            // not imported. Where it is not there (the practice module alone) a plain square stands in.
+            Item {
                 implicitWidth: 52
                 implicitHeight: 52
-                radius: 10
-                color: ColorTokens.cardFillSecondary
-                border.width: 1
-                border.color: ColorTokens.cardStroke
                 Accessible.ignored: true
 
-                SymbolImage {
-                    anchors.centerIn: parent
-                    width: 21
-                    height: 21
-                    name: "square.stack"
-                    color: ColorTokens.secondaryLabel
+                Loader {
+                    id: cover
+                    anchors.fill: parent
+                    source: "qrc:/qt/qml/Keystrel/Albums/AlbumCover.qml"
+                    onLoaded: {
+                        item.size = Qt.binding(() => cover.width)
+                        item.url = Qt.binding(() => root.step.coverURL || "")
+                    }
+                }
+                Rectangle {
+                    objectName: "albumCoverPlaceholder"
+                    anchors.fill: parent
+                    visible: cover.status !== Loader.Ready
+                    radius: 10
+                    color: ColorTokens.cardFillSecondary
+                    border.width: 1
+                    border.color: ColorTokens.cardStroke
+
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        width: 21
+                        height: 21
+                        name: "square.stack"
+                        color: ColorTokens.secondaryLabel
+                    }
                 }
             }
             ColumnLayout {
