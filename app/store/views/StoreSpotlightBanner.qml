@@ -39,7 +39,8 @@ Item {
     onAdvanceKeyChanged: restartAdvance()
     onVisibleChanged: restartAdvance()
     Component.onCompleted: restartAdvance()
-    onCurrentChanged: if (!Appearance.motionReduced) slideIn.restart()
+    // With motion reduced a new slide only fades in; otherwise its text also rises into place.
+    onCurrentChanged: slideIn.restart()
 
     Connections {
         target: Appearance
@@ -178,7 +179,14 @@ Item {
             id: slideIn
             NumberAnimation { target: cover; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.InOutQuad }
             NumberAnimation { target: textColumn; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: textColumn; property: "rise"; from: 12; to: 0; duration: 450; easing.type: Easing.InOutQuad }
+            NumberAnimation {
+                target: textColumn
+                property: "rise"
+                from: Appearance.motionReduced ? 0 : 12
+                to: 0
+                duration: 450
+                easing.type: Easing.InOutQuad
+            }
         }
     }
 
