@@ -90,6 +90,14 @@ void CoverFillImage::setRightToLeft(bool rightToLeft) {
     }
 }
 
+void CoverFillImage::setZoom(qreal zoom) {
+    if (zoom_ != zoom) {
+        zoom_ = zoom;
+        emit shapeChanged();
+        update();
+    }
+}
+
 void CoverFillImage::componentComplete() {
     QQuickPaintedItem::componentComplete();
     load();
@@ -148,7 +156,8 @@ void CoverFillImage::paint(QPainter* painter) {
         return;
     }
     const QSizeF source = image_.size();
-    const double scale = std::max(width() / source.width(), height() / source.height());
+    const double scale =
+        std::max(width() / source.width(), height() / source.height()) * std::max(zoom_, 1.0);
     const QSizeF shown(width() / scale, height() / scale);
     const double top = topAligned_ ? 0 : (source.height() - shown.height()) / 2;
     const QRectF crop((source.width() - shown.width()) / 2, top, shown.width(), shown.height());

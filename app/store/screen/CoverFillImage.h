@@ -24,6 +24,8 @@ class CoverFillImage : public QQuickPaintedItem {
     // leading edge is on the right when `rightToLeft` is set.
     Q_PROPERTY(bool fadesLeading READ fadesLeading WRITE setFadesLeading NOTIFY shapeChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY shapeChanged)
+    // Above 1 the picture is enlarged about its centre inside the unchanged frame and shape.
+    Q_PROPERTY(qreal zoom READ zoom WRITE setZoom NOTIFY shapeChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
     Q_PROPERTY(QColor backdrop READ backdrop NOTIFY imageChanged)
 
@@ -42,6 +44,8 @@ public:
     void setFadesLeading(bool fades);
     [[nodiscard]] bool rightToLeft() const noexcept { return rightToLeft_; }
     void setRightToLeft(bool rightToLeft);
+    [[nodiscard]] qreal zoom() const noexcept { return zoom_; }
+    void setZoom(qreal zoom);
     [[nodiscard]] bool hasImage() const noexcept { return !image_.isNull(); }
     [[nodiscard]] QColor backdrop() const { return backdrop_; }
 
@@ -75,6 +79,7 @@ private:
     qreal radius_ = 0;
     bool fadesLeading_ = false;
     bool rightToLeft_ = false;
+    qreal zoom_ = 1;
     QImage image_;
     QColor backdrop_;
     quint64 generation_ = 0;

@@ -43,7 +43,6 @@ Item {
 
         Item {
             objectName: "coverFrame"
-            clip: true
             Layout.preferredWidth: 160
             Layout.preferredHeight: 160
 
@@ -51,16 +50,25 @@ Item {
                 url: root.item.coverURL || ""
                 size: 160
                 radius: 13
-                scale: root.isHovered && !Appearance.motionReduced ? 1.05 : 1
-
-                Behavior on scale {
-                    SpringAnimation { spring: 9; damping: 0.85; epsilon: 0.001 }
-                }
 
                 CoverFlightSource {
                     albumID: root.item.isFolder ? "" : root.item.id || ""
                     url: root.item.coverURL || ""
                     radius: 13
+                }
+            }
+            // The zoom under the pointer: the same picture enlarged inside the unchanged rounded frame.
+            CoverFillImage {
+                objectName: "coverZoom"
+                anchors.fill: parent
+                url: root.item.coverURL || ""
+                points: 160
+                radius: 13
+                zoom: root.isHovered && !Appearance.motionReduced ? 1.05 : 1
+                visible: hasImage && zoom > 1.0005
+
+                Behavior on zoom {
+                    SpringAnimation { spring: 9; damping: 0.85; epsilon: 0.0005 }
                 }
             }
             Rectangle {
