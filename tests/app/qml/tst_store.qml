@@ -19,6 +19,7 @@ Item {
     Component { id: railView; StoreRail { width: 512 } }
     Component { id: railCard; StoreRailCard { required property int index; item: ({ id: "a" + index, title: "A" }) } }
     Component { id: storeContent; AlbumsStoreContent { width: 1100 } }
+    Component { id: skeleton; StoreSkeleton {} }
     Component { id: coverFill; CoverFill { width: 200; height: 120; points: 120 } }
     Component { id: spy; SignalSpy {} }
 
@@ -163,6 +164,25 @@ Item {
             compare(findChild(tilesOnly, "tiles").columns, 4)
             compare(tilesOnly.height, 182)
             verify(!findChild(tilesOnly, "banner").visible)
+        }
+
+        function test_theSkeletonSwitchesAtTheSpotlightsWidthsAndReadsAsOneElement() {
+            const cases = [[900, true, 380], [759, false, 380], [559, false, 300]]
+            for (const [width, tiles, height] of cases) {
+                const view = createTemporaryObject(skeleton, root, { width: width })
+                compare(findChild(view, "skeletonTiles").visible, tiles, width)
+                compare(findChild(view, "skeletonSpotlight").height, height, width)
+                compare(view.Accessible.name, "Loading albums")
+            }
+            // Three shelf cards in one row at 1200 points; at 1000 the third takes a row of its own.
+            const shelfTops = view => {
+                const cards = findChild(view, "skeletonShelves").children
+                return Array.from(cards).filter(card => card.visible).map(card => card.y)
+            }
+            const wide = createTemporaryObject(skeleton, root, { width: 1200 })
+            tryVerify(() => shelfTops(wide).length === 3 && shelfTops(wide).every(top => top === 0))
+            const middle = createTemporaryObject(skeleton, root, { width: 1000 })
+            tryVerify(() => shelfTops(middle)[0] === 0 && shelfTops(middle)[1] === 0 && shelfTops(middle)[2] > 0)
         }
 
         function test_aCoverThatCannotBeReadKeepsThePlaceholderAndAReadOneGivesADarkBackdrop() {
