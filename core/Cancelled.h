@@ -11,4 +11,15 @@ public:
     [[nodiscard]] const char* what() const noexcept override { return "The operation was cancelled."; }
 };
 
+// Whether a caught failure is a `Cancelled`: not a failure, never logged or shown.
+[[nodiscard]] inline bool isCancellation(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace keystrel

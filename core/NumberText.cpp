@@ -59,4 +59,18 @@ std::string decimalText(std::string_view locale, double value, int minimumFracti
     return formatted(std::move(format), status, value, minimumFractionDigits, maximumFractionDigits, false);
 }
 
+std::string wholeText(std::string_view locale, int64_t value, bool grouped) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icuLocale(locale), status));
+    if (U_FAILURE(status) || !format) {
+        return std::to_string(value);
+    }
+    format->setGroupingUsed(grouped);
+    icu::UnicodeString text;
+    format->format(value, text);
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
 } // namespace keystrel

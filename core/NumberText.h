@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,9 @@ namespace keystrel {
                                       int maximumFractionDigits);
 [[nodiscard]] std::string decimalText(std::string_view locale, double value, int minimumFractionDigits,
                                       int maximumFractionDigits);
+
+// A whole number in the locale's digits, with its grouping ("1,234") or, for a count inside a sentence
+// ("Week 12"), without.
+[[nodiscard]] std::string wholeText(std::string_view locale, int64_t value, bool grouped = true);
 
 } // namespace keystrel

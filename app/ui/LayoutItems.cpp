@@ -95,7 +95,16 @@ void KitLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 void KitLayout::updatePolish() {
     m_arranging = true;
     withChildren(this, [this](const std::vector<ItemSubview>& views, ui::Subviews children) {
-        setImplicitWidth(measure({}, children).width);
+        // Until the parent first gives it a width, children are measured at their natural size only: laid
+        // out at no width, wrapped texts would break after every letter, and a Qt Quick layout among them
+        // that this throws into a polish loop stops laying out for good.
+        const ui::Size natural = measure({}, children);
+        setImplicitWidth(natural.width);
+        m_sized = m_sized || width() > 0;
+        if (!m_sized) {
+            setImplicitHeight(natural.height);
+            return 0;
+        }
         setImplicitHeight(measure({width(), std::nullopt}, children).height);
         const ui::Placements placements = arrange({0, 0, width(), height()}, children);
         for (std::size_t i = 0; i < views.size() && i < placements.size(); ++i) {

@@ -41,6 +41,8 @@ private:
     void watch(QQuickItem* child);
     bool m_arranging = false;
     bool m_mirrored = false;
+    // Whether the parent has given it a width yet.
+    bool m_sized = false;
 };
 
 class WindowRootLayoutItem : public KitLayout {

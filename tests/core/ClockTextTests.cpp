@@ -88,4 +88,8 @@ TEST(NumberText, FormatsPercentagesAndDecimalsInTheLocale) {
     EXPECT_EQ(decimalText("en_US", 2.5, 1), "2.5");
     EXPECT_EQ(decimalText("en_US", 1234.25, 1), "1,234.2");
     EXPECT_EQ(decimalText("ar_EG", 1.2, 1), "١٫٢");
+    // Whole numbers stay exact at the ends of their range, with or without grouping.
+    EXPECT_EQ(wholeText("de_DE", 1234), "1.234");
+    EXPECT_EQ(wholeText("en_US", std::numeric_limits<int64_t>::max(), false), "9223372036854775807");
+    EXPECT_EQ(wholeText("ar_EG", 1234, false), "١٢٣٤");
 }

@@ -73,9 +73,9 @@ TEST_F(HomeLocalLoad, ReadsTheFiguresCalendarAlbumsAndChartOfTheLanguage) {
     EXPECT_EQ(figures.albums.keptCount, 1);
     EXPECT_EQ(figures.albums.inProgress->album.id, album.id);
     EXPECT_EQ(figures.speed.range, SpeedRange::week);
-    ASSERT_EQ(figures.speed.slots.size(), 7U);
-    EXPECT_EQ(figures.speed.slots[6].runs, 2);
-    EXPECT_DOUBLE_EQ(*figures.speed.slots[6].wpm, 45);
+    ASSERT_EQ(figures.speed.slotList.size(), 7U);
+    EXPECT_EQ(figures.speed.slotList[6].runs, 2);
+    EXPECT_DOUBLE_EQ(*figures.speed.slotList[6].wpm, 45);
     EXPECT_EQ(loadHomeFigures(*database, "de", SpeedRange::week, usEnglish()).albums.keptCount, 0);
 }
 

@@ -1,6 +1,5 @@
 #include "HomeTestSupport.h"
 #include "app/home/model/HomeLocale.h"
-#include "app/home/model/LocaleFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -36,27 +35,4 @@ TEST(HomeLocale, UsesTheTranslationWithItsPluralFormAndFallsBackToTheKey) {
     EXPECT_EQ(localizedText(locale, "%lld texts", {"4"}, 4), "4 Texte");
     EXPECT_EQ(askedCount, 4);
     EXPECT_EQ(locale.text("Casual"), "Casual");
-}
-
-TEST(LocaleFormats, WritesNumbersAndDatesTheLocaleWay) {
-    EXPECT_EQ(NumberTexts("en_US").whole(1234567), "1,234,567");
-    EXPECT_EQ(NumberTexts("de_DE").whole(1234), "1.234");
-    EXPECT_EQ(NumberTexts("en_US").oneDecimal(4), "4.0");
-    EXPECT_EQ(NumberTexts("de_DE").oneDecimal(4.25), "4,2");
-    const Date moment = utcDate(2025, 1, 5, 23, 7);
-    EXPECT_EQ(DateTexts("en_US", "UTC", "EEEEMMMd").format(moment), "Sunday, Jan 5");
-    EXPECT_EQ(DateTexts("en_US", "Asia/Tokyo", "EEEEMMMd").format(moment), "Monday, Jan 6");
-    EXPECT_EQ(DateTexts("de_DE", "UTC", "MMMd").format(moment), "5. Jan.");
-    EXPECT_EQ(shortWeekdaySymbols("en_US")[0], "Sun");
-    EXPECT_EQ(shortWeekdaySymbols("de_DE")[1], "Mo.");
-}
-
-TEST(LocaleFormats, CountsLocalHoursAndDaysAcrossDaylightSaving) {
-    // New York leaves daylight saving time on 3 November 2024 at 06:00 UTC.
-    EXPECT_EQ(localHour(utcDate(2024, 11, 3, 5, 30), "America/New_York"), 1);
-    EXPECT_EQ(localHour(utcDate(2024, 11, 3, 6, 30), "America/New_York"), 1);
-    EXPECT_EQ(localDaysBetween(utcDate(2024, 11, 3, 3), utcDate(2024, 11, 4, 4, 59), "America/New_York"), 1);
-    EXPECT_EQ(localDaysBetween(utcDate(2024, 11, 4, 4, 59), utcDate(2024, 11, 3, 3), "America/New_York"), -1);
-    EXPECT_EQ(localDaysBetween(utcDate(2024, 11, 3, 23), utcDate(2024, 11, 4, 1), "UTC"), 1);
-    EXPECT_EQ(localDaysBetween(utcDate(2024, 11, 3, 23), utcDate(2024, 11, 4, 1), "America/New_York"), 0);
 }

@@ -18,9 +18,9 @@ SpeedChart chartWith(SpeedRange range, std::map<int64_t, double> speeds, int64_t
     SpeedChart chart{range, {}};
     for (int64_t i = 0; i < count; ++i) {
         const auto found = speeds.find(i);
-        chart.slots.push_back({i, tagged('L', i), tagged('D', i),
-                               found == speeds.end() ? std::nullopt : std::optional<double>(found->second),
-                               found == speeds.end() ? 0 : 3});
+        chart.slotList.push_back({i, tagged('L', i), tagged('D', i),
+                                  found == speeds.end() ? std::nullopt : std::optional<double>(found->second),
+                                  found == speeds.end() ? 0 : 3});
     }
     return chart;
 }
@@ -66,10 +66,11 @@ TEST(SpeedPlot, ShowsAPlotOnlyForAChartWithASpeed) {
 TEST(SpeedPlot, CalloutNamesTheRunsOfCalendarRangesOnly) {
     const HomeLocale locale = usEnglish();
     SpeedChart week = chartWith(SpeedRange::week, {{1, 62.5}, {2, 62.49}});
-    week.slots[1].runs = 1;
-    EXPECT_EQ(speedCallout(week, week.slots[1], locale), (std::vector<std::string>{"63 WPM", "D1", "1 run"}));
-    EXPECT_EQ(speedCallout(week, week.slots[2], locale),
+    week.slotList[1].runs = 1;
+    EXPECT_EQ(speedCallout(week, week.slotList[1], locale),
+              (std::vector<std::string>{"63 WPM", "D1", "1 run"}));
+    EXPECT_EQ(speedCallout(week, week.slotList[2], locale),
               (std::vector<std::string>{"62 WPM", "D2", "3 runs, on average"}));
     const SpeedChart runs = chartWith(SpeedRange::lastTenRuns, {{0, 30}});
-    EXPECT_EQ(speedCallout(runs, runs.slots[0], locale), (std::vector<std::string>{"30 WPM", "D0"}));
+    EXPECT_EQ(speedCallout(runs, runs.slotList[0], locale), (std::vector<std::string>{"30 WPM", "D0"}));
 }

@@ -1,5 +1,6 @@
 #include "ProgressDates.h"
 #include "app/progress/model/SpeedProgress.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -201,6 +202,9 @@ TEST(SpeedProgress, durationsAreShortTexts) {
         EXPECT_EQ(text, expected);
     }
     EXPECT_EQ(durationText(minutes(90), 4).resolved(), "1h 30m");
+    // The interface language writes the numbers: Arabic in its own digits.
+    const auto arabic = [](int64_t value) { return wholeText("ar_EG", value, false); };
+    EXPECT_EQ(durationText(minutes(90), 4).resolved({}, arabic), "\u0661h \u0663\u0660m");
 }
 
 } // namespace

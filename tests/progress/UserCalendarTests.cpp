@@ -24,6 +24,22 @@ TEST(UserCalendar, daysStartAtMidnightOfTheUsersTimeZone) {
     EXPECT_FALSE(berlin.isSameDay(utc(2025, 3, 29, 23), utc(2025, 3, 30, 22)));
 }
 
+TEST(UserCalendar, countsLocalHoursAndDaysAcrossDaylightSaving) {
+    // New York leaves daylight saving time on 3 November 2024 at 06:00 UTC.
+    const UserCalendar newYork("en_US", "America/New_York");
+    EXPECT_EQ(newYork.hour(utc(2024, 11, 3, 5, 30)), 1);
+    EXPECT_EQ(newYork.hour(utc(2024, 11, 3, 6, 30)), 1);
+    EXPECT_EQ(newYork.daysBetween(utc(2024, 11, 3, 3), utc(2024, 11, 4, 4, 59)), 1);
+    EXPECT_EQ(newYork.daysBetween(utc(2024, 11, 4, 4, 59), utc(2024, 11, 3, 3)), -1);
+    EXPECT_EQ(newYork.daysBetween(utc(2024, 11, 3, 23), utc(2024, 11, 4, 1)), 0);
+    EXPECT_EQ(UserCalendar("en_US", "UTC").daysBetween(utc(2024, 11, 3, 23), utc(2024, 11, 4, 1)), 1);
+}
+
+TEST(UserCalendar, namesTheWeekdaysFromSunday) {
+    EXPECT_EQ(UserCalendar("en_US", "UTC").shortWeekdaySymbols()[0], "Sun");
+    EXPECT_EQ(UserCalendar("de_DE", "UTC").shortWeekdaySymbols()[1], "Mo.");
+}
+
 TEST(UserCalendar, anUnknownTimeZoneIsUtc) {
     const UserCalendar unknown("en_US", "Nowhere/Special");
     EXPECT_EQ(unknown.startOfDay(utc(2025, 3, 4, 23, 30)), utc(2025, 3, 4));

@@ -1,6 +1,8 @@
 #include "KeystrelQmlPlugins.h"
 #include "ShellTestSupport.h"
 #include "app/account/session/AccountModel.h"
+#include "app/home/screen/HomeModel.h"
+#include "app/practice/session/PracticeModel.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/shell/settings/AppSettings.h"
@@ -202,6 +204,20 @@ TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
     app.preferences().setValue("reminders.pending", std::string("{}"));
     app.settings().setRemindersEnabled(true);
     EXPECT_TRUE(testing::runEventsUntil([&] { return !app.preferences().value("reminders.pending"); }));
+}
+
+TEST(KeystrelApp, TheHomePageFollowsThePracticeModelAndStartsItsRuns) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    app.practice().switchLanguage(QStringLiteral("de"));
+    EXPECT_EQ(app.home().languageCode(), "de");
+    app.home().startPractice();
+    EXPECT_EQ(app.navigation().screen(), "practice");
+    EXPECT_EQ(app.practice().mode(), PracticeModel::Mode::practice);
+    app.home().openMyAlbums();
+    EXPECT_EQ(app.navigation().screen(), "albums");
+    ASSERT_NE(app.home().albums(), nullptr);
+    EXPECT_EQ(app.home().albums()->tab(), AlbumsModel::Tab::mine);
 }
 
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {

@@ -228,6 +228,31 @@ done
 for theme in light dark; do
     SERVICE=1 STEPS="wait:1 click:1196,66" shot "sync-details-$theme" "$theme" "" true ""
 done
+
+# The home page with every section, from its preview over typed runs and a stand-in service: wide, and narrow
+# enough that the hero and chart rows stack.
+preview=$(dirname "$app")/home/home-preview
+if [ -x "$preview" ]; then
+    for theme in light dark; do
+        for shape in wide:1110x2100 narrow:760x2700; do
+            name=home-full-${shape%%:*}-$theme size=${shape#*:} display=150
+            while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+            Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+            server=$!
+            sleep 0.8
+            flags=(--size "$size")
+            [ "$theme" = dark ] && flags+=(--dark)
+            env DISPLAY=":$display" LANG=C.UTF-8 LP_NUM_THREADS=2 "$preview" "${flags[@]}" >"$work/$name.log" 2>&1 &
+            viewer=$!
+            sleep 4
+            DISPLAY=":$display" import -window root "$out/$name.png"
+            kill "$viewer" "$server" 2>/dev/null || true
+            wait "$viewer" "$server" 2>/dev/null || true
+            echo "$out/$name.png"
+        done
+    done
+fi
+
 shot "welcome-arabic" light ar false ""
 [ -x "$service" ] && for theme in light dark; do albums "$theme" "$theme" ""; done
 [ -x "$service" ] && albums light arabic ar

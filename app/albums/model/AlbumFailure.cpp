@@ -32,14 +32,4 @@ AlbumFailure albumFailureOf(const std::exception_ptr& error) {
     return {};
 }
 
-bool isCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Cancelled&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 } // namespace keystrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Cancelled.h"
+
 #include <exception>
 #include <string>
 
@@ -26,8 +28,5 @@ struct AlbumFailure {
 // and anything that is not a service error are generic); a refused download that leaves nothing to
 // practise says so.
 [[nodiscard]] AlbumFailure albumFailureOf(const std::exception_ptr& error);
-
-// A call that gave up because it was asked to stop: not a failure, never logged or shown.
-[[nodiscard]] bool isCancellation(const std::exception_ptr& error);
 
 } // namespace keystrel

@@ -1,7 +1,7 @@
 #include "app/home/model/AlbumSpotlight.h"
 
 #include "app/home/model/HomeFigures.h"
-#include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -15,16 +15,16 @@ SpotlightState spotlightState(bool hasOngoingAlbum, bool hasStarterAlbum) {
 SpotlightHeading SpotlightHeading::of(SpotlightState state, const HomeLocale& locale) {
     switch (state) {
     case SpotlightState::inProgress:
-        return {locale.text("Continue your last album run"), locale.text("See My Albums"),
-                SpotlightLink::myAlbums};
+        return {locale.text(QT_TRANSLATE_NOOP("Home", "Continue your last album run")),
+                locale.text(QT_TRANSLATE_NOOP("Home", "See My Albums")), SpotlightLink::myAlbums};
     case SpotlightState::starter:
-        return {locale.text("New to Typing? Learn Step by Step"), locale.text("See Albums Store"),
-                SpotlightLink::albumsStore};
+        return {locale.text(QT_TRANSLATE_NOOP("Home", "New to Typing? Learn Step by Step")),
+                locale.text(QT_TRANSLATE_NOOP("Home", "See Albums Store")), SpotlightLink::albumsStore};
     case SpotlightState::empty:
         break;
     }
-    return {locale.text("Continue your last album run"), locale.text("See Albums Store"),
-            SpotlightLink::albumsStore};
+    return {locale.text(QT_TRANSLATE_NOOP("Home", "Continue your last album run")),
+            locale.text(QT_TRANSLATE_NOOP("Home", "See Albums Store")), SpotlightLink::albumsStore};
 }
 
 SpotlightProgress SpotlightProgress::of(const KeptAlbum& album, const HomeLocale& locale) {
@@ -32,10 +32,11 @@ SpotlightProgress SpotlightProgress::of(const KeptAlbum& album, const HomeLocale
     progress.isCompleted = album.status == AlbumRun::Status::completed;
     progress.fraction = album.fraction();
     progress.percent = roundedWhole(progress.fraction * 100);
-    progress.percentText = NumberTexts(locale.locale).whole(progress.percent) + "%";
-    progress.passedText =
-        localizedText(locale, "%lld of %lld texts passed",
-                      {std::to_string(album.passed), std::to_string(album.total)}, album.total);
+    progress.percentText = wholeText(locale.locale, progress.percent) + "%";
+    progress.passedText = localizedText(
+        locale, QT_TRANSLATE_N_NOOP("Home", "%lld of %lld texts passed"),
+        {wholeText(locale.locale, album.passed, false), wholeText(locale.locale, album.total, false)},
+        album.total);
     return progress;
 }
 

@@ -1,6 +1,6 @@
 #include "app/home/model/CalendarGrid.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
 #include "data/queries/Streak.h"
 
 namespace keystrel {
@@ -27,7 +27,7 @@ CalendarGrid CalendarGrid::build(const PracticeCalendar& calendar, int firstWeek
                                  const std::string& locale) {
     // Any other number is read around the week, so 8 is Sunday again.
     const int first = ((firstWeekday - 1) % 7 + 7) % 7 + 1;
-    const DateTexts monthName(locale, "UTC", "MMM");
+    const UserCalendar days(locale, "UTC");
     CalendarGrid grid;
     std::array<std::optional<Date>, 7> column{};
     bool columnHoldsDays = false;
@@ -40,14 +40,14 @@ CalendarGrid CalendarGrid::build(const PracticeCalendar& calendar, int firstWeek
         column[row] = day;
         columnHoldsDays = true;
         if (isMonthStart(day)) {
-            grid.monthStarts.push_back({static_cast<int64_t>(grid.weeks.size()), monthName.format(day)});
+            grid.monthStarts.push_back({static_cast<int64_t>(grid.weeks.size()), days.dateText(day, "MMM")});
         }
     }
     grid.weeks.push_back(column);
     if (grid.monthStarts.empty() || grid.monthStarts.front().column >= labelledLeadColumns) {
-        grid.monthStarts.insert(grid.monthStarts.begin(), {0, monthName.format(calendar.firstDay)});
+        grid.monthStarts.insert(grid.monthStarts.begin(), {0, days.dateText(calendar.firstDay, "MMM")});
     }
-    const std::array<std::string, 7> symbols = shortWeekdaySymbols(locale);
+    const std::array<std::string, 7> symbols = days.shortWeekdaySymbols();
     for (std::size_t row = 0; row < 7; ++row) {
         grid.weekdaySymbols[row] = symbols[(row + static_cast<std::size_t>(first) - 1) % 7];
     }

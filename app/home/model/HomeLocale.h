@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TranslationMarks.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

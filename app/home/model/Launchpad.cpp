@@ -16,15 +16,15 @@ std::optional<const char*> textLengthName(PracticeTextLength length) {
     case PracticeTextLength::random:
         break;
     case PracticeTextLength::veryShort:
-        return "Very short";
+        return QT_TRANSLATE_NOOP("Home", "Very short");
     case PracticeTextLength::shortLength:
-        return "Short";
+        return QT_TRANSLATE_NOOP("Home", "Short");
     case PracticeTextLength::medium:
-        return "Medium";
+        return QT_TRANSLATE_NOOP("Home", "Medium");
     case PracticeTextLength::longLength:
-        return "Long";
+        return QT_TRANSLATE_NOOP("Home", "Long");
     case PracticeTextLength::veryLong:
-        return "Very long";
+        return QT_TRANSLATE_NOOP("Home", "Very long");
     }
     return std::nullopt;
 }
@@ -34,17 +34,21 @@ std::optional<const char*> textLengthName(PracticeTextLength length) {
 RankedChamber RankedChamber::of(bool canStartRanked, bool isOnline, bool needsSignIn,
                                 const HomeLocale& locale) {
     if (canStartRanked) {
-        return {true, std::nullopt, locale.text("Random text, no guides \u00b7 Climb the global leaderboard"),
-                locale.text("Start Race"), "flag.checkered"};
+        return {true, std::nullopt,
+                locale.text(
+                    QT_TRANSLATE_NOOP("Home", "Random text, no guides \u00b7 Climb the global leaderboard")),
+                locale.text(QT_TRANSLATE_NOOP("Home", "Start Race")), "flag.checkered"};
     }
-    RankedChamber chamber{false, std::nullopt, {}, locale.text("Offline"), "wifi.slash"};
+    RankedChamber chamber{
+        false, std::nullopt, {}, locale.text(QT_TRANSLATE_NOOP("Home", "Offline")), "wifi.slash"};
     if (!isOnline) {
         chamber.badgeIcon = "wifi.slash";
     } else if (needsSignIn) {
         chamber.badgeIcon = "exclamationmark.triangle.fill";
     }
-    chamber.subtitle = needsSignIn ? locale.text("Sign in again to compete in ranked races")
-                                   : locale.text("Connect to the internet to join ranked races");
+    chamber.subtitle =
+        needsSignIn ? locale.text(QT_TRANSLATE_NOOP("Home", "Sign in again to compete in ranked races"))
+                    : locale.text(QT_TRANSLATE_NOOP("Home", "Connect to the internet to join ranked races"));
     return chamber;
 }
 
@@ -54,17 +58,17 @@ std::string trainingSummary(const PracticeOptions& options, const HomeLocale& lo
         active.push_back(locale.text(*length));
     }
     const std::array<std::pair<bool, const char*>, 4> switches{
-        {{options.withStartingLights, "Starting Lights"},
-         {options.stickyCorrect, "Sticky"},
-         {options.ignoreCasing, "Ignore Casing"},
-         {options.ignoreSpecialCharacters, "No Symbols"}}};
+        {{options.withStartingLights, QT_TRANSLATE_NOOP("Home", "Starting Lights")},
+         {options.stickyCorrect, QT_TRANSLATE_NOOP("Home", "Sticky")},
+         {options.ignoreCasing, QT_TRANSLATE_NOOP("Home", "Ignore Casing")},
+         {options.ignoreSpecialCharacters, QT_TRANSLATE_NOOP("Home", "No Symbols")}}};
     for (const auto& [isOn, name] : switches) {
         if (isOn) {
             active.push_back(locale.text(name));
         }
     }
     if (active.empty()) {
-        return locale.text("Pick any text and practice at your own pace");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "Pick any text and practice at your own pace"));
     }
     std::string summary;
     for (std::size_t i = 0; i < std::min(active.size(), summarizedSettings); ++i) {

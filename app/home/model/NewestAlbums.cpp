@@ -1,6 +1,6 @@
 #include "app/home/model/NewestAlbums.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -13,11 +13,13 @@ bool showsNewestAlbumPlaceholders(bool isLoading, bool hasAlbums) {
 }
 
 std::string albumKindTag(bool isChallenging, const HomeLocale& locale) {
-    return locale.text(isChallenging ? "Challenging" : "Casual");
+    return locale.text(isChallenging ? QT_TRANSLATE_NOOP("Home", "Challenging")
+                                     : QT_TRANSLATE_NOOP("Home", "Casual"));
 }
 
 std::string albumTextsCount(int64_t textsCount, const HomeLocale& locale) {
-    return localizedText(locale, "%lld texts", {std::to_string(textsCount)}, textsCount);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld texts"),
+                         {wholeText(locale.locale, textsCount, false)}, textsCount);
 }
 
 std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageRating,
@@ -25,7 +27,7 @@ std::optional<std::string> albumRatingText(int64_t reviewsCount, double averageR
     if (reviewsCount < 1) {
         return std::nullopt;
     }
-    return NumberTexts(locale.locale).oneDecimal(averageRating);
+    return decimalText(locale.locale, averageRating, 1);
 }
 
 } // namespace keystrel

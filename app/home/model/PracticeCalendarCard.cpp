@@ -1,6 +1,7 @@
 #include "app/home/model/PracticeCalendarCard.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,13 +90,13 @@ CalendarKey CalendarKey::of(const std::optional<PracticeCalendar>& calendar) {
 std::string calendarCountText(const std::optional<PracticeCalendar>& calendar, const HomeLocale& locale) {
     const int64_t total = calendar ? calendar->totalCount() : 0;
     if (total == 0) {
-        return locale.text("No practices in the last year");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practices in the last year"));
     }
     if (total == 1) {
-        return locale.text("1 practice in the last year", 1);
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 practice in the last year"), 1);
     }
-    return localizedText(locale, "%@ practices in the last year", {NumberTexts(locale.locale).whole(total)},
-                         total);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%@ practices in the last year"),
+                         {wholeText(locale.locale, total)}, total);
 }
 
 std::string calendarAccessibilityValue(const std::optional<PracticeCalendar>& calendar,
@@ -105,27 +106,32 @@ std::string calendarAccessibilityValue(const std::optional<PracticeCalendar>& ca
     }
     const auto days = static_cast<int64_t>(calendar->days.size());
     // English takes "day" for one and "days" for any other count; the translator picks the forms of others.
-    return localizedText(locale, days == 1 ? "%@, on %lld day" : "%@, on %lld days",
-                         {calendarCountText(calendar, locale), std::to_string(days)}, days);
+    return localizedText(locale,
+                         days == 1 ? QT_TRANSLATE_N_NOOP("Home", "%@, on %lld day")
+                                   : QT_TRANSLATE_N_NOOP("Home", "%@, on %lld days"),
+                         {calendarCountText(calendar, locale), wholeText(locale.locale, days, false)}, days);
 }
 
 std::string calendarTooltipCount(int64_t runs, const HomeLocale& locale) {
     if (runs == 1) {
-        return locale.text("1 practice", 1);
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 practice"), 1);
     }
-    return localizedText(locale, "%@ practices", {NumberTexts(locale.locale).whole(runs)}, runs);
+    return localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%@ practices"),
+                         {wholeText(locale.locale, runs)}, runs);
 }
 
 std::string calendarTooltipDate(Date day, const HomeLocale& locale) {
-    return DateTexts(locale.locale, "UTC", "yMMMEd").format(day);
+    return UserCalendar(locale.locale, "UTC").dateText(day, "yMMMEd");
 }
 
 std::vector<CalendarLegendEntry> calendarLegend(const HomeLocale& locale) {
-    std::vector<CalendarLegendEntry> entries{{0, std::nullopt}, {1, locale.text("1\u20132 practices")}};
+    std::vector<CalendarLegendEntry> entries{{0, std::nullopt},
+                                             {1, locale.text(QT_TRANSLATE_NOOP("Home", "1–2 practices"))}};
     for (const int64_t runs : {3, 4, 6, 8}) {
-        entries.push_back({runs, localizedText(locale, "%lld+ practices", {std::to_string(runs)}, runs)});
+        entries.push_back({runs, localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld+ practices"),
+                                               {wholeText(locale.locale, runs, false)}, runs)});
     }
-    entries.push_back({11, locale.text("More than 10 practices")});
+    entries.push_back({11, locale.text(QT_TRANSLATE_NOOP("Home", "More than 10 practices"))});
     return entries;
 }
 

@@ -1,6 +1,7 @@
 #include "app/home/model/SpeedChart.h"
 
-#include "app/home/model/LocaleFormats.h"
+#include "app/progress/model/UserCalendar.h"
+#include "core/NumberText.h"
 #include "data/queries/Streak.h"
 
 #include <map>
@@ -9,17 +10,15 @@ namespace keystrel {
 
 namespace {
 
-constexpr const char* utc = "UTC";
-
 std::vector<SpeedChart::Slot> runSlots(const SpeedHistory& history, const HomeLocale& locale) {
-    const NumberTexts numbers(locale.locale);
     // Month, day, hour with the locale's AM/PM marker where it uses one, and minute.
-    const DateTexts moment(locale.locale, locale.timeZone, "MMMdjmm");
+    const UserCalendar local(locale.locale, locale.timeZone);
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.points.size(); ++i) {
         const SpeedPoint& point = history.points[i];
         const auto index = static_cast<int64_t>(i);
-        slots.push_back({index, numbers.whole(index + 1), moment.format(point.date), point.wpm, 1});
+        slots.push_back({index, wholeText(locale.locale, index + 1), local.dateText(point.date, "MMMdjmm"),
+                         point.wpm, 1});
     }
     return slots;
 }
@@ -29,11 +28,8 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
     for (const SpeedPoint& point : history.points) {
         points.emplace(point.date, &point);
     }
-    const DateTexts weekday(locale.locale, utc, "EEE");
-    const DateTexts weekdayAndDay(locale.locale, utc, "EEEEMMMd");
-    const DateTexts day(locale.locale, utc, "MMMd");
-    const DateTexts month(locale.locale, utc, "MMM");
-    const DateTexts monthAndYear(locale.locale, utc, "yMMMM");
+    // The statistics' days and months are UTC days.
+    const UserCalendar days(locale.locale, "UTC");
     std::vector<SpeedChart::Slot> slots;
     for (std::size_t i = 0; i < history.buckets.size(); ++i) {
         const Date start = history.buckets[i];
@@ -45,16 +41,18 @@ std::vector<SpeedChart::Slot> bucketSlots(const SpeedHistory& history, const Hom
         }
         switch (history.range) {
         case SpeedRange::week:
-            slot.label = weekday.format(start);
-            slot.detail = weekdayAndDay.format(start);
+            slot.label = days.dateText(start, "EEE");
+            slot.detail = days.dateText(start, "EEEEMMMd");
             break;
         case SpeedRange::month:
-            slot.label = localizedText(locale, "Week %lld", {std::to_string(index + 1)});
-            slot.detail = day.format(start) + " \u2013 " + day.format(Streak::calendar.addDays(start, 6));
+            slot.label = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Week %lld"),
+                                       {wholeText(locale.locale, index + 1, false)});
+            slot.detail = days.dateText(start, "MMMd") + " \u2013 " +
+                          days.dateText(Streak::calendar.addDays(start, 6), "MMMd");
             break;
         case SpeedRange::year:
-            slot.label = month.format(start);
-            slot.detail = monthAndYear.format(start);
+            slot.label = days.dateText(start, "MMM");
+            slot.detail = days.dateText(start, "yMMMM");
             break;
         case SpeedRange::lastTenRuns:
             break;
@@ -75,7 +73,7 @@ SpeedChart SpeedChart::build(const SpeedHistory& history, const HomeLocale& loca
 
 std::vector<SpeedChart::Slot> SpeedChart::measuredSlots() const {
     std::vector<Slot> measured;
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : slotList) {
         if (slot.wpm) {
             measured.push_back(slot);
         }
@@ -86,13 +84,13 @@ std::vector<SpeedChart::Slot> SpeedChart::measuredSlots() const {
 std::string speedRangeTitle(SpeedRange range, const HomeLocale& locale) {
     switch (range) {
     case SpeedRange::lastTenRuns:
-        return locale.text("10 Runs");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "10 Runs"));
     case SpeedRange::week:
-        return locale.text("1 Week");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 Week"));
     case SpeedRange::month:
-        return locale.text("4 Weeks");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "4 Weeks"));
     case SpeedRange::year:
-        return locale.text("1 Year");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "1 Year"));
     }
     return {};
 }
@@ -100,13 +98,13 @@ std::string speedRangeTitle(SpeedRange range, const HomeLocale& locale) {
 std::string speedRangeEmptyText(SpeedRange range, const HomeLocale& locale) {
     switch (range) {
     case SpeedRange::lastTenRuns:
-        return locale.text("Finish a practice run to see your speed here.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "Finish a practice run to see your speed here."));
     case SpeedRange::week:
-        return locale.text("No practice runs in the last 7 days.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last 7 days."));
     case SpeedRange::month:
-        return locale.text("No practice runs in the last 4 weeks.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last 4 weeks."));
     case SpeedRange::year:
-        return locale.text("No practice runs in the last year.");
+        return locale.text(QT_TRANSLATE_NOOP("Home", "No practice runs in the last year."));
     }
     return {};
 }

@@ -25,7 +25,8 @@ struct SpeedChart {
     };
 
     SpeedRange range = SpeedRange::lastTenRuns;
-    std::vector<Slot> slots;
+    // Named apart from Qt's "slots" keyword, which the views that read it define as a macro.
+    std::vector<Slot> slotList;
 
     // Bucket texts name the UTC day or month that the bucket covers, whatever the user's zone; a run's
     // detail is its moment in the user's zone.

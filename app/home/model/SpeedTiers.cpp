@@ -1,8 +1,8 @@
 #include "app/home/model/SpeedTiers.h"
 
 #include "app/home/model/HomeFigures.h"
-#include "app/home/model/LocaleFormats.h"
 #include "app/results/model/SpeedSummary.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -68,17 +68,19 @@ SpeedTierMeterTexts SpeedTierMeterTexts::make(int64_t wpm, int64_t bestWpm, cons
             missing = std::numeric_limits<int64_t>::max();
         }
         missing = std::max<int64_t>(1, missing);
-        const std::string number = std::to_string(missing);
-        texts.progress = localizedText(locale, "%lld WPM to the next level", {number}, missing);
-        texts.accessibilityValue = localizedText(locale, "%lld WPM to %@",
+        const std::string number = wholeText(locale.locale, missing, false);
+        texts.progress = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to the next level"),
+                                       {number}, missing);
+        texts.accessibilityValue = localizedText(locale, QT_TRANSLATE_N_NOOP("Home", "%lld WPM to %@"),
                                                  {number, locale.text(speedLevelTitle(*tier.next))}, missing);
     } else {
         texts.isTopTier = true;
-        texts.progress = locale.text("Top speed tier reached");
+        texts.progress = locale.text(QT_TRANSLATE_NOOP("Home", "Top speed tier reached"));
         texts.accessibilityValue = texts.progress;
     }
     if (bestWpm >= 1) {
-        texts.best = localizedText(locale, "Best %@ WPM", {NumberTexts(locale.locale).whole(bestWpm)});
+        texts.best = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Best %@ WPM"),
+                                   {wholeText(locale.locale, bestWpm)});
     }
     return texts;
 }

@@ -1,7 +1,7 @@
 #include "app/home/model/TopSessions.h"
 
 #include "app/home/model/HomeFigures.h"
-#include "app/home/model/LocaleFormats.h"
+#include "core/NumberText.h"
 
 namespace keystrel {
 
@@ -17,17 +17,18 @@ TopSessionsContent topSessionsContent(bool isOnlineAvailable, TopSessionsState s
 
 SessionRowTexts SessionRowTexts::make(int64_t rank, std::string_view displayName, double wpm, bool hasTextID,
                                       std::string_view textTitle, const HomeLocale& locale) {
-    const NumberTexts numbers(locale.locale);
     SessionRowTexts texts;
     texts.wpm = roundedWhole(wpm);
-    texts.rankText = numbers.whole(rank);
-    texts.speedText = numbers.whole(texts.wpm);
-    texts.accessibilityLabel = localizedText(locale, "Rank %lld, %@, %lld WPM",
-                                             {std::to_string(rank), displayName, std::to_string(texts.wpm)});
+    texts.rankText = wholeText(locale.locale, rank);
+    texts.speedText = wholeText(locale.locale, texts.wpm);
+    texts.accessibilityLabel = localizedText(
+        locale, QT_TRANSLATE_NOOP("Home", "Rank %lld, %@, %lld WPM"),
+        {wholeText(locale.locale, rank, false), displayName, wholeText(locale.locale, texts.wpm, false)});
     texts.hasTextLink = hasTextID && !textTitle.empty();
     if (texts.hasTextLink) {
-        texts.textLinkTooltip = localizedText(locale, "Practice \u201c%@\u201d", {textTitle});
-        texts.textLinkLabel = localizedText(locale, "Practice %@", {textTitle});
+        texts.textLinkTooltip =
+            localizedText(locale, QT_TRANSLATE_NOOP("Home", "Practice \u201c%@\u201d"), {textTitle});
+        texts.textLinkLabel = localizedText(locale, QT_TRANSLATE_NOOP("Home", "Practice %@"), {textTitle});
     }
     return texts;
 }

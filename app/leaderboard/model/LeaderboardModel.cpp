@@ -30,16 +30,6 @@ std::string_view rawValue(LeaderboardPeriod period) {
     return "day";
 }
 
-bool isCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Cancelled&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // The log sentence and the telemetry report of a failure, "<context>: <error>".
 void reportFailure(Telemetry& telemetry, const char* context, const std::exception_ptr& error) {
     const QString description = QString::fromStdString(describeFailure(error));

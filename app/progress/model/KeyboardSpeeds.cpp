@@ -1,6 +1,7 @@
 #include "app/progress/model/KeyboardSpeeds.h"
 
 #include "app/progress/model/KeystrokeUnits.h"
+#include "core/TranslationMarks.h"
 
 #include <algorithm>
 #include <set>
@@ -87,13 +88,13 @@ std::span<const std::string_view> keyIDs(KeyboardRow row) {
 std::string_view title(KeyboardRow row) {
     switch (row) {
     case KeyboardRow::number:
-        return "Number row";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Number row");
     case KeyboardRow::top:
-        return "Top row";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Top row");
     case KeyboardRow::home:
-        return "Home row";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Home row");
     case KeyboardRow::bottom:
-        return "Bottom row";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Bottom row");
     }
     return {};
 }

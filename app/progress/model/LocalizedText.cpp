@@ -4,7 +4,8 @@
 
 namespace keystrel {
 
-std::string LocalizedText::resolved(const MessageTranslator& translate) const {
+std::string LocalizedText::resolved(const MessageTranslator& translate,
+                                    const std::function<std::string(int64_t)>& number) const {
     std::string pattern = translate ? translate(key) : std::string();
     if (pattern.empty()) {
         pattern = key;
@@ -18,8 +19,11 @@ std::string LocalizedText::resolved(const MessageTranslator& translate) const {
         const bool isText = rest.starts_with("%@");
         if ((isNumber || isText) && next < arguments.size()) {
             const Argument& argument = arguments[next++];
-            text += std::holds_alternative<int64_t>(argument) ? std::to_string(std::get<int64_t>(argument))
-                                                              : std::get<std::string>(argument);
+            if (const auto* whole = std::get_if<int64_t>(&argument)) {
+                text += number ? number(*whole) : std::to_string(*whole);
+            } else {
+                text += std::get<std::string>(argument);
+            }
             position += isNumber ? 4 : 2;
         } else {
             text += pattern[position++];

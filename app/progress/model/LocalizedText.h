@@ -3,6 +3,7 @@
 #include "texts/CustomTextIssue.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,8 +19,10 @@ struct LocalizedText {
     std::string key;
     std::vector<Argument> arguments;
 
-    // The translation of the key when `translate` has one, else the key, with the arguments inserted.
-    [[nodiscard]] std::string resolved(const MessageTranslator& translate = {}) const;
+    // The translation of the key when `translate` has one, else the key, with the arguments inserted; whole
+    // numbers as `number` writes them (in the interface language's digits), else in ASCII digits.
+    [[nodiscard]] std::string resolved(const MessageTranslator& translate = {},
+                                       const std::function<std::string(int64_t)>& number = {}) const;
 
     friend bool operator==(const LocalizedText&, const LocalizedText&) = default;
 };

@@ -1,5 +1,7 @@
 #include "app/progress/model/RaceHistoryFilter.h"
 
+#include "core/TranslationMarks.h"
+
 namespace keystrel {
 
 std::string_view rawValue(RaceHistoryFilter filter) noexcept {
@@ -26,11 +28,11 @@ std::optional<RaceHistoryFilter> raceHistoryFilterFromRaw(std::string_view raw) 
 std::string_view title(RaceHistoryFilter filter) noexcept {
     switch (filter) {
     case RaceHistoryFilter::all:
-        return "All";
+        return QT_TRANSLATE_NOOP("ProgressModel", "All");
     case RaceHistoryFilter::ranked:
-        return "Ranked";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Ranked");
     case RaceHistoryFilter::practice:
-        return "Practice";
+        return QT_TRANSLATE_NOOP("ProgressModel", "Practice");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "app/progress/model/WeeklyPractice.h"
 #include "core/CheckedCast.h"
+#include "core/TranslationMarks.h"
 #include "data/queries/Streak.h"
 
 #include <algorithm>
@@ -54,16 +55,23 @@ void addPoint(std::vector<SpeedProgress::Point>& points, int64_t index, double w
 
 LocalizedText rateLine(std::optional<double> wpmPerHour, const UserCalendar& calendar) {
     if (!wpmPerHour) {
-        return {"Keep practicing to see how much speed each hour of practice gives you.", {}};
+        return {QT_TRANSLATE_NOOP("ProgressModel",
+                                  "Keep practicing to see how much speed each hour of practice gives you."),
+                {}};
     }
     const double shown = std::round(*wpmPerHour * 10) / 10;
     const std::string number = calendar.numberText(std::fabs(shown), 1);
     if (shown < 0) {
-        return {"Your speed has been dropping about %@ WPM per hour of practice. Keep practicing to turn it "
-                "around.",
-                {number}};
+        return {
+            QT_TRANSLATE_NOOP(
+                "ProgressModel",
+                "Your speed has been dropping about %@ WPM per hour of practice. Keep practicing to turn it "
+                "around."),
+            {number}};
     }
-    return {"You gain about %@ WPM per hour of practice. %lld more hours could add about %lld WPM.",
+    return {QT_TRANSLATE_NOOP(
+                "ProgressModel",
+                "You gain about %@ WPM per hour of practice. %lld more hours could add about %lld WPM."),
             {number, int64_t{3}, *threeHourGain(*wpmPerHour)}};
 }
 
@@ -94,9 +102,10 @@ SpeedProgress SpeedProgress::build(const std::vector<RunSummary>& summaries, Dat
         progress.firstRuns.now = showable(current);
     }
     if (n > 0 && n < firstTestCount) {
-        progress.firstRuns.note =
-            LocalizedText{"Complete %lld tests so we can analyze your progress. Done so far: %lld",
-                          {static_cast<int64_t>(firstTestCount), static_cast<int64_t>(n)}};
+        progress.firstRuns.note = LocalizedText{
+            QT_TRANSLATE_NOOP("ProgressModel",
+                              "Complete %lld tests so we can analyze your progress. Done so far: %lld"),
+            {static_cast<int64_t>(firstTestCount), static_cast<int64_t>(n)}};
     }
     progress.firstRuns.history = history(tests, calendar);
 
@@ -120,9 +129,10 @@ SpeedProgress SpeedProgress::build(const std::vector<RunSummary>& summaries, Dat
         improvement.rateLine = rateLine(improvement.wpmPerHour, calendar);
         improvement.timeline = recentTimeline(tests, compared, calendar);
         if (n < comparedTestCount) {
-            improvement.note =
-                LocalizedText{"Complete %lld tests for the full picture. Done so far: %lld",
-                              {static_cast<int64_t>(comparedTestCount), static_cast<int64_t>(n)}};
+            improvement.note = LocalizedText{
+                QT_TRANSLATE_NOOP("ProgressModel",
+                                  "Complete %lld tests for the full picture. Done so far: %lld"),
+                {static_cast<int64_t>(comparedTestCount), static_cast<int64_t>(n)}};
         }
         progress.improvement = std::move(improvement);
     }
@@ -215,24 +225,24 @@ std::string dateRangeLabel(Date first, Date last, const UserCalendar& calendar) 
 
 LocalizedText durationText(TimeSpan total, int64_t runs) {
     if (runs <= 0) {
-        return {"0m", {}};
+        return {QT_TRANSLATE_NOOP("ProgressModel", "0m"), {}};
     }
     const int64_t minutes = saturatingInt64(std::round(total.totalMinutes()));
     if (minutes <= 0) {
-        return {"~1m", {}};
+        return {QT_TRANSLATE_NOOP("ProgressModel", "~1m"), {}};
     }
     if (minutes < 60) {
-        return {"%lldm", {minutes}};
+        return {QT_TRANSLATE_NOOP("ProgressModel", "%lldm"), {minutes}};
     }
-    return {"%lldh %lldm", {minutes / 60, minutes % 60}};
+    return {QT_TRANSLATE_NOOP("ProgressModel", "%lldh %lldm"), {minutes / 60, minutes % 60}};
 }
 
 LocalizedText testDurationText(TimeSpan duration) {
     const int64_t seconds = saturatingInt64(std::round(duration.totalSeconds()));
     if (seconds > 59) {
-        return {"%lldm %llds", {seconds / 60, seconds % 60}};
+        return {QT_TRANSLATE_NOOP("ProgressModel", "%lldm %llds"), {seconds / 60, seconds % 60}};
     }
-    return {"%llds", {seconds}};
+    return {QT_TRANSLATE_NOOP("ProgressModel", "%llds"), {seconds}};
 }
 
 } // namespace keystrel

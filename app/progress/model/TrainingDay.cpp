@@ -1,5 +1,7 @@
 #include "app/progress/model/TrainingDay.h"
 
+#include "core/TranslationMarks.h"
+
 #include <algorithm>
 
 namespace keystrel {
@@ -7,7 +9,8 @@ namespace keystrel {
 namespace {
 
 std::string dayPeriod(int hour, const MessageTranslator& translate) {
-    const std::string key = hour < 12 || hour == 24 ? "AM" : "PM";
+    const std::string key = hour < 12 || hour == 24 ? QT_TRANSLATE_NOOP("ProgressModel", "AM")
+                                                    : QT_TRANSLATE_NOOP("ProgressModel", "PM");
     std::string translated = translate ? translate(key) : std::string();
     return translated.empty() ? key : translated;
 }

@@ -4,8 +4,10 @@
 #include "core/IcuLocale.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <map>
+#include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
@@ -49,6 +51,23 @@ std::unique_ptr<icu::Calendar> gregorianCalendar(const std::string& timeZoneID, 
     return calendar;
 }
 
+// Building a locale's pattern generator takes milliseconds, so each thread keeps one per locale; a generator
+// may not be shared between threads.
+icu::DateTimePatternGenerator* patternGenerator(const icu::Locale& locale) {
+    thread_local std::map<std::string, std::unique_ptr<icu::DateTimePatternGenerator>, std::less<>>
+        generators;
+    if (const auto found = generators.find(locale.getName()); found != generators.end()) {
+        return found->second.get();
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    return generators.emplace(locale.getName(), std::move(generator)).first->second.get();
+}
+
 } // namespace
 
 struct UserCalendar::Engine {
@@ -69,9 +88,7 @@ struct UserCalendar::Engine {
                                                              const icu::UnicodeString& fallback) const {
         icu::UnicodeString pattern = fallback;
         UErrorCode status = U_ZERO_ERROR;
-        const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
-            icu::DateTimePatternGenerator::createInstance(locale, status));
-        if (U_SUCCESS(status)) {
+        if (icu::DateTimePatternGenerator* patterns = patternGenerator(locale)) {
             const icu::UnicodeString best = patterns->getBestPattern(skeleton, status);
             if (U_SUCCESS(status)) {
                 pattern = best;
@@ -79,7 +96,8 @@ struct UserCalendar::Engine {
         }
         status = U_ZERO_ERROR;
         auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
-        format->adoptCalendar(gregorianCalendar(timeZoneID, locale).release());
+        // A copy of the engine's own calendar: making a new one reads the locale's week data again.
+        format->adoptCalendar(calendar->clone());
         return format;
     }
 
@@ -154,6 +172,39 @@ int UserCalendar::hour(Date moment) const {
 
 bool UserCalendar::isSameDay(Date first, Date second) const {
     return startOfDay(first) == startOfDay(second);
+}
+
+int64_t UserCalendar::daysBetween(Date from, Date to) const {
+    const auto localDay = [this](Date moment) {
+        icu::Calendar* calendar = engine_->at(moment);
+        if (calendar == nullptr) {
+            return std::chrono::floor<std::chrono::days>(moment);
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        const int year = calendar->get(UCAL_EXTENDED_YEAR, status);
+        const int month = calendar->get(UCAL_MONTH, status) + 1;
+        const int day = calendar->get(UCAL_DATE, status);
+        return std::chrono::sys_days{std::chrono::year{year} / static_cast<unsigned>(month) /
+                                     static_cast<unsigned>(day)};
+    };
+    return (localDay(to) - localDay(from)).count();
+}
+
+std::array<std::string, 7> UserCalendar::shortWeekdaySymbols() const {
+    std::array<std::string, 7> symbols{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols names(engine_->locale, status);
+    if (U_FAILURE(status)) {
+        return symbols;
+    }
+    int32_t count = 0;
+    const icu::UnicodeString* weekdays =
+        names.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::ABBREVIATED);
+    // ICU counts the weekdays from 1 (UCAL_SUNDAY); entry 0 is empty.
+    for (int32_t day = UCAL_SUNDAY; day <= UCAL_SATURDAY && day < count; ++day) {
+        symbols[static_cast<std::size_t>(day - UCAL_SUNDAY)] = utf8(weekdays[day]);
+    }
+    return symbols;
 }
 
 std::string UserCalendar::monthDayText(Date moment) const {

@@ -2,6 +2,7 @@
 
 #include "data/db/Date.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,12 +32,17 @@ public:
     // 0 to 23.
     [[nodiscard]] int hour(Date moment) const;
     [[nodiscard]] bool isSameDay(Date first, Date second) const;
+    // The calendar days from the day holding `from` to the day holding `to`; negative when `to` lies on an
+    // earlier day.
+    [[nodiscard]] int64_t daysBetween(Date from, Date to) const;
 
     // The abbreviated month and the day number in the locale's order, "Mar 5" in English.
     [[nodiscard]] std::string monthDayText(Date moment) const;
     // The moment in the locale's best pattern for an ICU skeleton: "EEE" (Wed), "EEEE" (Wednesday),
     // "MMMMd" (March 5), "EEEEMMMd" (Wednesday, Mar 5).
     [[nodiscard]] std::string dateText(Date moment, const std::string& skeleton) const;
+    // The locale's abbreviated weekday names, Sunday first.
+    [[nodiscard]] std::array<std::string, 7> shortWeekdaySymbols() const;
     // How long ago or ahead the moment is from `now`, in the largest calendar unit that is not zero, with
     // named days where the language has them: "yesterday", "2 hours ago", "last week", "now".
     [[nodiscard]] std::string relativeText(Date moment, Date now) const;

@@ -1,5 +1,7 @@
 #include "ProgressTexts.h"
 
+#include "core/NumberText.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -17,8 +19,10 @@ QString ProgressTexts::translated(std::string_view english) {
 }
 
 QString ProgressTexts::text(const LocalizedText& text) {
+    const std::string locale = QLocale().name().toStdString();
     return QString::fromStdString(
-        text.resolved([](std::string_view key) { return translated(key).toStdString(); }));
+        text.resolved([](std::string_view key) { return translated(key).toStdString(); },
+                      [&locale](int64_t value) { return wholeText(locale, value, false); }));
 }
 
 } // namespace keystrel

@@ -219,6 +219,8 @@ AdaptiveTrioLayout {
                 objectName: "weeksChart"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 76
+                // Whole minutes, so that a few minutes of practice do not mark 0.5 and 1.5 as "1" and "2".
+                minimumStep: 1
                 barRadius: 5
                 gradientFill: true
                 accessibleLabel: qsTr("Minutes practiced, the last 8 weeks")

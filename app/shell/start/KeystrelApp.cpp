@@ -6,6 +6,7 @@
 #include "UsageTelemetry.h"
 #include "app/account/session/AccountModel.h"
 #include "app/albums/screen/AlbumsModel.h"
+#include "app/home/screen/HomeModel.h"
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/keyboard/views/KeyboardDiagnostics.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
@@ -191,11 +192,13 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     checkLanguageRules();
     buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
     buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
+    buildHome();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
     buildSync(m_underTest ? std::nullopt : secretsFile());
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();
+    m_home->setAlbums(m_albums);
     probe.mark("models");
 
     if (!m_underTest) {
@@ -381,6 +384,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("socialLinks"), m_socialLinks},
         {QStringLiteral("account"), QVariant::fromValue(m_account)},
         {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
+        {QStringLiteral("home"), QVariant::fromValue(m_home)},
         {QStringLiteral("aboutLinks"), m_aboutLinks},
         {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},
         {QStringLiteral("notifications"), QVariant::fromValue(m_notificationAccess)},

@@ -34,6 +34,7 @@ class AuthSession;
 class CrashReporter;
 class CustomTextsModel;
 class DesktopAppearance;
+class HomeModel;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class LeaderboardModel;
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] AppSettings& settings() const { return *m_settings; }
     [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
     [[nodiscard]] AccountModel& account() const { return *m_account; }
+    [[nodiscard]] HomeModel& home() const { return *m_home; }
     [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
     [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
     [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
@@ -90,6 +92,8 @@ private:
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
+    // The home model over the database, the navigation and the session (app/shell/start/KeystrelAppHome.cpp).
+    void buildHome();
     // The albums screen's model and its review invitations (app/shell/start/KeystrelAppAlbums.cpp).
     void makeAlbums();
     // The service session and the account model over it, with the privacy and terms pages
@@ -132,6 +136,7 @@ private:
     AlbumReviewInvitations* m_reviewInvitations = nullptr;
     std::shared_ptr<AuthSession> m_session;
     AccountModel* m_account = nullptr;
+    HomeModel* m_home = nullptr;
     LeaderboardModel* m_leaderboard = nullptr;
     // The service environment's name, which the sync details show.
     QString m_serverName;

@@ -1,7 +1,9 @@
 #include "KeystrelApp.h"
 #include "app/account/session/AccountModel.h"
+#include "app/home/screen/HomeModel.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/progress/views/ProgressModel.h"
+#include "app/shell/navigation/AppNavigation.h"
 #include "app/sync/bridge/AppSynchronisers.h"
 #include "app/sync/bridge/MainThread.h"
 #include "app/sync/status/SyncStatus.h"
@@ -32,9 +34,13 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     // The pulls call back on their workers; the models reload on the main thread.
     m_synchronisers->races().setOnImported(onMainThread(this, [this] {
         m_practice->reloadTextHistory();
+        m_home->reloadNow();
         m_progress->reload();
     }));
-    m_synchronisers->texts().setOnImported(onMainThread(this, [this] { m_customTexts->load(); }));
+    m_synchronisers->texts().setOnImported(onMainThread(this, [this] {
+        m_customTexts->load();
+        m_home->reloadNow();
+    }));
 
     SyncContext syncing;
     syncing.account = m_account;
@@ -45,7 +51,13 @@ void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets)
     syncing.entitlements = &m_synchronisers->entitlementSynchroniser();
     m_syncPass = std::make_unique<SyncPass>(syncing);
     m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
-    m_practice->setOnRaceRecorded([this] { m_syncPass->handleLocalChange({}, SyncKind::races); });
+    m_practice->setOnRaceRecorded([this] {
+        // The home page on screen takes the new run at once; elsewhere it loads when it shows.
+        if (m_navigation->currentScreen() == Screen::home) {
+            m_home->load();
+        }
+        m_syncPass->handleLocalChange({}, SyncKind::races);
+    });
     if (!m_underTest) {
         m_syncStatus->startMonitoring();
     }

@@ -7,6 +7,7 @@ import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
 import Keystrel.Sync
+import Keystrel.Home
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -20,6 +21,7 @@ ApplicationWindow {
     property AppSettings settings
     property AppToasts toasts
     property NoticesModel notices
+    property HomeModel home
     property QtObject albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
@@ -81,8 +83,9 @@ ApplicationWindow {
                                         properties: { title: screenFact(screen, "title"), emoji: emoji } })
         switch (screen) {
         case "home":
-            return { source: "InterimHomePage.qml",
-                     properties: { title: screenFact(screen, "title"), notices: notices } }
+            return { source: "qrc:/qt/qml/Keystrel/Home/HomeView.qml",
+                     properties: { model: home, notices: notices, account: account, customization: customization,
+                                    isBetaBuild: settings.isPreRelease } }
         case "practice":
             return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
                             : placeholder("laptop")
@@ -134,6 +137,7 @@ ApplicationWindow {
             leaderboard.isAvailable = isOnServer
         if (albums)
             albums.isAvailable = isOnServer
+        home.isOnlineAvailable = isOnServer
     }
 
     // The practice page names its text and the text's author.
@@ -166,9 +170,17 @@ ApplicationWindow {
 
     onClosing: Qt.quit()
 
+    // The first page view waits until the window is on screen and takes the keyboard: recorded at
+    // completion, it said the page was shown while the window could not yet be seen or typed into.
+    property bool hasRecordedPageView: false
+    function recordPageView() {
+        hasRecordedPageView = true
+        telemetry.pageViewed(pageName(navigation.screen))
+    }
+    onActiveChanged: if (active && !hasRecordedPageView) recordPageView()
+
     Component.onCompleted: {
         requestActivate()
-        telemetry.pageViewed(pageName(navigation.screen))
         if (navigation.showsWelcomeTour)
             telemetry.track("WelcomeTourOpened")
         publishAvailability()
@@ -193,7 +205,7 @@ ApplicationWindow {
         target: window.navigation
         function onScreenChanged() {
             window.showPage()
-            window.telemetry.pageViewed(window.pageName(window.navigation.screen))
+            window.recordPageView()
         }
         function onShowsSettingsChanged() {
             if (window.navigation.showsSettings)
@@ -295,7 +307,12 @@ ApplicationWindow {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     Component.onCompleted: window.showPage()
-                    onLoaded: if (item.openLink) item.openLink.connect(link => window.openLink(link))
+                    onLoaded: {
+                        if (item.openLink)
+                            item.openLink.connect(link => window.openLink(link))
+                        if (item.openAuthFlow)
+                            item.openAuthFlow.connect(step => window.openAuthFlow(step))
+                    }
                 }
 
                 ToastStack {

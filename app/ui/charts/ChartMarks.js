@@ -44,3 +44,26 @@ function spanMarks(low, high, desired) {
         result.push(i * step)
     return result
 }
+
+// The SVG path of a monotone cubic through the points (xs ascending), so that the curve never overshoots a
+// measured value; every speed chart draws its line with it. Fewer than two points give no path.
+function monotonePath(xs, ys) {
+    const n = xs.length
+    if (n < 2)
+        return ""
+    const slopes = []
+    for (let i = 0; i < n - 1; ++i)
+        slopes.push((ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i] || 1))
+    const tangents = [slopes[0]]
+    for (let i = 1; i < n - 1; ++i)
+        tangents.push(slopes[i - 1] * slopes[i] <= 0 ? 0 : 2 / (1 / slopes[i - 1] + 1 / slopes[i]))
+    tangents.push(slopes[n - 2])
+    let path = "M " + xs[0] + " " + ys[0]
+    for (let i = 0; i < n - 1; ++i) {
+        const third = (xs[i + 1] - xs[i]) / 3
+        path += " C " + (xs[i] + third) + " " + (ys[i] + tangents[i] * third) + " "
+              + (xs[i + 1] - third) + " " + (ys[i + 1] - tangents[i + 1] * third) + " "
+              + xs[i + 1] + " " + ys[i + 1]
+    }
+    return path
+}

@@ -50,32 +50,14 @@ Item {
         return Math.max(0, Math.min(points.length - 1, Math.round((x - plotX) / step)))
     }
 
-    // A monotone cubic through the points, so the curve never overshoots a test's speed.
     function curve() {
-        const n = points.length
-        if (n < 2)
-            return ""
         const xs = []
         const ys = []
-        for (let i = 0; i < n; ++i) {
+        for (let i = 0; i < points.length; ++i) {
             xs.push(xOf(i))
             ys.push(yOf(points[i].value))
         }
-        const slopes = []
-        for (let i = 0; i < n - 1; ++i)
-            slopes.push((ys[i + 1] - ys[i]) / (xs[i + 1] - xs[i] || 1))
-        const tangents = [slopes[0]]
-        for (let i = 1; i < n - 1; ++i)
-            tangents.push(slopes[i - 1] * slopes[i] <= 0 ? 0 : 2 / (1 / slopes[i - 1] + 1 / slopes[i]))
-        tangents.push(slopes[n - 2])
-        let path = "M " + xs[0] + " " + ys[0]
-        for (let i = 0; i < n - 1; ++i) {
-            const third = (xs[i + 1] - xs[i]) / 3
-            path += " C " + (xs[i] + third) + " " + (ys[i] + tangents[i] * third) + " "
-                  + (xs[i + 1] - third) + " " + (ys[i + 1] - tangents[i + 1] * third) + " "
-                  + xs[i + 1] + " " + ys[i + 1]
-        }
-        return path
+        return ChartMarks.monotonePath(xs, ys)
     }
 
     readonly property string line: width > 0 && height > 0 ? curve() : ""

@@ -11,6 +11,8 @@ T.Button {
     property color tint: ColorTokens.accent
     // none, cancel or destructive, exactly as the caller gave it; only the looks decide the colours.
     property string role: ""
+    // A symbol before the title; empty draws none.
+    property string systemImage
 
     font: TextStyles.font("body")
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
@@ -23,14 +25,36 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.45
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: control.prominent ? "white" : ColorTokens.label
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
+    contentItem: Item {
+        implicitWidth: label.implicitWidth + (symbol.visible ? symbol.width + 6 : 0)
+        implicitHeight: label.implicitHeight
+
+        Row {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            spacing: 6
+
+            SymbolImage {
+                id: symbol
+                visible: control.systemImage !== ""
+                name: control.systemImage
+                color: label.color
+                width: control.font.pixelSize
+                height: control.font.pixelSize
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: label
+                width: Math.min(implicitWidth, parent.parent.width - (symbol.visible ? symbol.width + 6 : 0))
+                text: control.text
+                font: control.font
+                color: control.prominent ? "white" : ColorTokens.label
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+        }
     }
 
     background: Rectangle {

@@ -65,6 +65,7 @@ Item {
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
     Component { id: historyCard; RaceHistoryCard { width: 900 } }
     Component { id: dayRing; DayRing { width: 60 } }
+    Component { id: speedCards; SpeedProgressCards { width: 1000 } }
 
     TestCase {
         name: "ProgressCards"
@@ -219,6 +220,42 @@ Item {
             const none = createTemporaryObject(wordsCard, root, { words: [] })
             verify(!findChild(none, "showMoreButton").visible)
             verify(findChild(none, "emptyState").visible)
+        }
+
+        // A new user's speed figures: no runs, so the cards show their notes and no figures.
+        function noSpeed() {
+            const weeks = []
+            for (let i = 0; i < 8; ++i)
+                weeks.push({ key: i, minutes: 0, roundedMinutes: 0, weekOf: "March " + (i + 1) })
+            return { runs: 0, first: null, now: null, firstNote: "", history: [], historySummary: null,
+                     improvement: null, practice: { totalText: "0m", runs: 0, days: 0, weeks: weeks } }
+        }
+
+        function test_speedCardsFirstLaidOutAtNoWidthFitTheWidthTheyAreGiven() {
+            for (const mirrored of [false, true]) {
+                const cards = createTemporaryObject(speedCards, root, { speed: noSpeed(), width: 0 })
+                cards.LayoutMirroring.enabled = mirrored
+                waitForRendering(cards)
+                cards.width = 1000
+                waitForRendering(cards)
+                for (const name of ["firstRunsCard", "improvementCard", "practiceTimeCard"]) {
+                    const card = findChild(cards, name)
+                    const description = findChild(card, "description")
+                    verify(card.height < 400, name + " is " + card.height + " high, mirrored " + mirrored)
+                    verify(description.mapToItem(card, 0, 0).y < 80, name + ", mirrored " + mirrored)
+                    compare(findChild(card, "note").visible, name !== "practiceTimeCard", name)
+                }
+            }
+        }
+
+        function test_theMinutesChartMarksWholeMinutesOnly() {
+            const speed = noSpeed()
+            speed.practice.runs = 3
+            speed.practice.weeks[7].minutes = 1.6
+            const cards = createTemporaryObject(speedCards, root, { speed: speed })
+            const marks = findChild(cards, "weeksChart").marks
+            compare(marks.filter(mark => mark !== Math.round(mark)), [], "marks " + marks)
+            verify(marks[marks.length - 1] >= 1.6)
         }
 
         function test_theHistoryPagesByTenAndExportsOnlyRows() {

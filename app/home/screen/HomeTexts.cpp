@@ -1,0 +1,47 @@
+#include "HomeTexts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimeZone>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace keystrel {
+
+namespace {
+
+// The speed levels' titles come from the results' rules; the home page says them in its own catalogue.
+[[maybe_unused]] constexpr std::array<const char*, 7> speedLevelTitles{
+    QT_TRANSLATE_NOOP("Home", "Steady Start!"),     QT_TRANSLATE_NOOP("Home", "Gaining Momentum!"),
+    QT_TRANSLATE_NOOP("Home", "Great Pace!"),       QT_TRANSLATE_NOOP("Home", "Fantastic Speed!"),
+    QT_TRANSLATE_NOOP("Home", "Impressive Speed!"), QT_TRANSLATE_NOOP("Home", "Blazing Fast!"),
+    QT_TRANSLATE_NOOP("Home", "Lightning Speed!"),
+};
+
+} // namespace
+
+HomeLocale systemHomeLocale() {
+    const QString name = QLocale::system().name();
+    HomeLocale locale;
+    // The POSIX locale names no language: its numbers and dates read as US English.
+    locale.locale = name == QStringLiteral("C") ? std::string("en_US") : name.toStdString();
+    locale.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId()).toStdString();
+    // QCoreApplication::translate is safe from any thread, as the local load's worker needs.
+    locale.translate = [](std::string_view key, std::optional<int64_t> count) {
+        const std::string source(key);
+        const QString translated = QCoreApplication::translate(
+            "Home", source.c_str(), nullptr,
+            count ? static_cast<int>(std::clamp<int64_t>(*count, -1, INT32_MAX)) : -1);
+        return translated.toStdString();
+    };
+    return locale;
+}
+
+int systemFirstWeekday() {
+    // Qt counts Monday 1 … Sunday 7.
+    return (static_cast<int>(QLocale::system().firstDayOfWeek()) % 7) + 1;
+}
+
+} // namespace keystrel

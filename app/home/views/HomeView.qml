@@ -1,0 +1,283 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Keystrel.UI
+import Keystrel.Shell
+import Keystrel.Home
+import Keystrel.Leaderboard
+import Keystrel.Practice
+
+// The home page: one scrolling column of the home sections in a fixed order, fed by the home model, the
+// notices, the account and the customization. Showing the page loads the local figures and the online
+// extras and refreshes the notices; a change of practice language loads both again, a change of the
+// service's availability the online extras; leaving the page stops what is still loading.
+Item {
+    id: root
+
+    property HomeModel model
+    property NoticesModel notices
+    // The AccountModel, or null: the page then shows a guest.
+    property QtObject account: null
+    // The CustomizationModel, or null: no avatar and no card style.
+    property QtObject customization: null
+    property bool isBetaBuild: false
+    // The user's card style, resolved: the name's and speed's text styles and the name's accent.
+    property cardTextStyle nameStyle
+    property cardTextStyle speedStyle
+    property cardAccent nameAccent
+    // Page width from which the padded content stops growing and is centred.
+    readonly property real maximumContentWidth: 1280
+
+    readonly property var accountValue: account ? account.account : null
+    readonly property bool isGuest: !accountValue || accountValue.isGuest
+    readonly property bool needsSignIn: accountValue ? accountValue.needsSignIn === true : false
+
+    signal openLink(url link)
+    signal openAuthFlow(string step)
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Home")
+
+    Component.onCompleted: {
+        if (!model)
+            return
+        model.drawTip()
+        model.refreshGreeting()
+        model.load()
+        model.loadOnline()
+        if (notices)
+            notices.refreshIfStale()
+    }
+    Component.onDestruction: if (model) model.cancelLoads()
+
+    Connections {
+        target: root.model
+        function onLanguageChanged() { root.model.load() }
+        function onOnlineReloadKeyChanged() { root.model.loadOnline() }
+    }
+
+    ScrollView {
+        id: scroll
+        objectName: "scroll"
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        PageEntranceModifier {
+            id: entrance
+            width: scroll.availableWidth
+            implicitHeight: column.implicitHeight + 56
+
+            Item {
+                EntranceModifier { target: betaBanner; order: 0 }
+                EntranceModifier { target: header; order: 0 }
+                EntranceModifier { target: announcements.item; order: 1 }
+                EntranceModifier { target: heroRow; order: 1 }
+                EntranceModifier { target: spotlight; order: 2 }
+                EntranceModifier { target: tipBar; order: 3 }
+                EntranceModifier { target: chartRow; order: 3 }
+                EntranceModifier { target: calendarCard; order: 4 }
+            }
+
+            ColumnLayout {
+                id: column
+                objectName: "sections"
+                x: Math.max(28, (parent.width - root.maximumContentWidth) / 2 + 28)
+                y: 28
+                width: Math.min(parent.width, root.maximumContentWidth) - 56
+                spacing: 20
+
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: pageTitle.text + ", " + languageName.text
+
+                    RoleText {
+                        id: pageTitle
+                        role: "title"
+                        text: qsTr("Home")
+                        Accessible.ignored: true
+                    }
+                    RoleText {
+                        id: languageName
+                        objectName: "languageName"
+                        role: "caption"
+                        text: root.model ? root.model.languageName : ""
+                        Accessible.ignored: true
+                    }
+                }
+
+                // The alerts slide in and out, and the sections below with them.
+                Item {
+                    objectName: "alerts"
+                    visible: alertBars.alerts.length > 0 || height > 0
+                    clip: true
+                    implicitHeight: alertBars.alerts.length > 0 ? alertBars.implicitHeight : 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    Behavior on implicitHeight {
+                        enabled: !Appearance.motionReduced
+                        SpringAnimation { spring: 4; damping: 0.85; epsilon: 0.5 }
+                    }
+
+                    AlertBars {
+                        id: alertBars
+                        width: parent.width
+                        alerts: root.notices ? root.notices.alerts : []
+                        onDismissed: id => root.notices.dismissAlert(id)
+                        onOpenLink: link => root.openLink(link)
+                    }
+                }
+
+                Banner {
+                    id: betaBanner
+                    objectName: "betaBanner"
+                    visible: root.isBetaBuild
+                    severity: "warning"
+                    title: qsTr("Beta Version")
+                    message: qsTr("You're using a beta version of Keystrel. Bugs, rough edges, and unexpected issues may be present.")
+                    Layout.fillWidth: true
+                }
+
+                HomeIdentityHeader {
+                    id: header
+                    objectName: "identityHeader"
+                    Layout.fillWidth: true
+                    timeGreeting: root.model ? root.model.timeGreeting : ""
+                    greetingLine: root.model ? root.model.greetingLine : ""
+                    displayName: root.account ? root.account.displayName : qsTr("Guest")
+                    pictureURL: root.account ? root.account.profilePictureURL : ""
+                    countryCode: root.accountValue && root.accountValue.country ? root.accountValue.country.toLowerCase() : ""
+                    avatarID: root.customization && root.customization.avatarID ? root.customization.avatarID : ""
+                    displayWpm: root.model ? root.model.identity.displayWpm : 0
+                    totalSessions: root.model ? root.model.identity.totalSessions : 0
+                    isGuest: root.isGuest
+                    needsSignIn: root.needsSignIn
+                    nameStyle: root.nameStyle
+                    nameAccent: root.nameAccent
+                    onChangeAvatar: if (root.customization) root.customization.setSheet("avatars")
+                    onOpenAchievements: root.model.showScreen("achievements")
+                    onOpenLogin: if (root.account) root.openAuthFlow("signIn")
+                }
+
+                Loader {
+                    id: announcements
+                    objectName: "announcements"
+                    active: root.notices !== null && root.notices.announcements.length > 0
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: active ? 150 : 0
+                    sourceComponent: AnnouncementCarousel {
+                        announcements: root.notices.announcements
+                        onOpenLink: link => root.openLink(link)
+                    }
+                }
+
+                Banner {
+                    objectName: "statsError"
+                    visible: root.model !== null && root.model.failedToLoad
+                    severity: "error"
+                    title: qsTr("Some of your stats could not be loaded")
+                    Layout.fillWidth: true
+
+                    StandardButtonStyle {
+                        objectName: "retryButton"
+                        text: qsTr("Retry")
+                        onClicked: root.model.reloadNow()
+                    }
+                }
+
+                BentoHeroLayout {
+                    id: heroRow
+                    objectName: "heroRow"
+                    breakpoint: 860
+                    leadingFraction: 0.58
+                    spacing: 20
+                    mirrored: LayoutMirroring.enabled
+                    Layout.fillWidth: true
+
+                    HomeLaunchpadCard {
+                        objectName: "launchpad"
+                        practice: root.model ? root.model.practice : null
+                        trainingSummary: root.model ? root.model.trainingSummary : ""
+                        rankedChamber: root.model ? root.model.rankedChamber(
+                                           root.model.practice !== null && root.model.practice.canRace,
+                                           root.model.isOnlineAvailable, root.needsSignIn) : ({})
+                        shortcut: ShortcutCatalogue.sequence("startPractice")
+                        onStartPractice: root.model.startPractice()
+                        onStartRanked: root.model.startRanked()
+                    }
+                    HomeSpeedCockpitCard {
+                        objectName: "cockpit"
+                        cockpit: root.model ? root.model.cockpit : ({})
+                        languageName: root.model ? root.model.languageLocalizedName : ""
+                        speedStyle: root.speedStyle
+                    }
+                }
+
+                HomeAlbumSpotlightCard {
+                    id: spotlight
+                    objectName: "spotlight"
+                    Layout.fillWidth: true
+                    ongoingAlbum: root.model ? root.model.ongoingAlbum : null
+                    defaultAlbum: root.model ? root.model.defaultAlbum : null
+                    isOnlineAvailable: root.model !== null && root.model.isOnlineAvailable
+                    onContinueAlbum: root.model.continueAlbum()
+                    onOpenAlbum: id => root.model.openAlbum(id)
+                    onOpenMyAlbums: root.model.openMyAlbums()
+                    onOpenAlbumsStore: root.model.openAlbumsStore()
+                }
+
+                NewestAlbumsSection {
+                    objectName: "newestAlbums"
+                    visible: root.model !== null && root.model.isOnlineAvailable
+                             && (root.model.isLoadingNewestAlbums || root.model.newestAlbums.length > 0)
+                    Layout.fillWidth: true
+                    albums: root.model ? root.model.newestAlbums : []
+                    isLoading: root.model !== null && root.model.isLoadingNewestAlbums
+                    onOpenAlbum: id => root.model.openAlbum(id)
+                    onOpenStore: root.model.openAlbumsStore()
+                }
+
+                HomeCoachTipBar {
+                    id: tipBar
+                    objectName: "tipBar"
+                    Layout.fillWidth: true
+                    tip: root.model ? root.model.tip : ""
+                    onNextTip: root.model.nextTip()
+                }
+
+                CardGridLayout {
+                    id: chartRow
+                    objectName: "chartRow"
+                    columns: 2
+                    minColumnWidth: 420
+                    spacing: 20
+                    mirrored: LayoutMirroring.enabled
+                    Layout.fillWidth: true
+
+                    SpeedChartCard {
+                        objectName: "speedChart"
+                        model: root.model
+                    }
+                    LatestTopSessionsCard {
+                        objectName: "topSessions"
+                        sessions: root.model ? root.model.topSessions : []
+                        content: root.model ? root.model.topSessionsContent : "offline"
+                        languageName: root.model ? root.model.languageLocalizedName : ""
+                        onPracticeText: id => root.model.practiceText(id)
+                        onOpenLeaderboard: root.model.showScreen("leaderboard")
+                    }
+                }
+
+                PracticeCalendarCard {
+                    id: calendarCard
+                    objectName: "calendar"
+                    Layout.fillWidth: true
+                    calendar: root.model.calendar
+                }
+            }
+        }
+    }
+}

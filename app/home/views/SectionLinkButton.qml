@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Templates as T
+import Keystrel.UI
+
+// The link at the trailing end of a card heading: its title and a chevron in the accent colour, dimmed
+// while the pointer is over it.
+T.AbstractButton {
+    id: control
+
+    property string title
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Link
+    Accessible.name: title
+
+    contentItem: Row {
+        id: row
+        spacing: 3
+        opacity: control.hovered ? 0.78 : 1
+
+        Text {
+            text: control.title
+            textFormat: Text.PlainText
+            font: TextStyles.systemFont(12, Font.Medium)
+            color: ColorTokens.accent
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        SymbolImage {
+            name: "chevron.forward"
+            color: ColorTokens.accent
+            width: 9
+            height: 9
+            anchors.verticalCenter: parent.verticalCenter
+            Accessible.ignored: true
+        }
+    }
+
+    background: Item {}
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Keystrel.UI
+
+// "Speed over time": the range picker and the plot of the chosen range, or what is missing when nothing
+// can be plotted.
+CardSurface {
+    id: root
+
+    // The HomeModel; the picker writes its speedRange.
+    property QtObject model: null
+
+    readonly property var chart: model ? model.speed : null
+    readonly property bool hasPlot: chart !== null && chart !== undefined && chart.hasPlot
+
+    kind: "card"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        SectionHeader {
+            title: qsTr("Speed over time")
+            subtitle: qsTr("Practice runs in %1").arg(root.model ? root.model.languageLocalizedName : "")
+            Layout.fillWidth: true
+
+            SegmentedControl {
+                objectName: "rangePicker"
+                accessibleLabel: qsTr("Range")
+                options: root.model ? root.model.speedRanges() : []
+                value: root.model ? root.model.speedRange : ""
+                onActivated: value => root.model.speedRange = value
+            }
+        }
+
+        Item {
+            objectName: "chartArea"
+            implicitHeight: 240
+            Layout.fillWidth: true
+            Layout.preferredHeight: 240
+
+            // A plot per range, so a new range drops the picked slot with the old plot.
+            Loader {
+                anchors.fill: parent
+                active: root.hasPlot
+                sourceComponent: SpeedPlot {
+                    chart: root.chart
+                    domain: (root.chart, root.model.speedDomain())
+                    model: root.model
+                }
+                property string range: root.chart ? root.chart.range : ""
+                onRangeChanged: if (active) { active = false; active = Qt.binding(() => root.hasPlot) }
+            }
+            ContentUnavailableView {
+                objectName: "emptyChart"
+                anchors.fill: parent
+                visible: !root.hasPlot
+                title: qsTr("No speed to show yet")
+                emoji: "barChart"
+                description: root.model ? (root.model.speedRange, root.model.speedEmptyText()) : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,232 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CustomTextEditor</name>
+    <message>
+        <source>Duplicate Custom Text</source>
+        <translation>Duplicar texto propio</translation>
+    </message>
+    <message>
+        <source>Create Custom Text</source>
+        <translation>Crear texto propio</translation>
+    </message>
+    <message>
+        <source>Write and save your own typing text with a title and content. This will appear in your custom library.</source>
+        <translation>Escribe y guarda tu propio texto de práctica con un título y un contenido. Aparecerá en tu biblioteca personal.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Enter title here...</source>
+        <translation>Escribe el título aquí...</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Enter your content...</source>
+        <translation>Escribe el contenido...</translation>
+    </message>
+    <message>
+        <source>Words: %L1</source>
+        <translation>Palabras: %L1</translation>
+    </message>
+    <message>
+        <source>%L1 / %L2</source>
+        <translation>%L1 / %L2</translation>
+    </message>
+    <message>
+        <source>Some characters will be left out</source>
+        <translation>Se omitirán algunos caracteres</translation>
+    </message>
+    <message>
+        <source>The %1 keyboard can&apos;t type %2, so it is removed when the text is saved.</source>
+        <translation>El teclado %1 no puede escribir %2, así que se quita al guardar el texto.</translation>
+    </message>
+    <message>
+        <source>The %1 keyboard can&apos;t type %2, so they are removed when the text is saved.</source>
+        <translation>El teclado %1 no puede escribir %2, así que se quitan al guardar el texto.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Practice the text directly after the creation</source>
+        <translation>Practicar el texto justo después de crearlo</translation>
+    </message>
+    <message>
+        <source>Saving the text failed</source>
+        <translation>No se ha podido guardar el texto</translation>
+    </message>
+    <message>
+        <source>Your text is still here. Please try again.</source>
+        <translation>Tu texto sigue aquí. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextRow</name>
+    <message>
+        <source>Remove Highlight</source>
+        <translation>Quitar el destacado</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Destacar texto</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextStats</name>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Mejores PPM</translation>
+    </message>
+    <message>
+        <source>WPM</source>
+        <translation>PPM</translation>
+    </message>
+    <message>
+        <source>Total Practices</source>
+        <translation>Prácticas totales</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextsContent</name>
+    <message>
+        <source>Failed to load custom texts</source>
+        <translation>No se han podido cargar los textos propios</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t added any custom texts</source>
+        <translation>Aún no has añadido textos propios</translation>
+    </message>
+    <message>
+        <source>Write or paste anything you want to practise: notes, code, a chapter, song lyrics. It is cleaned up so every character can be typed in %1.</source>
+        <translation>Escribe o pega lo que quieras practicar: notas, código, un capítulo, letras de canciones. Se limpia para que cada carácter pueda escribirse en %1.</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>Crear nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextsList</name>
+    <message>
+        <source>My Texts</source>
+        <translation>Mis textos</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Remove Highlight</source>
+        <translation>Quitar el destacado</translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation>Destacar texto</translation>
+    </message>
+    <message>
+        <source>Duplicate Text</source>
+        <translation>Duplicar texto</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Eliminar…</translation>
+    </message>
+</context>
+<context>
+    <name>CustomTextsView</name>
+    <message>
+        <source>My Texts</source>
+        <translation>Mis textos</translation>
+    </message>
+    <message>
+        <source>Search custom texts</source>
+        <translation>Buscar textos propios</translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation>Nuevo texto</translation>
+    </message>
+    <message>
+        <source>Write a new custom text (%1)</source>
+        <translation>Escribir un texto propio nuevo (%1)</translation>
+    </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>Your runs of it stay in your stats.</source>
+        <translation>Tus prácticas con él se quedan en tus estadísticas.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePicker</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::CustomTextsModel</name>
+    <message>
+        <source>%1 (Copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>The text could not be highlighted</source>
+        <translation>No se ha podido destacar el texto</translation>
+    </message>
+    <message>
+        <source>The highlight could not be removed</source>
+        <translation>No se ha podido quitar el destacado</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Please try again.</source>
+        <translation>No se ha cambiado nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The text could not be deleted</source>
+        <translation>No se ha podido eliminar el texto</translation>
+    </message>
+    <message>
+        <source>It is still in your texts. Please try again.</source>
+        <translation>Sigue en tus textos. Inténtalo de nuevo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+import QtQuick
+import QtTest
+import Keystrel.Home
+
+// The home page's views over plain values, as the home model hands them over.
+Item {
+    id: root
+    width: 600
+    height: 400
+
+    Component {
+        id: speedPlot
+        SpeedPlot {
+            width: 400
+            height: 200
+            domain: [-0.4, 2.4]
+            chart: ({ slots: [0, 1, 2].map(index => ({ index: index, label: String(index + 1), hasWpm: true,
+                                                        wpm: 40 + 5 * index, detail: "Mar " + (index + 1),
+                                                        speedText: (40 + 5 * index) + " WPM" })) })
+        }
+    }
+
+    TestCase {
+        name: "HomeViews"
+        when: windowShown
+
+        function test_theSpeedPlotRunsFromTheLeadingEdge() {
+            for (const [mirrored, nearRight] of [[false, 2], [true, 0]]) {
+                const plot = createTemporaryObject(speedPlot, root)
+                plot.LayoutMirroring.enabled = mirrored
+                compare(plot.xOf(0) < plot.xOf(2), !mirrored, "mirrored " + mirrored)
+                mouseMove(plot, plot.width - 8, 100)
+                tryCompare(plot, "picked", nearRight)
+                mouseMove(plot, 8, 100)
+                tryCompare(plot, "picked", 2 - nearRight)
+            }
+        }
+    }
+}
