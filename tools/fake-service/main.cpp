@@ -1,17 +1,21 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
-//                         [--sample-leaderboards] [--content FILE]
+//                         [--sample-leaderboards] [--content FILE] [--storefront PORT]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. The
 // content file is one JSON object whose members are request paths and the data their reads answer. Every
 // answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
+// --storefront answers with a storefront of every kind of store block (before the content file, which may
+// replace any of it) and serves its covers over plain http on PORT (0: a free one); start Keystrel with
+// KEYSTREL_LOOPBACK_PICTURES set for it to read them.
 
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
 #include "tools/fake-service/ProfileEndpoints.h"
 #include "tools/fake-service/SampleLeaderboards.h"
+#include "tools/fake-service/StorefrontFixture.h"
 #include "tools/fake-service/SyncEndpoints.h"
 
 #include <charconv>
@@ -20,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -33,8 +38,9 @@ bool readNumber(std::string_view text, long& value) {
 }
 
 int usage() {
-    std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-                 "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE]\n";
+    std::cerr
+        << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
+           "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE] [--storefront PORT]\n";
     return 2;
 }
 
@@ -45,6 +51,7 @@ int main(int argc, char** argv) {
     std::filesystem::path certificate = std::filesystem::temp_directory_path() / "keystrel-fake-service.pem";
     bool sampleLeaderboards = false;
     std::optional<std::filesystem::path> contentFile;
+    std::optional<int> storefrontPort;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--sample-leaderboards") {
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
             certificate = value;
         } else if (option == "--content") {
             contentFile = std::filesystem::path(value);
+        } else if (option == "--storefront" && readNumber(value, number) && number <= 65535) {
+            storefrontPort = static_cast<int>(number);
         } else if (option == "--port" && readNumber(value, number) && number <= 65535) {
             options.port = static_cast<int>(number);
         } else if (option == "--access-lifetime" && readNumber(value, number)) {
@@ -84,12 +93,31 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
     try {
+        const auto log = options.log;
         keystrel::testing::FakeService service(std::move(options));
         std::optional<keystrel::testing::SampleLeaderboards> leaderboards;
         if (sampleLeaderboards) {
             leaderboards.emplace(service);
         }
         keystrel::testing::ContentEndpoints content(service);
+        std::unique_ptr<keystrel::testing::FakeService> pictures;
+        if (storefrontPort) {
+            keystrel::testing::FakeService::Options picturesOptions;
+            picturesOptions.https = false;
+            picturesOptions.port = *storefrontPort;
+            picturesOptions.log = log;
+            pictures = std::make_unique<keystrel::testing::FakeService>(std::move(picturesOptions));
+            for (auto& [path, svg] : keystrel::testing::StorefrontFixture::covers()) {
+                pictures->publishFile(path, std::move(svg), "image/svg+xml");
+            }
+            // Kept in a variable: the items of a temporary would outlive it.
+            const nlohmann::json storefront =
+                keystrel::testing::StorefrontFixture::content(pictures->baseURL());
+            for (const auto& [path, data] : storefront.items()) {
+                content.setData(path, data);
+            }
+            std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;
+        }
         if (contentFile) {
             std::ifstream file(*contentFile);
             const auto paths = nlohmann::json::parse(file);

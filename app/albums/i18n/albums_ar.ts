@@ -297,33 +297,6 @@
     </message>
 </context>
 <context>
-    <name>AlbumsStoreStandIn</name>
-    <message>
-        <source>The albums store needs a connection to Keystrel</source>
-        <translation>يحتاج متجر الألبومات إلى اتصال بـ Keystrel</translation>
-    </message>
-    <message>
-        <source>Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.</source>
-        <translation>سيتصل حسابك عندما يمكن الوصول إلى الخادم. الألبومات التي نزّلتها في «ألبوماتي».</translation>
-    </message>
-    <message>
-        <source>Error loading albums</source>
-        <translation>خطأ في تحميل الألبومات</translation>
-    </message>
-    <message>
-        <source>Load Albums Again</source>
-        <translation>أعد تحميل الألبومات</translation>
-    </message>
-    <message>
-        <source>No albums found</source>
-        <translation>لم يُعثر على ألبومات</translation>
-    </message>
-    <message>
-        <source>There are no albums in %1 yet.</source>
-        <translation>لا توجد ألبومات باللغة %1 بعد.</translation>
-    </message>
-</context>
-<context>
     <name>AlbumsView</name>
     <message>
         <source>Albums</source>

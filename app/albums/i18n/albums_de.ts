@@ -297,33 +297,6 @@
     </message>
 </context>
 <context>
-    <name>AlbumsStoreStandIn</name>
-    <message>
-        <source>The albums store needs a connection to Keystrel</source>
-        <translation>Der Albenladen braucht eine Verbindung zu Keystrel</translation>
-    </message>
-    <message>
-        <source>Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.</source>
-        <translation>Dein Konto verbindet sich, sobald der Server erreichbar ist. Geladene Alben findest du unter „Meine Alben“.</translation>
-    </message>
-    <message>
-        <source>Error loading albums</source>
-        <translation>Fehler beim Laden der Alben</translation>
-    </message>
-    <message>
-        <source>Load Albums Again</source>
-        <translation>Alben erneut laden</translation>
-    </message>
-    <message>
-        <source>No albums found</source>
-        <translation>Keine Alben gefunden</translation>
-    </message>
-    <message>
-        <source>There are no albums in %1 yet.</source>
-        <translation>Es gibt noch keine Alben auf %1.</translation>
-    </message>
-</context>
-<context>
     <name>AlbumsView</name>
     <message>
         <source>Albums</source>

@@ -297,33 +297,6 @@
     </message>
 </context>
 <context>
-    <name>AlbumsStoreStandIn</name>
-    <message>
-        <source>The albums store needs a connection to Keystrel</source>
-        <translation>The albums store needs a connection to Keystrel</translation>
-    </message>
-    <message>
-        <source>Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.</source>
-        <translation>Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.</translation>
-    </message>
-    <message>
-        <source>Error loading albums</source>
-        <translation>Error loading albums</translation>
-    </message>
-    <message>
-        <source>Load Albums Again</source>
-        <translation>Load Albums Again</translation>
-    </message>
-    <message>
-        <source>No albums found</source>
-        <translation>No albums found</translation>
-    </message>
-    <message>
-        <source>There are no albums in %1 yet.</source>
-        <translation>There are no albums in %1 yet.</translation>
-    </message>
-</context>
-<context>
     <name>AlbumsView</name>
     <message>
         <source>Albums</source>

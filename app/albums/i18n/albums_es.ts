@@ -297,33 +297,6 @@
     </message>
 </context>
 <context>
-    <name>AlbumsStoreStandIn</name>
-    <message>
-        <source>The albums store needs a connection to Keystrel</source>
-        <translation>La tienda de álbumes necesita conexión con Keystrel</translation>
-    </message>
-    <message>
-        <source>Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.</source>
-        <translation>Tu cuenta se conectará cuando se pueda contactar con el servidor. Los álbumes descargados están en Mis álbumes.</translation>
-    </message>
-    <message>
-        <source>Error loading albums</source>
-        <translation>Error al cargar los álbumes</translation>
-    </message>
-    <message>
-        <source>Load Albums Again</source>
-        <translation>Volver a cargar los álbumes</translation>
-    </message>
-    <message>
-        <source>No albums found</source>
-        <translation>No se encontraron álbumes</translation>
-    </message>
-    <message>
-        <source>There are no albums in %1 yet.</source>
-        <translation>Aún no hay álbumes en %1.</translation>
-    </message>
-</context>
-<context>
     <name>AlbumsView</name>
     <message>
         <source>Albums</source>

@@ -195,7 +195,10 @@ CoverFlightOverlay {
 
     Component {
         id: storeTab
-        AlbumsStoreStandIn { model: root.model }
+        // The store's page lives in its own module, which builds on this one.
+        Loader {
+            Component.onCompleted: setSource("qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml", { model: root.model })
+        }
     }
     Component {
         id: allTab

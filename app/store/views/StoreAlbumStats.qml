@@ -1,0 +1,89 @@
+import QtQuick
+import Keystrel.UI
+import Keystrel.Store
+import Keystrel.Albums
+
+// The one-line popularity summary under a store entry's title: a folder's album count, or an album's
+// rating and downloads; the compact form keeps one figure, for narrow cards.
+Item {
+    id: root
+
+    // A store card map (StoreBlocksModel).
+    property var item: ({})
+    property bool compact: false
+    readonly property var parts: item && item.full ? (compact ? item.compact : item.full) : ({})
+    readonly property bool isFolder: item ? item.isFolder === true : false
+
+    function shows(part) {
+        return !isFolder && parts[part] === true
+    }
+    readonly property font captionFont: TextStyles.font("caption")
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: Math.max(row.implicitHeight, captionMetrics.height)
+    clip: true
+
+    FontMetrics {
+        id: captionMetrics
+        font: root.captionFont
+    }
+
+    component Part: Text {
+        font: root.captionFont
+        color: ColorTokens.secondaryLabel
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    }
+
+    Row {
+        id: row
+        spacing: 8
+        height: parent.height
+
+        Part {
+            objectName: "folderAlbums"
+            visible: root.isFolder
+            text: root.isFolder ? AlbumTexts.albumsCountText(root.item.folderAlbums) : ""
+        }
+        Row {
+            objectName: "rating"
+            visible: root.shows("rating")
+            spacing: 3
+            anchors.verticalCenter: parent.verticalCenter
+            SymbolImage {
+                name: "star.fill"
+                color: ColorTokens.secondaryLabel
+                width: 10
+                height: 10
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Part { text: root.item ? root.item.ratingText || "" : "" }
+        }
+        Part {
+            visible: root.shows("separator")
+            text: "\u00b7"
+            color: ColorTokens.tertiaryLabel
+            Accessible.ignored: true
+        }
+        Part {
+            objectName: "downloadText"
+            visible: root.shows("downloadText")
+            text: qsTr("%1 downloads").arg(root.item ? root.item.downloadsText || "" : "")
+        }
+        Row {
+            objectName: "downloadGroup"
+            visible: root.shows("downloadGroup")
+            spacing: 3
+            anchors.verticalCenter: parent.verticalCenter
+            SymbolImage {
+                name: "arrow.down.circle"
+                color: ColorTokens.secondaryLabel
+                width: 10
+                height: 10
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Part { text: root.item ? root.item.downloadsText || "" : "" }
+        }
+    }
+}
