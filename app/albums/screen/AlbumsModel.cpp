@@ -10,7 +10,6 @@
 #include "app/albums/CoverImages.h"
 
 #include <QQmlEngine>
-#include <unordered_set>
 
 namespace keystrel {
 
@@ -30,7 +29,6 @@ AlbumsModel::AlbumsModel(AlbumsServices services, QObject* parent)
         services_.scheduler, *services_.clock,
         [](const QUrl& url) { return CoverImages::shared().largestCachedImage(url); }, this);
     browse_ = new AlbumBrowseModel(this, this);
-    storeAlbums_ = new AlbumCardList(this);
 }
 
 AlbumsModel::~AlbumsModel() {
@@ -176,17 +174,6 @@ void AlbumsModel::setSections(std::vector<Storefront::Section> sections) {
         return;
     }
     sections_ = std::move(sections);
-    std::vector<AlbumReference> albums;
-    std::unordered_set<Uuid> listed;
-    for (const Storefront::Section& section : sections_) {
-        for (const Storefront::Item& item : section.items) {
-            const auto* album = std::get_if<AlbumReference>(&item);
-            if (album && listed.insert(album->id).second) {
-                albums.push_back(*album);
-            }
-        }
-    }
-    storeAlbums_->setAlbums(std::move(albums));
     emit sectionsChanged();
 }
 

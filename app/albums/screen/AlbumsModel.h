@@ -40,9 +40,6 @@ class AlbumsModel : public QObject {
     Q_PROPERTY(QString storeState READ storeStateName NOTIFY storeStateChanged)
     Q_PROPERTY(QString storeFailure READ storeFailure NOTIFY storeStateChanged)
     Q_PROPERTY(QVariantList sections READ sectionMaps NOTIFY sectionsChanged)
-    // Until the store's own page is there, its albums in one list: every album of the sections, in order,
-    // each once.
-    Q_PROPERTY(keystrel::AlbumCardList* storeAlbums READ storeAlbums CONSTANT)
     Q_PROPERTY(QVariantList kept READ keptMaps NOTIFY keptChanged)
     Q_PROPERTY(QStringList storeTaskKey READ storeTaskKey NOTIFY storeTaskKeyChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
@@ -80,7 +77,6 @@ public:
     [[nodiscard]] const std::vector<Storefront::Section>& sections() const noexcept { return sections_; }
     [[nodiscard]] QVariantList sectionMaps() const;
     [[nodiscard]] const std::vector<KeptAlbum>& kept() const noexcept { return kept_; }
-    [[nodiscard]] AlbumCardList* storeAlbums() const noexcept { return storeAlbums_; }
     [[nodiscard]] QVariantList keptMaps() const;
     [[nodiscard]] int storeGeneration() const noexcept { return storeGeneration_; }
     [[nodiscard]] QStringList storeTaskKey() const;
@@ -162,7 +158,6 @@ private:
     std::optional<std::string> shownLanguage_;
     AlbumLoadState storeState_;
     std::vector<Storefront::Section> sections_;
-    AlbumCardList* storeAlbums_ = nullptr;
     std::vector<KeptAlbum> kept_;
     std::map<Uuid, AlbumDetailsModel*> details_;
     int storeGeneration_ = 0;
