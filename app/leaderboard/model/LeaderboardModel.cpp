@@ -3,6 +3,7 @@
 #include "LeaderboardLog.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/QtTextTranslator.h"
 #include "core/Cancelled.h"
 
 #include <QDesktopServices>
@@ -333,7 +334,7 @@ void LeaderboardModel::failFirstPage(const std::exception_ptr& error) {
     userEntry_.reset();
     knownIDs_ = std::make_shared<std::unordered_set<Uuid>>();
     rebuildRows();
-    setState(State::failed, QString::fromStdString(errorMessage(error)));
+    setState(State::failed, QString::fromStdString(errorMessage(error, qtTextTranslator())));
 }
 
 void LeaderboardModel::loadMore() {
