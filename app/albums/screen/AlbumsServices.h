@@ -40,7 +40,7 @@ struct AlbumsServices {
     // None: the service is never called.
     std::shared_ptr<AlbumsLoading> loader;
     // Pulls one album's progress from the service into the database; blocking, run on the worker. None
-    // until the album synchroniser is there.
+    // without a service: a download then only keeps the album.
     std::function<void(const Uuid& albumID, std::stop_token stop)> pullProgress;
 
     BackgroundWork work;
