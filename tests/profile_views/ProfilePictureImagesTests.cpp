@@ -1,3 +1,4 @@
+#include "HeicFixture.h"
 #include "app/profile/session/ProfilePictureImages.h"
 #include "support/QtTestApplication.h"
 
@@ -129,6 +130,35 @@ TEST_F(ProfilePictureDecoding, PhotosComeOutBoundedAndUpright) {
     EXPECT_EQ(small.image.size(), QSize(300, 200));
     const auto webp = decodeProfilePicture(write("photo.webp", encoded(positionPhoto(400, 300), "WEBP")));
     EXPECT_EQ(webp.image.size(), QSize(400, 300));
+}
+
+TEST_F(ProfilePictureDecoding, HeicPhotosComeOutBoundedWithTheirColours) {
+    struct Case {
+        const char* what;
+        QSize size;
+        int tileSide;
+    };
+    for (const auto& [what, size, tileSide] : std::vector<Case>{
+             {"one frame, scaled", {1800, 100}, 0},
+             // Six tiles, the last column and row reaching past the photo's edge.
+             {"a grid", {130, 100}, 64},
+         }) {
+        const QByteArray heic = testing::heicOf(positionPhoto(size.width(), size.height()), tileSide);
+        ASSERT_FALSE(heic.isEmpty()) << what;
+        const auto decoded = decodeProfilePicture(write("photo.heic", heic));
+        ASSERT_EQ(decoded.failure, DecodedPicture::Failure::none) << what;
+        const QSize expected = size.width() > 1600 ? size.scaled(1600, 1600, Qt::KeepAspectRatio) : size;
+        ASSERT_EQ(decoded.image.size(), expected) << what;
+        const int width = expected.width();
+        const int height = expected.height();
+        for (const QPoint point : {QPoint(1, 1), QPoint(width - 2, 1), QPoint(width / 2, height / 2),
+                                   QPoint(1, height - 2), QPoint(width - 2, height - 2)}) {
+            const auto [column, row] = sourceOf(decoded.image, point.x(), point.y(), width, height);
+            EXPECT_NEAR(column, point.x(), width / 24.0) << what << " at " << point.x() << "," << point.y();
+            EXPECT_NEAR(row, point.y(), height / 24.0) << what << " at " << point.x() << "," << point.y();
+            EXPECT_LT(qBlue(decoded.image.pixel(point)), 16) << what << ": red and blue kept apart";
+        }
+    }
 }
 
 TEST_F(ProfilePictureDecoding, WhatCannotBeTakenSaysWhy) {

@@ -65,12 +65,17 @@ DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limit
     if (pixels == nullptr || width < 1 || height < 1) {
         return {{}, Failure::unreadable};
     }
-    // Scaled straight from libheif's buffer, so the full-size picture is never copied.
-    const QImage view(pixels, width, height, stride, QImage::Format_RGBA8888);
+    // Scaled straight from libheif's buffer, so the full-size picture is never copied. Its bytes (red, green,
+    // blue, alpha) read as Qt's native 32-bit pixels are the picture with red and blue swapped, which Qt's
+    // smooth scaler takes on its fast path (a tenth of the time it spends on byte-ordered RGBA); the small
+    // result is swapped back.
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const QImage view(pixels, width, height, stride, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QImage scaled = bounded(view);
     if (scaled.constBits() == view.constBits()) {
         scaled = view.copy();
     }
+    scaled.rgbSwap();
     return {std::move(scaled), Failure::none};
 }
 
