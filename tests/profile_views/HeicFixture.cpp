@@ -11,9 +11,9 @@ namespace keystrel::testing {
 
 namespace {
 
-// One HEVC frame of `picture` as a whole HEIF file written by libheif: YCbCr with 4:2:0 chroma (BT.601, full
-// range, said so in the file), as phones write their photos.
-QByteArray encodedByLibheif(const QImage& picture, int quality) {
+// One HEVC frame of `picture` as a whole HEIF file written by libheif: YCbCr with 4:2:0 chroma, as phones
+// write their photos.
+QByteArray encodedByLibheif(const QImage& picture, std::optional<HeicColour> description) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     const int width = rgb.width() & ~1;
     const int height = rgb.height() & ~1;
@@ -58,18 +58,24 @@ QByteArray encodedByLibheif(const QImage& picture, int quality) {
             }
         }
     }
-    heif_color_profile_nclx* colour = heif_nclx_color_profile_alloc();
-    colour->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
-    colour->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
-    colour->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
-    colour->full_range_flag = 1;
-    const heif_error colourSet = heif_image_set_nclx_color_profile(image.get(), colour);
-    heif_nclx_color_profile_free(colour);
-    if (colourSet.code != heif_error_Ok) {
-        return {};
+    const std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> colour(
+        heif_nclx_color_profile_alloc(), heif_nclx_color_profile_free);
+    const std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(
+        heif_encoding_options_alloc(), heif_encoding_options_free);
+    if (description) {
+        colour->color_primaries = heif_color_primaries_ITU_R_BT_709_5;
+        colour->transfer_characteristics = heif_transfer_characteristic_IEC_61966_2_1;
+        colour->matrix_coefficients = static_cast<heif_matrix_coefficients>(description->matrix);
+        colour->full_range_flag = description->fullRange ? 1 : 0;
+        // libheif writes the image's own description, and leaves it out unless told not to.
+        if (heif_image_set_nclx_color_profile(image.get(), colour.get()).code != heif_error_Ok) {
+            return {};
+        }
+        options->output_nclx_profile = colour.get();
+        options->macOS_compatibility_workaround_no_nclx_profile = 0;
     }
-    heif_encoder_set_lossy_quality(encoder.get(), quality);
-    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr).code !=
+    heif_encoder_set_lossy_quality(encoder.get(), 80);
+    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), nullptr).code !=
         heif_error_Ok) {
         return {};
     }
@@ -301,12 +307,12 @@ QByteArray gridFile(QSize size, int columns, int rows, int tileSide, const QList
 
 } // namespace
 
-QByteArray heicOf(const QImage& picture, int tileSide, int quality) {
+QByteArray heicOf(const QImage& picture, int tileSide, std::optional<HeicColour> colour) {
     if (picture.isNull()) {
         return {};
     }
     if (tileSide <= 0) {
-        return encodedByLibheif(picture, quality);
+        return encodedByLibheif(picture, colour);
     }
     const int columns = (picture.width() + tileSide - 1) / tileSide;
     const int rows = (picture.height() + tileSide - 1) / tileSide;
@@ -318,7 +324,7 @@ QByteArray heicOf(const QImage& picture, int tileSide, int quality) {
         for (int column = 0; column < columns; ++column) {
             // Past the picture's edge the tile is black, as the grid crops it away.
             const auto tile = tileOf(encodedByLibheif(
-                picture.copy(column * tileSide, row * tileSide, tileSide, tileSide), quality));
+                picture.copy(column * tileSide, row * tileSide, tileSide, tileSide), colour));
             if (!tile) {
                 return {};
             }
