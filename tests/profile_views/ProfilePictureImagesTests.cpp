@@ -200,7 +200,10 @@ TEST_F(ProfilePictureDecoding, LargeHeicPhotosKeepTheirColoursWhenAveragedFromTh
     };
     for (const auto& [what, size, tileSide, colour] : std::vector<Case>{
              {"one frame without a colour description", {3400, 240}, 0, std::nullopt},
-             {"a grid described as BT.709 in the limited range", {3300, 256}, 512, testing::HeicColour{1, false}},
+             {"a grid described as BT.709 in the limited range",
+              {3300, 256},
+              512,
+              testing::HeicColour{1, false}},
          }) {
         QImage photo(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y) {
