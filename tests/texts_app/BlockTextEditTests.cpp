@@ -1,0 +1,221 @@
+#include "app/texts/library/BlockTextEdit.h"
+#include "practice/PracticeTestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace keystrel::testing {
+namespace {
+
+QString prose(int units) {
+    static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog"};
+    QString text;
+    for (int index = 0; text.size() < units; ++index) {
+        text += QString::fromLatin1(words[index % 8]) + QLatin1Char(' ');
+    }
+    text.truncate(units);
+    return text;
+}
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text = {};
+};
+
+class BlockTextEditTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApplication(); }
+
+    BlockTextEditTest() { editor.setSize({560, 300}); }
+
+    bool press(const Key& key) {
+        QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        event.ignore();
+        QCoreApplication::sendEvent(&editor, &event);
+        return event.isAccepted();
+    }
+
+    void type(const QString& text) {
+        for (const QChar character : text) {
+            press({0, Qt::NoModifier, QString(character)});
+        }
+    }
+
+    BlockTextEdit editor;
+};
+
+// A key on a text with the cursor (and the anchor) at given places: the text and the selection after it.
+struct KeyCase {
+    const char* what;
+    QString text;
+    int cursor;
+    int anchor;
+    Key key;
+    QString expected;
+    int expectedCursor;
+    int expectedAnchor;
+};
+
+TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
+    const QString arabic = QStringLiteral("مرحبا");
+    const QString face = QStringLiteral("a\U0001F600b");
+    const KeyCase cases[] = {
+        {"Backspace", "abc", 3, 3, {Qt::Key_Backspace}, "ab", 2, 2},
+        {"Backspace takes a whole surrogate pair", face, 3, 3, {Qt::Key_Backspace}, "ab", 1, 1},
+        {"Right steps over a surrogate pair", face, 1, 1, {Qt::Key_Right}, face, 3, 3},
+        {"Backspace at a line's start joins the lines", "ab\ncd", 3, 3, {Qt::Key_Backspace}, "abcd", 2, 2},
+        {"Left at a line's start goes to the line before", "ab\ncd", 3, 3, {Qt::Key_Left}, "ab\ncd", 2, 2},
+        {"Ctrl+Right goes to the next word",
+         "one two",
+         0,
+         0,
+         {Qt::Key_Right, Qt::ControlModifier},
+         "one two",
+         4,
+         4},
+        {"Ctrl+Shift+Right selects up to it",
+         "one two",
+         0,
+         0,
+         {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier},
+         "one two",
+         4,
+         0},
+        {"Ctrl+Backspace takes the word before",
+         "one two",
+         7,
+         7,
+         {Qt::Key_Backspace, Qt::ControlModifier},
+         "one ",
+         4,
+         4},
+        {"a typed key replaces the selection", "abc", 3, 0, {Qt::Key_X, Qt::NoModifier, "x"}, "x", 1, 1},
+        {"Left ends a selection at its start", "abcd", 3, 1, {Qt::Key_Left}, "abcd", 1, 1},
+        {"Return starts a new line", "ab", 1, 1, {Qt::Key_Return, Qt::NoModifier, "\r"}, "a\nb", 2, 2},
+        {"Tab types a tab", "ab", 1, 1, {Qt::Key_Tab, Qt::NoModifier, "\t"}, "a\tb", 2, 2},
+        {"End goes to the end of the line", "ab\ncd", 0, 0, {Qt::Key_End}, "ab\ncd", 2, 2},
+        {"Ctrl+End goes to the end of the text",
+         "ab\ncd",
+         0,
+         0,
+         {Qt::Key_End, Qt::ControlModifier},
+         "ab\ncd",
+         5,
+         5},
+        {"Right moves back in a right-to-left paragraph", arabic, 5, 5, {Qt::Key_Right}, arabic, 4, 4},
+    };
+    for (const auto& keyCase : cases) {
+        editor.setText(keyCase.text);
+        editor.select(keyCase.anchor, keyCase.cursor);
+        EXPECT_TRUE(press(keyCase.key)) << keyCase.what;
+        EXPECT_EQ(editor.text(), keyCase.expected) << keyCase.what;
+        EXPECT_EQ(editor.cursorPosition(), keyCase.expectedCursor) << keyCase.what;
+        EXPECT_EQ(std::minmax(editor.selectionStart(), editor.selectionEnd()),
+                  std::minmax(keyCase.expectedCursor, keyCase.expectedAnchor))
+            << keyCase.what;
+    }
+}
+
+// Control-Return creates the text and Escape cancels: the sheet's shortcuts must see them.
+TEST_F(BlockTextEditTest, leavesTheSheetsKeysToTheSheet) {
+    editor.setText(QStringLiteral("ab"));
+    for (const Key& key :
+         {Key{Qt::Key_Return, Qt::ControlModifier, "\r"}, Key{Qt::Key_Escape, Qt::NoModifier, "\x1b"}}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key.key, key.modifiers, key.text);
+        override.ignore();
+        QCoreApplication::sendEvent(&editor, &override);
+        EXPECT_FALSE(override.isAccepted());
+        EXPECT_FALSE(press(key));
+    }
+    QKeyEvent undoKey(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
+    undoKey.ignore();
+    QCoreApplication::sendEvent(&editor, &undoKey);
+    EXPECT_TRUE(undoKey.isAccepted());
+    EXPECT_EQ(editor.text(), QStringLiteral("ab"));
+}
+
+TEST_F(BlockTextEditTest, undoesTypingAsOneStepAndAHugeDeletionWhole) {
+    type(QStringLiteral("abc"));
+    press({Qt::Key_Left});
+    type(QStringLiteral("x"));
+    EXPECT_EQ(editor.text(), QStringLiteral("abxc"));
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("abc"));
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QString());
+    EXPECT_FALSE(editor.canUndo());
+    press({Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("abc"));
+    EXPECT_EQ(editor.cursorPosition(), 3);
+
+    const QString huge = prose(1'000'000);
+    editor.setText(huge);
+    press({Qt::Key_A, Qt::ControlModifier});
+    press({Qt::Key_Backspace});
+    EXPECT_EQ(editor.length(), 0);
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), huge);
+    EXPECT_EQ(editor.selectionStart(), 0);
+    EXPECT_EQ(editor.selectionEnd(), huge.size());
+}
+
+TEST_F(BlockTextEditTest, pastesAndCopiesPlainTextWithLineBreaksAsNewlines) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc\u2029d"));
+    press({Qt::Key_V, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("a\nb\nc\nd"));
+    editor.select(2, 5);
+    press({Qt::Key_X, Qt::ControlModifier});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("b\nc"));
+    EXPECT_EQ(editor.text(), QStringLiteral("a\n\nd"));
+}
+
+TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) {
+    editor.setText(QStringLiteral("ab"));
+    editor.setCursorPosition(1);
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(&editor, &composing);
+    EXPECT_TRUE(editor.inputMethodComposing());
+    EXPECT_EQ(editor.text(), QStringLiteral("ab"));
+
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("你"));
+    QCoreApplication::sendEvent(&editor, &committed);
+    EXPECT_FALSE(editor.inputMethodComposing());
+    EXPECT_EQ(editor.text(), QStringLiteral("a你b"));
+    EXPECT_EQ(editor.cursorPosition(), 2);
+    EXPECT_EQ(editor.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("a你b"));
+    EXPECT_EQ(editor.inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+}
+
+// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it.
+TEST_F(BlockTextEditTest, scrollsToTheCursorAtTheEndOfAHugePaste) {
+    QQuickWindow window;
+    window.resize(600, 360);
+    BlockTextEdit shown(window.contentItem());
+    shown.setSize({600, 360});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    shown.forceActiveFocus();
+
+    QGuiApplication::clipboard()->setText(prose(1'000'000));
+    shown.paste();
+    QTest::qWait(20);
+    (void)window.grabWindow();
+
+    EXPECT_EQ(shown.length(), 1'000'000);
+    EXPECT_EQ(shown.cursorPosition(), 1'000'000);
+    EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1);
+    const QRectF cursor = shown.positionToRectangle(shown.cursorPosition());
+    EXPECT_GE(cursor.top(), 0);
+    EXPECT_LE(cursor.bottom(), shown.height());
+    EXPECT_EQ(shown.positionAt(cursor.center().x(), cursor.center().y()), shown.cursorPosition());
+}
+
+} // namespace
+} // namespace keystrel::testing
