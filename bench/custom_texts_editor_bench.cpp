@@ -8,6 +8,7 @@
 #include "app/ui/TextStyles.h"
 #include "texts_app/CustomTextsWorld.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -70,6 +71,22 @@ public:
         settle();
     }
 
+    // Ctrl+V with `text` on the clipboard, then Ctrl+A and Backspace, which the caller leaves out of its
+    // timing.
+    void paste() {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(editor_, &event);
+        frame();
+    }
+
+    void clear() {
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QCoreApplication::sendEvent(editor_, &all);
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor_, &erase);
+        settle(500);
+    }
+
     void keystroke() {
         const bool types = typed_++ % 2 == 0;
         QKeyEvent event(QEvent::KeyPress, types ? Qt::Key_A : Qt::Key_Backspace, Qt::NoModifier,
@@ -80,10 +97,10 @@ public:
 
     // Lets the checks of the content come back and the idle layout finish, so that a measurement starts from
     // a window at rest.
-    void settle() {
+    void settle(qint64 milliseconds = 3000) {
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 3000) {
+        while (waited.elapsed() < milliseconds) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
         frame();
@@ -139,8 +156,23 @@ void EditorKeystrokeWithFrame(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest;
 }
 
+// The paste of `units` units into an empty content field, up to its frame.
+void EditorPasteWithFrame(benchmark::State& state) {
+    ensureApplication();
+    Sheet sheet(0);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(prose(static_cast<std::size_t>(state.range(0)))));
+    for (auto _ : state) {
+        sheet.paste();
+        state.PauseTiming();
+        sheet.clear();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(EditorPasteWithFrame)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(EditorKeystrokeWithFrame)
     ->Arg(5000)
     ->Arg(1'000'000)

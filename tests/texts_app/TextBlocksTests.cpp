@@ -91,6 +91,27 @@ TEST_F(TextBlocksTest, measuringABlockReplacesItsEstimateInTheHeight) {
     EXPECT_EQ(blocks.blockAtY(blocks.block(0).height + 1), 1);
 }
 
+TEST_F(TextBlocksTest, startsTheLinesOfARightToLeftParagraphAtTheRight) {
+    const struct {
+        const char* what;
+        QString text;
+        bool rightToLeft;
+        bool startsRight;
+    } cases[] = {
+        {"an Arabic paragraph", QStringLiteral("مرحبا بكم"), false, true},
+        {"any paragraph of a right-to-left text", QStringLiteral("hello"), true, true},
+        {"a Latin paragraph", QStringLiteral("hello"), false, false},
+    };
+    for (const auto& paragraph : cases) {
+        blocks.setFormat(QFont(), 560, paragraph.rightToLeft);
+        blocks.setText(paragraph.text);
+        blocks.layOut(0);
+        const QRectF line = blocks.layout(0)->lineAt(0).naturalTextRect();
+        EXPECT_EQ(line.right() > 500, paragraph.startsRight) << paragraph.what;
+        EXPECT_EQ(line.left() < 60, !paragraph.startsRight) << paragraph.what;
+    }
+}
+
 // Edits of every kind, at random places, across seams and line breaks: the blocks always cover the text
 // and no piece stays tiny beside a neighbour of its paragraph.
 TEST_F(TextBlocksTest, staysWholeThroughRandomEdits) {

@@ -137,9 +137,11 @@ qreal TextBlocks::layOut(int index) {
         return 0;
     }
     auto layout = std::make_unique<QTextLayout>(text_.mid(laid.start, laid.length), font_);
-    QTextOption option(Qt::AlignLeft);
+    // QTextLayout takes the alignment as it is given: a right-to-left paragraph is aligned right here.
+    const Qt::LayoutDirection written = direction(index);
+    QTextOption option(written == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction(index));
+    option.setTextDirection(written);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     if (preeditBlock() == index) {

@@ -62,6 +62,18 @@ Item {
         position: editor.contentHeight > 0 ? editor.contentY / editor.contentHeight : 0
         onPositionChanged: if (pressed) editor.contentY = position * editor.contentHeight
         policy: QQC.ScrollBar.AsNeeded
+        // Shown while the text scrolls and a moment after, or while the pointer is on it.
+        active: hovered || pressed || scrolling.running
+    }
+
+    Timer {
+        id: scrolling
+        interval: 1000
+    }
+
+    Connections {
+        target: editor
+        function onContentYChanged() { scrolling.restart() }
     }
 
     Text {
