@@ -1,3 +1,4 @@
+#include "Prose.h"
 #include "app/texts/library/BlockTextEdit.h"
 #include "practice/PracticeTestSupport.h"
 
@@ -11,16 +12,6 @@
 
 namespace keystrel::testing {
 namespace {
-
-QString prose(int units) {
-    static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog"};
-    QString text;
-    for (int index = 0; text.size() < units; ++index) {
-        text += QString::fromLatin1(words[index % 8]) + QLatin1Char(' ');
-    }
-    text.truncate(units);
-    return text;
-}
 
 struct Key {
     int key;
