@@ -184,6 +184,30 @@ TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) 
     EXPECT_EQ(editor.inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
 }
 
+// In a window: a double click selects a word, a third click its paragraph, and the selection goes when
+// another item takes the focus.
+TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
+    QQuickWindow window;
+    window.resize(600, 360);
+    BlockTextEdit shown(window.contentItem());
+    shown.setSize({600, 300});
+    QQuickItem other(window.contentItem());
+    other.setActiveFocusOnTab(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    shown.setText(QStringLiteral("first line\nsecond words here\nthird"));
+    const QPoint onSecond = shown.positionToRectangle(13).center().toPoint();
+
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(shown.selectedText(), QStringLiteral("second"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(shown.selectedText(), QStringLiteral("second words here"));
+    EXPECT_TRUE(shown.hasActiveFocus());
+
+    other.forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shown.selectedText(), QString());
+}
+
 // In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it.
 TEST_F(BlockTextEditTest, scrollsToTheCursorAtTheEndOfAHugePaste) {
     QQuickWindow window;

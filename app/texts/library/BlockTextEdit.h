@@ -4,6 +4,7 @@
 #include "TextEditHistory.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -157,6 +158,7 @@ private:
     [[nodiscard]] int lineAbove(int position, int lines);
     [[nodiscard]] bool isRightToLeftAt(int position) const;
     [[nodiscard]] std::pair<int, int> wordAround(int position) const;
+    [[nodiscard]] std::pair<int, int> paragraphAround(int position) const;
 
     // Layout and view.
     void reformat();
@@ -187,6 +189,9 @@ private:
     bool followsCursor_ = false;
     bool isSelectingByMouse_ = false;
     bool cursorShown_ = true;
+    // A press soon after a double click, where it was, selects the paragraph.
+    QElapsedTimer sinceDoubleClick_;
+    QPointF doubleClickPoint_;
     QTimer blink_;
     QTimer measuring_;
 };

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QTextCharFormat>
 
 namespace keystrel {
@@ -310,6 +311,13 @@ int BlockTextEdit::previousWord(int position) const {
     return position;
 }
 
+std::pair<int, int> BlockTextEdit::paragraphAround(int position) const {
+    const QString& all = text();
+    const int start = position == 0 ? 0 : static_cast<int>(all.lastIndexOf(u'\n', position - 1)) + 1;
+    const auto end = all.indexOf(u'\n', position);
+    return {start, end < 0 ? length() : static_cast<int>(end)};
+}
+
 std::pair<int, int> BlockTextEdit::wordAround(int position) const {
     const QString& all = text();
     int start = position;
@@ -393,10 +401,27 @@ void BlockTextEdit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     forceActiveFocus(Qt::MouseFocusReason);
+    if (inputMethodComposing()) {
+        QGuiApplication::inputMethod()->commit();
+    }
     setKeepMouseGrab(true);
     wantedX_ = -1;
-    moveCursor(positionAt(point.x(), point.y()), event->modifiers() & Qt::ShiftModifier);
-    isSelectingByMouse_ = true;
+    const int position = positionAt(point.x(), point.y());
+    const bool isTripleClick =
+        sinceDoubleClick_.isValid() &&
+        sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (point - doubleClickPoint_).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+    sinceDoubleClick_.invalidate();
+    if (isTripleClick) {
+        const auto [start, end] = paragraphAround(position);
+        history_.close();
+        setCursorAndAnchor(end, start);
+        publishSelection();
+        update();
+    } else {
+        moveCursor(position, event->modifiers() & Qt::ShiftModifier);
+    }
+    isSelectingByMouse_ = !isTripleClick;
     event->accept();
 }
 
@@ -430,7 +455,10 @@ void BlockTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto [start, end] = wordAround(positionAt(point.x(), point.y()));
     history_.close();
     setCursorAndAnchor(end, start);
-    isSelectingByMouse_ = true;
+    publishSelection();
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = point;
+    isSelectingByMouse_ = false;
     update();
     event->accept();
 }
@@ -457,6 +485,11 @@ void BlockTextEdit::focusOutEvent(QFocusEvent* event) {
     }
     blink_.stop();
     history_.close();
+    // The selection goes with the focus to another item, as in Qt's text areas; it stays while a menu or
+    // another window has the focus.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        deselect();
+    }
     update();
 }
 
