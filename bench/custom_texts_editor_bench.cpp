@@ -29,12 +29,12 @@ const char* const words[] = {"the",   "quick", "brown",  "fox",    "jumps", "ove
                              "while", "every", "typist", "learns", "to",    "keep",  "their", "fingers",
                              "on",    "home",  "row",    "keys",   "speed", "comes", "from",  "rhythm"};
 
-// Prose of exactly `units` UTF-16 units, in one paragraph.
-std::string prose(std::size_t units) {
+// Prose of exactly `units` UTF-16 units: one paragraph, or a line break after every `lineWords` words.
+std::string prose(std::size_t units, std::size_t lineWords = 0) {
     std::string text;
     for (std::size_t index = 0; text.size() < units; ++index) {
         text += words[index % std::size(words)];
-        text += index % 11 == 10 ? ". " : " ";
+        text += lineWords > 0 && index % lineWords == lineWords - 1 ? "\n" : index % 11 == 10 ? ". " : " ";
     }
     text.resize(units);
     return text;
@@ -42,11 +42,11 @@ std::string prose(std::size_t units) {
 
 class Sheet {
 public:
-    explicit Sheet(std::size_t units) {
+    explicit Sheet(std::size_t units, std::size_t lineWords = 0) {
         world_.model->newDraft();
         auto draft = *world_.model->editedDraft();
         draft.title = "A new text";
-        draft.content = prose(units);
+        draft.content = prose(units, lineWords);
         world_.model->keepEdits(draft);
 
         window_.resize(700, 760);
@@ -141,11 +141,11 @@ void ensureApplication() {
     (void)app;
 }
 
-// The main thread's time for one key and its frame, with the content `units` long; the slowest key of the
-// run is reported beside the mean.
+// The main thread's time for one key and its frame, with the content `units` long in one paragraph or in
+// lines of `lineWords` words; the slowest key of the run is reported beside the mean.
 void EditorKeystrokeWithFrame(benchmark::State& state) {
     ensureApplication();
-    Sheet sheet(static_cast<std::size_t>(state.range(0)));
+    Sheet sheet(static_cast<std::size_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
     double slowest = 0;
     for (auto _ : state) {
         QElapsedTimer key;
@@ -174,8 +174,9 @@ void EditorPasteWithFrame(benchmark::State& state) {
 
 BENCHMARK(EditorPasteWithFrame)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(EditorKeystrokeWithFrame)
-    ->Arg(5000)
-    ->Arg(1'000'000)
+    ->Args({5000, 0})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 12})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(60)
     ->Repetitions(3)
