@@ -208,8 +208,9 @@ TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
     EXPECT_EQ(shown.selectedText(), QString());
 }
 
-// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it.
-TEST_F(BlockTextEditTest, scrollsToTheCursorAtTheEndOfAHugePaste) {
+// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it, and
+// the view keeps to the end of the text when it gets shorter.
+TEST_F(BlockTextEditTest, keepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
     QQuickWindow window;
     window.resize(600, 360);
     BlockTextEdit shown(window.contentItem());
@@ -230,6 +231,12 @@ TEST_F(BlockTextEditTest, scrollsToTheCursorAtTheEndOfAHugePaste) {
     EXPECT_GE(cursor.top(), 0);
     EXPECT_LE(cursor.bottom(), shown.height());
     EXPECT_EQ(shown.positionAt(cursor.center().x(), cursor.center().y()), shown.cursorPosition());
+
+    const int lastLines = static_cast<int>(shown.text().lastIndexOf(u' ', shown.length() - 300));
+    shown.select(shown.length(), lastLines);
+    shown.remove(shown.selectionStart(), shown.selectionEnd());
+    (void)window.grabWindow();
+    EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1);
 }
 
 } // namespace

@@ -415,6 +415,11 @@ void BlockTextEdit::scrollToCursor() {
 }
 
 void BlockTextEdit::updatePolish() {
+    // A text that got shorter leaves no empty room below its end.
+    if (const qreal most = std::max<qreal>(0, contentHeight() - height()); contentY_ > most) {
+        contentY_ = most;
+        emit contentYChanged();
+    }
     if (followsCursor_) {
         scrollToCursor();
     }

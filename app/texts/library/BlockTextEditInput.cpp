@@ -436,13 +436,11 @@ void BlockTextEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void BlockTextEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (!isSelectingByMouse_) {
-        event->ignore();
-        return;
-    }
-    isSelectingByMouse_ = false;
     setKeepMouseGrab(false);
-    publishSelection();
+    if (isSelectingByMouse_) {
+        isSelectingByMouse_ = false;
+        publishSelection();
+    }
     event->accept();
 }
 
