@@ -2,10 +2,13 @@
 #include "app/texts/library/BlockTextEdit.h"
 #include "practice/PracticeTestSupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -182,6 +185,37 @@ TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) 
     EXPECT_EQ(editor.cursorPosition(), 2);
     EXPECT_EQ(editor.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("a你b"));
     EXPECT_EQ(editor.inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+}
+
+// What an assistive technology reads: an editable text with the editor's text, cursor and selection.
+TEST_F(BlockTextEditTest, readsAsAnEditableTextToAssistiveTechnologies) {
+    qmlRegisterType<BlockTextEdit>("Keystrel.TextsTest", 1, 0, "BlockTextEdit");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Keystrel.TextsTest\n"
+        "BlockTextEdit { Accessible.role: Accessible.EditableText; Accessible.name: \"Content\" }",
+        QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* shown = qobject_cast<BlockTextEdit*>(made.get());
+    ASSERT_NE(shown, nullptr) << component.errorString().toStdString();
+    QAccessible::setActive(true);
+    shown->insert(0, QStringLiteral("one two"));
+    shown->select(4, 7);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Content"));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 7);
+    EXPECT_EQ(text->cursorPosition(), 7);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    QAccessible::setActive(false);
 }
 
 // In a window: a double click selects a word, a third click its paragraph, and the selection goes when
