@@ -116,6 +116,22 @@ TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
     }
 }
 
+TEST_F(BlockTextEditTest, pagesThroughLinesAViewAtATime) {
+    QString lines;
+    for (int line = 0; line < 100; ++line) {
+        lines += QStringLiteral("Line %1 of the text\n").arg(line, 2, 10, QLatin1Char('0'));
+    }
+    editor.setText(lines);
+    const int perPage = static_cast<int>(300 / editor.positionToRectangle(0).height());
+    const auto lineOfCursor = [&] { return editor.text().left(editor.cursorPosition()).count(u'\n'); };
+    press({Qt::Key_PageDown});
+    EXPECT_NEAR(lineOfCursor(), perPage, 1);
+    press({Qt::Key_PageDown});
+    EXPECT_NEAR(lineOfCursor(), 2 * perPage, 2);
+    press({Qt::Key_PageUp});
+    EXPECT_NEAR(lineOfCursor(), perPage, 2);
+}
+
 // Control-Return creates the text and Escape cancels: the sheet's shortcuts must see them.
 TEST_F(BlockTextEditTest, leavesTheSheetsKeysToTheSheet) {
     editor.setText(QStringLiteral("ab"));
