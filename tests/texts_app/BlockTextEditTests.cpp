@@ -258,8 +258,9 @@ TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
     EXPECT_EQ(shown.selectedText(), QString());
 }
 
-// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it, and
-// the view keeps to the end of the text when it gets shorter.
+// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it;
+// measuring the blocks above does not move what the view shows; and the view keeps to the end of the text
+// when it gets shorter.
 TEST_F(BlockTextEditTest, keepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
     QQuickWindow window;
     window.resize(600, 360);
@@ -281,6 +282,17 @@ TEST_F(BlockTextEditTest, keepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
     EXPECT_GE(cursor.top(), 0);
     EXPECT_LE(cursor.bottom(), shown.height());
     EXPECT_EQ(shown.positionAt(cursor.center().x(), cursor.center().y()), shown.cursorPosition());
+
+    // The blocks above the view are measured while the window is idle; what the view shows stays put.
+    shown.setText(prose(1'000'000));
+    shown.setCursorPosition(600'000);
+    (void)window.grabWindow();
+    const int shownFirst = shown.positionAt(20, 10);
+    QTest::qWait(1500);
+    (void)window.grabWindow();
+    EXPECT_NEAR(shown.positionAt(20, 10), shownFirst, 100);
+    shown.setCursorPosition(shown.length());
+    (void)window.grabWindow();
 
     const int lastLines = static_cast<int>(shown.text().lastIndexOf(u' ', shown.length() - 300));
     shown.select(shown.length(), lastLines);
