@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <libheif/heif.h>
@@ -160,6 +161,40 @@ TEST_F(ProfilePictureDecoding, HeicPhotosComeOutBoundedWithTheirColours) {
             EXPECT_NEAR(row, point.y(), height / 24.0) << what << " at " << point.x() << "," << point.y();
             EXPECT_LT(qBlue(decoded.image.pixel(point)), 16) << what << ": red and blue kept apart";
         }
+    }
+}
+
+TEST_F(ProfilePictureDecoding, ALargeSingleFrameDecodesOverWorkerThreadsWithItsColours) {
+    // Noise makes the frame's data large enough for the threaded decoder; solid squares show the colours.
+    QImage photo(2400, 1600, QImage::Format_RGB32);
+    std::uint32_t seed = 7;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525U + 1013904223U;
+            line[x] = qRgb(static_cast<int>(seed >> 24), static_cast<int>((seed >> 16) & 0xff),
+                           static_cast<int>((seed >> 8) & 0xff));
+        }
+    }
+    const std::vector<std::pair<QRect, QRgb>> squares{{{200, 200, 240, 240}, qRgb(230, 20, 20)},
+                                                      {{1900, 300, 240, 240}, qRgb(20, 200, 40)},
+                                                      {{1100, 1200, 240, 240}, qRgb(30, 40, 220)}};
+    QPainter painter(&photo);
+    for (const auto& [square, colour] : squares) {
+        painter.fillRect(square, QColor(colour));
+    }
+    painter.end();
+    const QByteArray heic = testing::heicOf(photo);
+    ASSERT_GT(heic.size(), 512 * 1024);
+    const auto decoded = decodeProfilePicture(write("noise.heic", heic));
+    ASSERT_EQ(decoded.failure, DecodedPicture::Failure::none);
+    ASSERT_EQ(decoded.image.size(), photo.size().scaled(1600, 1600, Qt::KeepAspectRatio));
+    for (const auto& [square, colour] : squares) {
+        const QPoint centre(square.center().x() * 2 / 3, square.center().y() * 2 / 3);
+        const QRgb pixel = decoded.image.pixel(centre);
+        EXPECT_NEAR(qRed(pixel), qRed(colour), 24) << centre.x() << "," << centre.y();
+        EXPECT_NEAR(qGreen(pixel), qGreen(colour), 24) << centre.x() << "," << centre.y();
+        EXPECT_NEAR(qBlue(pixel), qBlue(colour), 24) << centre.x() << "," << centre.y();
     }
 }
 

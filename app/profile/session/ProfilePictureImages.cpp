@@ -1,5 +1,6 @@
 #include "ProfilePictureImages.h"
 
+#include "ThreadedHevcDecoder.h"
 #include "YCbCrDownscale.h"
 
 #include <QBuffer>
@@ -96,6 +97,7 @@ QImage fromPlanes(const heif_image_handle* handle) {
 
 // HEIC through libheif: the primary image, with its rotation and mirroring applied.
 DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limits) {
+    useThreadedHevcDecoder();
     const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(),
                                                                               heif_context_free);
     if (!context ||
@@ -243,7 +245,7 @@ QByteArray renderProfilePicturePNG(const QImage& photo, int pixels, double diame
     // A quick zlib level: a photo's PNG comes out about a tenth larger in a quarter of the default's time,
     // which keeps the export (on the main thread) short.
     QImageWriter writer(&buffer, "png");
-    writer.setQuality(70);
+    writer.setQuality(80);
     return writer.write(square) ? png : QByteArray();
 }
 
