@@ -171,6 +171,9 @@ TypingTextCanvas::~TypingTextCanvas() = default;
 void TypingTextCanvas::request() {
     emit inputsChanged();
     polish();
+    // Marked for repainting before the frame: an item that first asks for it while the frame polishes
+    // makes the software renderer draw a second frame after it.
+    update();
 }
 
 void TypingTextCanvas::setText(const QString& text) {
