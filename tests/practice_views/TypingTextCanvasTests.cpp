@@ -133,8 +133,18 @@ TEST_F(Canvas, KeystrokesSpringTheCaretUnlessMotionIsReduced) {
     window->show();
     type(canvas, 1, 1);
     EXPECT_TRUE(canvas->caret().isMoving());
-    Appearance::instance()->setReduceMotion(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->caret().isMoving(); }, 2000));
+    // The next spring sets out from where the caret stands, without a visit to its target first.
+    const auto start = canvas->caret().position();
+    std::vector<QPointF> shown;
+    QObject::connect(&canvas->caret(), &QQuickItem::xChanged,
+                     [&] { shown.push_back(canvas->caret().position()); });
     type(canvas, 2, 2);
+    EXPECT_TRUE(canvas->caret().isMoving());
+    EXPECT_EQ(canvas->caret().position(), start);
+    EXPECT_TRUE(shown.empty());
+    Appearance::instance()->setReduceMotion(true);
+    type(canvas, 3, 3);
     EXPECT_FALSE(canvas->caret().isMoving());
     EXPECT_EQ(canvas->caret().position(), canvas->caret().target().topLeft());
 }

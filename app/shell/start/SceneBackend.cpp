@@ -27,6 +27,12 @@ void chooseSceneBackend() {
     }
     if (!hasRenderNode()) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The software renderer draws when asked, after the platform's idle time (5 ms): a keystroke
+        // would wait that long for its frame. Its animations step on the animation timer's own ticks,
+        // which pace their frames without it.
+        if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) {
+            qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+        }
     }
 }
 

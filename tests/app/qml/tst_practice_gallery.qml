@@ -74,6 +74,16 @@ Item {
             Appearance.isDark = false
         }
 
+        function test_theResultHintPulsesOnlyOnceShown() {
+            for (const entry of [{ state: "running", pulses: false }, { state: "finished", pulses: true }]) {
+                const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model(entry.state) })
+                waitForRendering(page)
+                const hint = findChild(page, "scrollHint")
+                compare(findChild(hint, "fade").running, entry.pulses, entry.state)
+                compare(findChild(hint, "drop").running, entry.pulses, entry.state)
+            }
+        }
+
         function test_theTitleAndSubtitleNameTheText() {
             const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("ready") })
             compare(page.windowTitle, "Harbour Storm")

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace keystrel {
@@ -53,8 +54,13 @@ void CanvasCaret::moveTo(const QRectF& frame, bool animated) {
     }
     if (animated && old != frame.topLeft()) {
         spring_.stop();
-        spring_.setStartValue(old);
-        spring_.setEndValue(frame.topLeft());
+        {
+            // A stopped animation given new values announces the value at its end: the caret would jump
+            // to the target and back, and moved while the frame polishes, ask for a second frame.
+            const QSignalBlocker quiet(spring_);
+            spring_.setStartValue(old);
+            spring_.setEndValue(frame.topLeft());
+        }
         spring_.start();
     } else {
         spring_.stop();

@@ -65,8 +65,21 @@ public:
         nodes.clear();
     }
 
+    // Moves the lines to `offset`. Setting a matrix marks the whole subtree dirty even when it is the same
+    // one, and the software renderer then repaints every line in view: set it only when the text scrolled.
+    void scrollTo(float offset) {
+        if (offset == shownOffset) {
+            return;
+        }
+        shownOffset = offset;
+        QMatrix4x4 matrix;
+        matrix.translate(0, -offset);
+        setMatrix(matrix);
+    }
+
     QSGOpacityNode current;
     QSGOpacityNode fading;
+    float shownOffset = 0;
     std::map<int, QSGImageNode*> currentLines;
     std::map<int, QSGImageNode*> fadingLines;
 };
@@ -158,6 +171,9 @@ TypingTextCanvas::~TypingTextCanvas() = default;
 void TypingTextCanvas::request() {
     emit inputsChanged();
     polish();
+    // Marked for repainting before the frame: an item that first asks for it while the frame polishes
+    // makes the software renderer draw a second frame after it.
+    update();
 }
 
 void TypingTextCanvas::setText(const QString& text) {
@@ -514,9 +530,7 @@ QSGNode* TypingTextCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = new LinesNode;
         nodesReset_ = true;
     }
-    QMatrix4x4 matrix;
-    matrix.translate(0, static_cast<float>(-offset_));
-    node->setMatrix(matrix);
+    node->scrollTo(static_cast<float>(offset_));
     syncLines(*window(), node->current, node->currentLines, lines_, nodesReset_);
     syncLines(*window(), node->fading, node->fadingLines, fadingLines_, nodesReset_);
     nodesReset_ = false;

@@ -40,6 +40,7 @@ void RaceLanes::setModel(PracticeModel* model) {
                             &PracticeModel::wpmChanged}) {
             connect(model_, signal, this, &RaceLanes::updateTypist);
         }
+        connect(model_, &PracticeModel::typistChanged, this, &RaceLanes::typistRacerChanged);
         for (auto signal : {&PracticeModel::trackChanged, &PracticeModel::phaseChanged,
                             &PracticeModel::resultChanged, &PracticeModel::typistChanged}) {
             connect(model_, signal, this, &RaceLanes::updateTypist);
@@ -47,6 +48,7 @@ void RaceLanes::setModel(PracticeModel* model) {
         }
     }
     emit modelChanged();
+    emit typistRacerChanged();
     updateTypist();
     updateGhost();
 }
@@ -63,7 +65,13 @@ void RaceLanes::updateTypist() {
         lane = typistLane(model_->track(), model_->lastCorrectIndex(), model_->displayText().size(),
                           model_->typistFinishTicks());
     }
+    const double finishedWpm = model_ && model_->typistFinishTicks() ? model_->wpm() : -1;
+    if (lane.fraction == typistLane_.fraction && lane.position == typistLane_.position &&
+        finishedWpm == typistFinishedWpm_) {
+        return;
+    }
     typistLane_ = lane;
+    typistFinishedWpm_ = finishedWpm;
     emit typistChanged();
 }
 
@@ -90,10 +98,6 @@ void RaceLanes::updateGhost() {
 
 QVariantMap RaceLanes::typist() const {
     return model_ ? racerMap(model_->typist()) : QVariantMap();
-}
-
-double RaceLanes::typistFinishedWpm() const {
-    return model_ && model_->typistFinishTicks() ? model_->wpm() : -1;
 }
 
 bool RaceLanes::hasGhost() const {

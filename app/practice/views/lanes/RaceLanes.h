@@ -21,8 +21,9 @@ class RaceLanes : public QObject {
 
     Q_PROPERTY(keystrel::PracticeModel* model READ model WRITE setModel NOTIFY modelChanged)
 
-    // The user: "name", "pictureURL", "avatarID" and "wpm".
-    Q_PROPERTY(QVariantMap typist READ typist NOTIFY typistChanged)
+    // The user: "name", "pictureURL", "avatarID" and "wpm". A keystroke moves the lane and leaves the
+    // racer alone, so each has its own notification, sent only on a change.
+    Q_PROPERTY(QVariantMap typist READ typist NOTIFY typistRacerChanged)
     Q_PROPERTY(double typistFraction READ typistFraction NOTIFY typistChanged)
     // The speed and place once the user has finished; -1 and 0 before.
     Q_PROPERTY(double typistFinishedWpm READ typistFinishedWpm NOTIFY typistChanged)
@@ -47,7 +48,7 @@ public:
 
     [[nodiscard]] QVariantMap typist() const;
     [[nodiscard]] double typistFraction() const { return typistLane_.fraction; }
-    [[nodiscard]] double typistFinishedWpm() const;
+    [[nodiscard]] double typistFinishedWpm() const { return typistFinishedWpm_; }
     [[nodiscard]] int typistPosition() const { return typistLane_.position.value_or(0); }
 
     [[nodiscard]] bool hasGhost() const;
@@ -64,6 +65,7 @@ public:
 
 signals:
     void modelChanged();
+    void typistRacerChanged();
     void typistChanged();
     void ghostChanged();
 
@@ -74,6 +76,7 @@ private:
 
     QPointer<PracticeModel> model_;
     TypistLane typistLane_;
+    double typistFinishedWpm_ = -1;
     GhostLane ghostLane_;
     int64_t ghostElapsed_ = 0;
     QTimer finish_;

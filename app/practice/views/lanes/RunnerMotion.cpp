@@ -8,7 +8,7 @@ namespace keystrel {
 
 namespace {
 
-// No more than one step a frame.
+// A frame of the animation clock.
 constexpr double frameSeconds = 1.0 / 60;
 
 double monotonicSeconds() {
@@ -22,7 +22,8 @@ double monotonicSeconds() {
 
 } // namespace
 
-RunnerMotion::RunnerMotion(QObject* parent) : QObject(parent), clock_(monotonicSeconds) {
+RunnerMotion::RunnerMotion(QObject* parent)
+    : QObject(parent), clock_(monotonicSeconds), ticker_([this] { refresh(); }) {
     wait_.setSingleShot(true);
     wait_.setTimerType(Qt::PreciseTimer);
     connect(&wait_, &QTimer::timeout, this, &RunnerMotion::refresh);
@@ -248,10 +249,17 @@ void RunnerMotion::refresh() {
         }
     }
     nextChange_ = next;
-    if (next) {
-        wait_.start(static_cast<int>(std::ceil(std::max(*next - now, frameSeconds) * 1000)));
+    if (next && *next - now > 2 * frameSeconds) {
+        ticker_.stop();
+        wait_.start(static_cast<int>(std::ceil((*next - now - frameSeconds) * 1000)));
+    } else if (next) {
+        wait_.stop();
+        if (ticker_.state() != QAbstractAnimation::Running) {
+            ticker_.start();
+        }
     } else {
         wait_.stop();
+        ticker_.stop();
     }
     const bool moving = next.has_value();
     if (moving != moving_) {

@@ -33,51 +33,83 @@ ClampedRowLayout {
     maxWidth: 176
     spacing: 8
 
-    InfoTile {
-        objectName: "modeTile"
-        emoji: root.isRanked ? "globeShowingAmericas" : "laptop"
-        value: root.isRanked ? qsTr("Ranked") : qsTr("Practice")
-        fillsWidth: true
+    // The row gives every tile the same width whatever its figure, yet lays all of them out again, each
+    // probed at other widths, whenever one's implicit size changes: a figure that changes with every
+    // keystroke would repaint the whole row and draw a second frame. Each tile stands in a box of one
+    // implicit width.
+    component TileBox: Item {
+        implicitWidth: root.maxWidth
+        implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
     }
-    InfoTile {
-        objectName: "wpmTile"
-        emoji: "rocket"
-        value: qsTr("%1 WPM").arg(ResultTexts.integerText(root.wpm))
-        fillsWidth: true
-    }
-    InfoTile {
-        objectName: "cpmTile"
-        emoji: "horse"
-        value: qsTr("%1 CPM").arg(ResultTexts.integerText(root.cpm))
-        fillsWidth: true
-    }
-    InfoTile {
-        objectName: "clockTile"
-        emoji: "watch"
-        value: root.clock
-        tint: root.isRunningOut ? ColorTokens.danger : undefined
-        fillsWidth: true
-        Accessible.name: root.isCountdown ? qsTr("Time left") : qsTr("Time")
-        Accessible.description: root.clock
-    }
-    InfoTile {
-        objectName: "accuracyTile"
-        emoji: "noEntry"
-        value: root.accuracyText
-        fillsWidth: true
-        Accessible.name: qsTr("Accuracy")
-        Accessible.description: root.accuracyText
-    }
-    InfoTile {
-        id: statusTile
-        objectName: "statusTile"
-        emoji: root.statusLook.emoji
-        value: root.statusLook.text
-        fillsWidth: true
 
-        HoverHandler { id: statusHover }
-        ToolTip.visible: statusHover.hovered
-        ToolTip.text: root.statusLook.text
-        ToolTip.delay: 600
+    TileBox {
+        InfoTile {
+            objectName: "modeTile"
+            emoji: root.isRanked ? "globeShowingAmericas" : "laptop"
+            value: root.isRanked ? qsTr("Ranked") : qsTr("Practice")
+            fillsWidth: true
+            anchors.fill: parent
+        }
+    }
+
+    TileBox {
+        InfoTile {
+            objectName: "wpmTile"
+            emoji: "rocket"
+            value: qsTr("%1 WPM").arg(ResultTexts.integerText(root.wpm))
+            fillsWidth: true
+            anchors.fill: parent
+        }
+    }
+
+    TileBox {
+        InfoTile {
+            objectName: "cpmTile"
+            emoji: "horse"
+            value: qsTr("%1 CPM").arg(ResultTexts.integerText(root.cpm))
+            fillsWidth: true
+            anchors.fill: parent
+        }
+    }
+
+    TileBox {
+        InfoTile {
+            objectName: "clockTile"
+            emoji: "watch"
+            value: root.clock
+            tint: root.isRunningOut ? ColorTokens.danger : undefined
+            fillsWidth: true
+            anchors.fill: parent
+            Accessible.name: root.isCountdown ? qsTr("Time left") : qsTr("Time")
+            Accessible.description: root.clock
+        }
+    }
+
+    TileBox {
+        InfoTile {
+            objectName: "accuracyTile"
+            emoji: "noEntry"
+            value: root.accuracyText
+            fillsWidth: true
+            anchors.fill: parent
+            Accessible.name: qsTr("Accuracy")
+            Accessible.description: root.accuracyText
+        }
+    }
+
+    TileBox {
+        InfoTile {
+            id: statusTile
+            objectName: "statusTile"
+            emoji: root.statusLook.emoji
+            value: root.statusLook.text
+            fillsWidth: true
+            anchors.fill: parent
+
+            HoverHandler { id: statusHover }
+            ToolTip.visible: statusHover.hovered
+            ToolTip.text: root.statusLook.text
+            ToolTip.delay: 600
+        }
     }
 }

@@ -19,8 +19,9 @@ T.AbstractButton {
         LayerPulse {
             id: pulse
             anchors.horizontalCenter: parent.horizontalCenter
-            lowOpacity: 0.5
-            drop: 5
+            // The hint is hidden until a run finishes; a pulse out of sight would still draw every frame.
+            lowOpacity: root.visible ? 0.5 : 1
+            drop: root.visible ? 5 : 0
             halfPeriod: 0.65
             fadeHalfPeriod: 0.45
             fadeCurve: "cubicIn"
