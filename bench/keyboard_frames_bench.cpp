@@ -32,10 +32,12 @@ Rectangle {
     property alias showsFingers: keyboard.showsFingers
     color: ColorTokens.windowBackground
     KeyboardGuideModel { id: guide; languageCode: "en" }
+    // As wide as the practice page's column in a 1300-point window.
     OnScreenKeyboard {
         id: keyboard
+        x: 218
         y: 20
-        width: parent.width
+        width: 864
         height: implicitHeight
         model: guide
     }

@@ -76,9 +76,7 @@ TEST(OnScreenKeyboard, GuideDescription) {
 TEST(OnScreenKeyboard, GuideDescriptionIsTranslatedButTheLegend) {
     KeyboardLayout layout;
     layout.keys["KeyA"] = {"KeyA", "a", std::nullopt, 0, KeyboardLayout::PreferredShift::rightShift, {}};
-    auto translate = [](const char* context, const char* text) {
-        return std::string(context) + ":" + text;
-    };
+    auto translate = [](const char* context, const char* text) { return std::string(context) + ":" + text; };
     EXPECT_EQ(guideDescriptionParts(layout, {"KeyA", Finger::leftPinky, ShiftSide::right, false}, translate),
               (std::vector<std::string>{"a", "KeyboardGuide:left little finger",
                                         "KeyboardGuide:with right Shift"}));

@@ -40,7 +40,8 @@ enum class ShiftSide { none, left, right };
 [[nodiscard]] HandSide handOf(Finger finger);
 [[nodiscard]] HandDigit digitOf(Finger finger);
 // The finger's name as a screen reader speaks it, in the interface language.
-[[nodiscard]] std::string spokenName(Finger finger, const KeyboardTranslator& translate = untranslatedKeyboardText);
+[[nodiscard]] std::string spokenName(Finger finger,
+                                     const KeyboardTranslator& translate = untranslatedKeyboardText);
 
 [[nodiscard]] inline constexpr std::size_t indexOf(Finger finger) {
     return static_cast<std::size_t>(finger);
