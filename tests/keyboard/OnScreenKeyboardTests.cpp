@@ -72,3 +72,14 @@ TEST(OnScreenKeyboard, GuideDescription) {
     EXPECT_EQ(guideDescriptionParts(layout, {"IntlBackslash", std::nullopt, ShiftSide::none, false}),
               std::vector<std::string>{"<"});
 }
+
+TEST(OnScreenKeyboard, GuideDescriptionIsTranslatedButTheLegend) {
+    KeyboardLayout layout;
+    layout.keys["KeyA"] = {"KeyA", "a", std::nullopt, 0, KeyboardLayout::PreferredShift::rightShift, {}};
+    auto translate = [](const char* context, const char* text) { return std::string(context) + ":" + text; };
+    EXPECT_EQ(guideDescriptionParts(layout, {"KeyA", Finger::leftPinky, ShiftSide::right, false}, translate),
+              (std::vector<std::string>{"a", "KeyboardGuide:left little finger",
+                                        "KeyboardGuide:with right Shift"}));
+    EXPECT_EQ(guideDescriptionParts(layout, KeyGuide::correcting(), translate),
+              std::vector<std::string>{"KeyboardGuide:Delete the mistake"});
+}

@@ -48,6 +48,57 @@
     </message>
 </context>
 <context>
+    <name>KeyboardGuide</name>
+    <message>
+        <source>left little finger</source>
+        <translation>الخنصر الأيسر</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <translation>البنصر الأيسر</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <translation>الوسطى اليسرى</translation>
+    </message>
+    <message>
+        <source>left index finger</source>
+        <translation>السبابة اليسرى</translation>
+    </message>
+    <message>
+        <source>right index finger</source>
+        <translation>السبابة اليمنى</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <translation>الوسطى اليمنى</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <translation>البنصر الأيمن</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <translation>الخنصر الأيمن</translation>
+    </message>
+    <message>
+        <source>thumb</source>
+        <translation>الإبهام</translation>
+    </message>
+    <message>
+        <source>Delete the mistake</source>
+        <translation>احذف الخطأ</translation>
+    </message>
+    <message>
+        <source>with left Shift</source>
+        <translation>مع مفتاح Shift الأيسر</translation>
+    </message>
+    <message>
+        <source>with right Shift</source>
+        <translation>مع مفتاح Shift الأيمن</translation>
+    </message>
+</context>
+<context>
     <name>OnScreenKeyboard</name>
     <message>
         <source>Keyboard</source>

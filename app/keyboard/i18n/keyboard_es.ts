@@ -48,6 +48,57 @@
     </message>
 </context>
 <context>
+    <name>KeyboardGuide</name>
+    <message>
+        <source>left little finger</source>
+        <translation>meñique izquierdo</translation>
+    </message>
+    <message>
+        <source>left ring finger</source>
+        <translation>anular izquierdo</translation>
+    </message>
+    <message>
+        <source>left middle finger</source>
+        <translation>dedo corazón izquierdo</translation>
+    </message>
+    <message>
+        <source>left index finger</source>
+        <translation>índice izquierdo</translation>
+    </message>
+    <message>
+        <source>right index finger</source>
+        <translation>índice derecho</translation>
+    </message>
+    <message>
+        <source>right middle finger</source>
+        <translation>dedo corazón derecho</translation>
+    </message>
+    <message>
+        <source>right ring finger</source>
+        <translation>anular derecho</translation>
+    </message>
+    <message>
+        <source>right little finger</source>
+        <translation>meñique derecho</translation>
+    </message>
+    <message>
+        <source>thumb</source>
+        <translation>pulgar</translation>
+    </message>
+    <message>
+        <source>Delete the mistake</source>
+        <translation>Borra el error</translation>
+    </message>
+    <message>
+        <source>with left Shift</source>
+        <translation>con la tecla Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>with right Shift</source>
+        <translation>con la tecla Mayús derecha</translation>
+    </message>
+</context>
+<context>
     <name>OnScreenKeyboard</name>
     <message>
         <source>Keyboard</source>

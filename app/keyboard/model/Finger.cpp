@@ -47,27 +47,27 @@ HandDigit digitOf(Finger finger) {
     return HandDigit::index;
 }
 
-std::string_view spokenName(Finger finger) {
+std::string spokenName(Finger finger, const KeyboardTranslator& translate) {
     switch (finger) {
     case Finger::leftPinky:
-        return "left little finger";
+        return translate("KeyboardGuide", "left little finger");
     case Finger::leftRing:
-        return "left ring finger";
+        return translate("KeyboardGuide", "left ring finger");
     case Finger::leftMiddle:
-        return "left middle finger";
+        return translate("KeyboardGuide", "left middle finger");
     case Finger::leftIndex:
-        return "left index finger";
+        return translate("KeyboardGuide", "left index finger");
     case Finger::rightIndex:
-        return "right index finger";
+        return translate("KeyboardGuide", "right index finger");
     case Finger::rightMiddle:
-        return "right middle finger";
+        return translate("KeyboardGuide", "right middle finger");
     case Finger::rightRing:
-        return "right ring finger";
+        return translate("KeyboardGuide", "right ring finger");
     case Finger::rightPinky:
-        return "right little finger";
+        return translate("KeyboardGuide", "right little finger");
     case Finger::leftThumb:
     case Finger::rightThumb:
-        return "thumb";
+        return translate("KeyboardGuide", "thumb");
     }
     return "";
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/keyboard/model/KeyboardTranslator.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
 namespace keystrel {
 
@@ -37,8 +39,9 @@ enum class ShiftSide { none, left, right };
 [[nodiscard]] bool isThumb(Finger finger);
 [[nodiscard]] HandSide handOf(Finger finger);
 [[nodiscard]] HandDigit digitOf(Finger finger);
-// The English text, which is also the key of its translations.
-[[nodiscard]] std::string_view spokenName(Finger finger);
+// The finger's name as a screen reader speaks it, in the interface language.
+[[nodiscard]] std::string spokenName(Finger finger,
+                                     const KeyboardTranslator& translate = untranslatedKeyboardText);
 
 [[nodiscard]] inline constexpr std::size_t indexOf(Finger finger) {
     return static_cast<std::size_t>(finger);

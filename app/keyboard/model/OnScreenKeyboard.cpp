@@ -55,9 +55,10 @@ std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry, con
     return keys;
 }
 
-std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide) {
+std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide,
+                                               const KeyboardTranslator& translate) {
     if (guide.isCorrecting) {
-        return {"Delete the mistake"};
+        return {translate("KeyboardGuide", "Delete the mistake")};
     }
     if (!guide.keyID) {
         return {};
@@ -68,12 +69,12 @@ std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, con
     }
     std::vector<std::string> parts{key->second.originalChar};
     if (guide.finger) {
-        parts.emplace_back(spokenName(*guide.finger));
+        parts.push_back(spokenName(*guide.finger, translate));
     }
     if (guide.shift == ShiftSide::left) {
-        parts.emplace_back("with left Shift");
+        parts.push_back(translate("KeyboardGuide", "with left Shift"));
     } else if (guide.shift == ShiftSide::right) {
-        parts.emplace_back("with right Shift");
+        parts.push_back(translate("KeyboardGuide", "with right Shift"));
     }
     return parts;
 }

@@ -3,6 +3,7 @@
 #include "app/keyboard/model/KeyGuide.h"
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
+#include "app/keyboard/model/KeyboardTranslator.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ inline constexpr double legendSizeFactor = 0.26;
 [[nodiscard]] std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry,
                                                          const KeyGuide& guide);
 
-// The localizable parts of a spoken guide, in English: the legend, the finger, the Shift side.
-[[nodiscard]] std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout,
-                                                             const KeyGuide& guide);
+// The parts of a spoken guide: the legend as the key shows it, then the finger and the Shift side in the
+// interface language.
+[[nodiscard]] std::vector<std::string>
+guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide,
+                      const KeyboardTranslator& translate = untranslatedKeyboardText);
 
 } // namespace keystrel

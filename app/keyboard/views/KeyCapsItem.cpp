@@ -24,6 +24,15 @@ void KeyCapsItem::setModel(KeyboardGuideModel* model) {
     update();
 }
 
+void KeyCapsItem::setBackdropColor(const QColor& color) {
+    if (color == fillColor()) {
+        return;
+    }
+    setFillColor(color);
+    setOpaquePainting(color.alpha() == 255);
+    emit colorsChanged();
+}
+
 void KeyCapsItem::paint(QPainter* painter) {
     if (!model_) {
         return;

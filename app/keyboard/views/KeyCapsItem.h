@@ -9,7 +9,9 @@
 namespace keystrel {
 
 // All key caps of the keyboard in one cached texture, painted again only when the drawing width, the
-// layout or Caps Lock change, never for a keystroke.
+// layout or Caps Lock change, never for a keystroke. Between the caps it shows the backdrop it stands on:
+// an opaque picture, so that when the hands move over it the scene graph copies it and draws nothing under
+// it again.
 class KeyCapsItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,11 +22,14 @@ class KeyCapsItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor accentColor MEMBER accentColor_ NOTIFY colorsChanged)
     Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY colorsChanged)
     Q_PROPERTY(QColor litTextColor MEMBER litTextColor_ NOTIFY colorsChanged)
+    Q_PROPERTY(QColor backdropColor READ backdropColor WRITE setBackdropColor NOTIFY colorsChanged)
 
 public:
     explicit KeyCapsItem(QQuickItem* parent = nullptr);
     [[nodiscard]] KeyboardGuideModel* model() const { return model_; }
     void setModel(KeyboardGuideModel* model);
+    [[nodiscard]] QColor backdropColor() const { return fillColor(); }
+    void setBackdropColor(const QColor& color);
     void paint(QPainter* painter) override;
 
 signals:

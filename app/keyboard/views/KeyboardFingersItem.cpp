@@ -1,12 +1,11 @@
 #include "KeyboardFingersItem.h"
 
-#include <QHash>
+#include "SteppedPulse.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
-#include <QSGTransformNode>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -35,38 +34,24 @@ QRectF pictureBox(const KeyboardFingersItem::Part& part) {
     return part.shape.adjusted(-margin, -margin, margin, margin);
 }
 
-// Pictures are shared by the parts of equal shape and colours, at the device pixel ratio they were made for.
-QString pictureKey(const KeyboardFingersItem::Part& part, double scale) {
-    return QStringLiteral("%1x%2 %3x%4 %5 %6 %7 %8")
-        .arg(std::lround(part.shape.width() * 4))
-        .arg(std::lround(part.shape.height() * 4))
-        .arg(std::lround(part.corner.width() * 4))
-        .arg(std::lround(part.corner.height() * 4))
-        .arg(part.fill.rgba(), 0, 16)
-        .arg(part.stroke.rgba(), 0, 16)
-        .arg(std::lround(part.lineWidth * 100))
-        .arg(std::lround(scale * 100));
+// Pictures are shared by the parts of equal shape and colours, at the device pixel ratio they were made for:
+// sizes in quarter points, the line in hundredths.
+KeyboardFingersItem::PictureKey pictureKey(const KeyboardFingersItem::Part& part, double scale) {
+    return {{std::lround(part.shape.width() * 4), std::lround(part.shape.height() * 4),
+             std::lround(part.corner.width() * 4), std::lround(part.corner.height() * 4),
+             static_cast<long>(part.fill.rgba()), static_cast<long>(part.stroke.rgba()),
+             std::lround(part.lineWidth * 100), std::lround(scale * 100)}};
 }
 
-// The item's tree: one transform and one picture per part, and the pictures' textures, which the tree owns
-// so that they go with it on the thread that renders it. Its root is an identity transform: the software
-// renderer takes the state of a changed transform's parent from the last transform, clip or opacity above
-// it, and a plain node in between would leave the item's own position out.
-class FingersNode final : public QSGTransformNode {
-public:
-    ~FingersNode() override { qDeleteAll(textures); }
+constexpr int glideMilliseconds = 130;
 
-    struct Slot {
-        QSGTransformNode* transform = nullptr;
-        QSGImageNode* image = nullptr;
-    };
+// Enough for every key's pose of a layout (each key's finger at its own length, in the accent and the
+// error colours): beyond that only the pictures of the pose shown are kept.
+constexpr qsizetype maxPictures = 256;
 
-    std::array<Slot, 12> entries{};
-    QHash<QString, QSGTexture*> textures;
-};
-
-// A few poses' worth of pictures: beyond that the cache starts again.
-constexpr qsizetype maxTextures = 96;
+// Device pixel rows drawn at a time. Qt's raster engine hands a fill of more than about a hundred rows to
+// its thread pool, and on a busy machine the wake-ups cost more than the drawing.
+constexpr int bandRows = 64;
 
 } // namespace
 
@@ -96,21 +81,46 @@ KeyboardFingers::Pose interpolatedPose(const KeyboardFingers::Pose& from, const 
     return pose;
 }
 
-KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent) {
-    setFlag(ItemHasContents);
-    animation_.setDuration(130);
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.2, 0), QPointF(0, 1), QPointF(1, 1));
-    animation_.setEasingCurve(curve);
-    animation_.setStartValue(0.0);
-    animation_.setEndValue(1.0);
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        if (from_ && target_) {
-            shown_ = interpolatedPose(*from_, *target_, value.toDouble());
-            showPose();
-        }
-    });
+KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    glideCurve_ = QEasingCurve(QEasingCurve::BezierSpline);
+    glideCurve_.addCubicBezierSegment(QPointF(0.2, 0), QPointF(0, 1), QPointF(1, 1));
     connect(this, &KeyboardFingersItem::colorsChanged, this, &KeyboardFingersItem::showPose);
+    connect(this, &QQuickItem::windowChanged, this, [this] {
+        pictures_.clear();
+        update();
+    });
+}
+
+KeyboardFingersItem::~KeyboardFingersItem() {
+    stopGlide();
+}
+
+void KeyboardFingersItem::startGlide() {
+    glideClock_.start();
+    if (!gliding_) {
+        gliding_ = true;
+        StepClock::add(this, [this] { stepGlide(); });
+        emit glidingChanged();
+    }
+}
+
+void KeyboardFingersItem::stepGlide() {
+    const double progress = std::min(1.0, static_cast<double>(glideClock_.elapsed()) / glideMilliseconds);
+    if (from_ && target_) {
+        shown_ = interpolatedPose(*from_, *target_, glideCurve_.valueForProgress(progress));
+        showPose();
+    }
+    if (progress >= 1) {
+        stopGlide();
+    }
+}
+
+void KeyboardFingersItem::stopGlide() {
+    if (gliding_) {
+        gliding_ = false;
+        StepClock::remove(this);
+        emit glidingChanged();
+    }
 }
 
 int KeyboardFingersItem::drawnPictures() {
@@ -144,13 +154,13 @@ void KeyboardFingersItem::refresh() {
     if (next == target_) {
         return;
     }
-    animation_.stop();
+    stopGlide();
     // A resize changes every coordinate: only a new guide on the same keyboard is animated.
     auto sameKeyboard = target_ && next && target_->strokeWidth == next->strokeWidth;
     if (!reduceMotion_ && shown_ && sameKeyboard) {
         from_ = shown_;
         target_ = next;
-        animation_.start();
+        startGlide();
     } else {
         from_.reset();
         target_ = next;
@@ -207,11 +217,28 @@ void KeyboardFingersItem::showPose() {
             slot = part;
         }
     }
-    if (parts == parts_) {
+    // Only where a part was or is now.
+    QRectF dirty;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == parts_[i]) {
+            continue;
+        }
+        if (parts_[i]) {
+            dirty |= bounds(*parts_[i]);
+        }
+        if (parts[i]) {
+            dirty |= bounds(*parts[i]);
+        }
+    }
+    if (dirty.isEmpty()) {
         return;
     }
     parts_ = parts;
-    update();
+    update(dirty.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+QRectF KeyboardFingersItem::bounds(const Part& part) {
+    return part.placement.mapRect(pictureBox(part));
 }
 
 QImage KeyboardFingersItem::picture(const Part& part, double scale) {
@@ -227,56 +254,51 @@ QImage KeyboardFingersItem::picture(const Part& part, double scale) {
     QPainterPath path;
     path.addRoundedRect(part.shape, part.corner.width(), part.corner.height());
     painter.fillPath(path, part.fill);
-    QPen pen(part.stroke, part.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10);
+    // Round joins: where a finger's corners meet, the outline has segments of no length, and a mitre there
+    // sticks out as a spike across the finger's end.
+    QPen pen(part.stroke, part.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     painter.strokePath(path, pen);
     ++pictureCount;
     return image;
 }
 
-QSGNode* KeyboardFingersItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    auto* node = static_cast<FingersNode*>(old);
-    if (!node) {
-        node = new FingersNode;
-    }
-    const double scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (node->textures.size() > maxTextures) {
-        for (auto& slot : node->entries) {
-            if (slot.image) {
-                slot.image->setTexture(nullptr);
+void KeyboardFingersItem::paint(QPainter* painter) {
+    const QTransform base = painter->transform();
+    const double scale = base.m11() > 0 ? base.m11() : 1.0;
+    if (pictures_.size() > maxPictures) {
+        QHash<PictureKey, QImage> kept;
+        for (const auto& part : parts_) {
+            if (auto found = part ? pictures_.constFind(pictureKey(*part, scale)) : pictures_.cend();
+                found != pictures_.cend()) {
+                kept.insert(found.key(), found.value());
             }
         }
-        qDeleteAll(node->textures);
-        node->textures.clear();
+        pictures_ = std::move(kept);
     }
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        auto& slot = node->entries[i];
-        if (!slot.transform) {
-            slot.transform = new QSGTransformNode;
-            slot.image = window()->createImageNode();
-            slot.image->setFiltering(QSGTexture::Linear);
-            slot.image->setOwnsTexture(false);
-            slot.transform->appendChildNode(slot.image);
-            node->appendChildNode(slot.transform);
+    // The pictures carry their own smooth edges: the outline of a turned picture is drawn aliased, so
+    // that each row is one span.
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF area = painter->hasClipping() ? painter->clipBoundingRect() : boundingRect();
+    const double band = bandRows / scale;
+    for (double top = area.top(); top < area.bottom(); top += band) {
+        const QRectF rows(area.left(), top, area.width(), std::min(band, area.bottom() - top));
+        painter->save();
+        painter->setClipRect(rows, Qt::IntersectClip);
+        for (const auto& part : parts_) {
+            if (!part || !bounds(*part).intersects(rows)) {
+                continue;
+            }
+            const auto key = pictureKey(*part, scale);
+            auto found = pictures_.find(key);
+            if (found == pictures_.end()) {
+                found = pictures_.insert(key, picture(*part, scale));
+            }
+            painter->setTransform(part->placement * base);
+            painter->drawImage(pictureBox(*part), *found);
         }
-        const auto& part = parts_[i];
-        if (!part) {
-            slot.image->setRect(QRectF());
-            slot.image->markDirty(QSGNode::DirtyGeometry);
-            continue;
-        }
-        const QString key = pictureKey(*part, scale);
-        auto found = node->textures.find(key);
-        if (found == node->textures.end()) {
-            found = node->textures.insert(key, window()->createTextureFromImage(picture(*part, scale)));
-        }
-        if (slot.image->texture() != *found) {
-            slot.image->setTexture(*found);
-        }
-        slot.image->setRect(pictureBox(*part));
-        slot.transform->setMatrix(QMatrix4x4(part->placement));
+        painter->restore();
     }
-    return node;
 }
 
 } // namespace keystrel

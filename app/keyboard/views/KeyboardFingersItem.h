@@ -4,20 +4,27 @@
 #include "app/keyboard/model/KeyboardFingers.h"
 
 #include <QColor>
+#include <QEasingCurve>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
 #include <QPointer>
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QTransform>
-#include <QVariantAnimation>
 #include <array>
 #include <optional>
 
 namespace keystrel {
 
-// The two schematic hands over the keys. A new pose is eased in over 0.13 s. Each palm and finger is a
-// picture drawn once for its size and colours and then only moved, turned and stretched by its
-// scene-graph transform, so the frames of a glide paint nothing; a finger that changes length is drawn
-// at its new length and stretched from the old one while it glides there.
-class KeyboardFingersItem : public QQuickItem {
+// The two schematic hands over the keys. A new pose is eased in over 0.13 s, stepped on the pulses' clock
+// of 30 steps a second (the last step lands at or after 0.13 s), so that a glide draws in the frames that
+// the lit keys' pulse draws anyway. Each palm and finger is a
+// picture drawn once for its size and colours and then only placed (moved, turned and stretched) into the
+// item's one cached texture, and only where a part moved; a finger that changes length is drawn at its new
+// length and stretched from the old one while it glides there. The item is one picture, so that a frame
+// repaints one rectangle of the window: the software scene graph then copies every layer under the hands
+// as plain blits, where many moving pictures would make it clip each layer to a ragged region.
+class KeyboardFingersItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -27,6 +34,8 @@ class KeyboardFingersItem : public QQuickItem {
     Q_PROPERTY(QColor errorColor MEMBER errorColor_ NOTIFY colorsChanged)
     Q_PROPERTY(bool reduceMotion MEMBER reduceMotion_ NOTIFY reduceMotionChanged)
     Q_PROPERTY(bool hasHands READ hasHands NOTIFY hasHandsChanged)
+    // While the hands ease into a new pose.
+    Q_PROPERTY(bool gliding READ isGliding NOTIFY glidingChanged)
 
 public:
     // How one palm or finger is drawn: its picture (the same shape and colours always give the same
@@ -44,10 +53,22 @@ public:
         friend bool operator==(const Part&, const Part&) = default;
     };
 
+    // What tells two pictures apart.
+    struct PictureKey {
+        std::array<long, 8> values{};
+
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+        friend size_t qHash(const PictureKey& key, size_t seed = 0) {
+            return qHashRange(key.values.begin(), key.values.end(), seed);
+        }
+    };
+
     explicit KeyboardFingersItem(QQuickItem* parent = nullptr);
+    ~KeyboardFingersItem() override;
     [[nodiscard]] KeyboardGuideModel* model() const { return model_; }
     void setModel(KeyboardGuideModel* model);
     [[nodiscard]] bool hasHands() const { return shown_.has_value(); }
+    [[nodiscard]] bool isGliding() const { return gliding_; }
 
     // The parts as drawn now: the two palms, then the ten fingers in finger order; a finger without a pose
     // has none.
@@ -57,30 +78,39 @@ public:
 
     // The picture of a part's shape at `scale` device pixels per point.
     [[nodiscard]] static QImage picture(const Part& part, double scale);
+    // Where a part's picture lands in the item.
+    [[nodiscard]] static QRectF bounds(const Part& part);
+
+    void paint(QPainter* painter) override;
 
 signals:
     void modelChanged();
     void colorsChanged();
     void reduceMotionChanged();
     void hasHandsChanged();
-
-protected:
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void glidingChanged();
 
 private:
     void refresh();
     void showPose();
+    void startGlide();
+    void stepGlide();
+    void stopGlide();
 
     QPointer<KeyboardGuideModel> model_;
     QColor neutralColor_;
     QColor accentColor_;
     QColor errorColor_;
     bool reduceMotion_ = false;
-    QVariantAnimation animation_;
+    QEasingCurve glideCurve_;
+    QElapsedTimer glideClock_;
+    bool gliding_ = false;
     std::optional<KeyboardFingers::Pose> from_;
     std::optional<KeyboardFingers::Pose> target_;
     std::optional<KeyboardFingers::Pose> shown_;
     std::array<std::optional<Part>, 12> parts_{};
+    // Pictures shared by the parts of equal shape and colours, at the scale they were drawn for.
+    QHash<PictureKey, QImage> pictures_;
 };
 
 // Halfway states of a pose change: tips, angles, lengths and palm origins and tilts move; the rest is the

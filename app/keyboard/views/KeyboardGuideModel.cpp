@@ -11,8 +11,8 @@ namespace keystrel {
 
 namespace {
 
-QString text(std::string_view english) {
-    return QCoreApplication::translate("Keyboard", std::string(english).c_str());
+std::string interfaceText(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
 }
 
 QStringList digitNames(const std::set<HandDigit>& digits) {
@@ -120,11 +120,8 @@ QVariantList KeyboardGuideModel::litKeys() const {
 
 QString KeyboardGuideModel::guideDescription() const {
     QStringList parts;
-    auto english = guideDescriptionParts(layout_, guide_);
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        // The first part of a key's description is its legend, which is not translated.
-        auto isLegend = i == 0 && !guide_.isCorrecting;
-        parts << (isLegend ? QString::fromStdString(english[i]) : text(english[i]));
+    for (const auto& part : guideDescriptionParts(layout_, guide_, interfaceText)) {
+        parts << QString::fromStdString(part);
     }
     return parts.join(QStringLiteral(", "));
 }

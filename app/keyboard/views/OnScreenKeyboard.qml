@@ -10,6 +10,8 @@ Item {
     required property KeyboardGuideModel model
     property real sizePercent: 100
     property bool showsFingers: false
+    // What the keyboard stands on, shown between the key caps.
+    property color backdropColor: ColorTokens.windowBackground
 
     // Whole points, at a whole offset: the painted caps and hands then land on whole pixels and are copied,
     // not resampled, whenever a part of them is drawn again.
@@ -45,6 +47,7 @@ Item {
             accentColor: KeyboardPalette.accent
             textColor: KeyboardPalette.primaryText
             litTextColor: KeyboardPalette.accentText
+            backdropColor: root.backdropColor
         }
 
         // The target key and its Shift key: two views that stay and move to the keys to light, so that a

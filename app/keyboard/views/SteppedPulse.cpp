@@ -10,7 +10,7 @@ namespace keystrel {
 
 namespace {
 
-// The one timer that steps every running pulse; it runs only while some pulse does.
+// The one timer that steps every running pulse and glide; it runs only while some of them does.
 class PulseClock {
 public:
     static PulseClock& shared() {
@@ -18,14 +18,14 @@ public:
         return clock;
     }
 
-    void add(SteppedPulse* pulse, std::function<void()> step) {
+    void add(const QObject* pulse, std::function<void()> step) {
         pulses_.push_back({pulse, std::move(step)});
         if (!timer_.isActive()) {
             timer_.start();
         }
     }
 
-    void remove(SteppedPulse* pulse) {
+    void remove(const QObject* pulse) {
         std::erase_if(pulses_, [&](const auto& entry) { return entry.pulse == pulse; });
         if (pulses_.empty()) {
             timer_.stop();
@@ -34,7 +34,7 @@ public:
 
 private:
     struct Entry {
-        SteppedPulse* pulse;
+        const QObject* pulse;
         std::function<void()> step;
     };
 
@@ -55,6 +55,14 @@ private:
 };
 
 } // namespace
+
+void StepClock::add(const QObject* owner, std::function<void()> step) {
+    PulseClock::shared().add(owner, std::move(step));
+}
+
+void StepClock::remove(const QObject* owner) {
+    PulseClock::shared().remove(owner);
+}
 
 SteppedPulse::SteppedPulse(QObject* parent) : QObject(parent) {}
 

@@ -4,8 +4,17 @@
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace keystrel {
+
+// The timer of 30 steps a second that every pulse and the hands' glide step on, so that the frames of a
+// glide are those the pulses draw anyway. It runs only while something steps on it; an owner steps once.
+class StepClock {
+public:
+    static void add(const QObject* owner, std::function<void()> step);
+    static void remove(const QObject* owner);
+};
 
 // An opacity that runs from 1 to `lowOpacity` in `halfPeriod` seconds and back, eased in and out, for as
 // long as it runs, and stands at 1 otherwise. Every pulse of the process steps on one shared timer of 30

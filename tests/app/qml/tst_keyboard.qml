@@ -96,6 +96,35 @@ Rectangle {
             compare(fingers.errorColor, ColorTokens.typedWrong)
         }
 
+        function test_handsGlideToANewPoseAndStop() {
+            const view = createTemporaryObject(keyboard, root, { showsFingers: true })
+            const fingers = findChild(view, "fingers")
+            waitForRendering(view)
+            guide.showGuideFor("q", false)
+            verify(fingers.gliding)
+            // 0.13 s on steps of a thirtieth of a second.
+            tryVerify(() => !fingers.gliding, 400)
+            Appearance.reduceMotion = true
+            guide.showGuideFor("p", false)
+            verify(!fingers.gliding)
+        }
+
+        function test_handsAreDrawnOverTheKeys() {
+            Appearance.reduceMotion = true
+            const view = createTemporaryObject(keyboard, root)
+            guide.showGuideFor("f", false)
+            const frame = guide.litKeys[0]
+            guide.showGuideFor("", false)
+            const caps = findChild(view, "keyCaps")
+            // Where the left index finger rests on F, with nothing lit.
+            const point = caps.mapToItem(root, frame.x + frame.width / 2, frame.y + frame.height / 2)
+            waitForRendering(view)
+            const bare = grabImage(root).pixel(point.x, point.y)
+            view.showsFingers = true
+            waitForRendering(view)
+            tryVerify(() => !Qt.colorEqual(grabImage(root).pixel(point.x, point.y), bare))
+        }
+
         function test_floatingHandsLightTheActingDigits() {
             const view = createTemporaryObject(hands, root, { handScale: 2 })
             compare(view.implicitHeight, 460)
