@@ -44,13 +44,6 @@ QSGTexture* AtlasPaintedItem::atlasTexture(QQuickWindow& window, const QImage& p
                                                     QQuickWindow::TextureHasAlphaChannel));
 }
 
-void AtlasPaintedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-    }
-}
-
 void AtlasPaintedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged) {

@@ -9,8 +9,10 @@ namespace keystrel {
 
 // An item drawn with QPainter, like QQuickPaintedItem, whose picture goes into the scene graph's shared
 // texture atlas when it is small enough. Pictures in one atlas draw in one batch: a page of a few dozen
-// symbols costs one draw instead of one each, which is most of a frame's time on a software rasteriser.
-// The picture is painted again after `update()`, a resize or a change of the display's pixel ratio.
+// symbols costs one draw instead of one each, and on a software rasteriser each texture a frame switches
+// to costs more than the pixels drawn with it.
+// The picture is painted again after `update()`, a resize (which Qt Quick counts as a content change) or
+// a change of the display's pixel ratio.
 class AtlasPaintedItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -26,7 +28,6 @@ public:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 };
 
