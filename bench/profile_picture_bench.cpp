@@ -1,17 +1,22 @@
-// The profile picture editor's image work: a 6000 × 4000 JPEG and a 12-megapixel HEIC decoded to the
-// editor's 1600 pixels (on the worker), with the peak memory of each decode, and the 400 × 400 export
-// (on the main thread). The photos are made once, in a child process, so that making them does not count.
+// The profile picture editor's image work: a 6000 × 4000 JPEG and a 12-megapixel (4032 × 3024) HEIC, as a
+// phone's grid of tiles and as one frame, decoded to the editor's 1600 pixels (on the worker), with the peak
+// memory of each decode, and the 400 × 400 export (on the main thread). The photos are made once, in a child
+// process, so that making them does not count.
 
 #include "app/profile/session/ProfilePictureImages.h"
+#include "profile_views/HeicFixture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <fstream>
-#include <libheif/heif.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,88 +24,60 @@
 namespace keystrel {
 namespace {
 
-// A photo-like picture: smooth gradients with some grain, so that the encoders have real work.
-QImage photoLike(int width, int height) {
+// A photo-like picture: smooth gradients under a soft texture, with `grainLevels` of random grain, so that
+// the encoders have real work. A grain of two levels makes a 12-megapixel HEIC of about 3.5 MB, what a phone
+// writes; the JPEG keeps a coarser grain.
+QImage photoLike(int width, int height, int grainLevels) {
     QImage image(width, height, QImage::Format_RGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const int grain = static_cast<int>(random.bounded(24));
-            line[x] = qRgb((x * 255 / width + grain) % 256, (y * 255 / height + grain) % 256, (x + y) % 256);
+            const int grain = static_cast<int>(random.bounded(grainLevels));
+            const int texture = static_cast<int>(24 * std::sin(x / 37.0) * std::cos(y / 53.0));
+            line[x] = qRgb(std::clamp(x * 255 / width + grain + texture, 0, 255),
+                           std::clamp(y * 255 / height + grain - texture, 0, 255), (x + y + grain) % 256);
         }
     }
     return image;
 }
 
-// Written as a phone writes it: YCbCr with 4:2:0 chroma (BT.601 full range), HEVC at quality 80.
-bool writeHeic(const QImage& source, const std::string& path) {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
-    const int width = rgb.width() & ~1;
-    const int height = rgb.height() & ~1;
-    heif_context* context = heif_context_alloc();
-    heif_encoder* encoder = nullptr;
-    heif_image* image = nullptr;
-    bool written =
-        heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code == heif_error_Ok &&
-        heif_image_create(width, height, heif_colorspace_YCbCr, heif_chroma_420, &image).code ==
-            heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_Y, width, height, 8).code == heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_Cb, width / 2, height / 2, 8).code == heif_error_Ok &&
-        heif_image_add_plane(image, heif_channel_Cr, width / 2, height / 2, 8).code == heif_error_Ok;
-    if (written) {
-        int yStride = 0;
-        int cbStride = 0;
-        int crStride = 0;
-        uint8_t* luma = heif_image_get_plane(image, heif_channel_Y, &yStride);
-        uint8_t* blue = heif_image_get_plane(image, heif_channel_Cb, &cbStride);
-        uint8_t* red = heif_image_get_plane(image, heif_channel_Cr, &crStride);
-        for (int y = 0; y < height; ++y) {
-            const uchar* line = rgb.constScanLine(y);
-            for (int x = 0; x < width; ++x) {
-                const double r = line[3 * x];
-                const double g = line[3 * x + 1];
-                const double b = line[3 * x + 2];
-                luma[y * yStride + x] = static_cast<uint8_t>(0.299 * r + 0.587 * g + 0.114 * b);
-                if (x % 2 == 0 && y % 2 == 0) {
-                    blue[(y / 2) * cbStride + x / 2] =
-                        static_cast<uint8_t>(128 - 0.168736 * r - 0.331264 * g + 0.5 * b);
-                    red[(y / 2) * crStride + x / 2] =
-                        static_cast<uint8_t>(128 + 0.5 * r - 0.418688 * g - 0.081312 * b);
-                }
-            }
-        }
-        heif_encoder_set_lossy_quality(encoder, 80);
-        written =
-            heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok &&
-            heif_context_write_to_file(context, path.c_str()).code == heif_error_Ok;
-    }
-    if (image != nullptr) {
-        heif_image_release(image);
-    }
-    if (encoder != nullptr) {
-        heif_encoder_release(encoder);
-    }
-    heif_context_free(context);
-    return written;
-}
-
 struct Photos {
     std::string jpeg;
-    std::string heic;
+    std::string heicGrid;
+    std::string heicFrame;
 };
+
+// Whole or not at all, so that an interrupted run leaves no broken photo for the next one.
+bool writeFile(const std::string& path, const QByteArray& bytes) {
+    QSaveFile file(QString::fromStdString(path));
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.commit();
+}
+
+QByteArray jpegOf(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPEG", 90) ? bytes : QByteArray();
+}
 
 const Photos& photos() {
     static const Photos made = [] {
         const std::string folder = QDir::tempPath().toStdString() + "/keystrel-profile-picture-bench";
         QDir().mkpath(QString::fromStdString(folder));
-        Photos paths{folder + "/photo-6000x4000.jpg", folder + "/photo-4000x3000.heic"};
+        Photos paths{folder + "/camera-6000x4000.jpg", folder + "/phone-4032x3024-grid512.heic",
+                     folder + "/phone-4032x3024-frame.heic"};
         if (!QFile::exists(QString::fromStdString(paths.jpeg)) ||
-            !QFile::exists(QString::fromStdString(paths.heic))) {
+            !QFile::exists(QString::fromStdString(paths.heicGrid)) ||
+            !QFile::exists(QString::fromStdString(paths.heicFrame))) {
             const pid_t child = fork();
             if (child == 0) {
-                const bool jpeg = photoLike(6000, 4000).save(QString::fromStdString(paths.jpeg), "JPEG", 90);
-                _exit(jpeg && writeHeic(photoLike(4000, 3000), paths.heic) ? 0 : 1);
+                const QImage phone = photoLike(4032, 3024, 2);
+                _exit(writeFile(paths.jpeg, jpegOf(photoLike(6000, 4000, 24))) &&
+                              writeFile(paths.heicGrid, testing::heicOf(phone, 512)) &&
+                              writeFile(paths.heicFrame, testing::heicOf(phone))
+                          ? 0
+                          : 1);
             }
             int status = 0;
             waitpid(child, &status, 0);
@@ -146,13 +123,20 @@ void BM_DecodeJpeg6000x4000(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeJpeg6000x4000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BM_DecodeHeic12Megapixels(benchmark::State& state) {
-    decode(state, photos().heic);
+// What phones write: a grid of 512-pixel tiles.
+void BM_DecodeHeic12MpxGrid(benchmark::State& state) {
+    decode(state, photos().heicGrid);
 }
-BENCHMARK(BM_DecodeHeic12Megapixels)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DecodeHeic12MpxGrid)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// One HEVC frame of the same photo, as other writers (and libheif itself) make it.
+void BM_DecodeHeic12MpxFrame(benchmark::State& state) {
+    decode(state, photos().heicFrame);
+}
+BENCHMARK(BM_DecodeHeic12MpxFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_Export400(benchmark::State& state) {
-    const QImage photo = photoLike(1600, 1067);
+    const QImage photo = photoLike(1600, 1067, 24);
     for (auto _ : state) {
         const QByteArray png = renderProfilePicturePNG(photo, PictureCrop::exportSide,
                                                        PictureCrop::circleDiameter, 1.6, {12, -8});

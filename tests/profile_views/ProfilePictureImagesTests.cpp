@@ -1,3 +1,4 @@
+#include "HeicFixture.h"
 #include "app/profile/session/ProfilePictureImages.h"
 #include "support/QtTestApplication.h"
 
@@ -5,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libheif/heif.h>
+#include <memory>
 #include <zlib.h>
 
 namespace keystrel {
@@ -129,6 +132,110 @@ TEST_F(ProfilePictureDecoding, PhotosComeOutBoundedAndUpright) {
     EXPECT_EQ(small.image.size(), QSize(300, 200));
     const auto webp = decodeProfilePicture(write("photo.webp", encoded(positionPhoto(400, 300), "WEBP")));
     EXPECT_EQ(webp.image.size(), QSize(400, 300));
+}
+
+TEST_F(ProfilePictureDecoding, HeicPhotosComeOutBoundedWithTheirColours) {
+    struct Case {
+        const char* what;
+        QSize size;
+        int tileSide;
+    };
+    for (const auto& [what, size, tileSide] : std::vector<Case>{
+             {"one frame, scaled", {1800, 100}, 0},
+             // Six tiles, the last column and row reaching past the photo's edge.
+             {"a grid", {130, 100}, 64},
+         }) {
+        const QByteArray heic = testing::heicOf(positionPhoto(size.width(), size.height()), tileSide);
+        ASSERT_FALSE(heic.isEmpty()) << what;
+        const auto decoded = decodeProfilePicture(write("photo.heic", heic));
+        ASSERT_EQ(decoded.failure, DecodedPicture::Failure::none) << what;
+        const QSize expected = size.width() > 1600 ? size.scaled(1600, 1600, Qt::KeepAspectRatio) : size;
+        ASSERT_EQ(decoded.image.size(), expected) << what;
+        const int width = expected.width();
+        const int height = expected.height();
+        for (const QPoint point : {QPoint(1, 1), QPoint(width - 2, 1), QPoint(width / 2, height / 2),
+                                   QPoint(1, height - 2), QPoint(width - 2, height - 2)}) {
+            const auto [column, row] = sourceOf(decoded.image, point.x(), point.y(), width, height);
+            EXPECT_NEAR(column, point.x(), width / 24.0) << what << " at " << point.x() << "," << point.y();
+            EXPECT_NEAR(row, point.y(), height / 24.0) << what << " at " << point.x() << "," << point.y();
+            EXPECT_LT(qBlue(decoded.image.pixel(point)), 16) << what << ": red and blue kept apart";
+        }
+    }
+}
+
+// What libheif itself makes of a HEIC, scaled smoothly to the editor's size: the reference for the photos
+// that are averaged down straight from their planes.
+QImage libheifReference(const QByteArray& heic) {
+    const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(),
+                                                                              heif_context_free);
+    heif_image_handle* handle = nullptr;
+    heif_image* image = nullptr;
+    if (heif_context_read_from_memory_without_copy(context.get(), heic.constData(), heic.size(), nullptr)
+                .code != heif_error_Ok ||
+        heif_context_get_primary_image_handle(context.get(), &handle).code != heif_error_Ok) {
+        return {};
+    }
+    const heif_error decoded =
+        heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr);
+    heif_image_handle_release(handle);
+    if (decoded.code != heif_error_Ok) {
+        return {};
+    }
+    int stride = 0;
+    const uint8_t* pixels = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const QImage reference = QImage(pixels, heif_image_get_primary_width(image),
+                                    heif_image_get_primary_height(image), stride, QImage::Format_RGBA8888)
+                                 .scaled(1600, 1600, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+    heif_image_release(image);
+    return reference;
+}
+
+TEST_F(ProfilePictureDecoding, LargeHeicPhotosKeepTheirColoursWhenAveragedFromTheirPlanes) {
+    struct Case {
+        const char* what;
+        QSize size;
+        int tileSide;
+        std::optional<testing::HeicColour> colour;
+    };
+    for (const auto& [what, size, tileSide, colour] : std::vector<Case>{
+             {"one frame without a colour description", {3400, 240}, 0, std::nullopt},
+             {"a grid described as BT.709 in the limited range",
+              {3300, 256},
+              512,
+              testing::HeicColour{1, false}},
+         }) {
+        QImage photo(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int across = x * 256 / size.width();
+                photo.setPixel(x, y, qRgb(across, y * 256 / size.height(), 255 - across));
+            }
+        }
+        const QByteArray heic = testing::heicOf(photo, tileSide, colour);
+        ASSERT_FALSE(heic.isEmpty()) << what;
+        const QImage reference = libheifReference(heic);
+        const auto decoded = decodeProfilePicture(write("large.heic", heic));
+        ASSERT_EQ(decoded.failure, DecodedPicture::Failure::none) << what;
+        ASSERT_EQ(decoded.image.size(), reference.size()) << what;
+        double difference = 0;
+        int largest = 0;
+        for (int y = 0; y < reference.height(); ++y) {
+            for (int x = 0; x < reference.width(); ++x) {
+                const QRgb ours = decoded.image.pixel(x, y);
+                const QRgb theirs = reference.pixel(x, y);
+                for (const int gap :
+                     {std::abs(qRed(ours) - qRed(theirs)), std::abs(qGreen(ours) - qGreen(theirs)),
+                      std::abs(qBlue(ours) - qBlue(theirs))}) {
+                    difference += gap;
+                    largest = std::max(largest, gap);
+                }
+            }
+        }
+        difference /= 3.0 * reference.width() * reference.height();
+        EXPECT_LT(difference, 1.5) << what << ": mean difference per channel";
+        EXPECT_LT(largest, 24) << what << ": largest difference";
+    }
 }
 
 TEST_F(ProfilePictureDecoding, WhatCannotBeTakenSaysWhy) {

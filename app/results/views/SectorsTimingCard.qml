@@ -114,9 +114,10 @@ Rectangle {
                     text: qsTr("Best")
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
-                ClockText {
+                RollingFigures {
                     objectName: "targetTime"
                     text: root.targetText
+                    font: TextStyles.clockFont()
                     color: ColorTokens.label
                     anchors.horizontalCenter: parent.horizontalCenter
                 }

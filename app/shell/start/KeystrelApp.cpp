@@ -30,6 +30,7 @@
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
 #include "app/sync/bridge/AppSynchronisers.h"
+#include "app/texts/library/CustomTextMessages.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -284,6 +285,7 @@ void KeystrelApp::makeLibraryModels() {
     texts.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
     texts.languages = m_content.languages;
     texts.defaults = m_preferences;
+    texts.translate = customTextMessages();
     m_customTexts = new CustomTextsModel(std::move(texts), this);
     m_customTexts->setOnChanged([this] { m_syncPass->handleLocalChange({}, SyncKind::texts); });
     connect(

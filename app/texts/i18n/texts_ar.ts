@@ -77,6 +77,57 @@
     </message>
 </context>
 <context>
+    <name>CustomTextIssue</name>
+    <message>
+        <source>Title is required.</source>
+        <translation>العنوان مطلوب.</translation>
+    </message>
+    <message>
+        <source>Title must be at least 3 characters.</source>
+        <translation>يجب أن يتكون العنوان من 3 أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Title must be at most 100 characters.</source>
+        <translation>يجب ألا يزيد العنوان على 100 حرف.</translation>
+    </message>
+    <message>
+        <source>Text content is required.</source>
+        <translation>محتوى النص مطلوب.</translation>
+    </message>
+    <message>
+        <source>Text must be at least 10 characters.</source>
+        <translation>يجب أن يتكون النص من 10 أحرف على الأقل.</translation>
+    </message>
+    <message>
+        <source>Text must be at most 5000 characters.</source>
+        <translation>يجب ألا يزيد النص على 5000 حرف.</translation>
+    </message>
+    <message>
+        <source>Text cannot have more than 10 consecutive identical characters.</source>
+        <translation>لا يمكن أن يحتوي النص على أكثر من 10 أحرف متطابقة متتالية.</translation>
+    </message>
+    <message>
+        <source>Text must contain spaces for proper typing practice.</source>
+        <translation>يجب أن يحتوي النص على مسافات ليصلح للتدرّب على الكتابة.</translation>
+    </message>
+    <message>
+        <source>Text must have a reasonable word-to-character ratio.</source>
+        <translation>يجب أن تكون نسبة الكلمات إلى الأحرف في النص معقولة.</translation>
+    </message>
+    <message>
+        <source>Text must have at least 5 words.</source>
+        <translation>يجب أن يحتوي النص على 5 كلمات على الأقل.</translation>
+    </message>
+    <message>
+        <source>A text with this title already exists. Please choose a different title.</source>
+        <translation>يوجد نص بهذا العنوان بالفعل. يُرجى اختيار عنوان آخر.</translation>
+    </message>
+    <message>
+        <source>Failed to add the text, please make sure to insert a valid content</source>
+        <translation>تعذّرت إضافة النص، يُرجى التأكد من إدخال محتوى صالح.</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextRow</name>
     <message>
         <source>Remove Highlight</source>

@@ -77,6 +77,57 @@
     </message>
 </context>
 <context>
+    <name>CustomTextIssue</name>
+    <message>
+        <source>Title is required.</source>
+        <translation>Ein Titel ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Title must be at least 3 characters.</source>
+        <translation>Der Titel muss mindestens 3 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Title must be at most 100 characters.</source>
+        <translation>Der Titel darf höchstens 100 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Text content is required.</source>
+        <translation>Ein Textinhalt ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Text must be at least 10 characters.</source>
+        <translation>Der Text muss mindestens 10 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Text must be at most 5000 characters.</source>
+        <translation>Der Text darf höchstens 5000 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Text cannot have more than 10 consecutive identical characters.</source>
+        <translation>Der Text darf nicht mehr als 10 gleiche Zeichen hintereinander enthalten.</translation>
+    </message>
+    <message>
+        <source>Text must contain spaces for proper typing practice.</source>
+        <translation>Der Text muss Leerzeichen enthalten, damit du richtig mit ihm üben kannst.</translation>
+    </message>
+    <message>
+        <source>Text must have a reasonable word-to-character ratio.</source>
+        <translation>Der Text muss ein sinnvolles Verhältnis von Wörtern zu Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>Text must have at least 5 words.</source>
+        <translation>Der Text muss mindestens 5 Wörter enthalten.</translation>
+    </message>
+    <message>
+        <source>A text with this title already exists. Please choose a different title.</source>
+        <translation>Es gibt bereits einen Text mit diesem Titel. Bitte wähle einen anderen Titel.</translation>
+    </message>
+    <message>
+        <source>Failed to add the text, please make sure to insert a valid content</source>
+        <translation>Der Text konnte nicht hinzugefügt werden. Bitte gib einen gültigen Inhalt ein.</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextRow</name>
     <message>
         <source>Remove Highlight</source>

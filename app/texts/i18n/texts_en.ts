@@ -77,6 +77,57 @@
     </message>
 </context>
 <context>
+    <name>CustomTextIssue</name>
+    <message>
+        <source>Title is required.</source>
+        <translation>Title is required.</translation>
+    </message>
+    <message>
+        <source>Title must be at least 3 characters.</source>
+        <translation>Title must be at least 3 characters.</translation>
+    </message>
+    <message>
+        <source>Title must be at most 100 characters.</source>
+        <translation>Title must be at most 100 characters.</translation>
+    </message>
+    <message>
+        <source>Text content is required.</source>
+        <translation>Text content is required.</translation>
+    </message>
+    <message>
+        <source>Text must be at least 10 characters.</source>
+        <translation>Text must be at least 10 characters.</translation>
+    </message>
+    <message>
+        <source>Text must be at most 5000 characters.</source>
+        <translation>Text must be at most 5000 characters.</translation>
+    </message>
+    <message>
+        <source>Text cannot have more than 10 consecutive identical characters.</source>
+        <translation>Text cannot have more than 10 consecutive identical characters.</translation>
+    </message>
+    <message>
+        <source>Text must contain spaces for proper typing practice.</source>
+        <translation>Text must contain spaces for proper typing practice.</translation>
+    </message>
+    <message>
+        <source>Text must have a reasonable word-to-character ratio.</source>
+        <translation>Text must have a reasonable word-to-character ratio.</translation>
+    </message>
+    <message>
+        <source>Text must have at least 5 words.</source>
+        <translation>Text must have at least 5 words.</translation>
+    </message>
+    <message>
+        <source>A text with this title already exists. Please choose a different title.</source>
+        <translation>A text with this title already exists. Please choose a different title.</translation>
+    </message>
+    <message>
+        <source>Failed to add the text, please make sure to insert a valid content</source>
+        <translation>Failed to add the text, please make sure to insert a valid content</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextRow</name>
     <message>
         <source>Remove Highlight</source>

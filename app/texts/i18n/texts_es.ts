@@ -77,6 +77,57 @@
     </message>
 </context>
 <context>
+    <name>CustomTextIssue</name>
+    <message>
+        <source>Title is required.</source>
+        <translation>El título es obligatorio.</translation>
+    </message>
+    <message>
+        <source>Title must be at least 3 characters.</source>
+        <translation>El título debe tener al menos 3 caracteres.</translation>
+    </message>
+    <message>
+        <source>Title must be at most 100 characters.</source>
+        <translation>El título debe tener como máximo 100 caracteres.</translation>
+    </message>
+    <message>
+        <source>Text content is required.</source>
+        <translation>El contenido del texto es obligatorio.</translation>
+    </message>
+    <message>
+        <source>Text must be at least 10 characters.</source>
+        <translation>El texto debe tener al menos 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>Text must be at most 5000 characters.</source>
+        <translation>El texto debe tener como máximo 5000 caracteres.</translation>
+    </message>
+    <message>
+        <source>Text cannot have more than 10 consecutive identical characters.</source>
+        <translation>El texto no puede tener más de 10 caracteres idénticos seguidos.</translation>
+    </message>
+    <message>
+        <source>Text must contain spaces for proper typing practice.</source>
+        <translation>El texto debe contener espacios para practicar la mecanografía como es debido.</translation>
+    </message>
+    <message>
+        <source>Text must have a reasonable word-to-character ratio.</source>
+        <translation>El texto debe tener una proporción razonable entre palabras y caracteres.</translation>
+    </message>
+    <message>
+        <source>Text must have at least 5 words.</source>
+        <translation>El texto debe tener al menos 5 palabras.</translation>
+    </message>
+    <message>
+        <source>A text with this title already exists. Please choose a different title.</source>
+        <translation>Ya existe un texto con este título. Elige otro título.</translation>
+    </message>
+    <message>
+        <source>Failed to add the text, please make sure to insert a valid content</source>
+        <translation>No se pudo añadir el texto; asegúrate de introducir un contenido válido.</translation>
+    </message>
+</context>
+<context>
     <name>CustomTextRow</name>
     <message>
         <source>Remove Highlight</source>

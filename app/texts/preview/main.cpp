@@ -1,5 +1,6 @@
 #include "KeystrelQmlPlugins.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/texts/library/CustomTextMessages.h"
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -158,6 +159,7 @@ int main(int argc, char* argv[]) {
     };
     services.languages = content.languages;
     services.defaults = defaults;
+    services.translate = customTextMessages();
     CustomTextsModel model(std::move(services));
 
     QQmlApplicationEngine engine;

@@ -14,7 +14,7 @@ DialogScaffold {
     // The state of this opening: the draft as it stands, its checks and the save's outcome.
     readonly property alias editing: editing
 
-    // The kit's text area hands its focus to the editor inside it.
+    // The content field hands its focus to the editor inside it.
     function textEditor(item) {
         for (let index = 0; index < item.children.length; ++index) {
             const child = item.children[index]
@@ -99,7 +99,7 @@ DialogScaffold {
             label: qsTr("Content")
             error: editing.contentIssue
 
-            TextArea {
+            ContentTextArea {
                 id: contentArea
                 objectName: "contentArea"
                 width: parent.width

@@ -48,8 +48,10 @@ Row {
             radius: 2
             color: Appearance.isDark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0, 0, 0, 0.12)
 
+            // The filled part runs from the minimum's end, which is the right one when mirrored.
             Rectangle {
-                width: slider.visualPosition * parent.width
+                x: slider.mirrored ? parent.width - width : 0
+                width: slider.position * parent.width
                 height: parent.height
                 radius: 2
                 color: ColorTokens.accent

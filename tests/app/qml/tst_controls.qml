@@ -21,6 +21,7 @@ Item {
         }
     }
     Component { id: field; FormField { width: 300; label: "Review"; Rectangle { width: 300; height: 30 } } }
+    Component { id: figures; RollingFigures { text: "0.700" } }
     Component { id: area; TextArea { width: 300; placeholder: "Write here"; minHeight: 90 } }
 
     TestCase {
@@ -164,6 +165,26 @@ Item {
             input.text = ""
             verify(placeholder.visible)
             compare(input.height, 90)
+        }
+
+        function test_onlyChangedDigitsRoll() {
+            const clock = createTemporaryObject(figures, root)
+            verify(clock.rolls)
+            clock.text = "0.750"
+            verify(findChild(clock, "figure3").rolling)
+            verify(!findChild(clock, "figure2").rolling)
+            verify(!findChild(clock, "figure4").rolling)
+            tryCompare(findChild(clock, "figure3"), "rolling", false)
+            compare(findChild(clock, "figure3").glyph, "5")
+            compare(clock.Accessible.name, "0.750")
+
+            // Words and bidirectional marks are drawn whole; a change of length swaps the text at once.
+            const texts = ["No Time", "\u200f0.750", "0.760", "10.770"]
+            for (let i = 0; i < texts.length; ++i) {
+                clock.text = texts[i]
+                compare(clock.rolls, i >= 2)
+                verify(!findChild(clock, "figure3") || !findChild(clock, "figure3").rolling)
+            }
         }
     }
 }

@@ -169,6 +169,18 @@ Item {
             compare(findAll(Overlay.overlay, "wordCount")[0].text, "Words: 1,001")
         }
 
+        function test_aContentIssueOnCreateFocusesTheContentEditor() {
+            const page = openPage(this, [])
+            page.model.newDraft()
+            const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
+            state.title = "A fine title"
+            state.content = "short"
+            state.create()
+            const editor = findAll(findAll(Overlay.overlay, "contentArea")[0], "editor")[0]
+            tryVerify(() => editor.activeFocus)
+            compare(page.model.items.length, 0)
+        }
+
         function test_theLeftOutWarningTakesTheSingularForOneCharacter() {
             const page = openPage(this, [])
             page.model.newDraft()

@@ -10,6 +10,9 @@ import Keystrel.Profile
 // draft until "Save My Style"; a store that fails keeps the sheet open with the draft and says why.
 DialogScaffold {
     id: editor
+    // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property CustomizationModel model
     property var wearer: null

@@ -9,6 +9,9 @@ import Keystrel.Profile
 // footer leads on to the profile picture or the card style editor.
 Item {
     id: sheet
+    // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property CustomizationModel model
     property AchievementsModel achievements

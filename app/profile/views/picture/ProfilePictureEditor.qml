@@ -11,6 +11,9 @@ import Keystrel.Profile
 // `allowsSkip` offers "Skip" (the registration flow), `offersCancel` a "Cancel" and Escape.
 Item {
     id: root
+    // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property AccountModel account
     property bool allowsSkip: false
@@ -182,7 +185,7 @@ Item {
                                 width: 38 + 5
                                 height: 38 + 5
                                 radius: width / 2
-                                x: parent.width - width - 6
+                                x: root.LayoutMirroring.enabled ? 6 : parent.width - width - 6
                                 y: parent.height - height - 6
                                 color: ColorTokens.windowBackground
                                 Accessible.ignored: true

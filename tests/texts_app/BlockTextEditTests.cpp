@@ -1,0 +1,305 @@
+#include "Prose.h"
+#include "app/texts/library/BlockTextEdit.h"
+#include "practice/PracticeTestSupport.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace keystrel::testing {
+namespace {
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text = {};
+};
+
+class BlockTextEditTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ensureGuiApplication(); }
+
+    BlockTextEditTest() { editor.setSize({560, 300}); }
+
+    bool press(const Key& key) {
+        QKeyEvent event(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        event.ignore();
+        QCoreApplication::sendEvent(&editor, &event);
+        return event.isAccepted();
+    }
+
+    void type(const QString& text) {
+        for (const QChar character : text) {
+            press({0, Qt::NoModifier, QString(character)});
+        }
+    }
+
+    BlockTextEdit editor;
+};
+
+// A key on a text with the cursor (and the anchor) at given places: the text and the selection after it.
+struct KeyCase {
+    const char* what;
+    QString text;
+    int cursor;
+    int anchor;
+    Key key;
+    QString expected;
+    int expectedCursor;
+    int expectedAnchor;
+};
+
+TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
+    const QString arabic = QStringLiteral("مرحبا");
+    const QString face = QStringLiteral("a\U0001F600b");
+    const KeyCase cases[] = {
+        {"Backspace", "abc", 3, 3, {Qt::Key_Backspace}, "ab", 2, 2},
+        {"Backspace takes a whole surrogate pair", face, 3, 3, {Qt::Key_Backspace}, "ab", 1, 1},
+        {"Right steps over a surrogate pair", face, 1, 1, {Qt::Key_Right}, face, 3, 3},
+        {"Backspace at a line's start joins the lines", "ab\ncd", 3, 3, {Qt::Key_Backspace}, "abcd", 2, 2},
+        {"Left at a line's start goes to the line before", "ab\ncd", 3, 3, {Qt::Key_Left}, "ab\ncd", 2, 2},
+        {"Ctrl+Right goes to the next word",
+         "one two",
+         0,
+         0,
+         {Qt::Key_Right, Qt::ControlModifier},
+         "one two",
+         4,
+         4},
+        {"Ctrl+Shift+Right selects up to it",
+         "one two",
+         0,
+         0,
+         {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier},
+         "one two",
+         4,
+         0},
+        {"Ctrl+Backspace takes the word before",
+         "one two",
+         7,
+         7,
+         {Qt::Key_Backspace, Qt::ControlModifier},
+         "one ",
+         4,
+         4},
+        {"a typed key replaces the selection", "abc", 3, 0, {Qt::Key_X, Qt::NoModifier, "x"}, "x", 1, 1},
+        {"Left ends a selection at its start", "abcd", 3, 1, {Qt::Key_Left}, "abcd", 1, 1},
+        {"Return starts a new line", "ab", 1, 1, {Qt::Key_Return, Qt::NoModifier, "\r"}, "a\nb", 2, 2},
+        {"Tab types a tab", "ab", 1, 1, {Qt::Key_Tab, Qt::NoModifier, "\t"}, "a\tb", 2, 2},
+        {"End goes to the end of the line", "ab\ncd", 0, 0, {Qt::Key_End}, "ab\ncd", 2, 2},
+        {"Ctrl+End goes to the end of the text",
+         "ab\ncd",
+         0,
+         0,
+         {Qt::Key_End, Qt::ControlModifier},
+         "ab\ncd",
+         5,
+         5},
+        {"Right moves back in a right-to-left paragraph", arabic, 5, 5, {Qt::Key_Right}, arabic, 4, 4},
+    };
+    for (const auto& keyCase : cases) {
+        editor.setText(keyCase.text);
+        editor.select(keyCase.anchor, keyCase.cursor);
+        EXPECT_TRUE(press(keyCase.key)) << keyCase.what;
+        EXPECT_EQ(editor.text(), keyCase.expected) << keyCase.what;
+        EXPECT_EQ(editor.cursorPosition(), keyCase.expectedCursor) << keyCase.what;
+        EXPECT_EQ(std::minmax(editor.selectionStart(), editor.selectionEnd()),
+                  std::minmax(keyCase.expectedCursor, keyCase.expectedAnchor))
+            << keyCase.what;
+    }
+}
+
+TEST_F(BlockTextEditTest, pagesThroughLinesAViewAtATime) {
+    QString lines;
+    for (int line = 0; line < 100; ++line) {
+        lines += QStringLiteral("Line %1 of the text\n").arg(line, 2, 10, QLatin1Char('0'));
+    }
+    editor.setText(lines);
+    const int perPage = static_cast<int>(300 / editor.positionToRectangle(0).height());
+    const auto lineOfCursor = [&] { return editor.text().left(editor.cursorPosition()).count(u'\n'); };
+    press({Qt::Key_PageDown});
+    EXPECT_NEAR(lineOfCursor(), perPage, 1);
+    press({Qt::Key_PageDown});
+    EXPECT_NEAR(lineOfCursor(), 2 * perPage, 2);
+    press({Qt::Key_PageUp});
+    EXPECT_NEAR(lineOfCursor(), perPage, 2);
+}
+
+// Control-Return creates the text and Escape cancels: the sheet's shortcuts must see them.
+TEST_F(BlockTextEditTest, leavesTheSheetsKeysToTheSheet) {
+    editor.setText(QStringLiteral("ab"));
+    for (const Key& key :
+         {Key{Qt::Key_Return, Qt::ControlModifier, "\r"}, Key{Qt::Key_Escape, Qt::NoModifier, "\x1b"}}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key.key, key.modifiers, key.text);
+        override.ignore();
+        QCoreApplication::sendEvent(&editor, &override);
+        EXPECT_FALSE(override.isAccepted());
+        EXPECT_FALSE(press(key));
+    }
+    QKeyEvent undoKey(QEvent::ShortcutOverride, Qt::Key_Z, Qt::ControlModifier);
+    undoKey.ignore();
+    QCoreApplication::sendEvent(&editor, &undoKey);
+    EXPECT_TRUE(undoKey.isAccepted());
+    EXPECT_EQ(editor.text(), QStringLiteral("ab"));
+}
+
+TEST_F(BlockTextEditTest, undoesTypingAsOneStepAndAHugeDeletionWhole) {
+    type(QStringLiteral("abc"));
+    press({Qt::Key_Left});
+    type(QStringLiteral("x"));
+    EXPECT_EQ(editor.text(), QStringLiteral("abxc"));
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("abc"));
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QString());
+    EXPECT_FALSE(editor.canUndo());
+    press({Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("abc"));
+    EXPECT_EQ(editor.cursorPosition(), 3);
+
+    const QString huge = prose(1'000'000);
+    editor.setText(huge);
+    press({Qt::Key_A, Qt::ControlModifier});
+    press({Qt::Key_Backspace});
+    EXPECT_EQ(editor.length(), 0);
+    press({Qt::Key_Z, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), huge);
+    EXPECT_EQ(editor.selectionStart(), 0);
+    EXPECT_EQ(editor.selectionEnd(), huge.size());
+}
+
+TEST_F(BlockTextEditTest, pastesAndCopiesPlainTextWithLineBreaksAsNewlines) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc\u2029d"));
+    press({Qt::Key_V, Qt::ControlModifier});
+    EXPECT_EQ(editor.text(), QStringLiteral("a\nb\nc\nd"));
+    editor.select(2, 5);
+    press({Qt::Key_X, Qt::ControlModifier});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("b\nc"));
+    EXPECT_EQ(editor.text(), QStringLiteral("a\n\nd"));
+}
+
+TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) {
+    editor.setText(QStringLiteral("ab"));
+    editor.setCursorPosition(1);
+    QInputMethodEvent composing(QStringLiteral("ni"), {});
+    QCoreApplication::sendEvent(&editor, &composing);
+    EXPECT_TRUE(editor.inputMethodComposing());
+    EXPECT_EQ(editor.text(), QStringLiteral("ab"));
+
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("你"));
+    QCoreApplication::sendEvent(&editor, &committed);
+    EXPECT_FALSE(editor.inputMethodComposing());
+    EXPECT_EQ(editor.text(), QStringLiteral("a你b"));
+    EXPECT_EQ(editor.cursorPosition(), 2);
+    EXPECT_EQ(editor.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("a你b"));
+    EXPECT_EQ(editor.inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+}
+
+// What an assistive technology reads: an editable text with the editor's text, cursor and selection.
+TEST_F(BlockTextEditTest, readsAsAnEditableTextToAssistiveTechnologies) {
+    qmlRegisterType<BlockTextEdit>("Keystrel.TextsTest", 1, 0, "BlockTextEdit");
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Keystrel.TextsTest\n"
+        "BlockTextEdit { Accessible.role: Accessible.EditableText; Accessible.name: \"Content\" }",
+        QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* shown = qobject_cast<BlockTextEdit*>(made.get());
+    ASSERT_NE(shown, nullptr) << component.errorString().toStdString();
+    QAccessible::setActive(true);
+    shown->insert(0, QStringLiteral("one two"));
+    shown->select(4, 7);
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Content"));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 7);
+    EXPECT_EQ(text->cursorPosition(), 7);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    QAccessible::setActive(false);
+}
+
+// In a window: a double click selects a word, a third click its paragraph, and the selection goes when
+// another item takes the focus.
+TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
+    QQuickWindow window;
+    window.resize(600, 360);
+    BlockTextEdit shown(window.contentItem());
+    shown.setSize({600, 300});
+    QQuickItem other(window.contentItem());
+    other.setActiveFocusOnTab(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    shown.setText(QStringLiteral("first line\nsecond words here\nthird"));
+    const QPoint onSecond = shown.positionToRectangle(13).center().toPoint();
+
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(shown.selectedText(), QStringLiteral("second"));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, onSecond);
+    EXPECT_EQ(shown.selectedText(), QStringLiteral("second words here"));
+    EXPECT_TRUE(shown.hasActiveFocus());
+
+    other.forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shown.selectedText(), QString());
+}
+
+// In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it;
+// measuring the blocks above does not move what the view shows; and the view keeps to the end of the text
+// when it gets shorter.
+TEST_F(BlockTextEditTest, keepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
+    QQuickWindow window;
+    window.resize(600, 360);
+    BlockTextEdit shown(window.contentItem());
+    shown.setSize({600, 360});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    shown.forceActiveFocus();
+
+    QGuiApplication::clipboard()->setText(prose(1'000'000));
+    shown.paste();
+    QTest::qWait(20);
+    (void)window.grabWindow();
+
+    EXPECT_EQ(shown.length(), 1'000'000);
+    EXPECT_EQ(shown.cursorPosition(), 1'000'000);
+    EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1);
+    const QRectF cursor = shown.positionToRectangle(shown.cursorPosition());
+    EXPECT_GE(cursor.top(), 0);
+    EXPECT_LE(cursor.bottom(), shown.height());
+    EXPECT_EQ(shown.positionAt(cursor.center().x(), cursor.center().y()), shown.cursorPosition());
+
+    // The blocks above the view are measured while the window is idle; what the view shows stays put.
+    shown.setText(prose(1'000'000));
+    shown.setCursorPosition(600'000);
+    (void)window.grabWindow();
+    const int shownFirst = shown.positionAt(20, 10);
+    QTest::qWait(1500);
+    (void)window.grabWindow();
+    EXPECT_NEAR(shown.positionAt(20, 10), shownFirst, 100);
+    shown.setCursorPosition(shown.length());
+    (void)window.grabWindow();
+
+    const int lastLines = static_cast<int>(shown.text().lastIndexOf(u' ', shown.length() - 300));
+    shown.select(shown.length(), lastLines);
+    shown.remove(shown.selectionStart(), shown.selectionEnd());
+    (void)window.grabWindow();
+    EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1);
+}
+
+} // namespace
+} // namespace keystrel::testing
