@@ -7,9 +7,8 @@
 
 namespace keystrel {
 
-SymbolImage::SymbolImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SymbolImage::SymbolImage(QQuickItem* parent) : AtlasPaintedItem(parent) {
     setImplicitSize(16, 16);
-    setAntialiasing(true);
 }
 
 void SymbolImage::setName(const QString& name) {

@@ -8,10 +8,7 @@
 
 namespace keystrel {
 
-CoverBitmap::CoverBitmap(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    setFlag(ItemHasContents, true);
-}
+CoverBitmap::CoverBitmap(QQuickItem* parent) : AtlasPaintedItem(parent) {}
 
 void CoverBitmap::setUrl(const QUrl& url) {
     if (url_ == url) {
@@ -31,12 +28,12 @@ void CoverBitmap::setRadius(qreal radius) {
 }
 
 void CoverBitmap::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    AtlasPaintedItem::componentComplete();
     load();
 }
 
 void CoverBitmap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    AtlasPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (loaded_ != url_) {
         load();
     }

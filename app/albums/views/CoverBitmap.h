@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/ui/AtlasPaintedItem.h"
+
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +11,7 @@ namespace keystrel {
 // One picture of the cover cache, drawn to fill the item (cropped to its shape, never stretched) inside
 // rounded corners. The exact size is taken from the cache at once; else any size of the same picture in
 // memory stands in while the exact size loads. A load that ends after the address changed is dropped.
-class CoverBitmap : public QQuickPaintedItem {
+class CoverBitmap : public AtlasPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,5 +1,7 @@
 #include "CoverShadow.h"
 
+#include "app/ui/AtlasPaintedItem.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -85,9 +87,8 @@ QSGNode* CoverShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete node;
         node = new ShadowNode;
         const QRectF grown = spread(boundingRect(), blur_, 0);
-        node->texture.reset(window()->createTextureFromImage(
-            picture(grown.width() / grown.height(), strength_, blur_ / grown.height()),
-            QQuickWindow::CreateTextureOptions()));
+        node->texture.reset(AtlasPaintedItem::atlasTexture(
+            *window(), picture(grown.width() / grown.height(), strength_, blur_ / grown.height())));
         node->image = window()->createImageNode();
         node->image->setTexture(node->texture.get());
         node->image->setFiltering(QSGTexture::Linear);

@@ -2,6 +2,7 @@
 
 #include "CoverBitmap.h"
 #include "CoverShadow.h"
+#include "app/ui/AtlasPaintedItem.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -119,9 +120,9 @@ QSGNode* FlyingCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         const double aspect =
             flight.from.rect.height > 0 ? flight.from.rect.width / flight.from.rect.height : 1;
-        node->shadowTexture.reset(window()->createTextureFromImage(
-            CoverShadow::picture(aspect, 0.22, shadowBlur / (flight.from.rect.height + 2 * shadowBlur)),
-            QQuickWindow::CreateTextureOptions()));
+        node->shadowTexture.reset(AtlasPaintedItem::atlasTexture(
+            *window(),
+            CoverShadow::picture(aspect, 0.22, shadowBlur / (flight.from.rect.height + 2 * shadowBlur))));
         node->shadow = window()->createImageNode();
         node->shadow->setTexture(node->shadowTexture.get());
         node->shadow->setFiltering(QSGTexture::Linear);
@@ -137,8 +138,7 @@ QSGNode* FlyingCover::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             CoverBitmap::drawFilled(painter, flight.image, QRectF(QPointF(), QSizeF(size)),
                                     flight.from.radius * scale);
             painter.end();
-            node->coverTexture.reset(
-                window()->createTextureFromImage(rounded, QQuickWindow::CreateTextureOptions()));
+            node->coverTexture.reset(AtlasPaintedItem::atlasTexture(*window(), rounded));
             node->flatCover = window()->createImageNode();
             node->flatCover->setTexture(node->coverTexture.get());
             node->flatCover->setFiltering(QSGTexture::Linear);

@@ -19,6 +19,7 @@ Item {
     Component { id: emoji; EmojiIcon { emoji: "rocket"; size: "hero" } }
     Component { id: flag; FlagImage {} }
     Component { id: brand; AppBrand {} }
+    Component { id: symbol; SymbolImage { name: "square.stack.fill"; width: 32; height: 32 } }
 
     TestCase {
         name: "Surfaces"
@@ -144,6 +145,23 @@ Item {
             verify(unknown.isGlobe)
             const mark = createTemporaryObject(brand, root)
             compare(mark.Accessible.name, "Keystrel")
+        }
+
+        // The symbol's picture is painted once and kept in a texture: each change must paint it again.
+        function test_symbolPaintsAgainWhenItsColourOrSizeChanges() {
+            const icon = createTemporaryObject(symbol, root, { x: 300, y: 300, color: "red" })
+            const isInk = (x, y, ink) => {
+                const pixel = grabImage(root).pixel(300 + x, 300 + y)
+                return Math.abs(pixel.r - ink.r) < 0.1 && Math.abs(pixel.b - ink.b) < 0.1
+            }
+            waitForRendering(icon)
+            tryVerify(() => isInk(16, 16, Qt.color("red")))
+            icon.color = "blue"
+            tryVerify(() => isInk(16, 16, Qt.color("blue")))
+            verify(!isInk(32, 32, Qt.color("blue")))
+            icon.width = 64
+            icon.height = 64
+            tryVerify(() => isInk(32, 32, Qt.color("blue")))
         }
     }
 }
