@@ -79,6 +79,12 @@ TEST_F(ProfilePictureExport, TransparencyStaysAndImpossibleSizesGiveNothing) {
     ASSERT_TRUE(read.loadFromData(png, "PNG"));
     EXPECT_EQ(read.size(), QSize(400, 400));
     EXPECT_EQ(qAlpha(read.pixel(200, 200)), 0);
+    // An opaque photo, which always fills the square around the circle, is written without alpha.
+    const QImage opaque = photo.convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(
+        read.loadFromData(renderProfilePicturePNG(opaque, 400, PictureCrop::circleDiameter, 1, {}), "PNG"));
+    EXPECT_FALSE(read.hasAlphaChannel());
+    EXPECT_EQ(read.pixel(200, 200), render(1, {}).pixel(200, 200));
     EXPECT_TRUE(renderProfilePicturePNG(photo, 0, PictureCrop::circleDiameter, 1, {}).isEmpty());
     EXPECT_TRUE(renderProfilePicturePNG(photo, 400, 0, 1, {}).isEmpty());
 }

@@ -236,7 +236,13 @@ QImage renderProfilePicture(const QImage& photo, int pixels, double diameter, do
 
 QByteArray renderProfilePicturePNG(const QImage& photo, int pixels, double diameter, double zoom,
                                    CropOffset offset) {
-    const QImage square = renderProfilePicture(photo, pixels, diameter, zoom, offset);
+    QImage square = renderProfilePicture(photo, pixels, diameter, zoom, offset);
+    // An opaque photo that fills the square is written without an alpha channel: a quarter less to filter
+    // and compress.
+    if (!photo.hasAlphaChannel() && !square.isNull() && square.pixelColor(0, 0).alpha() == 255 &&
+        square.pixelColor(pixels - 1, pixels - 1).alpha() == 255) {
+        square.convertTo(QImage::Format_RGB888);
+    }
     QByteArray png;
     QBuffer buffer(&png);
     if (square.isNull() || !buffer.open(QIODevice::WriteOnly)) {
