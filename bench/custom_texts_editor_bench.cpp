@@ -4,6 +4,7 @@
 // the frame the key asked for. Keys alternate between typing a letter and taking it back, at the end of the
 // content, with the view following the cursor.
 #include "KeystrelQmlPlugins.h"
+#include "OffscreenQuickApplication.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/TextStyles.h"
 #include "texts_app/CustomTextsWorld.h"
@@ -125,20 +126,10 @@ private:
 };
 
 void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "custom_texts_editor_bench";
-    static char* argv[] = {name, nullptr};
-    static const auto* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        auto* application = new QGuiApplication(argc, argv);
+    bench::ensureOffscreenQuickApplication([] {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         Appearance::instance()->setReduceMotion(true);
-        TextStyles::loadFonts();
-        return application;
-    }();
-    (void)app;
+    });
 }
 
 // The main thread's time for one key and its frame, with the content `units` long in one paragraph or in

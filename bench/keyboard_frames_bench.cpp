@@ -5,6 +5,7 @@
 // the difference is what the glide costs. Those two are CPU time of the whole process, as their frames
 // wait for the animation timer.
 #include "KeystrelQmlPlugins.h"
+#include "OffscreenQuickApplication.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/TextStyles.h"
 
@@ -100,18 +101,7 @@ private:
 };
 
 void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "keyboard_frames_bench";
-    static char* argv[] = {name, nullptr};
-    static const auto* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        auto* application = new QGuiApplication(argc, argv);
-        TextStyles::loadFonts();
-        return application;
-    }();
-    Q_UNUSED(app);
+    bench::ensureOffscreenQuickApplication([] {});
 }
 
 // A keystroke's frame: the lit keys and, with the hands, the pose jump to the next character's.

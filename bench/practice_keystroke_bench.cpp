@@ -4,6 +4,7 @@
 // sector timing) takes it; then the window polishes, synchronises and renders the frame the keystroke
 // asked for. Motion is reduced, so that no glide or spring adds frames of its own between keystrokes.
 #include "KeystrelQmlPlugins.h"
+#include "OffscreenQuickApplication.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/views/field/TypingInputField.h"
 #include "app/ui/Appearance.h"
@@ -124,23 +125,11 @@ private:
     TypingInputField* field_ = nullptr;
 };
 
-// The application the views need, made once: offscreen, with the software scene graph drawing a frame as
-// soon as it is asked for.
 void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "practice_keystroke_bench";
-    static char* argv[] = {name, nullptr};
-    static const auto* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-        auto* application = new QGuiApplication(argc, argv);
+    bench::ensureOffscreenQuickApplication([] {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         Appearance::instance()->setReduceMotion(true);
-        TextStyles::loadFonts();
-        return application;
-    }();
-    Q_UNUSED(app);
+    });
 }
 
 void practiceKeystroke(benchmark::State& state) {
