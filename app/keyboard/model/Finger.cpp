@@ -47,7 +47,7 @@ HandDigit digitOf(Finger finger) {
     return HandDigit::index;
 }
 
-std::string spokenName(Finger finger, const KeyboardTranslator& translate) {
+std::string spokenName(Finger finger, const TextTranslator& translate) {
     switch (finger) {
     case Finger::leftPinky:
         return translate("KeyboardGuide", "left little finger");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/keyboard/model/KeyboardTranslator.h"
+#include "core/TextTranslator.h"
 
 #include <array>
 #include <cstdint>
@@ -40,8 +40,7 @@ enum class ShiftSide { none, left, right };
 [[nodiscard]] HandSide handOf(Finger finger);
 [[nodiscard]] HandDigit digitOf(Finger finger);
 // The finger's name as a screen reader speaks it, in the interface language.
-[[nodiscard]] std::string spokenName(Finger finger,
-                                     const KeyboardTranslator& translate = untranslatedKeyboardText);
+[[nodiscard]] std::string spokenName(Finger finger, const TextTranslator& translate = englishText);
 
 [[nodiscard]] inline constexpr std::size_t indexOf(Finger finger) {
     return static_cast<std::size_t>(finger);

@@ -56,7 +56,7 @@ std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry, con
 }
 
 std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide,
-                                               const KeyboardTranslator& translate) {
+                                               const TextTranslator& translate) {
     if (guide.isCorrecting) {
         return {translate("KeyboardGuide", "Delete the mistake")};
     }

@@ -3,7 +3,7 @@
 #include "app/keyboard/model/KeyGuide.h"
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
-#include "app/keyboard/model/KeyboardTranslator.h"
+#include "core/TextTranslator.h"
 
 #include <string>
 #include <vector>
@@ -27,8 +27,8 @@ inline constexpr double legendSizeFactor = 0.26;
 
 // The parts of a spoken guide: the legend as the key shows it, then the finger and the Shift side in the
 // interface language.
-[[nodiscard]] std::vector<std::string>
-guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide,
-                      const KeyboardTranslator& translate = untranslatedKeyboardText);
+[[nodiscard]] std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout,
+                                                             const KeyGuide& guide,
+                                                             const TextTranslator& translate = englishText);
 
 } // namespace keystrel

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/practice/model/PracticeOptions.h"
-#include "app/practice/model/TextTranslator.h"
 #include "app/practice/model/TypingTextStyle.h"
 #include "core/SessionResult.h"
+#include "core/TextTranslator.h"
 #include "data/records/TypingText.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/practice/model/TextTranslator.h"
+#include "core/TextTranslator.h"
 
 #include <cstdint>
 #include <string>

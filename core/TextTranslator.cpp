@@ -1,4 +1,4 @@
-#include "app/practice/model/TextTranslator.h"
+#include "core/TextTranslator.h"
 
 namespace keystrel {
 
