@@ -20,12 +20,12 @@ Item {
 
     Accessible.name: label !== "" ? label : placeholder
 
-    Rectangle {
+    TextAreaChrome {
         anchors.fill: parent
-        radius: 6
-        color: ColorTokens.panelFill
-        border.width: root.hasError ? 1.5 : 1
-        border.color: root.hasError ? ColorTokens.danger : ColorTokens.cardStroke
+        placeholder: root.placeholder
+        showsPlaceholder: editor.length === 0 && !editor.inputMethodComposing
+        isRightToLeft: root.isRightToLeft
+        hasError: root.hasError
     }
 
     BlockTextEdit {
@@ -74,21 +74,5 @@ Item {
     Connections {
         target: editor
         function onContentYChanged() { scrolling.restart() }
-    }
-
-    Text {
-        objectName: "placeholder"
-        visible: editor.length === 0 && !editor.inputMethodComposing
-        text: root.placeholder
-        font: TextStyles.systemFont(15)
-        color: ColorTokens.tertiaryLabel
-        textFormat: Text.PlainText
-        anchors.top: parent.top
-        anchors.left: root.isRightToLeft ? undefined : parent.left
-        anchors.right: root.isRightToLeft ? parent.right : undefined
-        anchors.topMargin: 7
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        Accessible.ignored: true
     }
 }

@@ -18,12 +18,12 @@ Item {
 
     Accessible.name: label !== "" ? label : placeholder
 
-    Rectangle {
+    TextAreaChrome {
         anchors.fill: parent
-        radius: 6
-        color: ColorTokens.panelFill
-        border.width: root.hasError ? 1.5 : 1
-        border.color: root.hasError ? ColorTokens.danger : ColorTokens.cardStroke
+        placeholder: root.placeholder
+        showsPlaceholder: editor.text.length === 0
+        isRightToLeft: root.isRightToLeft
+        hasError: root.hasError
     }
 
     QQC.ScrollView {
@@ -48,21 +48,5 @@ Item {
             background: null
             Accessible.name: root.label !== "" ? root.label : root.placeholder
         }
-    }
-
-    Text {
-        objectName: "placeholder"
-        visible: editor.text.length === 0
-        text: root.placeholder
-        font: TextStyles.systemFont(15)
-        color: ColorTokens.tertiaryLabel
-        textFormat: Text.PlainText
-        anchors.top: parent.top
-        anchors.left: root.isRightToLeft ? undefined : parent.left
-        anchors.right: root.isRightToLeft ? parent.right : undefined
-        anchors.topMargin: 7
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        Accessible.ignored: true
     }
 }
