@@ -11,6 +11,9 @@ namespace keystrel {
 // texture atlas when it is small enough. Pictures in one atlas draw in one batch: a page of a few dozen
 // symbols costs one draw instead of one each, and on a software rasteriser each texture a frame switches
 // to costs more than the pixels drawn with it.
+// Items of one window that name the same picture (`pictureKey`) share one texture, painted once: a grid
+// of cards with the same star or the same cover paints and uploads it once, not once per card, and keeps
+// the atlas from filling up with copies.
 // The picture is painted again after `update()`, a resize (which Qt Quick counts as a content change) or
 // a change of the display's pixel ratio.
 class AtlasPaintedItem : public QQuickItem {
@@ -27,6 +30,11 @@ public:
     [[nodiscard]] static QSGTexture* atlasTexture(QQuickWindow& window, const QImage& picture);
 
 protected:
+    // What `paint` draws now, the same for every item that draws the same pixels at the same size; the
+    // size and the pixel ratio are added to it. Empty (the default) gives the item a picture of its own.
+    // Called on the render thread while the main thread waits, like `updatePaintNode`.
+    [[nodiscard]] virtual QString pictureKey() const { return {}; }
+
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 };

@@ -47,6 +47,10 @@ QByteArray SymbolImage::tinted(const QString& name, const QColor& color) {
     return svg;
 }
 
+QString SymbolImage::pictureKey() const {
+    return QStringLiteral("symbol:%1:%2").arg(m_name, m_color.name(QColor::HexArgb));
+}
+
 void SymbolImage::paint(QPainter* painter) {
     const QByteArray svg = tinted(m_name, m_color);
     if (svg.isEmpty()) {

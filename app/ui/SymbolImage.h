@@ -34,6 +34,9 @@ signals:
     void nameChanged();
     void colorChanged();
 
+protected:
+    [[nodiscard]] QString pictureKey() const override;
+
 private:
     QString m_name;
     QColor m_color = Qt::black;

@@ -95,6 +95,11 @@ void CoverBitmap::drawFilled(QPainter& painter, const QImage& image, const QRect
     painter.drawImage(target, image, crop);
 }
 
+QString CoverBitmap::pictureKey() const {
+    // Copies of one cached picture share its key; a null picture paints nothing.
+    return QStringLiteral("cover:%1:%2").arg(image_.cacheKey()).arg(radius_);
+}
+
 void CoverBitmap::paint(QPainter* painter) {
     drawFilled(*painter, image_, boundingRect(), radius_);
 }

@@ -42,6 +42,7 @@ signals:
     void revealed();
 
 protected:
+    [[nodiscard]] QString pictureKey() const override;
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
