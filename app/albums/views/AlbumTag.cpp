@@ -3,11 +3,12 @@
 #include "app/ui/SymbolImage.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace keystrel {
 
@@ -17,6 +18,31 @@ namespace {
 constexpr double sidePadding = 7;
 constexpr double topPadding = 2;
 constexpr double symbolSpacing = 4;
+
+// The label on one line as Qt Quick's Text lays it out, with the fonts that stand in for scripts the font
+// lacks (which make an Arabic line taller than the font's own).
+std::unique_ptr<QTextLayout> labelLayout(const QString& text, const QFont& font) {
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        line.setPosition(QPointF());
+    }
+    layout->endLayout();
+    return layout;
+}
+
+QSizeF labelSize(const QTextLayout& layout) {
+    if (layout.lineCount() == 0) {
+        return {};
+    }
+    const QTextLine line = layout.lineAt(0);
+    return {std::ceil(line.naturalTextWidth()), std::ceil(line.height())};
+}
 
 } // namespace
 
@@ -64,12 +90,10 @@ double AlbumTag::symbolSide() const {
 }
 
 void AlbumTag::changed() {
-    const QFontMetricsF metrics(font_);
+    const QSizeF label = labelSize(*labelLayout(text_, font_));
     const double symbol = symbolSide();
-    const double content =
-        std::ceil(metrics.horizontalAdvance(text_)) + (symbol > 0 ? symbol + symbolSpacing : 0);
-    setImplicitSize(content + 2 * sidePadding,
-                    std::max(std::ceil(metrics.height()), symbol) + 2 * topPadding);
+    const double content = label.width() + (symbol > 0 ? symbol + symbolSpacing : 0);
+    setImplicitSize(content + 2 * sidePadding, std::max(label.height(), symbol) + 2 * topPadding);
     emit appearanceChanged();
     update();
 }
@@ -88,9 +112,10 @@ void AlbumTag::paint(QPainter* painter) {
     painter->setBrush(fill);
     painter->drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
 
-    const QFontMetricsF metrics(font_);
+    const auto layout = labelLayout(text_, font_);
+    const QSizeF labelBox = labelSize(*layout);
     const double symbol = symbolSide();
-    const double label = std::ceil(metrics.horizontalAdvance(text_));
+    const double label = labelBox.width();
     const double content = label + (symbol > 0 ? symbol + symbolSpacing : 0);
     double x = (bounds.width() - content) / 2;
     if (symbol > 0) {
@@ -104,10 +129,8 @@ void AlbumTag::paint(QPainter* painter) {
             x += symbol + symbolSpacing;
         }
     }
-    painter->setFont(font_);
     painter->setPen(tint_);
-    const double lineHeight = std::ceil(metrics.height());
-    painter->drawText(QPointF(x, (bounds.height() - lineHeight) / 2 + metrics.ascent()), text_);
+    layout->draw(painter, QPointF(x, (bounds.height() - labelBox.height()) / 2));
 }
 
 } // namespace keystrel

@@ -15,6 +15,8 @@ Item {
     Component { id: statsCard; AlbumStatsCard { width: 340 } }
     Component { id: progressBar; AlbumProgressBar { width: 200 } }
     Component { id: albumsView; AlbumsView { anchors.fill: parent } }
+    Component { id: kitTag; Tag {} }
+    Component { id: cardTag; AlbumTag { font: TextStyles.captionStrong() } }
 
     function rowData(fields) {
         const row = { key: "1", stepID: "", number: 1, numberText: "01", title: "Text 1", state: "open",
@@ -79,6 +81,23 @@ Item {
                 hasFigures: true } })
             compare(root.figures(played), ["65", "70", "97.3%", "3", "321", "1"])
             verify(!findChild(played, "footnote").visible)
+        }
+
+        // A card's tag is one picture but takes the room of the kit's tag, so the cards keep their layout.
+        function test_cardTagTakesTheRoomOfTheKitTag_data() {
+            return [
+                { tag: "label", text: "Free", systemImage: "" },
+                { tag: "symbol", text: "Challenging", systemImage: "flame.fill" },
+                { tag: "arabic", text: "صعب", systemImage: "leaf.fill" }
+            ]
+        }
+
+        function test_cardTagTakesTheRoomOfTheKitTag(data) {
+            const fields = { text: data.text, systemImage: data.systemImage, tint: "teal" }
+            const kit = createTemporaryObject(kitTag, root, fields)
+            const card = createTemporaryObject(cardTag, root, fields)
+            fuzzyCompare(card.implicitWidth, kit.implicitWidth, 1)
+            fuzzyCompare(card.implicitHeight, kit.implicitHeight, 1)
         }
 
         function test_progressFillKeepsARoundCapAndNeverOverflows() {

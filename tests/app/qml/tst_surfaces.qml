@@ -163,5 +163,27 @@ Item {
             icon.height = 64
             tryVerify(() => isInk(32, 32, Qt.color("blue")))
         }
+
+        // Symbols that draw the same picture share one texture: a change to one must leave the others as
+        // they were, and the last one left must keep drawing.
+        function test_symbolsOfOnePictureChangeAndGoOneByOne() {
+            const isInk = (x, y, ink) => {
+                const pixel = grabImage(root).pixel(x, y)
+                return Math.abs(pixel.r - ink.r) < 0.1 && Math.abs(pixel.b - ink.b) < 0.1
+            }
+            const first = createTemporaryObject(symbol, root, { x: 100, y: 400, color: "red" })
+            const second = createTemporaryObject(symbol, root, { x: 200, y: 400, color: "red" })
+            tryVerify(() => isInk(116, 416, Qt.color("red")) && isInk(216, 416, Qt.color("red")))
+            second.color = "blue"
+            tryVerify(() => isInk(216, 416, Qt.color("blue")))
+            verify(isInk(116, 416, Qt.color("red")))
+            second.color = "red"
+            first.destroy()
+            tryVerify(() => !isInk(116, 416, Qt.color("red")))
+            waitForRendering(root)
+            verify(isInk(216, 416, Qt.color("red")))
+            const third = createTemporaryObject(symbol, root, { x: 300, y: 400, color: "red" })
+            tryVerify(() => isInk(316, 416, Qt.color("red")))
+        }
     }
 }
