@@ -17,6 +17,7 @@ Item {
     Accessible.ignored: true
 
     Rectangle {
+        id: placeholder
         objectName: "placeholder"
         anchors.fill: parent
         radius: root.radius
@@ -41,6 +42,7 @@ Item {
         anchors.fill: parent
         url: root.url
         radius: root.radius
+        borderColor: ColorTokens.cardStroke
         visible: hasImage
         onRevealed: {
             if (Appearance.motionReduced)
@@ -59,8 +61,10 @@ Item {
         }
     }
 
+    // The placeholder's edge; the picture draws its own.
     Rectangle {
         anchors.fill: parent
+        visible: placeholder.visible
         radius: root.radius
         color: "transparent"
         border.width: 1

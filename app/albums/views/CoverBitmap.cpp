@@ -4,7 +4,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace keystrel {
 
@@ -23,6 +25,14 @@ void CoverBitmap::setRadius(qreal radius) {
     if (radius_ != radius) {
         radius_ = radius;
         emit radiusChanged();
+        update();
+    }
+}
+
+void CoverBitmap::setBorderColor(const QColor& color) {
+    if (borderColor_ != color) {
+        borderColor_ = color;
+        emit borderColorChanged();
         update();
     }
 }
@@ -97,11 +107,24 @@ void CoverBitmap::drawFilled(QPainter& painter, const QImage& image, const QRect
 
 QString CoverBitmap::pictureKey() const {
     // Copies of one cached picture share its key; a null picture paints nothing.
-    return QStringLiteral("cover:%1:%2").arg(image_.cacheKey()).arg(radius_);
+    return QStringLiteral("cover:%1:%2:%3")
+        .arg(image_.cacheKey())
+        .arg(radius_)
+        .arg(borderColor_.name(QColor::HexArgb));
 }
 
 void CoverBitmap::paint(QPainter* painter) {
     drawFilled(*painter, image_, boundingRect(), radius_);
+    if (image_.isNull() || borderColor_.alpha() == 0) {
+        return;
+    }
+    // As Qt Quick draws a one-point border: inside the item's edge, following its corners. Drawn into the
+    // picture rather than by a rectangle above it, so the covers of a grid stay one batch.
+    painter->setClipping(false);
+    painter->setPen(QPen(borderColor_, 1));
+    painter->setBrush(Qt::NoBrush);
+    const double inner = std::max(0.0, radius_ - 0.5);
+    painter->drawRoundedRect(boundingRect().adjusted(0.5, 0.5, -0.5, -0.5), inner, inner);
 }
 
 } // namespace keystrel

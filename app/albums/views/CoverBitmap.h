@@ -2,6 +2,7 @@
 
 #include "app/ui/AtlasPaintedItem.h"
 
+#include <QColor>
 #include <QImage>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -9,14 +10,16 @@
 namespace keystrel {
 
 // One picture of the cover cache, drawn to fill the item (cropped to its shape, never stretched) inside
-// rounded corners. The exact size is taken from the cache at once; else any size of the same picture in
-// memory stands in while the exact size loads. A load that ends after the address changed is dropped.
+// rounded corners, with a hairline edge of `borderColor` inside them when it is not transparent. The exact
+// size is taken from the cache at once; else any size of the same picture in memory stands in while the exact
+// size loads. A load that ends after the address changed is dropped.
 class CoverBitmap : public AtlasPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
 
 public:
@@ -26,6 +29,8 @@ public:
     void setUrl(const QUrl& url);
     [[nodiscard]] qreal radius() const noexcept { return radius_; }
     void setRadius(qreal radius);
+    [[nodiscard]] QColor borderColor() const { return borderColor_; }
+    void setBorderColor(const QColor& color);
     [[nodiscard]] bool hasImage() const noexcept { return !image_.isNull(); }
     [[nodiscard]] const QImage& image() const noexcept { return image_; }
 
@@ -37,6 +42,7 @@ public:
 signals:
     void urlChanged();
     void radiusChanged();
+    void borderColorChanged();
     void imageChanged();
     // The picture arrived over the placeholder, rather than replacing another size of itself.
     void revealed();
@@ -52,6 +58,7 @@ private:
 
     QUrl url_;
     qreal radius_ = 0;
+    QColor borderColor_ = Qt::transparent;
     QImage image_;
     // The address loaded for; a size change alone does not load again.
     QUrl loaded_;
