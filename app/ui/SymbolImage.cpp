@@ -51,15 +51,18 @@ QString SymbolImage::pictureKey() const {
     return QStringLiteral("symbol:%1:%2").arg(m_name, m_color.name(QColor::HexArgb));
 }
 
-void SymbolImage::paint(QPainter* painter) {
-    const QByteArray svg = tinted(m_name, m_color);
+void SymbolImage::draw(QPainter& painter, const QString& name, const QColor& color, const QRectF& box) {
+    const QByteArray svg = tinted(name, color);
     if (svg.isEmpty()) {
         return;
     }
     QSvgRenderer renderer(svg);
-    const QSizeF side = QSizeF(renderer.defaultSize()).scaled(size(), Qt::KeepAspectRatio);
-    renderer.render(painter,
-                    QRectF(QPointF((width() - side.width()) / 2, (height() - side.height()) / 2), side));
+    const QSizeF side = QSizeF(renderer.defaultSize()).scaled(box.size(), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(box.center() - QPointF(side.width() / 2, side.height() / 2), side));
+}
+
+void SymbolImage::paint(QPainter* painter) {
+    draw(*painter, m_name, m_color, boundingRect());
 }
 
 } // namespace keystrel

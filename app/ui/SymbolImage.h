@@ -29,6 +29,8 @@ public:
 
     // The symbol's SVG text with its ink set to `color`; empty for an unknown symbol.
     [[nodiscard]] static QByteArray tinted(const QString& name, const QColor& color);
+    // Draws the symbol in `color`, as large as fits in `box` and centred in it; nothing for an unknown one.
+    static void draw(QPainter& painter, const QString& name, const QColor& color, const QRectF& box);
 
 signals:
     void nameChanged();

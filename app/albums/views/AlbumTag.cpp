@@ -4,7 +4,6 @@
 
 #include <QFontInfo>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -120,11 +119,8 @@ void AlbumTag::paint(QPainter* painter) {
     double x = (bounds.width() - content) / 2;
     if (symbol > 0) {
         const double symbolX = mirrored_ ? x + label + symbolSpacing : x;
-        QSvgRenderer renderer(SymbolImage::tinted(systemImage_, tint_));
-        const QSizeF side =
-            QSizeF(renderer.defaultSize()).scaled(QSizeF(symbol, symbol), Qt::KeepAspectRatio);
-        renderer.render(painter, QRectF(symbolX + (symbol - side.width()) / 2,
-                                        (bounds.height() - side.height()) / 2, side.width(), side.height()));
+        SymbolImage::draw(*painter, systemImage_, tint_,
+                          QRectF(symbolX, (bounds.height() - symbol) / 2, symbol, symbol));
         if (!mirrored_) {
             x += symbol + symbolSpacing;
         }
