@@ -530,7 +530,8 @@ void BlockTextEdit::stopMouseSelection() {
     }
 }
 
-// While the button is held above or below the view: the farther out, the larger the step.
+// While the button is held above or below the view: the farther out, the larger the step (a fifth of the
+// distance every 30 ms, at most half the view).
 void BlockTextEdit::scrollWhileSelecting() {
     const qreal y = mousePoint_.y();
     const qreal distance = y < 0 ? -y : y - height();
@@ -538,7 +539,7 @@ void BlockTextEdit::scrollWhileSelecting() {
         selectionScroll_.stop();
         return;
     }
-    const qreal step = std::min(std::max<qreal>(2, distance / 3), viewHeight() / 2);
+    const qreal step = std::min(std::max<qreal>(2, distance / 5), viewHeight() / 2);
     setContentY(contentY_ + (y < 0 ? -step : step));
     selectToPoint(mousePoint_);
 }

@@ -72,6 +72,12 @@ Item {
         active: hovered || pressed || scrolling.running
     }
 
+    // The window's palette gives every colour group the same text colour, so an item that cannot act is
+    // dimmed here.
+    component EditItem: QQC.MenuItem {
+        opacity: enabled ? 1 : 0.4
+    }
+
     QQC.Menu {
         id: editMenu
         objectName: "editMenu"
@@ -94,45 +100,45 @@ Item {
 
         onClosed: editor.forceActiveFocus(Qt.PopupFocusReason)
 
-        QQC.MenuItem {
+        EditItem {
             objectName: "undoItem"
             text: qsTr("Undo")
             enabled: editor.canUndo
             onTriggered: editor.undo()
         }
-        QQC.MenuItem {
+        EditItem {
             objectName: "redoItem"
             text: qsTr("Redo")
             enabled: editor.canRedo
             onTriggered: editor.redo()
         }
         QQC.MenuSeparator {}
-        QQC.MenuItem {
+        EditItem {
             objectName: "cutItem"
             text: qsTr("Cut")
             enabled: editMenu.hasSelection
             onTriggered: editor.cut()
         }
-        QQC.MenuItem {
+        EditItem {
             objectName: "copyItem"
             text: qsTr("Copy")
             enabled: editMenu.hasSelection
             onTriggered: editor.copy()
         }
-        QQC.MenuItem {
+        EditItem {
             objectName: "pasteItem"
             text: qsTr("Paste")
             enabled: editor.canPaste
             onTriggered: editor.paste()
         }
-        QQC.MenuItem {
+        EditItem {
             objectName: "deleteItem"
             text: qsTr("Delete")
             enabled: editMenu.hasSelection
             onTriggered: editor.remove(editor.selectionStart, editor.selectionEnd)
         }
         QQC.MenuSeparator {}
-        QQC.MenuItem {
+        EditItem {
             objectName: "selectAllItem"
             text: qsTr("Select All")
             enabled: editor.length > 0 && (editor.selectionStart > 0 || editor.selectionEnd < editor.length)
