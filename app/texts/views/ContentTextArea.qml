@@ -72,9 +72,11 @@ Item {
         active: hovered || pressed || scrolling.running
     }
 
+    // The menu sits in the window's overlay, outside the mirrored content, so its items mirror themselves.
     // The window's palette gives every colour group the same text colour, so an item that cannot act is
     // dimmed here.
     component EditItem: QQC.MenuItem {
+        LayoutMirroring.enabled: editMenu.isMirrored
         opacity: enabled ? 1 : 0.4
     }
 
@@ -83,10 +85,12 @@ Item {
         objectName: "editMenu"
 
         readonly property bool hasSelection: editor.selectionStart !== editor.selectionEnd
+        readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
 
-        // Opened from the keyboard, the first item that can act is highlighted.
+        // It opens towards the side the interface reads to; opened from the keyboard, the first item that
+        // can act is highlighted.
         function show(position, byKeyboard) {
-            popup(editor, position.x, position.y)
+            popup(editor, isMirrored ? position.x - width : position.x, position.y)
             if (!byKeyboard)
                 return
             for (let index = 0; index < count; ++index) {
