@@ -169,7 +169,6 @@ private:
     [[nodiscard]] bool isRightToLeftAt(int position) const;
     [[nodiscard]] std::pair<int, int> wordAround(int position) const;
     [[nodiscard]] std::pair<int, int> paragraphAround(int position) const;
-    [[nodiscard]] bool requestsContextMenu(const QKeyEvent* event) const;
 
     // Mouse selection.
     void startMouseSelection(int start, int end, SelectionUnit unit);

@@ -100,6 +100,13 @@ QString typedText(const QKeyEvent* event) {
     return text;
 }
 
+// The Menu key and Shift+F10 ask for the context menu.
+bool requestsContextMenu(const QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 } // namespace
 
 // Keys this editor answers are kept from the window's shortcuts; Control-Return and Escape are not.
@@ -126,12 +133,6 @@ bool BlockTextEdit::handlesKey(const QKeyEvent* event) const {
         }
     }
     return !typedText(event).isEmpty();
-}
-
-bool BlockTextEdit::requestsContextMenu(const QKeyEvent* event) const {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
-           (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
 void BlockTextEdit::keyPressEvent(QKeyEvent* event) {
