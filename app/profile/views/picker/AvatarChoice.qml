@@ -88,6 +88,7 @@ T.AbstractButton {
         }
 
         RoleText {
+            objectName: "name"
             width: parent.width
             role: "caption"
             tint: choice.isLocked ? ColorTokens.secondaryLabel : ColorTokens.label
