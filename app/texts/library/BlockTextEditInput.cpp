@@ -541,8 +541,13 @@ void BlockTextEdit::scrollWhileSelecting() {
         return;
     }
     const qreal step = std::min(std::max<qreal>(2, distance / 5), viewHeight() / 2);
+    const qreal before = contentY_;
     setContentY(contentY_ + (y < 0 ? -step : step));
     selectToPoint(mousePoint_);
+    // At the top or the end of the text there is nothing more to scroll; a move of the mouse starts again.
+    if (contentY_ == before) {
+        selectionScroll_.stop();
+    }
 }
 
 void BlockTextEdit::wheelEvent(QWheelEvent* event) {
