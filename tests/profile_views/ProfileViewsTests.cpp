@@ -8,6 +8,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace keystrel::testing {
 namespace {
@@ -91,6 +92,26 @@ protected:
     OffscreenViews views{QStringLiteral("Profile"), QSize(1000, 860), [this] { ProfileTest::settle(); }};
     QQuickWindow& window = views.window;
 };
+
+// A name of two words that needs both lines shows whole, in the interface language.
+TEST_F(ProfileViews, ThePickersNamesTakeTwoLinesBeforeTheyAreCut) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/profile_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    auto* sheet = make("AvatarPickerSheet.qml",
+                       {{"model", QVariant::fromValue(customization.get())},
+                        {"achievements", QVariant::fromValue(achievements.get())},
+                        {"wearer", wearer()},
+                        {"tier", QStringLiteral("earned")}},
+                       640);
+    ASSERT_TRUE(sheet);
+    auto* name = child(child(sheet, "choice_week-on-fire"), "name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Woche in Flammen"));
+    EXPECT_EQ(name->property("lineCount").toInt(), 2);
+    EXPECT_FALSE(name->property("truncated").toBool());
+    QCoreApplication::removeTranslator(&german);
+}
 
 TEST_F(ProfileViews, TheGateCardShowsUntilTheTenthSessionAndAnEarnedTileIsWorn) {
     setStats(9);

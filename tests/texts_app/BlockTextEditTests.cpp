@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,25 @@ protected:
         event.ignore();
         QCoreApplication::sendEvent(&editor, &event);
         return event.isAccepted();
+    }
+
+    // Sent to the item itself, so that the button can stay held without a window's timing in the way.
+    void mouse(QEvent::Type type, QPointF point, Qt::MouseButton button = Qt::LeftButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&editor, &event);
+    }
+
+    void doubleClick(QPointF point) {
+        mouse(QEvent::MouseButtonPress, point);
+        mouse(QEvent::MouseButtonRelease, point);
+        mouse(QEvent::MouseButtonPress, point);
+        mouse(QEvent::MouseButtonDblClick, point);
+    }
+
+    [[nodiscard]] QPointF pointAt(int position) const {
+        return editor.positionToRectangle(position).center();
     }
 
     void type(const QString& text) {
@@ -256,6 +276,119 @@ TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
 
     other.forceActiveFocus(Qt::TabFocusReason);
     EXPECT_EQ(shown.selectedText(), QString());
+}
+
+// A drag after a double click grows the selection by whole words, after a triple click by paragraphs, and
+// the word or paragraph clicked first stays selected when the drag turns back past it.
+TEST_F(BlockTextEditTest, dragsAfterADoubleOrTripleClickByWordsOrParagraphs) {
+    const QString text = QStringLiteral("first line\nsecond words here\nthird part");
+    editor.setText(text);
+    const auto at = [&](const char* word, int into = 2) { return pointAt(text.indexOf(word) + into); };
+
+    doubleClick(at("words"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("words"));
+    mouse(QEvent::MouseMove, at("here"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("words here"));
+    mouse(QEvent::MouseMove, at("second"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("second words"));
+    mouse(QEvent::MouseMove, at("line"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("line\nsecond words"));
+    EXPECT_EQ(editor.cursorPosition(), text.indexOf("line"));
+    mouse(QEvent::MouseButtonRelease, at("line"));
+
+    doubleClick(at("here"));
+    mouse(QEvent::MouseButtonRelease, at("here"));
+    mouse(QEvent::MouseButtonPress, at("here"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("second words here"));
+    mouse(QEvent::MouseMove, at("third"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("second words here\nthird part"));
+    mouse(QEvent::MouseMove, at("first"));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("first line\nsecond words here"));
+    mouse(QEvent::MouseButtonRelease, at("first"));
+
+    // A single click starts over by characters.
+    mouse(QEvent::MouseButtonPress, at("here", 1));
+    mouse(QEvent::MouseMove, at("here", 3));
+    mouse(QEvent::MouseButtonRelease, at("here", 3));
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("er"));
+}
+
+// The button held below or above the view scrolls it, and the selection with it, while the mouse stands
+// still; the farther out, the larger each step. Letting go or coming back inside stops it.
+TEST_F(BlockTextEditTest, scrollsWhileADragSelectionIsHeldOutsideTheView) {
+    QString lines;
+    for (int line = 0; line < 200; ++line) {
+        lines += QStringLiteral("Line %1 of the text\n").arg(line, 3, 10, QLatin1Char('0'));
+    }
+    editor.setText(lines);
+    mouse(QEvent::MouseButtonPress, pointAt(3));
+    const auto firstStep = [&](qreal y) {
+        QSignalSpy scrolled(&editor, &BlockTextEdit::contentYChanged);
+        const qreal before = editor.contentY();
+        mouse(QEvent::MouseMove, {40, y});
+        EXPECT_TRUE(scrolled.wait(1000)) << y;
+        return std::abs(editor.contentY() - before);
+    };
+    const qreal near = firstStep(editor.height() + 15);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.contentY() > 3 * near; }, 2000));
+    const int reached = editor.selectionEnd();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.selectionEnd() > reached; }, 2000));
+    EXPECT_EQ(editor.selectionStart(), 3);
+    const qreal far = firstStep(editor.height() + 150);
+    EXPECT_GT(far, 3 * near);
+
+    const qreal down = editor.contentY();
+    firstStep(-60);
+    EXPECT_LT(editor.contentY(), down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.selectionEnd() < reached; }, 2000));
+
+    mouse(QEvent::MouseMove, {40, 100});
+    const qreal inside = editor.contentY();
+    QTest::qWait(100);
+    EXPECT_EQ(editor.contentY(), inside);
+    mouse(QEvent::MouseMove, {40, editor.height() + 100});
+    mouse(QEvent::MouseButtonRelease, {40, editor.height() + 100});
+    const qreal released = editor.contentY();
+    QTest::qWait(100);
+    EXPECT_EQ(editor.contentY(), released);
+}
+
+// A right click beside the selection moves the cursor there, one on it keeps it; the Menu key and Shift+F10
+// ask for the menu at the cursor, before any shortcut of the window. Paste is offered while the clipboard
+// holds text.
+TEST_F(BlockTextEditTest, asksForItsContextMenuByMouseAndKeyboard) {
+    editor.setText(QStringLiteral("one two three"));
+    editor.select(4, 7);
+    QSignalSpy asked(&editor, &BlockTextEdit::contextMenuRequested);
+    mouse(QEvent::MouseButtonPress, pointAt(5), Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, pointAt(5), Qt::RightButton);
+    EXPECT_EQ(editor.selectedText(), QStringLiteral("two"));
+    mouse(QEvent::MouseButtonPress, pointAt(10), Qt::RightButton);
+    EXPECT_EQ(editor.selectedText(), QString());
+    EXPECT_EQ(editor.cursorPosition(), 10);
+    ASSERT_EQ(asked.count(), 2);
+    EXPECT_EQ(asked[1][0].toPointF(), pointAt(10));
+    EXPECT_FALSE(asked[1][1].toBool());
+
+    for (const Key& key : {Key{Qt::Key_Menu}, Key{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key.key, key.modifiers);
+        override.ignore();
+        QCoreApplication::sendEvent(&editor, &override);
+        EXPECT_TRUE(override.isAccepted());
+        EXPECT_TRUE(press(key));
+    }
+    ASSERT_EQ(asked.count(), 4);
+    const QRectF cursor = editor.positionToRectangle(10);
+    EXPECT_EQ(asked[3][0].toPointF(), QPointF(cursor.left(), cursor.bottom()));
+    EXPECT_TRUE(asked[3][1].toBool());
+    EXPECT_FALSE(press({Qt::Key_F10}));
+
+    QSignalSpy pasteChanged(&editor, &BlockTextEdit::canPasteChanged);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(editor.canPaste());
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    EXPECT_TRUE(editor.canPaste());
+    EXPECT_GE(pasteChanged.count(), 1);
 }
 
 // In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it;

@@ -66,7 +66,8 @@ T.AbstractButton {
         id: card
         objectName: "accountCardPopup"
         y: root.height + 4
-        x: root.width - width
+        // Under the button, along the window's nearer edge.
+        x: root.mirrored ? 0 : root.width - width
         padding: 16
         width: card.contentItem.width + 2 * padding
         focus: true

@@ -7,7 +7,12 @@ import Keystrel.Account
 // session, the shortcuts that were given, and the account's buttons.
 ColumnLayout {
     id: root
+    // The card sits in the window's overlay, outside the mirrored content, so it mirrors itself: the
+    // picture and the entries' symbols start on the side the interface's language reads from.
+    LayoutMirroring.enabled: isRightToLeft
+    LayoutMirroring.childrenInherit: true
 
+    property bool isRightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
     property AccountModel account
     // Which entries are shown: each only when its presenter gives the action.
     property bool offersProfilePicture: false

@@ -31,6 +31,8 @@ RowLayout {
             text: root.account.displayName
             maximumLineCount: 1
             elide: Text.ElideRight
+            // Beside the picture, whichever way the name itself reads.
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
 
@@ -50,6 +52,7 @@ RowLayout {
                                                                                   : root.account.account.email
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }

@@ -204,6 +204,93 @@
     </message>
 </context>
 <context>
+    <name>AvatarName</name>
+    <message>
+        <source>Speed Tyre</source>
+        <translation>إطار السرعة</translation>
+    </message>
+    <message>
+        <source>Cool Racer</source>
+        <translation>المتسابق الأنيق</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>صاروخ</translation>
+    </message>
+    <message>
+        <source>Race Car</source>
+        <translation>سيارة سباق</translation>
+    </message>
+    <message>
+        <source>Bullet Train</source>
+        <translation>القطار السريع</translation>
+    </message>
+    <message>
+        <source>Galloping Horse</source>
+        <translation>حصان راكض</translation>
+    </message>
+    <message>
+        <source>Ocean Wave</source>
+        <translation>موجة المحيط</translation>
+    </message>
+    <message>
+        <source>Lucky Die</source>
+        <translation>نرد الحظ</translation>
+    </message>
+    <message>
+        <source>Drum Roll</source>
+        <translation>قرع الطبول</translation>
+    </message>
+    <message>
+        <source>Sparkles</source>
+        <translation>بريق</translation>
+    </message>
+    <message>
+        <source>First Ten</source>
+        <translation>العشرة الأولى</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>المئوية</translation>
+    </message>
+    <message>
+        <source>Word Hoard</source>
+        <translation>كنز الكلمات</translation>
+    </message>
+    <message>
+        <source>Key Crusher</source>
+        <translation>محطم المفاتيح</translation>
+    </message>
+    <message>
+        <source>Week on Fire</source>
+        <translation>أسبوع مشتعل</translation>
+    </message>
+    <message>
+        <source>Month of Stars</source>
+        <translation>شهر النجوم</translation>
+    </message>
+    <message>
+        <source>Ranked Rookie</source>
+        <translation>مبتدئ التصنيف</translation>
+    </message>
+    <message>
+        <source>Ranked Champion</source>
+        <translation>بطل التصنيف</translation>
+    </message>
+    <message>
+        <source>Quick Fingers</source>
+        <translation>أصابع سريعة</translation>
+    </message>
+    <message>
+        <source>English Flyer</source>
+        <translation>الطائر الإنجليزي</translation>
+    </message>
+    <message>
+        <source>Special Guest</source>
+        <translation>ضيف خاص</translation>
+    </message>
+</context>
+<context>
     <name>AvatarPickerSheet</name>
     <message>
         <source>Special award</source>

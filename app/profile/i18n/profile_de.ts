@@ -200,6 +200,93 @@
     </message>
 </context>
 <context>
+    <name>AvatarName</name>
+    <message>
+        <source>Speed Tyre</source>
+        <translation>Tempo-Reifen</translation>
+    </message>
+    <message>
+        <source>Cool Racer</source>
+        <translation>Cooler Flitzer</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Race Car</source>
+        <translation>Rennwagen</translation>
+    </message>
+    <message>
+        <source>Bullet Train</source>
+        <translation>Schnellzug</translation>
+    </message>
+    <message>
+        <source>Galloping Horse</source>
+        <translation>Galoppierendes Pferd</translation>
+    </message>
+    <message>
+        <source>Ocean Wave</source>
+        <translation>Meereswelle</translation>
+    </message>
+    <message>
+        <source>Lucky Die</source>
+        <translation>Glückswürfel</translation>
+    </message>
+    <message>
+        <source>Drum Roll</source>
+        <translation>Trommelwirbel</translation>
+    </message>
+    <message>
+        <source>Sparkles</source>
+        <translation>Funkeln</translation>
+    </message>
+    <message>
+        <source>First Ten</source>
+        <translation>Die ersten zehn</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Hundert</translation>
+    </message>
+    <message>
+        <source>Word Hoard</source>
+        <translation>Wortschatz</translation>
+    </message>
+    <message>
+        <source>Key Crusher</source>
+        <translation>Tastenbrecher</translation>
+    </message>
+    <message>
+        <source>Week on Fire</source>
+        <translation>Woche in Flammen</translation>
+    </message>
+    <message>
+        <source>Month of Stars</source>
+        <translation>Monat der Sterne</translation>
+    </message>
+    <message>
+        <source>Ranked Rookie</source>
+        <translation>Ranglisten-Neuling</translation>
+    </message>
+    <message>
+        <source>Ranked Champion</source>
+        <translation>Ranglisten-Champion</translation>
+    </message>
+    <message>
+        <source>Quick Fingers</source>
+        <translation>Flinke Finger</translation>
+    </message>
+    <message>
+        <source>English Flyer</source>
+        <translation>Englisch-Flieger</translation>
+    </message>
+    <message>
+        <source>Special Guest</source>
+        <translation>Ehrengast</translation>
+    </message>
+</context>
+<context>
     <name>AvatarPickerSheet</name>
     <message>
         <source>Special award</source>

@@ -200,6 +200,93 @@
     </message>
 </context>
 <context>
+    <name>AvatarName</name>
+    <message>
+        <source>Speed Tyre</source>
+        <translation>Speed Tyre</translation>
+    </message>
+    <message>
+        <source>Cool Racer</source>
+        <translation>Cool Racer</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rocket</translation>
+    </message>
+    <message>
+        <source>Race Car</source>
+        <translation>Race Car</translation>
+    </message>
+    <message>
+        <source>Bullet Train</source>
+        <translation>Bullet Train</translation>
+    </message>
+    <message>
+        <source>Galloping Horse</source>
+        <translation>Galloping Horse</translation>
+    </message>
+    <message>
+        <source>Ocean Wave</source>
+        <translation>Ocean Wave</translation>
+    </message>
+    <message>
+        <source>Lucky Die</source>
+        <translation>Lucky Die</translation>
+    </message>
+    <message>
+        <source>Drum Roll</source>
+        <translation>Drum Roll</translation>
+    </message>
+    <message>
+        <source>Sparkles</source>
+        <translation>Sparkles</translation>
+    </message>
+    <message>
+        <source>First Ten</source>
+        <translation>First Ten</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Century</translation>
+    </message>
+    <message>
+        <source>Word Hoard</source>
+        <translation>Word Hoard</translation>
+    </message>
+    <message>
+        <source>Key Crusher</source>
+        <translation>Key Crusher</translation>
+    </message>
+    <message>
+        <source>Week on Fire</source>
+        <translation>Week on Fire</translation>
+    </message>
+    <message>
+        <source>Month of Stars</source>
+        <translation>Month of Stars</translation>
+    </message>
+    <message>
+        <source>Ranked Rookie</source>
+        <translation>Ranked Rookie</translation>
+    </message>
+    <message>
+        <source>Ranked Champion</source>
+        <translation>Ranked Champion</translation>
+    </message>
+    <message>
+        <source>Quick Fingers</source>
+        <translation>Quick Fingers</translation>
+    </message>
+    <message>
+        <source>English Flyer</source>
+        <translation>English Flyer</translation>
+    </message>
+    <message>
+        <source>Special Guest</source>
+        <translation>Special Guest</translation>
+    </message>
+</context>
+<context>
     <name>AvatarPickerSheet</name>
     <message>
         <source>Special award</source>

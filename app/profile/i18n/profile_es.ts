@@ -200,6 +200,93 @@
     </message>
 </context>
 <context>
+    <name>AvatarName</name>
+    <message>
+        <source>Speed Tyre</source>
+        <translation>Neumático veloz</translation>
+    </message>
+    <message>
+        <source>Cool Racer</source>
+        <translation>Piloto genial</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Race Car</source>
+        <translation>Coche de carreras</translation>
+    </message>
+    <message>
+        <source>Bullet Train</source>
+        <translation>Tren bala</translation>
+    </message>
+    <message>
+        <source>Galloping Horse</source>
+        <translation>Caballo al galope</translation>
+    </message>
+    <message>
+        <source>Ocean Wave</source>
+        <translation>Ola marina</translation>
+    </message>
+    <message>
+        <source>Lucky Die</source>
+        <translation>Dado de la suerte</translation>
+    </message>
+    <message>
+        <source>Drum Roll</source>
+        <translation>Redoble de tambor</translation>
+    </message>
+    <message>
+        <source>Sparkles</source>
+        <translation>Destellos</translation>
+    </message>
+    <message>
+        <source>First Ten</source>
+        <translation>Los primeros diez</translation>
+    </message>
+    <message>
+        <source>Century</source>
+        <translation>Centenario</translation>
+    </message>
+    <message>
+        <source>Word Hoard</source>
+        <translation>Tesoro de palabras</translation>
+    </message>
+    <message>
+        <source>Key Crusher</source>
+        <translation>Rompeteclas</translation>
+    </message>
+    <message>
+        <source>Week on Fire</source>
+        <translation>Semana en llamas</translation>
+    </message>
+    <message>
+        <source>Month of Stars</source>
+        <translation>Mes de estrellas</translation>
+    </message>
+    <message>
+        <source>Ranked Rookie</source>
+        <translation>Novato clasificado</translation>
+    </message>
+    <message>
+        <source>Ranked Champion</source>
+        <translation>Campeón clasificado</translation>
+    </message>
+    <message>
+        <source>Quick Fingers</source>
+        <translation>Dedos rápidos</translation>
+    </message>
+    <message>
+        <source>English Flyer</source>
+        <translation>Volador inglés</translation>
+    </message>
+    <message>
+        <source>Special Guest</source>
+        <translation>Invitado especial</translation>
+    </message>
+</context>
+<context>
     <name>AvatarPickerSheet</name>
     <message>
         <source>Special award</source>

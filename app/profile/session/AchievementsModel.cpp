@@ -1,6 +1,7 @@
 #include "AchievementsModel.h"
 
 #include "AchievementTexts.h"
+#include "AvatarNames.h"
 #include "ProfileLog.h"
 #include "core/IcuLocale.h"
 #include "data/AppDatabase.h"
@@ -40,7 +41,7 @@ QVariantMap progressValue(const AchievementProgress& entry) {
     const double fraction = entry.isOwned ? 1.0 : entry.fraction();
     return {
         {QStringLiteral("id"), QString::fromStdString(achievement.id)},
-        {QStringLiteral("name"), QString::fromStdString(achievement.name)},
+        {QStringLiteral("name"), translatedAvatarName(achievement.name)},
         {QStringLiteral("category"), categoryTitle(achievement.category)},
         {QStringLiteral("summary"), ruleSummary(achievement.rule)},
         {QStringLiteral("isOwned"), entry.isOwned},
@@ -243,7 +244,7 @@ void AchievementsModel::showUnlockToast(const std::vector<Achievement>& achievem
     QStringList names;
     ToastContent content;
     for (const auto& achievement : merged) {
-        names.push_back(QString::fromStdString(achievement.name));
+        names.push_back(translatedAvatarName(achievement.name));
         content.avatars.push_back(achievement.id);
     }
     Toast toast;

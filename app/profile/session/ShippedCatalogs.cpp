@@ -1,11 +1,13 @@
 #include "ShippedCatalogs.h"
 
 #include "AchievementTexts.h"
+#include "AvatarNames.h"
 #include "app/leaderboard/views/RacerRings.h"
 #include "app/profile/model/AvatarSearch.h"
 
 #include <QFile>
 #include <QQmlEngine>
+#include <utility>
 
 namespace keystrel {
 
@@ -27,6 +29,19 @@ std::optional<std::string> optionalID(const QString& id) {
 
 QString tierName(AvatarTier tier) {
     return tier == AvatarTier::earned ? QStringLiteral("earned") : QStringLiteral("free");
+}
+
+// The options with their names in the interface language. The English name stays findable among the tags,
+// as the tags themselves are English.
+std::vector<AvatarOption> translatedOptions() {
+    std::vector<AvatarOption> options = shippedAvatarCatalog().options();
+    for (AvatarOption& option : options) {
+        std::string translated = translatedAvatarName(option.name).toStdString();
+        if (translated != option.name) {
+            option.tags.push_back(std::exchange(option.name, std::move(translated)));
+        }
+    }
+    return options;
 }
 
 } // namespace
@@ -77,7 +92,7 @@ QVariantMap AvatarCatalogue::achievement(const QString& id) {
     for (const Achievement& achievement : shippedAchievements()) {
         if (achievement.id == id.toStdString()) {
             return {{QStringLiteral("id"), id},
-                    {QStringLiteral("name"), QString::fromStdString(achievement.name)},
+                    {QStringLiteral("name"), translatedAvatarName(achievement.name)},
                     {QStringLiteral("summary"), ruleSummary(achievement.rule)}};
         }
     }
@@ -86,8 +101,7 @@ QVariantMap AvatarCatalogue::achievement(const QString& id) {
 
 QVariantList AvatarCatalogue::search(const QString& query) {
     QVariantList matches;
-    for (const AvatarOption& option :
-         AvatarSearch::filter(shippedAvatarCatalog().options(), query.toStdString())) {
+    for (const AvatarOption& option : AvatarSearch::filter(translatedOptions(), query.toStdString())) {
         matches.push_back(QVariantMap{{QStringLiteral("id"), QString::fromStdString(option.id)},
                                       {QStringLiteral("name"), QString::fromStdString(option.name)},
                                       {QStringLiteral("tier"), tierName(option.tier)},

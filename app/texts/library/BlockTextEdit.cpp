@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 
 // How long one idle slice may measure blocks before it lets events in.
 constexpr qint64 measuringSliceMs = 4;
+// How often a mouse selection held above or below the view scrolls it.
+constexpr int selectionScrollMs = 30;
 
 // Where a position lands when `removed` units at `at` are replaced by `inserted` units.
 int shifted(int position, int at, int removed, int inserted) {
@@ -29,7 +32,7 @@ int shifted(int position, int at, int removed, int inserted) {
 
 BlockTextEdit::BlockTextEdit(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setFlag(ItemAcceptsInputMethod);
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::MiddleButton);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::MiddleButton | Qt::RightButton);
     setActiveFocusOnTab(true);
     setCursor(QCursor(Qt::IBeamCursor));
     setImplicitWidth(200);
@@ -41,6 +44,9 @@ BlockTextEdit::BlockTextEdit(QQuickItem* parent) : QQuickPaintedItem(parent) {
     measuring_.setSingleShot(true);
     measuring_.setInterval(0);
     connect(&measuring_, &QTimer::timeout, this, &BlockTextEdit::measureSome);
+    selectionScroll_.setInterval(selectionScrollMs);
+    connect(&selectionScroll_, &QTimer::timeout, this, &BlockTextEdit::scrollWhileSelecting);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &BlockTextEdit::canPasteChanged);
     reformat();
 }
 
@@ -228,8 +234,12 @@ void BlockTextEdit::deleteTowards(int position) {
 }
 
 void BlockTextEdit::moveCursor(int position, bool keepAnchor) {
+    moveSelection(position, keepAnchor ? anchor_ : position);
+}
+
+void BlockTextEdit::moveSelection(int cursor, int anchor) {
     history_.close();
-    setCursorAndAnchor(position, keepAnchor ? anchor_ : position);
+    setCursorAndAnchor(cursor, anchor);
     followsCursor_ = true;
     polish();
 }
@@ -291,6 +301,11 @@ void BlockTextEdit::copy() {
     if (cursor_ != anchor_) {
         QGuiApplication::clipboard()->setText(selectedText());
     }
+}
+
+bool BlockTextEdit::canPaste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
 }
 
 void BlockTextEdit::paste() {

@@ -18,7 +18,7 @@ namespace keystrel {
 // The item is its own viewport: it scrolls itself (`contentY` over `contentHeight`) and draws what is in
 // view. It edits as Qt's text areas do: the standard keys and shortcuts, mouse selection, the clipboard and
 // the X11 selection, undo and redo, input methods, right-to-left text, and the accessible text of an
-// editable text.
+// editable text. It asks for its context menu (`contextMenuRequested`) and leaves the menu to its view.
 class BlockTextEdit : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +32,8 @@ class BlockTextEdit : public QQuickPaintedItem {
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY selectionChanged)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
+    // The clipboard holds text to paste.
+    Q_PROPERTY(bool canPaste READ canPaste NOTIFY canPasteChanged)
     Q_PROPERTY(bool inputMethodComposing READ inputMethodComposing NOTIFY inputMethodComposingChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY formatChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY formatChanged)
@@ -63,6 +65,7 @@ public:
     [[nodiscard]] QString selectedText() const;
     [[nodiscard]] bool canUndo() const noexcept { return history_.canUndo(); }
     [[nodiscard]] bool canRedo() const noexcept { return history_.canRedo(); }
+    [[nodiscard]] static bool canPaste();
     [[nodiscard]] bool inputMethodComposing() const noexcept { return !blocks_.preedit().isEmpty(); }
 
     [[nodiscard]] QFont font() const { return font_; }
@@ -113,6 +116,9 @@ signals:
     void formatChanged();
     void contentYChanged();
     void contentHeightChanged();
+    void canPasteChanged();
+    // A right click, the Menu key or Shift+F10 asks for the context menu at `position` (item coordinates).
+    void contextMenuRequested(QPointF position, bool byKeyboard);
 
 protected:
     bool event(QEvent* event) override;
@@ -122,6 +128,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -129,6 +136,8 @@ protected:
     void updatePolish() override;
 
 private:
+    enum class SelectionUnit { character, word, paragraph };
+
     struct Padding {
         qreal left = 0;
         qreal right = 0;
@@ -142,6 +151,7 @@ private:
     void insertTyped(const QString& text, TextEditHistory::Kind kind = TextEditHistory::Kind::typing);
     void deleteTowards(int position);
     void moveCursor(int position, bool keepAnchor);
+    void moveSelection(int cursor, int anchor);
     void setCursorAndAnchor(int cursor, int anchor);
     void publishSelection() const;
 
@@ -159,6 +169,12 @@ private:
     [[nodiscard]] bool isRightToLeftAt(int position) const;
     [[nodiscard]] std::pair<int, int> wordAround(int position) const;
     [[nodiscard]] std::pair<int, int> paragraphAround(int position) const;
+
+    // Mouse selection.
+    void startMouseSelection(int start, int end, SelectionUnit unit);
+    void selectToPoint(QPointF point);
+    void stopMouseSelection();
+    void scrollWhileSelecting();
 
     // Layout and view.
     void reformat();
@@ -188,6 +204,13 @@ private:
     qreal contentY_ = 0;
     bool followsCursor_ = false;
     bool isSelectingByMouse_ = false;
+    // What a mouse selection grows by: characters after one click, words after a double click, paragraphs
+    // after a triple click; the word or paragraph clicked first stays selected.
+    SelectionUnit selectionUnit_ = SelectionUnit::character;
+    std::pair<int, int> clickedUnit_;
+    // Where the button is held; outside the view, above or below, the view scrolls while it is held.
+    QPointF mousePoint_;
+    QTimer selectionScroll_;
     bool cursorShown_ = true;
     // A press soon after a double click, where it was, selects the paragraph.
     QElapsedTimer sinceDoubleClick_;

@@ -100,6 +100,13 @@ QString typedText(const QKeyEvent* event) {
     return text;
 }
 
+// The Menu key and Shift+F10 ask for the context menu.
+bool requestsContextMenu(const QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 } // namespace
 
 // Keys this editor answers are kept from the window's shortcuts; Control-Return and Escape are not.
@@ -112,6 +119,9 @@ bool BlockTextEdit::event(QEvent* event) {
 }
 
 bool BlockTextEdit::handlesKey(const QKeyEvent* event) const {
+    if (requestsContextMenu(event)) {
+        return true;
+    }
     for (const auto key : editKeys) {
         if (event->matches(key)) {
             return true;
@@ -126,6 +136,15 @@ bool BlockTextEdit::handlesKey(const QKeyEvent* event) const {
 }
 
 void BlockTextEdit::keyPressEvent(QKeyEvent* event) {
+    if (requestsContextMenu(event)) {
+        // Below the cursor, kept inside the item.
+        const QRectF cursor = cursorRectangle(cursor_);
+        event->accept();
+        emit contextMenuRequested(
+            {std::clamp<qreal>(cursor.left(), 0, width()), std::clamp<qreal>(cursor.bottom(), 0, height())},
+            true);
+        return;
+    }
     if (editByKey(event) || moveByKey(event)) {
         event->accept();
         return;
@@ -396,7 +415,7 @@ void BlockTextEdit::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
         event->ignore();
         return;
     }
@@ -404,9 +423,18 @@ void BlockTextEdit::mousePressEvent(QMouseEvent* event) {
     if (inputMethodComposing()) {
         QGuiApplication::inputMethod()->commit();
     }
-    setKeepMouseGrab(true);
     wantedX_ = -1;
     const int position = positionAt(point.x(), point.y());
+    if (event->button() == Qt::RightButton) {
+        // The menu acts on the selection under the click; a click beside it moves the cursor first.
+        if (cursor_ == anchor_ || position < selectionStart() || position > selectionEnd()) {
+            moveCursor(position, false);
+        }
+        event->accept();
+        emit contextMenuRequested(point, false);
+        return;
+    }
+    setKeepMouseGrab(true);
     const bool isTripleClick =
         sinceDoubleClick_.isValid() &&
         sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
@@ -414,14 +442,13 @@ void BlockTextEdit::mousePressEvent(QMouseEvent* event) {
     sinceDoubleClick_.invalidate();
     if (isTripleClick) {
         const auto [start, end] = paragraphAround(position);
-        history_.close();
-        setCursorAndAnchor(end, start);
-        publishSelection();
-        update();
+        startMouseSelection(start, end, SelectionUnit::paragraph);
     } else {
         moveCursor(position, event->modifiers() & Qt::ShiftModifier);
+        selectionUnit_ = SelectionUnit::character;
+        isSelectingByMouse_ = true;
     }
-    isSelectingByMouse_ = !isTripleClick;
+    mousePoint_ = point;
     event->accept();
 }
 
@@ -430,18 +457,26 @@ void BlockTextEdit::mouseMoveEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const QPointF point = event->position();
-    moveCursor(positionAt(point.x(), point.y()), true);
+    mousePoint_ = event->position();
+    selectToPoint(mousePoint_);
+    if (mousePoint_.y() < 0 || mousePoint_.y() > height()) {
+        if (!selectionScroll_.isActive()) {
+            selectionScroll_.start();
+        }
+    } else {
+        selectionScroll_.stop();
+    }
     event->accept();
 }
 
 void BlockTextEdit::mouseReleaseEvent(QMouseEvent* event) {
     setKeepMouseGrab(false);
-    if (isSelectingByMouse_) {
-        isSelectingByMouse_ = false;
-        publishSelection();
-    }
+    stopMouseSelection();
     event->accept();
+}
+
+void BlockTextEdit::mouseUngrabEvent() {
+    stopMouseSelection();
 }
 
 void BlockTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -451,14 +486,68 @@ void BlockTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const QPointF point = event->position();
     const auto [start, end] = wordAround(positionAt(point.x(), point.y()));
+    startMouseSelection(start, end, SelectionUnit::word);
+    sinceDoubleClick_.start();
+    doubleClickPoint_ = point;
+    mousePoint_ = point;
+    event->accept();
+}
+
+void BlockTextEdit::startMouseSelection(int start, int end, SelectionUnit unit) {
     history_.close();
     setCursorAndAnchor(end, start);
     publishSelection();
-    sinceDoubleClick_.start();
-    doubleClickPoint_ = point;
-    isSelectingByMouse_ = false;
+    clickedUnit_ = {start, end};
+    selectionUnit_ = unit;
+    isSelectingByMouse_ = true;
     update();
-    event->accept();
+}
+
+// Extends the mouse selection to a point: by characters, or by whole words or paragraphs, keeping the one
+// clicked first. Above or below the view it reaches the view's first or last line, and the view scrolls on.
+void BlockTextEdit::selectToPoint(QPointF point) {
+    const qreal top = padding_.top;
+    const qreal bottom = std::max(top, height() - padding_.bottom - 1);
+    const int position = positionAt(point.x(), std::clamp(point.y(), top, bottom));
+    if (selectionUnit_ == SelectionUnit::character) {
+        moveCursor(position, true);
+        return;
+    }
+    const auto [start, end] =
+        selectionUnit_ == SelectionUnit::word ? wordAround(position) : paragraphAround(position);
+    const auto [clickedStart, clickedEnd] = clickedUnit_;
+    if (position < clickedStart) {
+        moveSelection(start, clickedEnd);
+    } else {
+        moveSelection(std::max(end, clickedEnd), clickedStart);
+    }
+}
+
+void BlockTextEdit::stopMouseSelection() {
+    selectionScroll_.stop();
+    if (isSelectingByMouse_) {
+        isSelectingByMouse_ = false;
+        publishSelection();
+    }
+}
+
+// While the button is held above or below the view: the farther out, the larger the step (a fifth of the
+// distance every 30 ms, at most half the view).
+void BlockTextEdit::scrollWhileSelecting() {
+    const qreal y = mousePoint_.y();
+    const qreal distance = y < 0 ? -y : y - height();
+    if (!isSelectingByMouse_ || distance <= 0) {
+        selectionScroll_.stop();
+        return;
+    }
+    const qreal step = std::min(std::max<qreal>(2, distance / 5), viewHeight() / 2);
+    const qreal before = contentY_;
+    setContentY(contentY_ + (y < 0 ? -step : step));
+    selectToPoint(mousePoint_);
+    // At the top or the end of the text there is nothing more to scroll; a move of the mouse starts again.
+    if (contentY_ == before) {
+        selectionScroll_.stop();
+    }
 }
 
 void BlockTextEdit::wheelEvent(QWheelEvent* event) {

@@ -4,7 +4,9 @@ import Keystrel.UI
 import Keystrel.Texts
 
 // The content field: the kit's text area in look and fields, over an editor that lays out only what is in
-// view, so that a pasted text of a million characters still takes every key at once.
+// view, so that a pasted text of a million characters still takes every key at once. Its context menu
+// goes through the editor's own undo and clipboard, so that the checks and the undo steps stay as keys
+// make them.
 Item {
     id: root
 
@@ -19,6 +21,9 @@ Item {
     implicitWidth: 200
 
     Accessible.name: label !== "" ? label : placeholder
+
+    // The editor's menu, open while it is shown.
+    readonly property alias editMenu: editMenu
 
     TextAreaChrome {
         anchors.fill: parent
@@ -47,6 +52,7 @@ Item {
         Accessible.name: root.label !== "" ? root.label : root.placeholder
         Accessible.multiLine: true
         Accessible.focusable: true
+        onContextMenuRequested: (position, byKeyboard) => editMenu.show(position, byKeyboard)
     }
 
     QQC.ScrollBar {
@@ -64,6 +70,84 @@ Item {
         policy: QQC.ScrollBar.AsNeeded
         // Shown while the text scrolls and a moment after, or while the pointer is on it.
         active: hovered || pressed || scrolling.running
+    }
+
+    // The menu sits in the window's overlay, outside the mirrored content, so its items mirror themselves.
+    // The window's palette gives every colour group the same text colour, so an item that cannot act is
+    // dimmed here.
+    component EditItem: QQC.MenuItem {
+        LayoutMirroring.enabled: editMenu.isMirrored
+        opacity: enabled ? 1 : 0.4
+    }
+
+    QQC.Menu {
+        id: editMenu
+        objectName: "editMenu"
+
+        readonly property bool hasSelection: editor.selectionStart !== editor.selectionEnd
+        readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
+
+        // It opens towards the side the interface reads to; opened from the keyboard, the first item that
+        // can act is highlighted.
+        function show(position, byKeyboard) {
+            popup(editor, isMirrored ? position.x - width : position.x, position.y)
+            if (!byKeyboard)
+                return
+            for (let index = 0; index < count; ++index) {
+                const item = itemAt(index)
+                if (item && item.enabled && item.text !== undefined) {
+                    currentIndex = index
+                    return
+                }
+            }
+        }
+
+        onClosed: editor.forceActiveFocus(Qt.PopupFocusReason)
+
+        EditItem {
+            objectName: "undoItem"
+            text: qsTr("Undo")
+            enabled: editor.canUndo
+            onTriggered: editor.undo()
+        }
+        EditItem {
+            objectName: "redoItem"
+            text: qsTr("Redo")
+            enabled: editor.canRedo
+            onTriggered: editor.redo()
+        }
+        QQC.MenuSeparator {}
+        EditItem {
+            objectName: "cutItem"
+            text: qsTr("Cut")
+            enabled: editMenu.hasSelection
+            onTriggered: editor.cut()
+        }
+        EditItem {
+            objectName: "copyItem"
+            text: qsTr("Copy")
+            enabled: editMenu.hasSelection
+            onTriggered: editor.copy()
+        }
+        EditItem {
+            objectName: "pasteItem"
+            text: qsTr("Paste")
+            enabled: editor.canPaste
+            onTriggered: editor.paste()
+        }
+        EditItem {
+            objectName: "deleteItem"
+            text: qsTr("Delete")
+            enabled: editMenu.hasSelection
+            onTriggered: editor.remove(editor.selectionStart, editor.selectionEnd)
+        }
+        QQC.MenuSeparator {}
+        EditItem {
+            objectName: "selectAllItem"
+            text: qsTr("Select All")
+            enabled: editor.length > 0 && (editor.selectionStart > 0 || editor.selectionEnd < editor.length)
+            onTriggered: editor.selectAll()
+        }
     }
 
     Timer {

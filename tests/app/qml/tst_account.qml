@@ -82,6 +82,28 @@ Item {
             verify(user.width <= 300)
         }
 
+        // In a right-to-left interface the picture and the entries' symbols start at the right, and the name
+        // and address keep to the picture's side whichever way they read.
+        function test_startsFromTheRightInARightToLeftInterface() {
+            for (const rightToLeft of [false, true]) {
+                const user = createTemporaryObject(cardComponent, root, {
+                    account: AccountFixtures.account("signedIn"), isRightToLeft: rightToLeft
+                })
+                waitForRendering(user)
+                const avatar = findChild(user, "identityAvatar")
+                const name = findChild(user, "identityName")
+                const avatarX = avatar.mapToItem(user, 0, 0).x
+                const nameX = name.mapToItem(user, 0, 0).x
+                compare(avatarX > nameX, rightToLeft, "picture side, right to left: " + rightToLeft)
+                const address = findChild(user, "identityStatus")
+                compare(address.effectiveHorizontalAlignment, rightToLeft ? Text.AlignRight : Text.AlignLeft)
+                compare(name.effectiveHorizontalAlignment, rightToLeft ? Text.AlignRight : Text.AlignLeft)
+                const entry = findChild(user, "achievementsEntry")
+                const symbol = entry.contentItem.children[0]
+                compare(symbol.mapToItem(entry, 0, 0).x > entry.width / 2, rightToLeft)
+            }
+        }
+
         function test_withoutAServiceNobodyCanSignIn() {
             const local = card("noService")
             compare(findChild(local, "guestMessage").text,

@@ -181,6 +181,54 @@ Item {
             compare(page.model.items.length, 0)
         }
 
+        // The content's menu acts through the editor: what it can do is enabled, Cut reaches the draft's checks
+        // and is undone in one step, and Escape closes the menu without cancelling the sheet.
+        function test_theContentsMenuEditsThroughTheEditor() {
+            const page = openPage(this, [])
+            page.model.newDraft()
+            const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
+            const area = findAll(Overlay.overlay, "contentArea")[0]
+            const editor = find(area, "editor")
+            const menu = area.editMenu
+            const item = name => find(menu.contentItem, name)
+            editor.forceActiveFocus()
+            editor.insert(0, "one two three")
+            editor.select(4, 7)
+            const onSelection = editor.positionToRectangle(5)
+            mouseClick(editor, onSelection.x, onSelection.y + onSelection.height / 2, Qt.RightButton)
+            tryVerify(() => menu.opened)
+            compare(editor.selectedText, "two")
+            const enabled = ["undoItem", "redoItem", "cutItem", "copyItem", "deleteItem", "selectAllItem"]
+                .map(name => item(name).enabled)
+            compare(enabled, [true, false, true, true, true, true])
+
+            mouseClick(item("cutItem"))
+            tryVerify(() => !menu.visible)
+            compare(editor.text, "one  three")
+            compare(state.content, "one  three")
+            tryVerify(() => editor.activeFocus)
+            verify(editor.canPaste)
+
+            keyClick(Qt.Key_Menu)
+            tryVerify(() => menu.opened)
+            compare(menu.currentIndex, 0)
+            verify(item("pasteItem").enabled)
+            verify(!item("cutItem").enabled)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible)
+            verify(page.model.draft !== null)
+
+            keyClick(Qt.Key_F10, Qt.ShiftModifier)
+            tryVerify(() => menu.opened)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !menu.visible)
+            compare(editor.text, "one two three")
+            compare(editor.selectedText, "two")
+            tryVerify(() => editor.activeFocus)
+            keyClick(Qt.Key_Escape)
+            compare(page.model.draft, null)
+        }
+
         function test_theLeftOutWarningTakesTheSingularForOneCharacter() {
             const page = openPage(this, [])
             page.model.newDraft()

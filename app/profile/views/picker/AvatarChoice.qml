@@ -88,6 +88,7 @@ T.AbstractButton {
         }
 
         RoleText {
+            objectName: "name"
             width: parent.width
             role: "caption"
             tint: choice.isLocked ? ColorTokens.secondaryLabel : ColorTokens.label
@@ -96,7 +97,9 @@ T.AbstractButton {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            height: nameMetrics.height * 2
+            // Two lines for every tile, so that the tiles of a row keep one height. A height short of the
+            // lines' own would elide a name on its first line.
+            height: Math.max(implicitHeight, nameMetrics.lineSpacing * 2)
 
             FontMetrics {
                 id: nameMetrics
