@@ -12,6 +12,10 @@ namespace {
 
 // A step of the clock the runner steps on while it moves.
 constexpr double stepSeconds = SteppedPulse::stepInterval / 1000.0;
+// How far off its next pixel may be for the runner to stay on that clock. A ghost that moves a pixel every
+// few steps keeps to it, so that its pixels land on the frames the key guide's pulse draws anyway; a timer
+// of its own would put each of them on a frame of its own.
+constexpr double longestStepping = 8 * stepSeconds;
 
 double monotonicSeconds() {
     static QElapsedTimer origin = [] {
@@ -264,7 +268,7 @@ void RunnerMotion::refresh() {
         }
     }
     nextChange_ = next;
-    if (next && *next - now > 2 * stepSeconds) {
+    if (next && *next - now > longestStepping) {
         setStepping(false);
         wait_.start(static_cast<int>(std::ceil((*next - now - stepSeconds) * 1000)));
     } else if (next) {

@@ -19,7 +19,7 @@ namespace keystrel {
 // position is a line of (time, x) points on the monotonic clock, drawn in whole device pixels: the view
 // changes only when the runner reaches its next pixel, so a glide of a few pixels draws a few frames, a
 // ghost between keystrokes draws none, and a re-evaluation with the same motion leaves it alone. A
-// timer sleeps through the stretches where it stands; once its next pixel is a step or two away it steps
+// timer sleeps through the stretches where it stands; once its next pixel is a few steps away it steps
 // on the keyboard's clock of 30 steps a second with the caret's spring, the hands' glide and the key
 // guide's pulse, so that its steps share their frames instead of drawing frames of their own between
 // them.
