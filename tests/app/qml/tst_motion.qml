@@ -37,6 +37,15 @@ Item {
         }
     }
     Component { id: clock; LiveTimeLabel { template: "00:00.0"; fps: 30 } }
+    Component {
+        id: clippedClock
+        Item {
+            property alias label: label
+            width: 100; height: 40
+            clip: true
+            LiveTimeLabel { id: label; y: 60; template: "00:00.0"; fps: 30 }
+        }
+    }
 
     TestCase {
         name: "Motion"
@@ -114,6 +123,24 @@ Item {
             compare(findChild(label, "ticker").interval, Math.floor(1000 / 30))
             label.fps = 10
             compare(findChild(label, "ticker").interval, 100)
+        }
+
+        // Below the window or clipped away, a new text would draw a frame that shows nothing.
+        function test_clockOutOfViewSkipsItsTicks() {
+            let ticks = 0
+            const counting = () => { ++ticks; return String(ticks) }
+            const below = createTemporaryObject(clock, root, { y: root.height + 10, text: counting })
+            const clipped = createTemporaryObject(clippedClock, root).label
+            clipped.text = counting
+            const before = ticks
+            wait(200)
+            compare(ticks, before)
+            below.y = root.height - 5
+            tryVerify(() => ticks > before + 2)
+            below.y = root.height + 10
+            const shown = ticks
+            clipped.y = 30
+            tryVerify(() => ticks > shown + 2)
         }
     }
 }

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSignalBlocker>
 #include <cmath>
 
 namespace keystrel {
@@ -32,16 +31,14 @@ qreal springProgress(qreal progress) {
 
 CanvasCaret::CanvasCaret(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    spring_.setDuration(static_cast<int>(std::ceil(settlingSeconds * 1000)));
-    QEasingCurve curve;
-    curve.setCustomType(springProgress);
-    spring_.setEasingCurve(curve);
-    connect(&spring_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setPosition(value.toPointF()); });
     pulse_.setLowOpacity(0.5);
     pulse_.setHalfPeriod(0.25);
     connect(&pulse_, &SteppedPulse::valueChanged, this,
             [this] { setOpacity(baseOpacity_ * pulse_.value()); });
+}
+
+CanvasCaret::~CanvasCaret() {
+    stopSpring();
 }
 
 void CanvasCaret::moveTo(const QRectF& frame, bool animated) {
@@ -53,18 +50,33 @@ void CanvasCaret::moveTo(const QRectF& frame, bool animated) {
         update();
     }
     if (animated && old != frame.topLeft()) {
-        spring_.stop();
-        {
-            // A stopped animation given new values announces the value at its end: the caret would jump
-            // to the target and back, and moved while the frame polishes, ask for a second frame.
-            const QSignalBlocker quiet(spring_);
-            spring_.setStartValue(old);
-            spring_.setEndValue(frame.topLeft());
+        // The spring sets out from where the caret stands; its first step moves it.
+        springFrom_ = old;
+        springClock_.start();
+        if (!springing_) {
+            springing_ = true;
+            StepClock::add(this, [this] { stepSpring(); });
         }
-        spring_.start();
     } else {
-        spring_.stop();
+        stopSpring();
         setPosition(frame.topLeft());
+    }
+}
+
+void CanvasCaret::stepSpring() {
+    const double progress = static_cast<double>(springClock_.nsecsElapsed()) / 1e9 / settlingSeconds;
+    if (progress >= 1) {
+        stopSpring();
+        setPosition(target_.topLeft());
+        return;
+    }
+    setPosition(springFrom_ + (target_.topLeft() - springFrom_) * springProgress(progress));
+}
+
+void CanvasCaret::stopSpring() {
+    if (springing_) {
+        springing_ = false;
+        StepClock::remove(this);
     }
 }
 

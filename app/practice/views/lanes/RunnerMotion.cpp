@@ -1,5 +1,7 @@
 #include "RunnerMotion.h"
 
+#include "SteppedPulse.h"
+
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
@@ -8,8 +10,12 @@ namespace keystrel {
 
 namespace {
 
-// A frame of the animation clock.
-constexpr double frameSeconds = 1.0 / 60;
+// A step of the clock the runner steps on while it moves.
+constexpr double stepSeconds = SteppedPulse::stepInterval / 1000.0;
+// How far off its next pixel may be for the runner to stay on that clock. A ghost that moves a pixel every
+// few steps keeps to it, so that its pixels land on the frames the key guide's pulse draws anyway; a timer
+// of its own would put each of them on a frame of its own.
+constexpr double longestStepping = 8 * stepSeconds;
 
 double monotonicSeconds() {
     static QElapsedTimer origin = [] {
@@ -22,14 +28,27 @@ double monotonicSeconds() {
 
 } // namespace
 
-RunnerMotion::RunnerMotion(QObject* parent)
-    : QObject(parent), clock_(monotonicSeconds), ticker_([this] { refresh(); }) {
+RunnerMotion::RunnerMotion(QObject* parent) : QObject(parent), clock_(monotonicSeconds) {
     wait_.setSingleShot(true);
     wait_.setTimerType(Qt::PreciseTimer);
     connect(&wait_, &QTimer::timeout, this, &RunnerMotion::refresh);
 }
 
-RunnerMotion::~RunnerMotion() = default;
+RunnerMotion::~RunnerMotion() {
+    setStepping(false);
+}
+
+void RunnerMotion::setStepping(bool stepping) {
+    if (stepping == stepping_) {
+        return;
+    }
+    stepping_ = stepping;
+    if (stepping) {
+        StepClock::add(this, [this] { refresh(); });
+    } else {
+        StepClock::remove(this);
+    }
+}
 
 void RunnerMotion::setDistance(double distance) {
     if (distance == target_) {
@@ -249,17 +268,15 @@ void RunnerMotion::refresh() {
         }
     }
     nextChange_ = next;
-    if (next && *next - now > 2 * frameSeconds) {
-        ticker_.stop();
-        wait_.start(static_cast<int>(std::ceil((*next - now - frameSeconds) * 1000)));
+    if (next && *next - now > longestStepping) {
+        setStepping(false);
+        wait_.start(static_cast<int>(std::ceil((*next - now - stepSeconds) * 1000)));
     } else if (next) {
         wait_.stop();
-        if (ticker_.state() != QAbstractAnimation::Running) {
-            ticker_.start();
-        }
+        setStepping(true);
     } else {
         wait_.stop();
-        ticker_.stop();
+        setStepping(false);
     }
     const bool moving = next.has_value();
     if (moving != moving_) {

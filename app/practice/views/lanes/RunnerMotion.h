@@ -2,7 +2,6 @@
 
 #include "app/practice/model/RaceTrack.h"
 
-#include <QAbstractAnimation>
 #include <QObject>
 #include <QTimer>
 #include <QVariant>
@@ -15,33 +14,15 @@ Q_DECLARE_METATYPE(keystrel::TrackMotion)
 
 namespace keystrel {
 
-// Calls back on every tick of the animation clock that also steps the caret's spring and the hands'
-// glides, as long as it runs.
-class AnimationClockTicker : public QAbstractAnimation {
-public:
-    explicit AnimationClockTicker(std::function<void()> tick) : tick_(std::move(tick)) {}
-    [[nodiscard]] int duration() const override { return -1; }
-
-protected:
-    // Starting sets the time to 0, which is no tick.
-    void updateCurrentTime(int time) override {
-        if (time > 0) {
-            tick_();
-        }
-    }
-
-private:
-    std::function<void()> tick_;
-};
-
 // Where the runner of a race lane is drawn, moment by moment. The user's runner glides for 0.25 s to each
 // new distance; a running ghost follows its whole replay, laid out as keyframes once, on its own. The
 // position is a line of (time, x) points on the monotonic clock, drawn in whole device pixels: the view
 // changes only when the runner reaches its next pixel, so a glide of a few pixels draws a few frames, a
 // ghost between keystrokes draws none, and a re-evaluation with the same motion leaves it alone. A
-// timer sleeps through the stretches where it stands; once its next pixel is a frame or two away it
-// steps on the animation clock, so that its steps share the frames of the other glides of a keystroke
-// instead of drawing frames of their own between them.
+// timer sleeps through the stretches where it stands; once its next pixel is a few steps away it steps
+// on the keyboard's clock of 30 steps a second with the caret's spring, the hands' glide and the key
+// guide's pulse, so that its steps share their frames instead of drawing frames of their own between
+// them.
 class RunnerMotion : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -117,6 +98,7 @@ private:
     void run(const TrackMotion& motion, double travel, double start);
     void follow(std::vector<Point> path);
     void removeAnimations();
+    void setStepping(bool stepping);
     [[nodiscard]] double positionAt(double time) const;
     [[nodiscard]] double quantized(double x) const;
 
@@ -137,7 +119,7 @@ private:
     std::optional<double> nextChange_;
     Clock clock_;
     QTimer wait_;
-    AnimationClockTicker ticker_;
+    bool stepping_ = false;
 };
 
 } // namespace keystrel
