@@ -125,6 +125,29 @@ Rectangle {
             tryVerify(() => !Qt.colorEqual(grabImage(root).pixel(point.x, point.y), bare))
         }
 
+        function test_handsLeaveNothingBehindWhereTheyMoved_data() {
+            return [
+                { tag: "jump", reduceMotion: true },
+                { tag: "glide", reduceMotion: false }
+            ]
+        }
+
+        // The hands are repainted only where their parts were and are: a reach to a far key and back must
+        // show exactly the resting picture again, with no part left where it was on the way.
+        function test_handsLeaveNothingBehindWhereTheyMoved(data) {
+            Appearance.reduceMotion = data.reduceMotion
+            const view = createTemporaryObject(keyboard, root, { showsFingers: true })
+            const fingers = findChild(view, "fingers")
+            waitForRendering(view)
+            const resting = grabImage(root)
+            for (const character of ["q", "P", "b", ""]) {
+                guide.showGuideFor(character, false)
+                tryVerify(() => !fingers.gliding, 400)
+                waitForRendering(view)
+            }
+            tryVerify(() => grabImage(root).equals(resting))
+        }
+
         function test_floatingHandsLightTheActingDigits() {
             const view = createTemporaryObject(hands, root, { handScale: 2 })
             compare(view.implicitHeight, 460)
