@@ -132,8 +132,24 @@ Rectangle {
             ]
         }
 
-        // The hands are repainted only where their parts were and are: a reach to a far key and back must
-        // show exactly the resting picture again, with no part left where it was on the way.
+        // The pixels of `view` that differ between two grabs of the scene by more than the rounding of a
+        // picture drawn again in part (a few levels), every second pixel.
+        function changedPixels(view, before, after) {
+            const area = view.mapToItem(root, 0, 0, view.width, view.height)
+            let changed = 0
+            for (let y = Math.ceil(area.y); y < area.y + area.height; y += 2) {
+                for (let x = Math.ceil(area.x); x < area.x + area.width; x += 2) {
+                    const a = before.pixel(x, y)
+                    const b = after.pixel(x, y)
+                    if (Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b)) > 8 / 255)
+                        ++changed
+                }
+            }
+            return changed
+        }
+
+        // The hands are repainted only where their parts were and are: a reach to far keys and back must
+        // show the resting picture again, with no part left where it was on the way.
         function test_handsLeaveNothingBehindWhereTheyMoved(data) {
             Appearance.reduceMotion = data.reduceMotion
             const view = createTemporaryObject(keyboard, root, { showsFingers: true })
@@ -145,7 +161,12 @@ Rectangle {
                 tryVerify(() => !fingers.gliding, 400)
                 waitForRendering(view)
             }
-            tryVerify(() => grabImage(root).equals(resting))
+            compare(changedPixels(view, resting, grabImage(root)), 0)
+            // And the check sees a part out of place.
+            guide.showGuideFor("q", false)
+            tryVerify(() => !fingers.gliding, 400)
+            waitForRendering(view)
+            verify(changedPixels(view, resting, grabImage(root)) > 100)
         }
 
         function test_floatingHandsLightTheActingDigits() {
