@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 namespace keystrel {
 
@@ -52,6 +54,8 @@ constexpr qsizetype maxPictures = 256;
 // Device pixel rows drawn at a time. Qt's raster engine hands a fill of more than about a hundred rows to
 // its thread pool, and on a busy machine the wake-ups cost more than the drawing.
 constexpr int bandRows = 64;
+// Device pixel rows of a part's picture drawn at a time: a smooth outline makes several spans a row.
+constexpr int pictureBandRows = 8;
 
 } // namespace
 
@@ -81,13 +85,14 @@ KeyboardFingers::Pose interpolatedPose(const KeyboardFingers::Pose& from, const 
     return pose;
 }
 
-KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     glideCurve_ = QEasingCurve(QEasingCurve::BezierSpline);
     glideCurve_.addCubicBezierSegment(QPointF(0.2, 0), QPointF(0, 1), QPointF(1, 1));
     connect(this, &KeyboardFingersItem::colorsChanged, this, &KeyboardFingersItem::showPose);
     connect(this, &QQuickItem::windowChanged, this, [this] {
         pictures_.clear();
-        update();
+        repaintAll();
     });
 }
 
@@ -234,7 +239,58 @@ void KeyboardFingersItem::showPose() {
         return;
     }
     parts_ = parts;
-    update(dirty.toAlignedRect().adjusted(-1, -1, 1, 1));
+    changed_ |= dirty.adjusted(-1, -1, 1, 1);
+    update();
+}
+
+void KeyboardFingersItem::repaintAll() {
+    picture_ = QImage();
+    update();
+}
+
+void KeyboardFingersItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        repaintAll();
+    }
+}
+
+QSGNode* KeyboardFingersItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    if (width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    const double scale = window()->effectiveDevicePixelRatio();
+    const QSize pixels(static_cast<int>(std::ceil(width() * scale)),
+                       static_cast<int>(std::ceil(height() * scale)));
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != scale) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(scale);
+        changed_ = boundingRect();
+    }
+    if (!changed_.isEmpty()) {
+        const QRect area =
+            QRectF(changed_.topLeft() * scale, changed_.size() * scale).toAlignedRect() & picture_.rect();
+        changed_ = QRectF();
+        paintParts(area);
+    }
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        // Shown pixel for pixel.
+        image->setFiltering(QSGTexture::Nearest);
+    }
+    image->setRect(QRectF(QPointF(), QSizeF(pixels) / scale));
+    image->setSourceRect(QRectF(QPointF(), QSizeF(pixels)));
+    // A new texture over the same pixels, which the software scene graph shares and other scene graphs
+    // upload: either way the picture is not copied here. The old one is deleted here, whether or not the
+    // node would delete it.
+    auto* old = image->texture();
+    image->setOwnsTexture(false);
+    image->setTexture(window()->createTextureFromImage(picture_));
+    image->setOwnsTexture(true);
+    delete old;
+    return image;
 }
 
 QRectF KeyboardFingersItem::bounds(const Part& part) {
@@ -246,25 +302,37 @@ QImage KeyboardFingersItem::picture(const Part& part, double scale) {
     QImage image(QSize(static_cast<int>(std::ceil(box.width() * scale)),
                        static_cast<int>(std::ceil(box.height() * scale))),
                  QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    painter.translate(-box.topLeft());
     QPainterPath path;
     path.addRoundedRect(part.shape, part.corner.width(), part.corner.height());
-    painter.fillPath(path, part.fill);
     // Round joins: where a finger's corners meet, the outline has segments of no length, and a mitre there
     // sticks out as a spike across the finger's end.
-    QPen pen(part.stroke, part.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-    painter.strokePath(path, pen);
+    const QPen pen(part.stroke, part.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    // In strips of a few rows, each drawn on a picture of its own: a smooth outline as tall as a finger
+    // makes enough spans for Qt's raster engine to hand its fill to the thread pool, which costs more than
+    // the drawing, and a clip does not cut the spans it hands over.
+    QImage strip(image.width(), pictureBandRows, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < image.height(); top += pictureBandRows) {
+        strip.fill(Qt::transparent);
+        {
+            QPainter painter(&strip);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(0, -top);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
+            painter.fillPath(path, part.fill);
+            painter.strokePath(path, pen);
+        }
+        const auto rowBytes = static_cast<std::size_t>(strip.bytesPerLine());
+        for (int row = 0; row < pictureBandRows && top + row < image.height(); ++row) {
+            std::memcpy(image.scanLine(top + row), strip.constScanLine(row), rowBytes);
+        }
+    }
     ++pictureCount;
     return image;
 }
 
-void KeyboardFingersItem::paint(QPainter* painter) {
-    const QTransform base = painter->transform();
-    const double scale = base.m11() > 0 ? base.m11() : 1.0;
+void KeyboardFingersItem::paintParts(const QRect& area) {
+    const double scale = picture_.devicePixelRatio();
     if (pictures_.size() > maxPictures) {
         QHash<PictureKey, QImage> kept;
         for (const auto& part : parts_) {
@@ -275,16 +343,23 @@ void KeyboardFingersItem::paint(QPainter* painter) {
         }
         pictures_ = std::move(kept);
     }
+    // Over the same pixels: a painter on the picture itself would copy it away from the texture first.
+    QImage pixels(const_cast<uchar*>(picture_.constBits()), picture_.width(), picture_.height(),
+                  picture_.bytesPerLine(), picture_.format());
+    pixels.setDevicePixelRatio(scale);
+    const QRectF points(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale);
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(points, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The pictures carry their own smooth edges: the outline of a turned picture is drawn aliased, so
     // that each row is one span.
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF area = painter->hasClipping() ? painter->clipBoundingRect() : boundingRect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double band = bandRows / scale;
-    for (double top = area.top(); top < area.bottom(); top += band) {
-        const QRectF rows(area.left(), top, area.width(), std::min(band, area.bottom() - top));
-        painter->save();
-        painter->setClipRect(rows, Qt::IntersectClip);
+    for (double top = points.top(); top < points.bottom(); top += band) {
+        const QRectF rows(points.left(), top, points.width(), std::min(band, points.bottom() - top));
+        painter.resetTransform();
+        painter.setClipRect(rows);
         for (const auto& part : parts_) {
             if (!part || !bounds(*part).intersects(rows)) {
                 continue;
@@ -294,10 +369,9 @@ void KeyboardFingersItem::paint(QPainter* painter) {
             if (found == pictures_.end()) {
                 found = pictures_.insert(key, picture(*part, scale));
             }
-            painter->setTransform(part->placement * base);
-            painter->drawImage(pictureBox(*part), *found);
+            painter.setTransform(part->placement);
+            painter.drawImage(pictureBox(*part), *found);
         }
-        painter->restore();
     }
 }
 

@@ -9,7 +9,8 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QRect>
 #include <QTransform>
 #include <array>
 #include <optional>
@@ -23,8 +24,10 @@ namespace keystrel {
 // item's one cached texture, and only where a part moved; a finger that changes length is drawn at its new
 // length and stretched from the old one while it glides there. The item is one picture, so that a frame
 // repaints one rectangle of the window: the software scene graph then copies every layer under the hands
-// as plain blits, where many moving pictures would make it clip each layer to a ragged region.
-class KeyboardFingersItem : public QQuickPaintedItem {
+// as plain blits, where many moving pictures would make it clip each layer to a ragged region. The picture
+// is painted in place and handed to the scene graph without a copy (a painted item would copy all of it,
+// about a megabyte, for every step of a glide).
+class KeyboardFingersItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -81,8 +84,6 @@ public:
     // Where a part's picture lands in the item.
     [[nodiscard]] static QRectF bounds(const Part& part);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void modelChanged();
     void colorsChanged();
@@ -90,8 +91,15 @@ signals:
     void hasHandsChanged();
     void glidingChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
     void refresh();
+    void repaintAll();
+    // Paints the parts into the cached picture inside `area` (device pixels).
+    void paintParts(const QRect& area);
     void showPose();
     void startGlide();
     void stepGlide();
@@ -111,6 +119,12 @@ private:
     std::array<std::optional<Part>, 12> parts_{};
     // Pictures shared by the parts of equal shape and colours, at the scale they were drawn for.
     QHash<PictureKey, QImage> pictures_;
+    // The parts at device resolution, shared with the scene graph's texture of it; it is painted only
+    // through another image over the same pixels, since painting a shared image copies it first. Null while
+    // it must be made again.
+    QImage picture_;
+    // Where the parts changed since the picture was last painted, in points.
+    QRectF changed_;
 };
 
 // Halfway states of a pose change: tips, angles, lengths and palm origins and tilts move; the rest is the

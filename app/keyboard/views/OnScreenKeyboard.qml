@@ -103,7 +103,8 @@ Item {
         KeyboardFingersItem {
             objectName: "fingers"
             width: parent.width
-            height: parent.height * 1.25
+            // Whole points: the cached picture is then copied pixel for pixel, not scaled.
+            height: Math.ceil(parent.height * 1.25)
             visible: root.showsFingers
             model: root.showsFingers ? root.model : null
             neutralColor: KeyboardPalette.handNeutral

@@ -125,6 +125,50 @@ Rectangle {
             tryVerify(() => !Qt.colorEqual(grabImage(root).pixel(point.x, point.y), bare))
         }
 
+        function test_handsLeaveNothingBehindWhereTheyMoved_data() {
+            return [
+                { tag: "jump", reduceMotion: true },
+                { tag: "glide", reduceMotion: false }
+            ]
+        }
+
+        // The pixels of `view` that differ between two grabs of the scene by more than the rounding of a
+        // picture drawn again in part (a few levels), every second pixel.
+        function changedPixels(view, before, after) {
+            const area = view.mapToItem(root, 0, 0, view.width, view.height)
+            let changed = 0
+            for (let y = Math.ceil(area.y); y < area.y + area.height; y += 2) {
+                for (let x = Math.ceil(area.x); x < area.x + area.width; x += 2) {
+                    const a = before.pixel(x, y)
+                    const b = after.pixel(x, y)
+                    if (Math.max(Math.abs(a.r - b.r), Math.abs(a.g - b.g), Math.abs(a.b - b.b)) > 8 / 255)
+                        ++changed
+                }
+            }
+            return changed
+        }
+
+        // The hands are repainted only where their parts were and are: a reach to far keys and back must
+        // show the resting picture again, with no part left where it was on the way.
+        function test_handsLeaveNothingBehindWhereTheyMoved(data) {
+            Appearance.reduceMotion = data.reduceMotion
+            const view = createTemporaryObject(keyboard, root, { showsFingers: true })
+            const fingers = findChild(view, "fingers")
+            waitForRendering(view)
+            const resting = grabImage(root)
+            for (const character of ["q", "P", "b", ""]) {
+                guide.showGuideFor(character, false)
+                tryVerify(() => !fingers.gliding, 400)
+                waitForRendering(view)
+            }
+            compare(changedPixels(view, resting, grabImage(root)), 0)
+            // And the check sees a part out of place.
+            guide.showGuideFor("q", false)
+            tryVerify(() => !fingers.gliding, 400)
+            waitForRendering(view)
+            verify(changedPixels(view, resting, grabImage(root)) > 100)
+        }
+
         function test_floatingHandsLightTheActingDigits() {
             const view = createTemporaryObject(hands, root, { handScale: 2 })
             compare(view.implicitHeight, 460)
