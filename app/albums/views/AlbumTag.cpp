@@ -4,10 +4,8 @@
 
 #include <QFontInfo>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace keystrel {
 
@@ -88,8 +86,18 @@ double AlbumTag::symbolSide() const {
     return systemImage_.isEmpty() ? 0 : QFontInfo(font_).pixelSize();
 }
 
+void AlbumTag::componentComplete() {
+    AtlasPaintedItem::componentComplete();
+    changed();
+}
+
+// Laid out once the item is complete, not again for each property QML sets while it makes a card.
 void AlbumTag::changed() {
-    const QSizeF label = labelSize(*labelLayout(text_, font_));
+    if (!isComponentComplete()) {
+        return;
+    }
+    layout_ = labelLayout(text_, font_);
+    const QSizeF label = labelSize(*layout_);
     const double symbol = symbolSide();
     const double content = label.width() + (symbol > 0 ? symbol + symbolSpacing : 0);
     setImplicitSize(content + 2 * sidePadding, std::max(label.height(), symbol) + 2 * topPadding);
@@ -111,8 +119,7 @@ void AlbumTag::paint(QPainter* painter) {
     painter->setBrush(fill);
     painter->drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
 
-    const auto layout = labelLayout(text_, font_);
-    const QSizeF labelBox = labelSize(*layout);
+    const QSizeF labelBox = labelSize(*layout_);
     const double symbol = symbolSide();
     const double label = labelBox.width();
     const double content = label + (symbol > 0 ? symbol + symbolSpacing : 0);
@@ -126,7 +133,7 @@ void AlbumTag::paint(QPainter* painter) {
         }
     }
     painter->setPen(tint_);
-    layout->draw(painter, QPointF(x, (bounds.height() - labelBox.height()) / 2));
+    layout_->draw(painter, QPointF(x, (bounds.height() - labelBox.height()) / 2));
 }
 
 } // namespace keystrel

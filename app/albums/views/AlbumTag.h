@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextLayout>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace keystrel {
 
@@ -45,6 +47,7 @@ signals:
     void appearanceChanged();
 
 protected:
+    void componentComplete() override;
     [[nodiscard]] QString pictureKey() const override;
 
 private:
@@ -56,6 +59,8 @@ private:
     QColor tint_ = Qt::black;
     QFont font_;
     bool mirrored_ = false;
+    // The label as last laid out: for the size, and for painting the picture.
+    std::unique_ptr<QTextLayout> layout_;
 };
 
 } // namespace keystrel
