@@ -248,6 +248,11 @@ ApplicationWindow {
         value: window.isOnServer
     }
 
+    FileDialogLook {
+        overlay: window.Overlay.overlay
+        mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+    }
+
     PracticeBridge {
         id: practiceBridge
         model: window.practice
