@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation>ملفات CSV ‏(*.csv)</translation>
+        <translation>CSV (*.csv)</translation>
     </message>
 </context>
 <context>
