@@ -26,6 +26,8 @@ T.AbstractButton {
 
     onClicked: menu.opened ? menu.close() : menu.popup(root, 0, root.height + 4)
 
+    FocusRing { radius: 6 }
+
     background: Rectangle {
         radius: 6
         color: root.hovered || menu.visible ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08)
