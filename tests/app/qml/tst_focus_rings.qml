@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.Texts as Texts
 
 Item {
     id: root
@@ -26,6 +27,7 @@ Item {
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
+    Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
 
     TestCase {
         name: "FocusRings"
@@ -44,7 +46,8 @@ Item {
 
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
-                    { tag: "language picker", component: languagePicker }]
+                    { tag: "language picker", component: languagePicker },
+                    { tag: "checked box", component: checkedToggle }]
         }
         function test_aControlReachedByTheKeyboardShowsItsRing(data) {
             const made = createTemporaryObject(data.component, root)
