@@ -62,64 +62,7 @@
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
-        <translation>Announcements&lt;/source&gt;
-        &lt;translation&gt;Announcements&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Announcement %1 of %2&lt;/source&gt;
-        &lt;translation&gt;Announcement %1 of %2&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;AppMenuBar&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;&amp;File&lt;/source&gt;
-        &lt;translation&gt;&amp;File&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Switch to Practice&lt;/source&gt;
-        &lt;translation&gt;Switch to Practice&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Switch to Ranked&lt;/source&gt;
-        &lt;translation&gt;Switch to Ranked&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;New Custom Text…&lt;/source&gt;
-        &lt;translation&gt;New Custom Text…&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Settings…&lt;/source&gt;
-        &lt;translation&gt;Settings…&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Quit&lt;/source&gt;
-        &lt;translation&gt;Quit&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;&amp;View&lt;/source&gt;
-        &lt;translation&gt;&amp;View&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;&amp;Help&lt;/source&gt;
-        &lt;translation&gt;&amp;Help&lt;/translation&gt;
-    &lt;/message&gt;
-    &lt;message&gt;
-        &lt;source&gt;Check for Updates…&lt;/source&gt;
-        &lt;translation&gt;Check for Updates…&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;Banner&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;Close&lt;/source&gt;
-        &lt;translation&gt;Close&lt;/translation&gt;
-    &lt;/message&gt;
-&lt;/context&gt;
-&lt;context&gt;
-    &lt;name&gt;FileDialog&lt;/name&gt;
-    &lt;message&gt;
-        &lt;source&gt;Filter</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>File name</source>
