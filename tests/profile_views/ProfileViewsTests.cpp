@@ -47,6 +47,14 @@ protected:
         return views.make(file, properties, width, height);
     }
 
+    QQuickItem* achievementsPage() {
+        return make("AchievementsView.qml",
+                    {{"model", QVariant::fromValue(achievements.get())},
+                     {"customization", QVariant::fromValue(customization.get())},
+                     {"wearer", wearer()}},
+                    1000, 860);
+    }
+
     void settle() { views.settle(); }
 
     void keep(QQuickItem* item, const QString& name) {
@@ -117,11 +125,7 @@ TEST_F(ProfileViews, TheAchievementCountsUseTheInterfaceLanguagesDigits) {
     setStats(9);
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    auto* page = make("AchievementsView.qml",
-                      {{"model", QVariant::fromValue(achievements.get())},
-                       {"customization", QVariant::fromValue(customization.get())},
-                       {"wearer", wearer()}},
-                      1000, 860);
+    auto* page = achievementsPage();
     ASSERT_TRUE(page);
     settle();
     const QString arabicNine = QStringLiteral("\u0669");
@@ -134,11 +138,7 @@ TEST_F(ProfileViews, TheAchievementCountsUseTheInterfaceLanguagesDigits) {
 
 TEST_F(ProfileViews, TheGateCardShowsUntilTheTenthSessionAndAnEarnedTileIsWorn) {
     setStats(9);
-    auto* page = make("AchievementsView.qml",
-                      {{"model", QVariant::fromValue(achievements.get())},
-                       {"customization", QVariant::fromValue(customization.get())},
-                       {"wearer", wearer()}},
-                      1000, 860);
+    auto* page = achievementsPage();
     ASSERT_TRUE(page);
     EXPECT_TRUE(child(page, "gateCard")->isVisible());
     EXPECT_EQ(child(page, "gateCount")->property("text").toString(), QStringLiteral("9 of 10 sessions"));
