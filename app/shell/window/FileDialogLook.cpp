@@ -4,6 +4,7 @@
 #include "app/ui/Palette.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -48,6 +49,33 @@ QColor over(const QColor& top, const QColor& bottom) {
     return QColor::fromRgbF(static_cast<float>(mix(top.redF(), bottom.redF())),
                             static_cast<float>(mix(top.greenF(), bottom.greenF())),
                             static_cast<float>(mix(top.blueF(), bottom.blueF())), bottom.alphaF());
+}
+
+// Qt's own dialog names its accept button "Open" in every mode. One that saves a file, which shows its
+// file name field, says "Save" in Qt's own words, unless its owner gave the button a name of its own.
+void nameTheSaveButton(QQuickItem* popupItem) {
+    constexpr int acceptRole = 0;
+    bool saves = false;
+    visitDescendants(popupItem, [&](QQuickItem* item) {
+        saves = saves || (item->objectName() == QLatin1String("fileNameTextField") && item->isVisible());
+    });
+    if (!saves) {
+        return;
+    }
+    const QString open = QCoreApplication::translate("QPlatformTheme", "Open");
+    visitDescendants(popupItem, [&](QQuickItem* box) {
+        if (!derivesFrom(box, "QQuickDialogButtonBox")) {
+            return;
+        }
+        visitDescendants(box, [&](QQuickItem* button) {
+            if (derivesFrom(button, "QQuickAbstractButton") && button->property("text").toString() == open &&
+                QQmlProperty(button, QStringLiteral("DialogButtonBox.buttonRole"), qmlContext(box))
+                        .read()
+                        .toInt() == acceptRole) {
+                button->setProperty("text", QCoreApplication::translate("QPlatformTheme", "Save"));
+            }
+        });
+    });
 }
 
 void setColors(QObject* palette, std::initializer_list<std::pair<const char*, QColor>> roles) {
@@ -103,6 +131,9 @@ void FileDialogLook::dressOpenDialogs() {
     for (QQuickItem* popupItem : m_overlay->childItems()) {
         // A popup owns its item.
         if (QObject* dialog = popupItem->parent(); isQtFileDialog(dialog)) {
+            // Each opening sets the dialog's texts again, and may find its item in the overlay already.
+            connect(popupItem, &QQuickItem::visibleChanged, this, &FileDialogLook::dressOpenDialogs,
+                    Qt::UniqueConnection);
             dress(dialog, popupItem, m_mirrored);
         }
     }
@@ -143,6 +174,7 @@ void FileDialogLook::dress(QObject* dialog, QQuickItem* popupItem, bool mirrored
             setColors(objectProperty(upButton, "palette"), {{"button", button}});
         }
     });
+    nameTheSaveButton(popupItem);
     QQmlContext* context = qmlContext(dialog);
     QQmlProperty(popupItem, QStringLiteral("LayoutMirroring.enabled"), context).write(mirrored);
     QQmlProperty(popupItem, QStringLiteral("LayoutMirroring.childrenInherit"), context).write(true);

@@ -12,8 +12,9 @@ namespace keystrel {
 // colours from the window's palette but not all: the path bar is always white, a chosen row draws its text
 // in the highlighted-text colour over a faint tint of the row, and the buttons take the button colour over
 // a footer of nearly the same one. Nor do they mirror, as they open in the window's overlay, outside the
-// mirrored content. The look finds each such dialog as it opens in the overlay and gives it the kit's
-// colours and the window's side; the dialogs' texts that Qt's own catalogue lacks are translated here.
+// mirrored content, and a dialog that saves still names its button "Open". The look finds each such dialog
+// as it opens in the overlay and gives it the kit's colours, the window's side and a "Save" button where it
+// saves; the dialogs' texts that Qt's own catalogue lacks are translated here.
 class FileDialogLook : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -16,6 +16,13 @@ Item {
         currentFolder: "file://" + testFolder
     }
 
+    FileDialog {
+        id: saveDialog
+        parentWindow: root.Window.window
+        fileMode: FileDialog.SaveFile
+        currentFolder: "file://" + testFolder
+    }
+
     FileDialogLook {
         id: look
         overlay: root.Overlay.overlay
@@ -54,6 +61,7 @@ Item {
 
         function cleanup() {
             dialog.close()
+            saveDialog.close()
             look.mirrored = false
             Appearance.isDark = false
         }
@@ -95,6 +103,27 @@ Item {
             const filter = find(root.Overlay.overlay, item => item.text === "Filter")
             const row = filter.parent
             tryVerify(() => filter.x > row.width / 2, 1000, "the filter's label sits at the right")
+        }
+
+        function acceptButtonText(shown) {
+            const isButton = item => item.DialogButtonBox !== undefined && item.text !== undefined
+                                     && item.DialogButtonBox.buttonRole === DialogButtonBox.AcceptRole
+            let button = null
+            tryVerify(() => (button = find(root.Overlay.overlay, item => item.visible && isButton(item))) !== null)
+            return button.text
+        }
+
+        function test_aSaveDialogsButtonSaysSaveEachTimeItOpens() {
+            for (let time = 0; time < 2; ++time) {
+                saveDialog.open()
+                tryCompare(saveDialog, "visible", true)
+                compare(acceptButtonText(), "Save")
+                saveDialog.close()
+                tryCompare(saveDialog, "visible", false)
+            }
+            dialog.open()
+            tryCompare(dialog, "visible", true)
+            compare(acceptButtonText(), "Open")
         }
     }
 }
