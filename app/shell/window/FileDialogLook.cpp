@@ -62,7 +62,9 @@ void nameTheSaveButton(QQuickItem* popupItem) {
     if (!saves) {
         return;
     }
-    const QString open = QCoreApplication::translate("QPlatformTheme", "Open");
+    // Looked up in Qt's own catalogue, which has these words; the shell's must not take them over.
+    const char* qtButtons = "QPlatformTheme";
+    const QString open = QCoreApplication::translate(qtButtons, "Open");
     visitDescendants(popupItem, [&](QQuickItem* box) {
         if (!derivesFrom(box, "QQuickDialogButtonBox")) {
             return;
@@ -72,7 +74,7 @@ void nameTheSaveButton(QQuickItem* popupItem) {
                 QQmlProperty(button, QStringLiteral("DialogButtonBox.buttonRole"), qmlContext(box))
                         .read()
                         .toInt() == acceptRole) {
-                button->setProperty("text", QCoreApplication::translate("QPlatformTheme", "Save"));
+                button->setProperty("text", QCoreApplication::translate(qtButtons, "Save"));
             }
         });
     });
