@@ -1,5 +1,8 @@
+#include "ProfileTestSupport.h"
 #include "app/profile/session/CardStyleDraft.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -29,6 +32,28 @@ TEST(CardStyleDraft, AccentChoicesKeepTheirSettingsWhileNoneIsChosen) {
     EXPECT_EQ(draft.style().accent.colorID, std::nullopt);
     draft.setAccentThickness(12);
     EXPECT_EQ(draft.style().accent.thickness, 8);
+}
+
+QString choiceName(const QVariantList& choices, const QString& id) {
+    for (const QVariant& choice : choices) {
+        if (choice.toMap().value(QStringLiteral("id")).toString() == id) {
+            return choice.toMap().value(QStringLiteral("name")).toString();
+        }
+    }
+    return {};
+}
+
+TEST(CardStyleDraft, TheChipsNamesReadInTheInterfaceLanguage) {
+    testing::ensureGuiApplication();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/profile_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("wave")), QStringLiteral("Welle"));
+    EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("none")), QStringLiteral("Keiner"));
+    EXPECT_EQ(choiceName(CardStyleDraft::themeChoices(), QStringLiteral("sunset")),
+              QStringLiteral("Sonnenuntergang"));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("wave")), QStringLiteral("Wave"));
 }
 
 TEST(CardStyleDraft, DefaultsAreStoredAsNothing) {

@@ -47,6 +47,14 @@ protected:
         return views.make(file, properties, width, height);
     }
 
+    QQuickItem* achievementsPage() {
+        return make("AchievementsView.qml",
+                    {{"model", QVariant::fromValue(achievements.get())},
+                     {"customization", QVariant::fromValue(customization.get())},
+                     {"wearer", wearer()}},
+                    1000, 860);
+    }
+
     void settle() { views.settle(); }
 
     void keep(QQuickItem* item, const QString& name) {
@@ -113,13 +121,24 @@ TEST_F(ProfileViews, ThePickersNamesTakeTwoLinesBeforeTheyAreCut) {
     QCoreApplication::removeTranslator(&german);
 }
 
+TEST_F(ProfileViews, TheAchievementCountsUseTheInterfaceLanguagesDigits) {
+    setStats(9);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    auto* page = achievementsPage();
+    ASSERT_TRUE(page);
+    settle();
+    const QString arabicNine = QStringLiteral("\u0669");
+    const QString arabicTen = QStringLiteral("\u0661\u0660");
+    EXPECT_EQ(child(page, "gateCount")->property("text").toString(),
+              arabicNine + " of " + arabicTen + " sessions");
+    EXPECT_TRUE(page->property("subtitle").toString().startsWith(QStringLiteral("\u0660 of ")));
+    QLocale::setDefault(before);
+}
+
 TEST_F(ProfileViews, TheGateCardShowsUntilTheTenthSessionAndAnEarnedTileIsWorn) {
     setStats(9);
-    auto* page = make("AchievementsView.qml",
-                      {{"model", QVariant::fromValue(achievements.get())},
-                       {"customization", QVariant::fromValue(customization.get())},
-                       {"wearer", wearer()}},
-                      1000, 860);
+    auto* page = achievementsPage();
     ASSERT_TRUE(page);
     EXPECT_TRUE(child(page, "gateCard")->isVisible());
     EXPECT_EQ(child(page, "gateCount")->property("text").toString(), QStringLiteral("9 of 10 sessions"));

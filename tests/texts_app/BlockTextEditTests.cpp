@@ -278,6 +278,30 @@ TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
     EXPECT_EQ(shown.selectedText(), QString());
 }
 
+TEST_F(BlockTextEditTest, typesATabButLeavesTheFieldWithCtrlTab) {
+    QQuickWindow window;
+    window.resize(600, 360);
+    QQuickItem before(window.contentItem());
+    before.setActiveFocusOnTab(true);
+    BlockTextEdit shown(window.contentItem());
+    shown.setSize({600, 300});
+    QQuickItem after(window.contentItem());
+    after.setActiveFocusOnTab(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    shown.forceActiveFocus();
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_EQ(shown.text(), QStringLiteral("\t"));
+    EXPECT_TRUE(shown.hasActiveFocus());
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(after.hasActiveFocus());
+    shown.forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before.hasActiveFocus());
+    EXPECT_EQ(shown.text(), QStringLiteral("\t"));
+}
+
 // A drag after a double click grows the selection by whole words, after a triple click by paragraphs, and
 // the word or paragraph clicked first stays selected when the drag turns back past it.
 TEST_F(BlockTextEditTest, dragsAfterADoubleOrTripleClickByWordsOrParagraphs) {

@@ -35,6 +35,8 @@ T.AbstractButton {
 
     onClicked: card.visible ? card.close() : card.open()
 
+    FocusRing { radius: 6 }
+
     background: Rectangle {
         radius: 6
         color: root.hovered || card.visible ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08)

@@ -31,9 +31,14 @@ HomeLocale systemHomeLocale() {
     // QCoreApplication::translate is safe from any thread, as the local load's worker needs.
     locale.translate = [](std::string_view key, std::optional<int64_t> count) {
         const std::string source(key);
-        const QString translated = QCoreApplication::translate(
+        QString translated = QCoreApplication::translate(
             "Home", source.c_str(), nullptr,
             count ? static_cast<int>(std::clamp<int64_t>(*count, -1, INT32_MAX)) : -1);
+        // A text for one count alone ("1 practice") has a single form; in a language whose form for that
+        // count is not the first (Arabic's for one), the counted look-up misses it.
+        if (count && translated == QLatin1String(source.c_str())) {
+            translated = QCoreApplication::translate("Home", source.c_str());
+        }
         return translated.toStdString();
     };
     return locale;

@@ -76,6 +76,7 @@ Item {
             implicitWidth: 26
             implicitHeight: 26
             focusPolicy: Qt.TabFocus
+            FocusRing { outset: 2; radius: 6 }
             opacity: down ? 0.6 : 1
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Next tip")

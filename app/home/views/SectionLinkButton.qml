@@ -12,6 +12,7 @@ T.AbstractButton {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
     focusPolicy: Qt.TabFocus
+    FocusRing { outset: 2; radius: 4 }
     hoverEnabled: true
 
     Accessible.role: Accessible.Link

@@ -343,6 +343,82 @@
         <source>%1 (shown in the system font here)</source>
         <translation>%1 (تُعرض هنا بخط النظام)</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>بلا</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>خط مائل</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>منحنى</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>موجة</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>فرشاة</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>منتصف الليل</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>كربون</translation>
+    </message>
+    <message>
+        <source>Aurora</source>
+        <translation>شفق</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>برقوق</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>غابة</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>قرمزي</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>أردوازي</translation>
+    </message>
+    <message>
+        <source>Royal</source>
+        <translation>ملكي</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>غروب</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>Galaxy</source>
+        <translation>مجرة</translation>
+    </message>
 </context>
 <context>
     <name>CardStyleEditor</name>

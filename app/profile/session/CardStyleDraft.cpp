@@ -12,6 +12,25 @@ namespace {
 
 namespace Catalog = LeaderboardStyleCatalog;
 
+// The names of the accents and themes the editor shows on its chips, as the catalogue spells them.
+[[maybe_unused]] constexpr const char* chipNames[] = {
+    QT_TRANSLATE_NOOP("CardStyle", "None"),    QT_TRANSLATE_NOOP("CardStyle", "Line"),
+    QT_TRANSLATE_NOOP("CardStyle", "Slash"),   QT_TRANSLATE_NOOP("CardStyle", "Curve"),
+    QT_TRANSLATE_NOOP("CardStyle", "Wave"),    QT_TRANSLATE_NOOP("CardStyle", "Arrow"),
+    QT_TRANSLATE_NOOP("CardStyle", "Brush"),   QT_TRANSLATE_NOOP("CardStyle", "Midnight"),
+    QT_TRANSLATE_NOOP("CardStyle", "Carbon"),  QT_TRANSLATE_NOOP("CardStyle", "Aurora"),
+    QT_TRANSLATE_NOOP("CardStyle", "Plum"),    QT_TRANSLATE_NOOP("CardStyle", "Forest"),
+    QT_TRANSLATE_NOOP("CardStyle", "Crimson"), QT_TRANSLATE_NOOP("CardStyle", "Slate"),
+    QT_TRANSLATE_NOOP("CardStyle", "Royal"),   QT_TRANSLATE_NOOP("CardStyle", "Sunset"),
+    QT_TRANSLATE_NOOP("CardStyle", "Rose"),    QT_TRANSLATE_NOOP("CardStyle", "Teal"),
+    QT_TRANSLATE_NOOP("CardStyle", "Galaxy"),
+};
+
+// A chip's name in the interface language; a name without a translation reads as the catalogue gives it.
+QString chipName(std::string_view id) {
+    return QCoreApplication::translate("CardStyle", Catalog::displayName(id).c_str());
+}
+
 QString text(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -215,7 +234,7 @@ QVariantList CardStyleDraft::accentChoices() {
     QVariantList choices;
     for (const auto& [id, path] : Catalog::accents()) {
         choices.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
-                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("name"), chipName(id)},
                                       {QStringLiteral("path"), path ? text(*path) : QString()}});
     }
     return choices;
@@ -226,7 +245,7 @@ QVariantList CardStyleDraft::themeChoices() {
     for (const auto& theme : Catalog::themes()) {
         choices.push_back(QVariantMap{
             {QStringLiteral("id"), text(theme.id)},
-            {QStringLiteral("name"), text(Catalog::displayName(theme.id))},
+            {QStringLiteral("name"), chipName(theme.id)},
             {QStringLiteral("theme"),
              QVariant::fromValue(CardTheme(theme.id == "default" ? std::nullopt : std::optional(theme)))}});
     }

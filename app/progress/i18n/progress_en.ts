@@ -317,8 +317,12 @@
 <context>
     <name>RaceHistorySaveDialog</name>
     <message>
-        <source>Comma-separated values (*.csv)</source>
-        <translation>Comma-separated values (*.csv)</translation>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>

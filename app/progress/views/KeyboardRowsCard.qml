@@ -20,6 +20,14 @@ WidgetCard {
         }
         return found
     }
+    // The titles' column is 74 wide, or as wide as the longest title where a translation is longer, so that
+    // no title is cut and the keys of every row start together.
+    readonly property real titleWidth: {
+        let widest = 74
+        for (let i = 0; i < titleProbes.children.length; ++i)
+            widest = Math.max(widest, Math.ceil(titleProbes.children[i].implicitWidth))
+        return widest
+    }
     readonly property var wideIndents: ({ "Number row": 0, "Top row": 6, "Home row": 10, "Bottom row": 16 })
     readonly property var compactIndents: ({ "Number row": 0, "Top row": 4, "Home row": 8, "Bottom row": 12 })
 
@@ -98,8 +106,8 @@ WidgetCard {
             Rectangle { width: 4; height: 32; radius: 2.5; color: root.rankColor(line.row.rank) }
             ColumnLayout {
                 spacing: 0
-                Layout.preferredWidth: 74
-                Layout.maximumWidth: 74
+                Layout.preferredWidth: root.titleWidth
+                Layout.maximumWidth: root.titleWidth
                 Layout.fillWidth: false
                 RoleText { role: "caption"; text: line.row.title; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
                 RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
@@ -121,6 +129,16 @@ WidgetCard {
                 RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
             }
             KeyChips { row: line.row; indent: root.compactIndents[line.row.row] || 0; Layout.fillWidth: true }
+        }
+    }
+
+    // The titles as the lines lay them out, measured once for all lines.
+    Item {
+        id: titleProbes
+        visible: false
+        Repeater {
+            model: root.rows
+            RoleText { required property var modelData; role: "caption"; text: modelData.title }
         }
     }
 

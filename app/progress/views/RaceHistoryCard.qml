@@ -65,7 +65,8 @@ CardSurface {
                             textFormat: Text.PlainText
                         }
                     }
-                    ToolTip.visible: hovered
+                    // The save dialog opens over the button and leaves it hovered.
+                    ToolTip.visible: hovered && enabled
                     ToolTip.delay: 600
                     ToolTip.text: qsTr("Export your tests as CSV")
                     onClicked: root.model.exportHistory()

@@ -11,7 +11,9 @@ FileDialog {
     property bool asking: false
 
     fileMode: FileDialog.SaveFile
-    nameFilters: [qsTr("Comma-separated values (*.csv)")]
+    // Qt Quick's own dialog names its button "Open" whatever the mode.
+    acceptLabel: qsTr("Save")
+    nameFilters: [qsTr("CSV files (*.csv)")]
     defaultSuffix: "csv"
 
     onAccepted: {

@@ -34,9 +34,14 @@ SplitLayout {
     Item {
         id: headline
         objectName: "headline"
-        implicitWidth: picture.width + 16 + Math.max(titleText.implicitWidth, messageText.implicitWidth)
+        // Measured on unwrapped copies: a wrapped text's own implicit width follows the width it is given,
+        // which here follows this implicit width.
+        implicitWidth: picture.width + 16 + Math.max(titleMeasure.implicitWidth, messageMeasure.implicitWidth)
         implicitHeight: Math.max(picture.height, texts.implicitHeight)
         Accessible.ignored: true
+
+        RoleText { id: titleMeasure; visible: false; role: "titleLarge"; text: root.title }
+        RoleText { id: messageMeasure; visible: false; role: "bodyStrong"; text: root.message }
 
         EmojiIcon {
             id: picture

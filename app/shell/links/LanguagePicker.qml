@@ -24,7 +24,11 @@ T.AbstractButton {
     Accessible.name: qsTr("Practice Language")
     Accessible.description: practice ? practice.languageName : ""
 
-    onClicked: menu.opened ? menu.close() : menu.popup(root, 0, root.height + 4)
+    // The menu hangs from the picker's leading edge, the right one in a right-to-left layout.
+    onClicked: menu.opened ? menu.close()
+                           : menu.popup(root, root.mirrored ? root.width - menu.width : 0, root.height + 4)
+
+    FocusRing { radius: 6 }
 
     background: Rectangle {
         radius: 6

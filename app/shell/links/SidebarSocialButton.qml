@@ -14,6 +14,7 @@ T.AbstractButton {
     implicitHeight: 28
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    FocusRing { radius: 6 }
     ToolTip.visible: hovered
     ToolTip.text: name
     ToolTip.delay: 600

@@ -121,6 +121,7 @@ Item {
                     width: 15
                     height: 15
                     focusPolicy: Qt.TabFocus
+                    FocusRing { outset: 3; radius: height / 2 }
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Announcement %1 of %2").arg(index + 1).arg(root.count)
                     Accessible.selected: index === root.shownIndex

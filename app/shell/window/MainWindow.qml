@@ -179,7 +179,8 @@ ApplicationWindow {
     palette.mid: ColorTokens.separator
     palette.dark: ColorTokens.secondaryLabel
     palette.placeholderText: ColorTokens.tertiaryLabel
-    palette.toolTipBase: ColorTokens.cardFill
+    // The card fill is see-through in dark mode; a tooltip over the page must not be.
+    palette.toolTipBase: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
     palette.toolTipText: ColorTokens.label
 
     onClosing: Qt.quit()
@@ -246,6 +247,11 @@ ApplicationWindow {
         target: window.syncStatus
         property: "isOnServer"
         value: window.isOnServer
+    }
+
+    FileDialogLook {
+        overlay: window.Overlay.overlay
+        mirrored: Qt.application.layoutDirection === Qt.RightToLeft
     }
 
     PracticeBridge {

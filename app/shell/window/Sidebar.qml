@@ -58,6 +58,8 @@ Rectangle {
                 Accessible.selected: isSelected
                 onClicked: root.navigation.setScreen(modelData.name)
 
+                FocusRing { radius: 7 }
+
                 background: Rectangle {
                     radius: 7
                     color: row.isSelected ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.16)

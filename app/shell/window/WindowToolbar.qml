@@ -82,6 +82,8 @@ Item {
             ToolTip.delay: 600
             onClicked: root.openSettings()
 
+            FocusRing { radius: 6 }
+
             background: Rectangle {
                 radius: 6
                 color: settingsButton.hovered ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08)

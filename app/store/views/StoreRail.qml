@@ -71,6 +71,7 @@ ColumnLayout {
         implicitHeight: 28
         opacity: enabled ? 1 : 0.4
         focusPolicy: Qt.TabFocus
+        FocusRing { radius: width / 2 }
         Accessible.ignored: true
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         background: Rectangle {

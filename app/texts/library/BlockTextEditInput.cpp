@@ -149,6 +149,17 @@ void BlockTextEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Tab types a tab here, so Ctrl+Tab and Ctrl+Shift+Tab leave the field, as in other text areas.
+    const bool backwards = event->key() == Qt::Key_Backtab ||
+                           (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier));
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        (event->modifiers() & Qt::ControlModifier)) {
+        if (QQuickItem* next = nextItemInFocusChain(!backwards); next && next != this) {
+            next->forceActiveFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        }
+        event->accept();
+        return;
+    }
     event->ignore();
 }
 

@@ -27,6 +27,8 @@ QQC.CheckBox {
             name: "checkmark"
             color: "white"
         }
+        // A checked box has no border to show the focus with.
+        FocusRing { control: root; outset: 3; radius: 6 }
     }
 
     contentItem: Text {

@@ -25,6 +25,8 @@ T.AbstractButton {
     ToolTip.text: title
     ToolTip.delay: 600
 
+    FocusRing { outset: 3; radius: 5 }
+
     // The whole rectangle takes clicks, also where the glyph is transparent.
     contentItem: SymbolImage {
         name: control.systemImage

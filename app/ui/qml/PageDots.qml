@@ -73,6 +73,7 @@ Row {
             height: 12
             anchors.verticalCenter: parent.verticalCenter
             focusPolicy: Qt.TabFocus
+            FocusRing { outset: 3; radius: height / 2 }
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Page %1 of %2").arg(index + 1).arg(root.count)
             Accessible.selected: isSelected

@@ -149,6 +149,31 @@ Item {
             verify(findChild(unranked, "emptyState").visible)
         }
 
+        function test_aLongRowTitleIsNotCutAndTheKeysStillStartTogether() {
+            const longTitle = "\u0627\u0644\u0635\u0641 \u0627\u0644\u0623\u0633\u0627\u0633\u064a \u0627\u0644\u0623\u0648\u0633\u0637"
+            const rows = [row("Number row", 50, 1, [0]), Object.assign(row("Home row", 60, 0, [1]), { title: longTitle })]
+            const card = createTemporaryObject(rowsCard, root, { rows: rows, width: 700 })
+            waitForRendering(card)
+            compare(shownArrangement(card), "wide")
+            const findText = (item, text) => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.text === text && child.visible)
+                        return child
+                    const below = findText(child, text)
+                    if (below)
+                        return below
+                }
+                return null
+            }
+            const title = findText(findChild(card, "wide"), longTitle)
+            verify(title)
+            verify(!title.truncated, "the title is cut")
+            const numberKey = findChild(card, "key-Number row0").mapToItem(card, 0, 0).x
+            const homeKey = findChild(card, "key-Home row0").mapToItem(card, 0, 0).x
+            fuzzyCompare(homeKey - numberKey, 10, 0.5)
+        }
+
         function test_rowsAndHandsStayLeftToRightInRightToLeftLayouts() {
             const rows = createTemporaryObject(rowsCard, root, { rows: [row("Top row", 60, 0, [0, 1])], width: 600 })
             rows.LayoutMirroring.enabled = true

@@ -130,6 +130,20 @@ Item {
             menu.itemAt(0).triggered()
             compare(practiceModel.changed, ["en"])
         }
+
+        function test_theMenuHangsFromTheLeadingEdge_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+        function test_theMenuHangsFromTheLeadingEdge(data) {
+            const control = createTemporaryObject(picker, root, { x: 300, y: 20 })
+            control.LayoutMirroring.enabled = data.mirrored
+            control.clicked()
+            const menu = findChild(control, "languageMenu")
+            tryVerify(() => menu.opened)
+            const leading = data.mirrored ? menu.x + menu.width : menu.x
+            fuzzyCompare(leading, data.mirrored ? control.width : 0, 1)
+            menu.close()
+        }
     }
 
     TestCase {

@@ -14,6 +14,7 @@ T.AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    FocusRing { radius: 10 }
     leftPadding: 12
     rightPadding: 12
     topPadding: 4

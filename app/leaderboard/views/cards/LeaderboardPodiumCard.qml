@@ -17,6 +17,7 @@ T.AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    FocusRing { radius: 10 }
     leftPadding: 16
     rightPadding: 16
     topPadding: place === 1 ? 24 : 16

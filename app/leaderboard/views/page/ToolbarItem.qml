@@ -12,6 +12,7 @@ T.AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    FocusRing { radius: 6 }
     leftPadding: 8
     rightPadding: 10
     topPadding: 5

@@ -14,7 +14,12 @@ Item {
     property CustomizationModel customization: null
     property var wearer: null
 
-    readonly property string subtitle: qsTr("%1 of %2 earned").arg(model.earnedCount).arg(model.progress.length)
+    // A count in the interface language's digits.
+    function count(value) {
+        return Number(value).toLocaleString(Qt.locale(), "f", 0)
+    }
+
+    readonly property string subtitle: qsTr("%1 of %2 earned").arg(count(model.earnedCount)).arg(count(model.progress.length))
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Achievements")
@@ -104,7 +109,7 @@ Item {
                             }
                             RoleText {
                                 role: "caption"
-                                text: qsTr("Finish %1 sessions to start unlocking achievements. Ranked and practice both count, and every session you do now counts too.").arg(page.model.gateSize)
+                                text: qsTr("Finish %1 sessions to start unlocking achievements. Ranked and practice both count, and every session you do now counts too.").arg(page.count(page.model.gateSize))
                                 wrapMode: Text.Wrap
                                 Layout.fillWidth: true
                             }
@@ -120,7 +125,7 @@ Item {
                                     objectName: "gateCount"
                                     role: "caption"
                                     monospacedDigits: true
-                                    text: qsTr("%1 of %2 sessions").arg(page.model.completedSessions).arg(page.model.gateSize)
+                                    text: qsTr("%1 of %2 sessions").arg(page.count(page.model.completedSessions)).arg(page.count(page.model.gateSize))
                                 }
                             }
                         }

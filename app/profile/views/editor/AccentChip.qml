@@ -69,4 +69,6 @@ T.AbstractButton {
         border.width: chip.isSelected ? 2 : 1
         border.color: chip.isSelected ? ColorTokens.accent : ColorTokens.cardStroke
     }
+
+    FocusRing { radius: 8 }
 }

@@ -58,4 +58,6 @@ T.AbstractButton {
             border.color: chip.isSelected ? ColorTokens.accent : "transparent"
         }
     }
+
+    FocusRing { radius: width / 2 }
 }

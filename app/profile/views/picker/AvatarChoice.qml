@@ -114,4 +114,6 @@ T.AbstractButton {
         border.width: choice.isWorn ? 2 : 0
         border.color: ColorTokens.accent
     }
+
+    FocusRing { radius: 10 }
 }

@@ -1,0 +1,185 @@
+#include "FileDialogLook.h"
+
+#include "app/ui/Appearance.h"
+#include "app/ui/Palette.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+namespace keystrel {
+
+namespace {
+
+// Qt's catalogue has no translation of these texts of its Qt Quick file dialog yet.
+[[maybe_unused]] constexpr const char* dialogTexts[] = {
+    QT_TRANSLATE_NOOP("FileDialog", "Filter"),
+    QT_TRANSLATE_NOOP("FileDialog", "File name"),
+};
+
+bool derivesFrom(const QObject* object, const char* className) {
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (qstrcmp(meta->className(), className) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Visit> void visitDescendants(QQuickItem* item, const Visit& visit) {
+    for (QQuickItem* child : item->childItems()) {
+        visit(child);
+        visitDescendants(child, visit);
+    }
+}
+
+QObject* objectProperty(const QObject* object, const char* name) {
+    return object->property(name).value<QObject*>();
+}
+
+// The colour seen where the top one lies over the bottom one; the dialogs blend some roles with the
+// highlight, which a see-through colour turns pale.
+QColor over(const QColor& top, const QColor& bottom) {
+    const double alpha = top.alphaF();
+    const auto mix = [alpha](double above, double below) { return above * alpha + below * (1 - alpha); };
+    return QColor::fromRgbF(static_cast<float>(mix(top.redF(), bottom.redF())),
+                            static_cast<float>(mix(top.greenF(), bottom.greenF())),
+                            static_cast<float>(mix(top.blueF(), bottom.blueF())), bottom.alphaF());
+}
+
+// Qt's own dialog names its accept button "Open" in every mode. One that saves a file, which shows its
+// file name field, says "Save" in Qt's own words, unless its owner gave the button a name of its own.
+void nameTheSaveButton(QQuickItem* popupItem) {
+    constexpr int acceptRole = 0;
+    bool saves = false;
+    visitDescendants(popupItem, [&](QQuickItem* item) {
+        saves = saves || (item->objectName() == QLatin1String("fileNameTextField") && item->isVisible());
+    });
+    if (!saves) {
+        return;
+    }
+    // Looked up in Qt's own catalogue, which has these words; the shell's must not take them over.
+    const char* qtButtons = "QPlatformTheme";
+    const QString open = QCoreApplication::translate(qtButtons, "Open");
+    visitDescendants(popupItem, [&](QQuickItem* box) {
+        if (!derivesFrom(box, "QQuickDialogButtonBox")) {
+            return;
+        }
+        visitDescendants(box, [&](QQuickItem* button) {
+            if (derivesFrom(button, "QQuickAbstractButton") && button->property("text").toString() == open &&
+                QQmlProperty(button, QStringLiteral("DialogButtonBox.buttonRole"), qmlContext(box))
+                        .read()
+                        .toInt() == acceptRole) {
+                button->setProperty("text", QCoreApplication::translate(qtButtons, "Save"));
+            }
+        });
+    });
+}
+
+void setColors(QObject* palette, std::initializer_list<std::pair<const char*, QColor>> roles) {
+    if (!palette) {
+        return;
+    }
+    for (const auto& [role, color] : roles) {
+        palette->setProperty(role, color);
+    }
+}
+
+} // namespace
+
+FileDialogLook::FileDialogLook(QObject* parent) : QObject(parent) {
+    // A dialog keeps its item in the overlay once it has opened, so a later theme reaches it here.
+    connect(Appearance::instance(), &Appearance::changed, this, &FileDialogLook::dressOpenDialogs);
+}
+
+void FileDialogLook::setOverlay(QQuickItem* overlay) {
+    if (overlay == m_overlay) {
+        return;
+    }
+    if (m_overlay) {
+        disconnect(m_overlay, nullptr, this, nullptr);
+    }
+    m_overlay = overlay;
+    if (m_overlay) {
+        // A popup's item joins the overlay as the popup starts to open, before it is shown.
+        connect(m_overlay, &QQuickItem::childrenChanged, this, &FileDialogLook::dressOpenDialogs);
+        dressOpenDialogs();
+    }
+    emit overlayChanged();
+}
+
+void FileDialogLook::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored) {
+        return;
+    }
+    m_mirrored = mirrored;
+    dressOpenDialogs();
+    emit mirroredChanged();
+}
+
+bool FileDialogLook::isQtFileDialog(const QObject* object) {
+    return object &&
+           (derivesFrom(object, "QQuickFileDialogImpl") || derivesFrom(object, "QQuickFolderDialogImpl"));
+}
+
+void FileDialogLook::dressOpenDialogs() {
+    if (!m_overlay) {
+        return;
+    }
+    for (QQuickItem* popupItem : m_overlay->childItems()) {
+        // A popup owns its item.
+        if (QObject* dialog = popupItem->parent(); isQtFileDialog(dialog)) {
+            // Each opening sets the dialog's texts again, and may find its item in the overlay already.
+            connect(popupItem, &QQuickItem::visibleChanged, this, &FileDialogLook::dressOpenDialogs,
+                    Qt::UniqueConnection);
+            dress(dialog, popupItem, m_mirrored);
+        }
+    }
+}
+
+void FileDialogLook::dress(QObject* dialog, QQuickItem* popupItem, bool mirrored) {
+    const bool dark = Appearance::instance()->isDark();
+    const QColor label = Palette::color(ui::SystemColor::label);
+    const QColor window = Palette::color(ui::SystemColor::windowBackground);
+    // The header, the footer and the rows lie on the dialog's window colour; the kit's neutral button fill
+    // lies on them.
+    const QColor light = over(Palette::color(ui::ColorToken::cardFill), window);
+    const QColor button =
+        over(dark ? QColor::fromRgbF(1, 1, 1, 0.12) : QColor::fromRgbF(0, 0, 0, 0.06), light);
+    setColors(objectProperty(dialog, "palette"),
+              {{"highlightedText", label},
+               {"button", button},
+               {"buttonText", label},
+               {"light", light},
+               {"midlight", over(Palette::color(ui::ColorToken::cardFillSecondary), window)},
+               {"mid", Palette::color(ui::SystemColor::separator)},
+               {"dark", Palette::color(ui::SystemColor::secondaryLabel)}});
+    visitDescendants(popupItem, [&](QQuickItem* item) {
+        if (!derivesFrom(item, "QQuickFolderBreadcrumbBar")) {
+            return;
+        }
+        if (QObject* background = objectProperty(item, "background")) {
+            background->setProperty("color", Palette::color(ui::SystemColor::textBackground));
+            if (QObject* border = objectProperty(background, "border")) {
+                border->setProperty("color", Palette::color(ui::SystemColor::separator));
+            }
+        }
+        // The folders are flat buttons in the window-text colour; the separators between them take the button
+        // colour, but the up button is a button.
+        setColors(objectProperty(item, "palette"),
+                  {{"windowText", label}, {"button", Palette::color(ui::SystemColor::secondaryLabel)}});
+        if (QObject* upButton = objectProperty(item, "upButton")) {
+            setColors(objectProperty(upButton, "palette"), {{"button", button}});
+        }
+    });
+    nameTheSaveButton(popupItem);
+    QQmlContext* context = qmlContext(dialog);
+    QQmlProperty(popupItem, QStringLiteral("LayoutMirroring.enabled"), context).write(mirrored);
+    QQmlProperty(popupItem, QStringLiteral("LayoutMirroring.childrenInherit"), context).write(true);
+}
+
+} // namespace keystrel

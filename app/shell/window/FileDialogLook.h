@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+namespace keystrel {
+
+// Qt Quick's own file and folder dialogs, shown where no file chooser portal runs, take most of their
+// colours from the window's palette but not all: the path bar is always white, a chosen row draws its text
+// in the highlighted-text colour over a faint tint of the row, and the buttons take the button colour over
+// a footer of nearly the same one. Nor do they mirror, as they open in the window's overlay, outside the
+// mirrored content, and a dialog that saves still names its button "Open". The look finds each such dialog
+// as it opens in the overlay and gives it the kit's colours, the window's side and a "Save" button where it
+// saves; the dialogs' texts that Qt's own catalogue lacks are translated here.
+class FileDialogLook : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QQuickItem* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
+
+public:
+    explicit FileDialogLook(QObject* parent = nullptr);
+
+    [[nodiscard]] QQuickItem* overlay() const { return m_overlay; }
+    void setOverlay(QQuickItem* overlay);
+    [[nodiscard]] bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
+
+    // Whether the object is one of Qt Quick's own file or folder dialogs.
+    [[nodiscard]] static bool isQtFileDialog(const QObject* object);
+    // Gives the dialog, whose popup item is the given item, the kit's colours and the side.
+    static void dress(QObject* dialog, QQuickItem* popupItem, bool mirrored);
+
+signals:
+    void overlayChanged();
+    void mirroredChanged();
+
+private:
+    void dressOpenDialogs();
+
+    QPointer<QQuickItem> m_overlay;
+    bool m_mirrored = false;
+};
+
+} // namespace keystrel

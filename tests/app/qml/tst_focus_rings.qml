@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Keystrel.UI
+import Keystrel.Shell
+import Keystrel.Texts as Texts
+
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    QtObject {
+        id: fakeNavigation
+        property string screen: "home"
+        property var screens: [{ name: "home", title: "Home", symbol: "house" },
+                               { name: "progress", title: "Progress", symbol: "chart.xyaxis.line" }]
+        function setScreen(name) { screen = name }
+    }
+    QtObject {
+        id: practiceModel
+        property string languageCode: "en"
+        property string languageName: "English"
+        property var languages: [{ code: "en", name: "English" }]
+    }
+    PracticeBridge { id: bridge; model: practiceModel }
+
+    Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
+    Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
+    Component { id: languagePicker; LanguagePicker { practice: bridge } }
+    Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
+
+    TestCase {
+        name: "FocusRings"
+        when: windowShown
+
+        function firstFocusable(item) {
+            if (item.activeFocusOnTab && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = firstFocusable(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function test_aControlReachedByTheKeyboardShowsItsRing_data() {
+            return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
+                    { tag: "language picker", component: languagePicker },
+                    { tag: "checked box", component: checkedToggle }]
+        }
+        function test_aControlReachedByTheKeyboardShowsItsRing(data) {
+            const made = createTemporaryObject(data.component, root)
+            waitForRendering(made)
+            const control = firstFocusable(made)
+            verify(control)
+            const ring = findChild(control, "focusRing")
+            verify(ring)
+            verify(!ring.visible)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+        }
+    }
+}

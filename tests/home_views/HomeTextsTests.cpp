@@ -1,0 +1,28 @@
+#include "app/home/screen/HomeTexts.h"
+#include "practice/PracticeTestSupport.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace keystrel::testing {
+namespace {
+
+// The home page's texts through the application's translator, in a language whose plural form for one is
+// not its first.
+TEST(HomeTexts, TextsForOneCountAndCountedTextsAreBothTranslated) {
+    ensureGuiApplication();
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(":/i18n/home_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const HomeLocale locale = systemHomeLocale();
+    EXPECT_EQ(locale.text("1 practice in the last year", 1), "تدريب واحد في العام الماضي");
+    EXPECT_EQ(locale.text("1 run", 1), QCoreApplication::translate("Home", "1 run").toStdString());
+    EXPECT_NE(locale.text("1 run", 1), "1 run");
+    EXPECT_EQ(locale.text("%@ practices in the last year", 2), "%@ تدريبان في العام الماضي");
+    EXPECT_EQ(locale.text("Not a text of the home page", 1), "Not a text of the home page");
+    QCoreApplication::removeTranslator(&arabic);
+}
+
+} // namespace
+} // namespace keystrel::testing
