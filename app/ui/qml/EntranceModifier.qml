@@ -45,14 +45,12 @@ Item {
     }
 
     Component.onCompleted: {
-        if (shown !== null)
-            return
-        if (mayAnimate()) {
+        if (shown === null && mayAnimate()) {
             shown = false
             progress = 0
             delay.interval = UiKit.entranceDelay(order) * 1000
             delay.start()
-        } else {
+        } else if (shown === null) {
             shown = true
             progress = 1
         }
