@@ -1,8 +1,9 @@
 // Opens the albums screen as the app shows it, under the display of bench/albums-frames.sh, with 60 covers
 // decoded into the cover cache, and records the time between the window's frames: over 20 flights of a
 // cover to its album page and back, and while the All Albums grid of 300 cards scrolls from top to bottom.
-// Each benchmark reports the 95th percentile and the longest interval in milliseconds, and the pictures the
-// flying cover handed to the renderer after each flight's first frame (none is the goal).
+// Each benchmark reports the 95th percentile and the longest interval in milliseconds, the median and 95th
+// percentile of the render thread's time per frame, and the pictures the flying cover handed to the
+// renderer after each flight's first frame (none is the goal).
 #include "KeystrelQmlPlugins.h"
 #include "app/albums/CoverImages.h"
 #include "app/albums/demo/DemoAlbums.h"
@@ -50,10 +51,25 @@ bool runUntil(const std::function<bool()>& done, int most = 10'000) {
     return done();
 }
 
-// The swap times of the window's frames, taken on the render thread.
+// The swap times of the window's frames and how long the render thread took for each (from the start of
+// the frame to its swap, sync included), taken on the render thread.
 class FrameClock {
 public:
     void watch(QQuickWindow& window) {
+        QObject::connect(
+            &window, &QQuickWindow::beforeFrameBegin, &window,
+            [this] { begun = std::chrono::steady_clock::now(); }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterFrameEnd, &window,
+            [this] {
+                if (recording) {
+                    std::scoped_lock guard(mutex);
+                    costs.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun)
+                            .count());
+                }
+            },
+            Qt::DirectConnection);
         QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
@@ -68,7 +84,14 @@ public:
     void start() {
         std::scoped_lock guard(mutex);
         swaps.clear();
+        costs.clear();
         recording = true;
+    }
+
+    // The render thread's time for each frame between `start` and `stop`, in milliseconds.
+    std::vector<double> renderCosts() {
+        std::scoped_lock guard(mutex);
+        return costs;
     }
 
     // The intervals between the frames since `start`, in milliseconds.
@@ -85,19 +108,32 @@ public:
 
     std::atomic<bool> recording = false;
     std::mutex mutex;
+    // Touched on the render thread only.
+    std::chrono::steady_clock::time_point begun;
     std::vector<std::chrono::steady_clock::time_point> swaps;
+    std::vector<double> costs;
 };
 
-void report(benchmark::State& state, std::vector<double> intervals) {
+double percentile(const std::vector<double>& sorted, double fraction) {
+    return sorted[static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1))];
+}
+
+// The intervals between frames (the goal), and the render thread's own time per frame: an interval over
+// the animation tick follows from a frame that took the render thread longer than the tick.
+void report(benchmark::State& state, std::vector<double> intervals, std::vector<double> renderCosts) {
     if (intervals.empty()) {
         state.SkipWithError("no frames were drawn");
         return;
     }
     std::sort(intervals.begin(), intervals.end());
     state.counters["frames"] = static_cast<double>(intervals.size() + 1);
-    state.counters["p95_ms"] =
-        intervals[static_cast<size_t>(0.95 * static_cast<double>(intervals.size() - 1))];
+    state.counters["p95_ms"] = percentile(intervals, 0.95);
     state.counters["max_ms"] = intervals.back();
+    if (!renderCosts.empty()) {
+        std::sort(renderCosts.begin(), renderCosts.end());
+        state.counters["render_p50_ms"] = percentile(renderCosts, 0.5);
+        state.counters["render_p95_ms"] = percentile(renderCosts, 0.95);
+    }
 }
 
 // The application object, made before any window or picture.
@@ -185,6 +221,7 @@ void flightsOutAndBack(benchmark::State& state) {
     CoverFlight& flight = *shown.model->flight();
     for (auto _ : state) {
         std::vector<double> intervals;
+        std::vector<double> renderCosts;
         int flights = 0;
         int lateUploads = 0;
         const auto fly = [&](const std::function<void()>& start) {
@@ -201,7 +238,9 @@ void flightsOutAndBack(benchmark::State& state) {
             runUntil([&] { return !flight.isFlying(); }, 3000);
             lateUploads += shown.cover->textureUploads() - uploads;
             const auto taken = shown.frames.stop();
+            const auto costs = shown.frames.renderCosts();
             intervals.insert(intervals.end(), taken.begin(), taken.end());
+            renderCosts.insert(renderCosts.end(), costs.begin(), costs.end());
         };
         for (int index = 0; index < 10; ++index) {
             const Uuid album = shown.service->albums()[static_cast<size_t>(index % 6)].id;
@@ -212,7 +251,7 @@ void flightsOutAndBack(benchmark::State& state) {
         }
         state.counters["flights"] = flights;
         state.counters["uploads_mid_flight"] = lateUploads;
-        report(state, intervals);
+        report(state, intervals, renderCosts);
     }
 }
 
@@ -240,7 +279,8 @@ void scrollingCards(benchmark::State& state) {
         runUntil([&] { return scroll.state() == QAbstractAnimation::Stopped; }, 10'000);
         state.counters["cards"] = shown.model->browse()->resultList()->count();
         state.counters["scrolled_px"] = bottom;
-        report(state, shown.frames.stop());
+        const auto taken = shown.frames.stop();
+        report(state, taken, shown.frames.renderCosts());
     }
 }
 

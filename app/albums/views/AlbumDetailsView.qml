@@ -99,7 +99,7 @@ QQC.ScrollView {
                                 albumID: root.model.albumID
                                 radius: 20
                             }
-                            EntranceModifier { order: 0; visible: false; shown: root.arrivedByFlight ? true : null }
+                            EntranceModifier { order: 0; visible: false; clipsWhileMoving: true; shown: root.arrivedByFlight ? true : null }
                         }
                     }
 
@@ -109,7 +109,7 @@ QQC.ScrollView {
                         Layout.minimumHeight: 210
                         Layout.alignment: Qt.AlignTop
 
-                        EntranceModifier { order: 0; visible: false }
+                        EntranceModifier { order: 0; visible: false; clipsWhileMoving: true }
 
                         ColumnLayout {
                             objectName: "infoPlaceholder"
@@ -262,7 +262,7 @@ QQC.ScrollView {
                 ColumnLayout {
                     spacing: 8
                     Layout.fillWidth: true
-                    EntranceModifier { order: 1; visible: false }
+                    EntranceModifier { order: 1; visible: false; clipsWhileMoving: true }
                     RoleText {
                         role: "subtitle"
                         text: qsTr("About This Album")
@@ -300,14 +300,14 @@ QQC.ScrollView {
                     passed: root.model.passedCount
                     total: root.model.stepCount
                     Layout.fillWidth: true
-                    EntranceModifier { order: 2; visible: false }
+                    EntranceModifier { order: 2; visible: false; clipsWhileMoving: true }
                 }
 
                 AlbumStatsCard {
                     visible: !root.wide
                     values: root.model.statsValues
                     Layout.fillWidth: true
-                    EntranceModifier { order: 2; visible: false }
+                    EntranceModifier { order: 2; visible: false; clipsWhileMoving: true }
                 }
 
                 Rectangle {
@@ -319,7 +319,7 @@ QQC.ScrollView {
                 CardSurface {
                     objectName: "textsCard"
                     Layout.fillWidth: true
-                    EntranceModifier { order: 3; visible: false }
+                    EntranceModifier { order: 3; visible: false; clipsWhileMoving: true }
 
                     contentItem: ColumnLayout {
                         spacing: 4
@@ -363,7 +363,7 @@ QQC.ScrollView {
                     model: root.model
                     albums: root.albums
                     Layout.fillWidth: true
-                    EntranceModifier { order: 4; visible: false }
+                    EntranceModifier { order: 4; visible: false; clipsWhileMoving: true }
                 }
             }
 
@@ -372,7 +372,7 @@ QQC.ScrollView {
                 values: root.model.statsValues
                 Layout.preferredWidth: 340
                 Layout.alignment: Qt.AlignTop
-                EntranceModifier { order: 1; visible: false }
+                EntranceModifier { order: 1; visible: false; clipsWhileMoving: true }
             }
         }
     }

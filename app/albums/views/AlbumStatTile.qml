@@ -3,8 +3,8 @@ import Keystrel.UI
 import Keystrel.Albums
 
 // One figure of the album's statistics: its caption with a symbol, the figure (or a bone while loading)
-// and the line under it.
-Rectangle {
+// and the line under it. `AlbumStatsCard` draws the tile's background, behind all of its tiles.
+Item {
     id: root
 
     property string title
@@ -15,10 +15,6 @@ Rectangle {
     property bool isPlaceholder: false
 
     implicitHeight: column.implicitHeight + 24
-    radius: 13
-    color: ColorTokens.cardFillSecondary
-    border.width: 1
-    border.color: ColorTokens.cardStroke
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ", " + (isPlaceholder ? "" : value) + ", " + unit
 

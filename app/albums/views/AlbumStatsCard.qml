@@ -37,65 +37,90 @@ CardSurface {
             }
         }
 
-        GridLayout {
-            columns: 2
-            columnSpacing: 10
-            rowSpacing: 10
+        Item {
             Layout.fillWidth: true
+            implicitHeight: tiles.implicitHeight
 
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Avg WPM")
-                systemImage: "speedometer"
-                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageWpm)
-                unit: qsTr("words per minute")
-                tint: AlbumTints.blue
-                isPlaceholder: root.loading
+            // The tiles' backgrounds come before every tile's content. The scene graph draws the tiles'
+            // symbols (or captions, or figures) together only if nothing drawn between them lies under
+            // one of them, and a background between two tiles lies under the second: with each tile over
+            // its own background, every symbol and text of a tile cost a draw of its own.
+            Repeater {
+                model: tiles.children
+                Rectangle {
+                    required property Item modelData
+                    x: modelData.x
+                    y: modelData.y
+                    width: modelData.width
+                    height: modelData.height
+                    radius: 13
+                    color: ColorTokens.cardFillSecondary
+                    border.width: 1
+                    border.color: ColorTokens.cardStroke
+                }
             }
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Best WPM")
-                systemImage: "trophy.fill"
-                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.bestWpm)
-                unit: qsTr("personal best")
-                tint: AlbumTints.orange
-                isPlaceholder: root.loading
-            }
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Accuracy")
-                systemImage: "checkmark.seal.fill"
-                value: root.loading ? "" : AlbumTexts.statsAccuracyText(root.hasFigures, root.values.averageAccuracy)
-                unit: qsTr("avg correct keys")
-                tint: AlbumTints.green
-                isPlaceholder: root.loading
-            }
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Sessions")
-                systemImage: "flag.checkered"
-                value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.sessions, false)
-                unit: qsTr("total races done")
-                tint: AlbumTints.purple
-                isPlaceholder: root.loading
-            }
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Avg CPM")
-                systemImage: "keyboard"
-                value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageCpm)
-                unit: qsTr("chars per minute")
-                tint: AlbumTints.teal
-                isPlaceholder: root.loading
-            }
-            AlbumStatTile {
-                Layout.fillWidth: true
-                title: qsTr("Texts Done")
-                systemImage: "text.badge.checkmark"
-                value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.textsDone, false)
-                unit: qsTr("completed texts")
-                tint: AlbumTints.pink
-                isPlaceholder: root.loading
+
+            GridLayout {
+                id: tiles
+                width: parent.width
+                columns: 2
+                columnSpacing: 10
+                rowSpacing: 10
+
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Avg WPM")
+                    systemImage: "speedometer"
+                    value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageWpm)
+                    unit: qsTr("words per minute")
+                    tint: AlbumTints.blue
+                    isPlaceholder: root.loading
+                }
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Best WPM")
+                    systemImage: "trophy.fill"
+                    value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.bestWpm)
+                    unit: qsTr("personal best")
+                    tint: AlbumTints.orange
+                    isPlaceholder: root.loading
+                }
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Accuracy")
+                    systemImage: "checkmark.seal.fill"
+                    value: root.loading ? "" : AlbumTexts.statsAccuracyText(root.hasFigures, root.values.averageAccuracy)
+                    unit: qsTr("avg correct keys")
+                    tint: AlbumTints.green
+                    isPlaceholder: root.loading
+                }
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Sessions")
+                    systemImage: "flag.checkered"
+                    value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.sessions, false)
+                    unit: qsTr("total races done")
+                    tint: AlbumTints.purple
+                    isPlaceholder: root.loading
+                }
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Avg CPM")
+                    systemImage: "keyboard"
+                    value: root.loading ? "" : AlbumTexts.statsSpeedText(root.hasFigures, root.values.averageCpm)
+                    unit: qsTr("chars per minute")
+                    tint: AlbumTints.teal
+                    isPlaceholder: root.loading
+                }
+                AlbumStatTile {
+                    Layout.fillWidth: true
+                    title: qsTr("Texts Done")
+                    systemImage: "text.badge.checkmark"
+                    value: root.loading ? "\u2014" : AlbumTexts.integerText(root.values.textsDone, false)
+                    unit: qsTr("completed texts")
+                    tint: AlbumTints.pink
+                    isPlaceholder: root.loading
+                }
             }
         }
 

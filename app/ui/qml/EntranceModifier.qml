@@ -12,6 +12,11 @@ Item {
     // null before the card first appeared, false while it waits to enter, true once it entered.
     property var shown: null
     property real progress: 1
+    // Clips the card while it waits and rises: a clipped card is drawn as a unit of its own, in which its
+    // texts and rounded rectangles still draw together while it scales, where unclipped each of them
+    // costs a draw. Only for cards that draw nothing outside their bounds.
+    property bool clipsWhileMoving: false
+    readonly property bool moving: shown !== true || rise.running
 
     function page() {
         for (let item = target ? target.parent : null; item; item = item.parent) {
@@ -31,19 +36,28 @@ Item {
         return UiKit.entranceMayAnimate(age, Appearance.motionReduced)
     }
 
+    // The transforms are on the card only while it waits or rises. Even at scale 1 a Scale leaves the
+    // card's matrix marked as scaling, and the scene graph then draws each of the card's texts and
+    // rounded rectangles on its own instead of together with their like.
+    function placeTransforms() {
+        if (target)
+            target.transform = moving ? [waitingScale, waitingOffset] : []
+    }
+
     Component.onCompleted: {
-        if (shown !== null)
-            return
-        if (mayAnimate()) {
+        if (shown === null && mayAnimate()) {
             shown = false
             progress = 0
             delay.interval = UiKit.entranceDelay(order) * 1000
             delay.start()
-        } else {
+        } else if (shown === null) {
             shown = true
             progress = 1
         }
+        placeTransforms()
     }
+    onTargetChanged: placeTransforms()
+    onMovingChanged: placeTransforms()
 
     Timer {
         id: delay
@@ -80,8 +94,13 @@ Item {
         target: root.target
         property: "opacity"
         value: Math.min(1, Math.max(0, root.progress))
-        when: root.target !== null && root.shown !== true || rise.running
+        when: root.target !== null && root.moving
     }
 
-    onTargetChanged: if (target) target.transform = [waitingScale, waitingOffset]
+    Binding {
+        target: root.target
+        property: "clip"
+        value: true
+        when: root.target !== null && root.clipsWhileMoving && root.moving
+    }
 }

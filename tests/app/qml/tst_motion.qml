@@ -15,7 +15,7 @@ Item {
             Rectangle {
                 id: card
                 width: 100; height: 50
-                EntranceModifier { objectName: "entrance"; order: 3 }
+                EntranceModifier { objectName: "entrance"; order: 3; clipsWhileMoving: true }
             }
         }
     }
@@ -61,8 +61,13 @@ Item {
             const entrance = findChild(opened, "entrance")
             compare(entrance.shown, false)
             verify(opened.card.opacity < 1)
+            compare(opened.card.transform.length, 2)
+            verify(opened.card.clip)
             tryCompare(entrance, "shown", true)
             tryCompare(opened.card, "opacity", 1)
+            // At rest the card keeps no transform (the scene graph would draw it piece by piece) and no clip.
+            tryCompare(opened.card.transform, "length", 0)
+            verify(!opened.card.clip)
         }
 
         function test_noEntranceWhenNotReadyOrMotionIsOff() {
@@ -76,6 +81,7 @@ Item {
             const still = createTemporaryObject(page, root)
             compare(findChild(still, "entrance").shown, true)
             compare(still.card.opacity, 1)
+            compare(still.card.transform.length, 0)
         }
 
         function test_hoverGrowthIsCappedAndSwitchedOff() {
