@@ -317,10 +317,11 @@ QRectF KeyboardFingersItem::bounds(const Part& part) {
     return part.placement.mapRect(pictureBox(part));
 }
 
-namespace {
-
-// Draws a part's outline into `image` through `toImage` (from the part's coordinates to the image's pixels).
-void drawPart(QImage& image, const KeyboardFingersItem::Part& part, const QTransform& toImage) {
+QImage KeyboardFingersItem::picture(const Part& part, double scale) {
+    const QRectF box = pictureBox(part);
+    QImage image(QSize(static_cast<int>(std::ceil(box.width() * scale)),
+                       static_cast<int>(std::ceil(box.height() * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
     QPainterPath path;
     path.addRoundedRect(part.shape, part.corner.width(), part.corner.height());
     // Round joins: where a finger's corners meet, the outline has segments of no length, and a mitre there
@@ -336,7 +337,8 @@ void drawPart(QImage& image, const KeyboardFingersItem::Part& part, const QTrans
             QPainter painter(&strip);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(0, -top);
-            painter.setTransform(toImage, true);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
             painter.fillPath(path, part.fill);
             painter.strokePath(path, pen);
         }
@@ -346,27 +348,33 @@ void drawPart(QImage& image, const KeyboardFingersItem::Part& part, const QTrans
         }
     }
     ++pictureCount;
-}
-
-} // namespace
-
-QImage KeyboardFingersItem::picture(const Part& part, double scale) {
-    const QRectF box = pictureBox(part);
-    QImage image(QSize(static_cast<int>(std::ceil(box.width() * scale)),
-                       static_cast<int>(std::ceil(box.height() * scale))),
-                 QImage::Format_ARGB32_Premultiplied);
-    QTransform toImage = QTransform::fromScale(scale, scale);
-    toImage.translate(-box.left(), -box.top());
-    drawPart(image, part, toImage);
     return image;
 }
 
-KeyboardFingersItem::PosedPicture KeyboardFingersItem::posedPicture(const Part& part,
+KeyboardFingersItem::PosedPicture KeyboardFingersItem::posedPicture(const QImage& picture, const Part& part,
                                                                     const QTransform& device) {
     const QRect area = device.mapRect(pictureBox(part)).toAlignedRect();
     PosedPicture posed{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
-    drawPart(posed.image, part, device * QTransform::fromTranslate(-area.left(), -area.top()));
+    posed.image.fill(Qt::transparent);
+    QPainter painter(&posed.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // In bands, as the item's picture is painted, and for the same reason.
+    for (int top = 0; top < area.height(); top += bandRows) {
+        painter.resetTransform();
+        painter.setClipRect(0, top, area.width(), bandRows);
+        painter.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+        painter.drawImage(pictureBox(part), picture);
+    }
     return posed;
+}
+
+const QImage& KeyboardFingersItem::uprightPicture(const Part& part, double scale) {
+    const auto key = pictureKey(part, scale);
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) {
+        found = pictures_.insert(key, picture(part, scale));
+    }
+    return *found;
 }
 
 void KeyboardFingersItem::paintParts(const QRect& area) {
@@ -424,7 +432,7 @@ void KeyboardFingersItem::paintParts(const QRect& area) {
             const auto posedAt = posedKey(*part, scale, device);
             auto posed = posed_.constFind(posedAt);
             if (posed == posed_.cend() && !gliding_) {
-                posed = posed_.insert(posedAt, posedPicture(*part, device));
+                posed = posed_.insert(posedAt, posedPicture(uprightPicture(*part, scale), *part, device));
                 posedBytes_ += bytesOf(posed.value());
             }
             if (posed != posed_.cend()) {
@@ -432,13 +440,8 @@ void KeyboardFingersItem::paintParts(const QRect& area) {
                 painter.drawImage(posed->origin, posed->image);
                 continue;
             }
-            const auto key = pictureKey(*part, scale);
-            auto found = pictures_.find(key);
-            if (found == pictures_.end()) {
-                found = pictures_.insert(key, picture(*part, scale));
-            }
             painter.setTransform(device);
-            painter.drawImage(pictureBox(*part), *found);
+            painter.drawImage(pictureBox(*part), uprightPicture(*part, scale));
         }
     }
 }

@@ -82,13 +82,14 @@ public:
 
     // The picture of a part's shape at `scale` device pixels per point.
     [[nodiscard]] static QImage picture(const Part& part, double scale);
-    // The part drawn in place, through `device` (from the part's coordinates to device pixels), with the
-    // device pixel its top left corner lands on.
+    // A part's `picture` placed through `device` (from the part's coordinates to device pixels), with the
+    // device pixel its top left corner lands on: the same pixels as placing the picture into the item.
     struct PosedPicture {
         QImage image;
         QPoint origin;
     };
-    [[nodiscard]] static PosedPicture posedPicture(const Part& part, const QTransform& device);
+    [[nodiscard]] static PosedPicture posedPicture(const QImage& picture, const Part& part,
+                                                   const QTransform& device);
     // Where a part's picture lands in the item.
     [[nodiscard]] static QRectF bounds(const Part& part);
 
@@ -108,6 +109,7 @@ private:
     void repaintAll();
     // Paints the parts into the cached picture inside `area` (device pixels).
     void paintParts(const QRect& area);
+    const QImage& uprightPicture(const Part& part, double scale);
     void showPose();
     void startGlide();
     void stepGlide();
