@@ -162,19 +162,28 @@ void KeyboardFingersItem::setModel(KeyboardGuideModel* model) {
     model_ = model;
     if (model_) {
         connect(model_, &KeyboardGuideModel::guideChanged, this, &KeyboardFingersItem::refresh);
-        connect(model_, &KeyboardGuideModel::geometryChanged, this, &KeyboardFingersItem::refresh);
+        connect(model_, &KeyboardGuideModel::geometryChanged, this, [this] {
+            placeHands();
+            refresh();
+        });
     }
     emit modelChanged();
+    placeHands();
     refresh();
+}
+
+void KeyboardFingersItem::placeHands() {
+    fingers_.reset();
+    if (model_) {
+        fingers_ = KeyboardFingers::create(model_->geometry());
+    }
 }
 
 void KeyboardFingersItem::refresh() {
     auto hadHands = hasHands();
     std::optional<KeyboardFingers::Pose> next;
-    if (model_) {
-        if (auto fingers = KeyboardFingers::create(model_->geometry())) {
-            next = fingers->pose(model_->guide());
-        }
+    if (model_ && fingers_) {
+        next = fingers_->pose(model_->guide());
     }
     if (next == target_) {
         return;

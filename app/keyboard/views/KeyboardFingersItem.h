@@ -105,6 +105,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    // The hands laid over the model's keys, made again only when the keys move.
+    void placeHands();
     void refresh();
     void repaintAll();
     // Paints the parts into the cached picture inside `area` (device pixels).
@@ -116,6 +118,7 @@ private:
     void stopGlide();
 
     QPointer<KeyboardGuideModel> model_;
+    std::optional<KeyboardFingers> fingers_;
     QColor neutralColor_;
     QColor accentColor_;
     QColor errorColor_;
