@@ -2,6 +2,11 @@
 
 #include "KeyCapPainter.h"
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <cmath>
+
 namespace keystrel {
 
 KeyCapsItem::KeyCapsItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -57,27 +62,89 @@ void KeyCapsItem::paint(QPainter* painter) {
     }
 }
 
-KeyLegendItem::KeyLegendItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+KeyLegendItem::KeyLegendItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     connect(this, &KeyLegendItem::changed, this, [this] { update(); });
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::windowChanged, this, [this] { pictures_.clear(); });
 }
 
-void KeyLegendItem::paint(QPainter* painter) {
-    if (!model_) {
+void KeyLegendItem::setModel(KeyboardGuideModel* model) {
+    if (model == model_) {
         return;
     }
-    painter->setRenderHint(QPainter::Antialiasing);
+    if (model_) {
+        disconnect(model_, nullptr, this, nullptr);
+    }
+    model_ = model;
+    pictures_.clear();
+    if (model_) {
+        // A new layout, width or Caps Lock state.
+        connect(model_, &KeyboardGuideModel::capsChanged, this, [this] {
+            pictures_.clear();
+            update();
+        });
+    }
+    emit changed();
+}
+
+QImage KeyLegendItem::picture(QSize pixels, double scale) const {
+    if (!model_) {
+        return {};
+    }
     const auto& geometry = model_->geometry();
     auto id = keyID_.toStdString();
     auto key =
         std::find_if(geometry.keys.begin(), geometry.keys.end(), [&](const auto& k) { return k.id == id; });
     if (key == geometry.keys.end()) {
-        return;
+        return {};
     }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     auto legend = model_->layout().keys.find(id);
-    paintKeyLegend(*painter, QRectF(0, 0, width(), height()), *key,
+    paintKeyLegend(painter, QRectF(0, 0, width(), height()), *key,
                    legend == model_->layout().keys.end() ? nullptr : &legend->second, model_->fontSize(),
                    color_);
+    return image;
+}
+
+QSGNode* KeyLegendItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    const double scale = window()->effectiveDevicePixelRatio();
+    const QSize pixels(static_cast<int>(std::ceil(width() * scale)),
+                       static_cast<int>(std::ceil(height() * scale)));
+    if (pixels.isEmpty() || keyID_.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    const auto key = QStringLiteral("%1 %2x%3 %4 %5")
+                         .arg(keyID_)
+                         .arg(pixels.width())
+                         .arg(pixels.height())
+                         .arg(scale)
+                         .arg(color_.rgba());
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) {
+        found = pictures_.insert(key, picture(pixels, scale));
+    }
+    if (found->isNull()) {
+        delete node;
+        return nullptr;
+    }
+    auto* image = static_cast<QSGImageNode*>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setFiltering(QSGTexture::Linear);
+        image->setOwnsTexture(true);
+    }
+    image->setRect(QRectF(0, 0, width(), height()));
+    image->setSourceRect(QRectF(QPointF(), QSizeF(pixels)));
+    // The software scene graph's texture shares the picture's pixels.
+    image->setTexture(window()->createTextureFromImage(*found));
+    return image;
 }
 
 } // namespace keystrel

@@ -3,6 +3,8 @@
 #include "KeyboardGuideModel.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 
@@ -45,26 +47,38 @@ private:
     QColor litTextColor_;
 };
 
-// The legend of one lit key, drawn over its pulsing fill.
-class KeyLegendItem : public QQuickPaintedItem {
+// The legend of one lit key, drawn over its pulsing fill. The pictures of the keys lit so far are kept,
+// and a keystroke only hands the scene graph the one of its key (sharing its pixels), instead of laying the
+// legend out, painting and copying it again as a painted item would.
+class KeyLegendItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(keystrel::KeyboardGuideModel* model MEMBER model_ NOTIFY changed)
+    Q_PROPERTY(keystrel::KeyboardGuideModel* model READ model WRITE setModel NOTIFY changed)
     Q_PROPERTY(QString keyID MEMBER keyID_ NOTIFY changed)
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
 
 public:
     explicit KeyLegendItem(QQuickItem* parent = nullptr);
-    void paint(QPainter* painter) override;
+    [[nodiscard]] KeyboardGuideModel* model() const { return model_; }
+    void setModel(KeyboardGuideModel* model);
 
 signals:
     void changed();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+
 private:
+    // The legend of the key at `pixels` device pixels, or a null picture for a key without one.
+    [[nodiscard]] QImage picture(QSize pixels, double scale) const;
+
     QPointer<KeyboardGuideModel> model_;
     QString keyID_;
     QColor color_;
+    // Of the model's keyboard as it is now, keyed by the key, the size in device pixels, the scale and the
+    // colour.
+    QHash<QString, QImage> pictures_;
 };
 
 } // namespace keystrel

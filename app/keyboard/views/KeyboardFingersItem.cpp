@@ -45,11 +45,29 @@ KeyboardFingersItem::PictureKey pictureKey(const KeyboardFingersItem::Part& part
              std::lround(part.lineWidth * 100), std::lround(scale * 100)}};
 }
 
+// A picture drawn in place is shared by the parts that land within a sixteenth of a device pixel of it.
+KeyboardFingersItem::PictureKey posedKey(const KeyboardFingersItem::Part& part, double scale,
+                                         const QTransform& device) {
+    auto key = pictureKey(part, scale);
+    const std::array<double, 6> placement{device.m11() * 1e4, device.m12() * 1e4, device.m21() * 1e4,
+                                          device.m22() * 1e4, device.dx() * 16,   device.dy() * 16};
+    std::transform(placement.begin(), placement.end(), key.values.begin() + 8,
+                   [](double value) { return std::lround(value); });
+    return key;
+}
+
+qsizetype bytesOf(const KeyboardFingersItem::PosedPicture& picture) {
+    return picture.image.sizeInBytes();
+}
+
 constexpr int glideMilliseconds = 130;
 
 // Enough for every key's pose of a layout (each key's finger at its own length, in the accent and the
 // error colours): beyond that only the pictures of the pose shown are kept.
 constexpr qsizetype maxPictures = 256;
+// The same for the pictures drawn in place, which differ for each key's pose: about every key's pose of a
+// layout, in both colours, at one device pixel per point.
+constexpr qsizetype maxPosedBytes = 32 * 1024 * 1024;
 
 // Device pixel rows drawn at a time. Qt's raster engine hands a fill of more than about a hundred rows to
 // its thread pool, and on a busy machine the wake-ups cost more than the drawing.
@@ -92,6 +110,8 @@ KeyboardFingersItem::KeyboardFingersItem(QQuickItem* parent) : QQuickItem(parent
     connect(this, &KeyboardFingersItem::colorsChanged, this, &KeyboardFingersItem::showPose);
     connect(this, &QQuickItem::windowChanged, this, [this] {
         pictures_.clear();
+        posed_.clear();
+        posedBytes_ = 0;
         repaintAll();
     });
 }
@@ -142,19 +162,28 @@ void KeyboardFingersItem::setModel(KeyboardGuideModel* model) {
     model_ = model;
     if (model_) {
         connect(model_, &KeyboardGuideModel::guideChanged, this, &KeyboardFingersItem::refresh);
-        connect(model_, &KeyboardGuideModel::geometryChanged, this, &KeyboardFingersItem::refresh);
+        connect(model_, &KeyboardGuideModel::geometryChanged, this, [this] {
+            placeHands();
+            refresh();
+        });
     }
     emit modelChanged();
+    placeHands();
     refresh();
+}
+
+void KeyboardFingersItem::placeHands() {
+    fingers_.reset();
+    if (model_) {
+        fingers_ = KeyboardFingers::create(model_->geometry());
+    }
 }
 
 void KeyboardFingersItem::refresh() {
     auto hadHands = hasHands();
     std::optional<KeyboardFingers::Pose> next;
-    if (model_) {
-        if (auto fingers = KeyboardFingers::create(model_->geometry())) {
-            next = fingers->pose(model_->guide());
-        }
+    if (model_ && fingers_) {
+        next = fingers_->pose(model_->guide());
     }
     if (next == target_) {
         return;
@@ -331,6 +360,32 @@ QImage KeyboardFingersItem::picture(const Part& part, double scale) {
     return image;
 }
 
+KeyboardFingersItem::PosedPicture KeyboardFingersItem::posedPicture(const QImage& picture, const Part& part,
+                                                                    const QTransform& device) {
+    const QRect area = device.mapRect(pictureBox(part)).toAlignedRect();
+    PosedPicture posed{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+    posed.image.fill(Qt::transparent);
+    QPainter painter(&posed.image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // In bands, as the item's picture is painted, and for the same reason.
+    for (int top = 0; top < area.height(); top += bandRows) {
+        painter.resetTransform();
+        painter.setClipRect(0, top, area.width(), bandRows);
+        painter.setTransform(device * QTransform::fromTranslate(-area.left(), -area.top()));
+        painter.drawImage(pictureBox(part), picture);
+    }
+    return posed;
+}
+
+const QImage& KeyboardFingersItem::uprightPicture(const Part& part, double scale) {
+    const auto key = pictureKey(part, scale);
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) {
+        found = pictures_.insert(key, picture(part, scale));
+    }
+    return *found;
+}
+
 void KeyboardFingersItem::paintParts(const QRect& area) {
     const double scale = picture_.devicePixelRatio();
     if (pictures_.size() > maxPictures) {
@@ -343,34 +398,59 @@ void KeyboardFingersItem::paintParts(const QRect& area) {
         }
         pictures_ = std::move(kept);
     }
-    // Over the same pixels: a painter on the picture itself would copy it away from the texture first.
+    if (posedBytes_ > maxPosedBytes) {
+        QHash<PictureKey, PosedPicture> kept;
+        posedBytes_ = 0;
+        for (const auto& part : parts_) {
+            if (!part) {
+                continue;
+            }
+            const QTransform device = part->placement * QTransform::fromScale(scale, scale);
+            if (auto found = posed_.constFind(posedKey(*part, scale, device)); found != posed_.cend()) {
+                kept.insert(found.key(), found.value());
+                posedBytes_ += bytesOf(found.value());
+            }
+        }
+        posed_ = std::move(kept);
+    }
+    // Over the same pixels: a painter on the picture itself would copy it away from the texture first. In
+    // device pixels.
     QImage pixels(const_cast<uchar*>(picture_.constBits()), picture_.width(), picture_.height(),
                   picture_.bytesPerLine(), picture_.format());
-    pixels.setDevicePixelRatio(scale);
-    const QRectF points(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale);
     QPainter painter(&pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(points, Qt::transparent);
+    painter.fillRect(area, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The pictures carry their own smooth edges: the outline of a turned picture is drawn aliased, so
     // that each row is one span.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double band = bandRows / scale;
-    for (double top = points.top(); top < points.bottom(); top += band) {
-        const QRectF rows(points.left(), top, points.width(), std::min(band, points.bottom() - top));
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const QRect rows(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
         painter.resetTransform();
         painter.setClipRect(rows);
         for (const auto& part : parts_) {
-            if (!part || !bounds(*part).intersects(rows)) {
+            if (!part) {
                 continue;
             }
-            const auto key = pictureKey(*part, scale);
-            auto found = pictures_.find(key);
-            if (found == pictures_.end()) {
-                found = pictures_.insert(key, picture(*part, scale));
+            const QTransform device = part->placement * QTransform::fromScale(scale, scale);
+            if (!device.mapRect(pictureBox(*part)).intersects(rows)) {
+                continue;
             }
-            painter.setTransform(part->placement);
-            painter.drawImage(pictureBox(*part), *found);
+            // At rest, or where a glide passes a pose drawn before, the part's picture in place; on the way,
+            // its picture turned and stretched, since each step of a glide is a pose of its own.
+            const auto posedAt = posedKey(*part, scale, device);
+            auto posed = posed_.constFind(posedAt);
+            if (posed == posed_.cend() && !gliding_) {
+                posed = posed_.insert(posedAt, posedPicture(uprightPicture(*part, scale), *part, device));
+                posedBytes_ += bytesOf(posed.value());
+            }
+            if (posed != posed_.cend()) {
+                painter.resetTransform();
+                painter.drawImage(posed->origin, posed->image);
+                continue;
+            }
+            painter.setTransform(device);
+            painter.drawImage(pictureBox(*part), uprightPicture(*part, scale));
         }
     }
 }

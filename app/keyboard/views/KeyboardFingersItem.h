@@ -56,9 +56,10 @@ public:
         friend bool operator==(const Part&, const Part&) = default;
     };
 
-    // What tells two pictures apart.
+    // What tells two pictures apart: the shape, colours and scale, and for a picture drawn in place, the
+    // turn, stretch and place too.
     struct PictureKey {
-        std::array<long, 8> values{};
+        std::array<long, 14> values{};
 
         friend bool operator==(const PictureKey&, const PictureKey&) = default;
         friend size_t qHash(const PictureKey& key, size_t seed = 0) {
@@ -81,6 +82,14 @@ public:
 
     // The picture of a part's shape at `scale` device pixels per point.
     [[nodiscard]] static QImage picture(const Part& part, double scale);
+    // A part's `picture` placed through `device` (from the part's coordinates to device pixels), with the
+    // device pixel its top left corner lands on: the same pixels as placing the picture into the item.
+    struct PosedPicture {
+        QImage image;
+        QPoint origin;
+    };
+    [[nodiscard]] static PosedPicture posedPicture(const QImage& picture, const Part& part,
+                                                   const QTransform& device);
     // Where a part's picture lands in the item.
     [[nodiscard]] static QRectF bounds(const Part& part);
 
@@ -96,16 +105,20 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    // The hands laid over the model's keys, made again only when the keys move.
+    void placeHands();
     void refresh();
     void repaintAll();
     // Paints the parts into the cached picture inside `area` (device pixels).
     void paintParts(const QRect& area);
+    const QImage& uprightPicture(const Part& part, double scale);
     void showPose();
     void startGlide();
     void stepGlide();
     void stopGlide();
 
     QPointer<KeyboardGuideModel> model_;
+    std::optional<KeyboardFingers> fingers_;
     QColor neutralColor_;
     QColor accentColor_;
     QColor errorColor_;
@@ -119,6 +132,10 @@ private:
     std::array<std::optional<Part>, 12> parts_{};
     // Pictures shared by the parts of equal shape and colours, at the scale they were drawn for.
     QHash<PictureKey, QImage> pictures_;
+    // The parts of poses at rest, drawn in place: a key's pose comes back with every stroke of that key,
+    // and blending a picture as it stands costs a fraction of turning and stretching one.
+    QHash<PictureKey, PosedPicture> posed_;
+    qsizetype posedBytes_ = 0;
     // The parts at device resolution, shared with the scene graph's texture of it; it is painted only
     // through another image over the same pixels, since painting a shared image copies it first. Null while
     // it must be made again.

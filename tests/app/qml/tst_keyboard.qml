@@ -72,6 +72,36 @@ Rectangle {
             tryVerify(() => grabImage(root).pixel(point.x, point.y).hslLightness < 0.3)
         }
 
+        // How many points of the lit key's cap, every second pixel, show its legend: light on the accent fill.
+        function legendPixels(view, character) {
+            guide.showGuideFor(character, false)
+            const frame = guide.litKeys[0]
+            const caps = findChild(view, "keyCaps")
+            const area = caps.mapToItem(root, frame.x, frame.y, frame.width, frame.height)
+            waitForRendering(view)
+            const image = grabImage(root)
+            let light = 0
+            for (let y = 0; y < area.height - 1; y += 2) {
+                for (let x = 0; x < area.width - 1; x += 2) {
+                    if (image.pixel(Math.ceil(area.x) + x, Math.ceil(area.y) + y).hslLightness > 0.8)
+                        ++light
+                }
+            }
+            return light
+        }
+
+        // The legends' pictures are kept and handed to the scene graph: a key lit again, and every key
+        // after a new width has drawn them anew, still shows its legend.
+        function test_litKeysShowTheirLegend() {
+            Appearance.reduceMotion = true
+            const view = createTemporaryObject(keyboard, root)
+            for (const size of [50, 80]) {
+                view.sizePercent = size
+                for (const character of ["a", "p", "a"])
+                    verify(legendPixels(view, character) > 0, character + " at " + size)
+            }
+        }
+
         function test_litKeysPulseInTheAccentUnlessMotionIsReduced() {
             const view = createTemporaryObject(keyboard, root)
             guide.showGuideFor("A", false)
