@@ -171,9 +171,21 @@ TypingTextCanvas::~TypingTextCanvas() = default;
 void TypingTextCanvas::request() {
     emit inputsChanged();
     polish();
-    // Marked for repainting before the frame: an item that first asks for it while the frame polishes
-    // makes the software renderer draw a second frame after it.
+    // Marked for repainting before the frame: an item that first changes while the frame polishes makes
+    // the software renderer draw a second, empty frame after it.
     update();
+}
+
+void TypingTextCanvas::requestProgress() {
+    request();
+    // Over the text already laid out, the caret moves now, not in the polish, for the reason above. A new
+    // text or width takes its progress in the polish, together with the new layout.
+    if (requested_.text == text_ && requested_.isRightToLeft == isRightToLeft_ &&
+        requested_.fontSize == fontSize_ && requested_.fontFamily == fontFamily_ &&
+        laidOutWidth_ == width() && caretStyleNamed(requested_.caretStyle) == caretStyle_) {
+        applyProgress(requested_.correctEnd, requested_.wrongEnd, requested_.showsCaret,
+                      requested_.caretBlinks);
+    }
 }
 
 void TypingTextCanvas::setText(const QString& text) {
@@ -214,28 +226,28 @@ void TypingTextCanvas::setCaretStyle(const QString& style) {
 void TypingTextCanvas::setCorrectEnd(int end) {
     if (end != requested_.correctEnd) {
         requested_.correctEnd = end;
-        request();
+        requestProgress();
     }
 }
 
 void TypingTextCanvas::setWrongEnd(int end) {
     if (end != requested_.wrongEnd) {
         requested_.wrongEnd = end;
-        request();
+        requestProgress();
     }
 }
 
 void TypingTextCanvas::setShowsCaret(bool shows) {
     if (shows != requested_.showsCaret) {
         requested_.showsCaret = shows;
-        request();
+        requestProgress();
     }
 }
 
 void TypingTextCanvas::setCaretBlinks(bool blinks) {
     if (blinks != requested_.caretBlinks) {
         requested_.caretBlinks = blinks;
-        request();
+        requestProgress();
     }
 }
 
@@ -257,6 +269,10 @@ void TypingTextCanvas::updatePolish() {
     applyInputs();
     paintVisibleLines();
     isPolishing_ = false;
+    if (announcesCursor_) {
+        announcesCursor_ = false;
+        announceCanvasCursor(*this);
+    }
 }
 
 void TypingTextCanvas::schedulePaint() {
@@ -337,7 +353,8 @@ void TypingTextCanvas::applyProgress(int correct, int wrong, bool showsCaret, bo
     invalidateLines(from, to);
     moveCaret(!motionReduced());
     scrollToCaret(!motionReduced());
-    announceCanvasCursor(*this);
+    // Told once a frame: a keystroke may set its two ends one after the other.
+    announcesCursor_ = true;
 }
 
 void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {

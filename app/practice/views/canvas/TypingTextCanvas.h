@@ -137,6 +137,8 @@ private:
     };
 
     void request();
+    // The same for the typing position and the caret's visibility.
+    void requestProgress();
     // Asks for a polish pass, unless this is one.
     void schedulePaint();
     void applyInputs();
@@ -201,6 +203,7 @@ private:
     QVariantAnimation heatmapTransition_;
     int linePaintCount_ = 0;
     bool isPolishing_ = false;
+    bool announcesCursor_ = false;
 };
 
 } // namespace keystrel

@@ -43,42 +43,38 @@ ClampedRowLayout {
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             objectName: "modeTile"
             emoji: root.isRanked ? "globeShowingAmericas" : "laptop"
             value: root.isRanked ? qsTr("Ranked") : qsTr("Practice")
-            fillsWidth: true
             anchors.fill: parent
         }
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             objectName: "wpmTile"
             emoji: "rocket"
             value: qsTr("%1 WPM").arg(ResultTexts.integerText(root.wpm))
-            fillsWidth: true
             anchors.fill: parent
         }
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             objectName: "cpmTile"
             emoji: "horse"
             value: qsTr("%1 CPM").arg(ResultTexts.integerText(root.cpm))
-            fillsWidth: true
             anchors.fill: parent
         }
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             objectName: "clockTile"
             emoji: "watch"
             value: root.clock
             tint: root.isRunningOut ? ColorTokens.danger : undefined
-            fillsWidth: true
             anchors.fill: parent
             Accessible.name: root.isCountdown ? qsTr("Time left") : qsTr("Time")
             Accessible.description: root.clock
@@ -86,11 +82,10 @@ ClampedRowLayout {
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             objectName: "accuracyTile"
             emoji: "noEntry"
             value: root.accuracyText
-            fillsWidth: true
             anchors.fill: parent
             Accessible.name: qsTr("Accuracy")
             Accessible.description: root.accuracyText
@@ -98,12 +93,11 @@ ClampedRowLayout {
     }
 
     TileBox {
-        InfoTile {
+        StatusFigureTile {
             id: statusTile
             objectName: "statusTile"
             emoji: root.statusLook.emoji
             value: root.statusLook.text
-            fillsWidth: true
             anchors.fill: parent
 
             HoverHandler { id: statusHover }
