@@ -301,17 +301,37 @@ std::optional<int> PracticeTextLayout::characterAt(QPointF point) const {
 
 void PracticeTextLayout::drawLine(QPainter& painter, int line, QPointF origin,
                                   const QList<QTextLayout::FormatRange>& colours) const {
-    auto rect = lineRect(line).translated(origin);
-    if (rect.isEmpty()) {
+    if (line < 0 || line >= lineCount() || text_.isEmpty()) {
         return;
     }
-    painter.save();
-    // The rectangle is as wide as the container; glyphs that hang over its ends are still drawn.
-    rect.setLeft(-1e6);
-    rect.setRight(1e6);
-    painter.setClipRect(rect, Qt::IntersectClip);
-    layout_->draw(&painter, origin, colours, rect);
-    painter.restore();
+    // Each piece of the line is drawn once, in its colour, from its own glyphs. QTextLayout::draw would
+    // draw the whole line again for every coloured range, clipped to it.
+    const auto textLine = layout_->lineAt(line);
+    const int from = textLine.textStart();
+    const int to = from + textLine.textLength();
+    const QPointF position = origin + layout_->position();
+    const QPen basePen = painter.pen();
+    auto draw = [&](int start, int end, const QPen& pen) {
+        if (start >= end) {
+            return;
+        }
+        painter.setPen(pen);
+        for (const auto& run : textLine.glyphRuns(start, end - start)) {
+            painter.drawGlyphRun(position, run);
+        }
+    };
+    auto ranges = colours;
+    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    int next = from;
+    for (const auto& range : ranges) {
+        const int start = std::clamp(range.start, next, to);
+        const int end = std::clamp(range.start + range.length, start, to);
+        draw(next, start, basePen);
+        draw(start, end, QPen(range.format.foreground(), 0));
+        next = std::max(next, end);
+    }
+    draw(next, to, basePen);
+    painter.setPen(basePen);
 }
 
 qreal PracticeTextLayout::baseline(int line) const {
