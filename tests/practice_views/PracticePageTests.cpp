@@ -3,6 +3,7 @@
 #include "practice/PracticeTestSupport.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace keystrel::testing {
 namespace {
@@ -88,11 +89,14 @@ TEST_F(PracticePageTest, keysSoundOnlyWhileTheRunTakesInputWithSoundsOn) {
 TEST_F(PracticePageTest, theStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     begin(practiceText("Long", "one two three four five six seven eight nine ten"));
     EXPECT_EQ(page().status().toStdString(), "starting");
-    QSignalSpy speeds(&page(), &PracticePage::wpmChanged);
+    std::vector<int> shownSpeeds;
+    QObject::connect(&page(), &PracticePage::wpmChanged, [&] { shownSpeeds.push_back(page().wpm()); });
     QSignalSpy accuracy(&page(), &PracticePage::accuracyChanged);
-    // The speed is 0 for the first two seconds of a run.
+    // The speed is 0 for the first two seconds of a run; it is notified only when its whole figure changes.
     typeText("one two three four five ", 100ms);
-    EXPECT_GT(speeds.count(), 0);
+    ASSERT_FALSE(shownSpeeds.empty());
+    EXPECT_NE(shownSpeeds.front(), 0);
+    EXPECT_EQ(std::adjacent_find(shownSpeeds.begin(), shownSpeeds.end()), shownSpeeds.end());
     typeText("x");
     EXPECT_GT(accuracy.count(), 0);
     EXPECT_LT(page().accuracy(), 100);

@@ -50,6 +50,9 @@ Item {
             backdropColor: root.backdropColor
         }
 
+        // Read once a keystroke for both views below: each read makes the list anew.
+        readonly property var litKeys: root.model.litKeys
+
         // The target key and its Shift key: two views that stay and move to the keys to light, so that a
         // keystroke makes and destroys nothing; a newly lit key starts its pulse afresh.
         Repeater {
@@ -58,7 +61,7 @@ Item {
             Item {
                 id: litKey
                 required property int index
-                readonly property var modelData: root.model.litKeys.length > index ? root.model.litKeys[index] : null
+                readonly property var modelData: canvas.litKeys.length > index ? canvas.litKeys[index] : null
                 readonly property string keyID: modelData ? modelData.id : ""
                 objectName: "litKey"
                 visible: modelData !== null

@@ -71,8 +71,21 @@ void PracticePage::setModel(PracticeModel* model) {
         connect(model_, &PracticeModel::runRulesChanged, this, &PracticePage::textChanged);
         connect(model_, &PracticeModel::modeChanged, this, &PracticePage::statusChanged);
         connect(model_, &PracticeModel::phaseChanged, this, &PracticePage::statusChanged);
-        connect(model_, &PracticeModel::wpmChanged, this, &PracticePage::wpmChanged);
-        connect(model_, &PracticeModel::cpmChanged, this, &PracticePage::cpmChanged);
+        // The model's speeds change with every keystroke; the page's whole figures far less often.
+        shownWpm_ = wpm();
+        shownCpm_ = cpm();
+        connect(model_, &PracticeModel::wpmChanged, this, [this] {
+            if (const int shown = wpm(); shown != shownWpm_) {
+                shownWpm_ = shown;
+                emit wpmChanged();
+            }
+        });
+        connect(model_, &PracticeModel::cpmChanged, this, [this] {
+            if (const int shown = cpm(); shown != shownCpm_) {
+                shownCpm_ = shown;
+                emit cpmChanged();
+            }
+        });
         connect(model_, &PracticeModel::elapsedChanged, this, &PracticePage::clockChanged);
         connect(model_, &PracticeModel::phaseChanged, this, &PracticePage::clockChanged);
         connect(model_, &PracticeModel::runRulesChanged, this, &PracticePage::clockChanged);

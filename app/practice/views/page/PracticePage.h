@@ -131,6 +131,9 @@ signals:
 
 private:
     QPointer<PracticeModel> model_;
+    // The speeds last announced, so that a keystroke that leaves a whole figure alone notifies nothing.
+    int shownWpm_ = 0;
+    int shownCpm_ = 0;
 };
 
 } // namespace keystrel
