@@ -60,6 +60,14 @@ qsizetype bytesOf(const KeyboardFingersItem::PosedPicture& picture) {
     return picture.image.sizeInBytes();
 }
 
+// The parts are the left palm, the right palm, then the fingers in the order of allFingers.
+HandSide handOfPart(std::size_t part) {
+    if (part < 2) {
+        return part == 0 ? HandSide::left : HandSide::right;
+    }
+    return handOf(allFingers[part - 2]);
+}
+
 constexpr int glideMilliseconds = 130;
 
 // Enough for every key's pose of a layout (each key's finger at its own length, in the accent and the
@@ -251,24 +259,30 @@ void KeyboardFingersItem::showPose() {
             slot = part;
         }
     }
-    // Only where a part was or is now.
-    QRectF dirty;
+    // Only where a part was or is now, each hand on its own: a keystroke often moves a finger of one hand
+    // and takes one of the other home, and the keys between them stay as they are.
+    std::array<QRectF, 2> dirty;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (parts[i] == parts_[i]) {
             continue;
         }
+        auto& hand = dirty[handOfPart(i) == HandSide::left ? 0 : 1];
         if (parts_[i]) {
-            dirty |= bounds(*parts_[i]);
+            hand |= bounds(*parts_[i]);
         }
         if (parts[i]) {
-            dirty |= bounds(*parts[i]);
+            hand |= bounds(*parts[i]);
         }
     }
-    if (dirty.isEmpty()) {
+    if (dirty[0].isEmpty() && dirty[1].isEmpty()) {
         return;
     }
     parts_ = parts;
-    changed_ |= dirty.adjusted(-1, -1, 1, 1);
+    for (std::size_t hand = 0; hand < dirty.size(); ++hand) {
+        if (!dirty[hand].isEmpty()) {
+            changed_[hand] |= dirty[hand].adjusted(-1, -1, 1, 1);
+        }
+    }
     update();
 }
 
@@ -295,12 +309,16 @@ QSGNode* KeyboardFingersItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData
     if (picture_.size() != pixels || picture_.devicePixelRatio() != scale) {
         picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(scale);
-        changed_ = boundingRect();
+        changed_ = {boundingRect(), QRectF()};
     }
-    if (!changed_.isEmpty()) {
-        const QRect area =
-            QRectF(changed_.topLeft() * scale, changed_.size() * scale).toAlignedRect() & picture_.rect();
-        changed_ = QRectF();
+    QRegion area;
+    for (auto& hand : changed_) {
+        if (!hand.isEmpty()) {
+            area += QRectF(hand.topLeft() * scale, hand.size() * scale).toAlignedRect() & picture_.rect();
+            hand = QRectF();
+        }
+    }
+    if (!area.isEmpty()) {
         paintParts(area);
     }
     auto* image = static_cast<QSGImageNode*>(node);
@@ -386,7 +404,7 @@ const QImage& KeyboardFingersItem::uprightPicture(const Part& part, double scale
     return *found;
 }
 
-void KeyboardFingersItem::paintParts(const QRect& area) {
+void KeyboardFingersItem::paintParts(const QRegion& area) {
     const double scale = picture_.devicePixelRatio();
     if (pictures_.size() > maxPictures) {
         QHash<PictureKey, QImage> kept;
@@ -419,11 +437,20 @@ void KeyboardFingersItem::paintParts(const QRect& area) {
                   picture_.bytesPerLine(), picture_.format());
     QPainter painter(&pixels);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, Qt::transparent);
+    for (const QRect& rect : area) {
+        painter.fillRect(rect, Qt::transparent);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The pictures carry their own smooth edges: the outline of a turned picture is drawn aliased, so
     // that each row is one span.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& rect : area) {
+        paintRows(painter, rect);
+    }
+}
+
+void KeyboardFingersItem::paintRows(QPainter& painter, const QRect& area) {
+    const double scale = picture_.devicePixelRatio();
     for (int top = area.top(); top <= area.bottom(); top += bandRows) {
         const QRect rows(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
         painter.resetTransform();

@@ -11,9 +11,12 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 #include <array>
 #include <optional>
+
+class QPainter;
 
 namespace keystrel {
 
@@ -110,7 +113,9 @@ private:
     void refresh();
     void repaintAll();
     // Paints the parts into the cached picture inside `area` (device pixels).
-    void paintParts(const QRect& area);
+    void paintParts(const QRegion& area);
+    // The same inside one rectangle of it, a band of rows at a time.
+    void paintRows(QPainter& painter, const QRect& area);
     const QImage& uprightPicture(const Part& part, double scale);
     void showPose();
     void startGlide();
@@ -140,8 +145,8 @@ private:
     // through another image over the same pixels, since painting a shared image copies it first. Null while
     // it must be made again.
     QImage picture_;
-    // Where the parts changed since the picture was last painted, in points.
-    QRectF changed_;
+    // Where the parts of each hand changed since the picture was last painted, in points.
+    std::array<QRectF, 2> changed_;
 };
 
 // Halfway states of a pose change: tips, angles, lengths and palm origins and tilts move; the rest is the
