@@ -58,6 +58,40 @@ TEST_F(Canvas, KeystrokesNeverLayTheTextOutAndRepaintOnlyTheirLine) {
     EXPECT_EQ(canvas->textLayout().layoutCount(), layouts);
 }
 
+// A keystroke paints again only the characters it recoloured: each line must look as if painted whole.
+TEST_F(Canvas, LinesRepaintedInPartsLookPaintedWhole) {
+    const QString arabic = QStringLiteral("السلام عليكم ورحمة الله وبركاته لا إله إلا الله والحمد لله");
+    struct Case {
+        const char* name;
+        QString text;
+        std::vector<std::pair<int, int>> steps;
+    };
+    const std::vector<Case> cases{
+        {"typing on", longText, {{1, 1}, {2, 2}, {3, 3}, {10, 10}, {11, 11}, {30, 30}, {31, 31}}},
+        {"a mistake and its correction", longText, {{5, 5}, {5, 6}, {5, 8}, {5, 6}, {6, 6}, {7, 7}}},
+        {"right to left", arabic, {{1, 1}, {2, 2}, {3, 3}, {3, 5}, {4, 4}, {20, 20}, {21, 22}}},
+    };
+    for (const auto& [name, text, steps] : cases) {
+        auto* stepwise = canvasWith(text, 300, 200);
+        stepwise->setRightToLeft(text == arabic);
+        for (auto [correct, wrong] : steps) {
+            type(stepwise, correct, wrong);
+        }
+        auto* whole = new TypingTextCanvas;
+        whole->setText(text);
+        whole->setFontSize(20);
+        whole->setRightToLeft(text == arabic);
+        whole->setCorrectEnd(steps.back().first);
+        whole->setWrongEnd(steps.back().second);
+        place(whole, 300, 200);
+        ASSERT_GT(stepwise->textLayout().lineCount(), 1) << name;
+        for (int line = 0; line < 2; ++line) {
+            ASSERT_FALSE(whole->linePicture(line).isNull()) << name;
+            EXPECT_EQ(stepwise->linePicture(line), whole->linePicture(line)) << name << ", line " << line;
+        }
+    }
+}
+
 TEST_F(Canvas, ProgressIsClampedToTheText) {
     auto* canvas = canvasWith("short text");
     type(canvas, 50, 40);

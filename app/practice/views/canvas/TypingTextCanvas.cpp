@@ -406,14 +406,19 @@ void TypingTextCanvas::invalidateLines(int from, int to) {
     auto first = layout_.lineAt(from);
     auto last = layout_.lineAt(to - 1);
     for (auto line = first; line <= last; ++line) {
-        dirtyLines_.insert(line);
+        const std::pair range{std::max(from, layout_.lineStart(line)), std::min(to, layout_.lineEnd(line))};
+        auto [dirty, isNew] = dirtyLines_.try_emplace(line, range);
+        if (!isNew && dirty->second) {
+            dirty->second = std::pair{std::min(dirty->second->first, range.first),
+                                      std::max(dirty->second->second, range.second)};
+        }
     }
     schedulePaint();
 }
 
 void TypingTextCanvas::invalidateAll() {
     for (int line = 0; line < layout_.lineCount(); ++line) {
-        dirtyLines_.insert(line);
+        dirtyLines_[line] = std::nullopt;
     }
     schedulePaint();
 }
@@ -429,11 +434,21 @@ void TypingTextCanvas::paintVisibleLines() {
         if (layout_.length() == 0) {
             break;
         }
-        if (lines_.contains(line) && !dirtyLines_.contains(line)) {
+        auto shown = lines_.find(line);
+        auto dirty = dirtyLines_.find(line);
+        if (shown != lines_.end() && dirty == dirtyLines_.end()) {
             continue;
         }
         auto rect = layout_.lineRect(line).translated(0, textInsetTop);
-        lines_[line] = {paintLine(line), QRectF(0, rect.top(), width(), rect.height()), true};
+        const QRectF lineRect(0, rect.top(), width(), rect.height());
+        if (shown != lines_.end() && shown->second.rect == lineRect && dirty->second) {
+            // A keystroke recolours a character or two: only they are painted again, the line's
+            // picture kept around them.
+            paintLinePart(line, shown->second.image, dirty->second->first, dirty->second->second);
+            shown->second.isNew = true;
+        } else {
+            lines_[line] = {paintLine(line), lineRect, true};
+        }
         ++linePaintCount_;
         changed = true;
     }
@@ -452,8 +467,44 @@ QImage TypingTextCanvas::paintLine(int line) const {
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(0, -rect.top());
+    drawLine(painter, line);
+    return image;
+}
+
+void TypingTextCanvas::paintLinePart(int line, QImage& image, int from, int to) const {
+    const QPointF origin(textInsetSide, textInsetTop);
+    const auto top = layout_.lineRect(line).top();
+    QRectF changed;
+    for (const auto& r : layout_.segmentRects(from, to)) {
+        if (r.top() == top) {
+            changed |= r.translated(origin);
+        }
+    }
+    auto rect = layout_.lineRect(line).translated(0, textInsetTop);
+    // Wide enough for the glyphs that hang over their cells, the mistake's rounded fill and the
+    // underlines; in whole device pixels, so that the edges of the part meet the picture around it.
+    const qreal margin = fontSize_ / 2 + 2;
+    const auto scale = image.devicePixelRatio();
+    QRectF part(changed.left() - margin, rect.top(), changed.width() + 2 * margin, rect.height());
+    if (changed.isNull()) {
+        part = QRectF(0, rect.top(), width(), rect.height());
+    }
+    const QRect pixels =
+        QRectF(part.left() * scale, 0, part.width() * scale, image.height()).toAlignedRect() &
+        QRect(QPoint(), image.size());
+    QPainter painter(&image);
+    const QRectF clip(pixels.left() / scale, rect.top(), pixels.width() / scale, rect.height());
+    painter.translate(0, -rect.top());
+    painter.setClipRect(clip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(clip, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawLine(painter, line);
+}
+
+void TypingTextCanvas::drawLine(QPainter& painter, int line) const {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QPointF origin(textInsetSide, textInsetTop);
     const auto from = layout_.lineStart(line);
     const auto to = layout_.lineEnd(line);
@@ -514,7 +565,6 @@ QImage TypingTextCanvas::paintLine(int line) const {
         underline(correctEnd_, wrongEnd_, Palette::color(ui::ColorToken::typedWrong), 2 * thin,
                   Qt::SolidLine);
     }
-    return image;
 }
 
 QList<QTextLayout::FormatRange> TypingTextCanvas::colours(int from, int to) const {

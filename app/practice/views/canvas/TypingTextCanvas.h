@@ -13,9 +13,11 @@
 #include <QVariantAnimation>
 #include <map>
 #include <optional>
-#include <set>
+#include <utility>
 
 Q_DECLARE_METATYPE(keystrel::SessionAnalysis)
+
+class QPainter;
 
 namespace keystrel {
 
@@ -95,6 +97,11 @@ public:
     [[nodiscard]] const CanvasCaret& caret() const { return *caret_; }
     // How often a line was painted since the canvas was made.
     [[nodiscard]] int linePaintCount() const { return linePaintCount_; }
+    // The line's picture as shown, or a null picture while it has none.
+    [[nodiscard]] QImage linePicture(int line) const {
+        auto shown = lines_.find(line);
+        return shown == lines_.end() ? QImage() : shown->second.image;
+    }
     // Where the text's container starts, in the canvas's coordinates.
     [[nodiscard]] QPointF textOrigin() const;
     // The rectangle of a heatmap word in the canvas's coordinates, if the heatmap has it.
@@ -151,6 +158,10 @@ private:
     void invalidateAll();
     void paintVisibleLines();
     [[nodiscard]] QImage paintLine(int line) const;
+    // Paints the characters from `from` to `to` of the line (and what hangs over them) again, in place.
+    void paintLinePart(int line, QImage& image, int from, int to) const;
+    // The line's fill, glyphs and underlines, the painter at the container's origin shifted to the line.
+    void drawLine(QPainter& painter, int line) const;
     [[nodiscard]] QList<QTextLayout::FormatRange> colours(int from, int to) const;
     void updateBlink();
     void moveCaret(bool animated);
@@ -195,7 +206,8 @@ private:
     std::optional<int> peekWord_;
 
     std::map<int, Line> lines_;
-    std::set<int> dirtyLines_;
+    // The lines to paint again: a range of their characters, or all of a line.
+    std::map<int, std::optional<std::pair<int, int>>> dirtyLines_;
     // Lines whose nodes must go: the layout changed or they scrolled far out of view.
     bool nodesReset_ = true;
     std::map<int, Line> fadingLines_;
