@@ -3,72 +3,14 @@
 #include <QEasingCurve>
 #include <QPointF>
 #include <cmath>
-#include <functional>
-#include <vector>
 
 namespace keystrel {
-
-namespace {
-
-// The one timer that steps every running pulse and glide; it runs only while some of them does.
-class PulseClock {
-public:
-    static PulseClock& shared() {
-        static PulseClock clock;
-        return clock;
-    }
-
-    void add(const QObject* pulse, std::function<void()> step) {
-        pulses_.push_back({pulse, std::move(step)});
-        if (!timer_.isActive()) {
-            timer_.start();
-        }
-    }
-
-    void remove(const QObject* pulse) {
-        std::erase_if(pulses_, [&](const auto& entry) { return entry.pulse == pulse; });
-        if (pulses_.empty()) {
-            timer_.stop();
-        }
-    }
-
-private:
-    struct Entry {
-        const QObject* pulse;
-        std::function<void()> step;
-    };
-
-    PulseClock() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(SteppedPulse::stepInterval);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            // A step may stop a pulse, which leaves the list.
-            auto entries = pulses_;
-            for (const auto& entry : entries) {
-                entry.step();
-            }
-        });
-    }
-
-    QTimer timer_;
-    std::vector<Entry> pulses_;
-};
-
-} // namespace
-
-void StepClock::add(const QObject* owner, std::function<void()> step) {
-    PulseClock::shared().add(owner, std::move(step));
-}
-
-void StepClock::remove(const QObject* owner) {
-    PulseClock::shared().remove(owner);
-}
 
 SteppedPulse::SteppedPulse(QObject* parent) : QObject(parent) {}
 
 SteppedPulse::~SteppedPulse() {
     if (running_) {
-        PulseClock::shared().remove(this);
+        StepClock::remove(this);
     }
 }
 
@@ -97,9 +39,9 @@ void SteppedPulse::setRunning(bool running) {
     running_ = running;
     if (running_) {
         started_.start();
-        PulseClock::shared().add(this, [this] { step(); });
+        StepClock::add(this, [this] { step(); });
     } else {
-        PulseClock::shared().remove(this);
+        StepClock::remove(this);
         setValue(1);
     }
     emit runningChanged();

@@ -1,24 +1,16 @@
 #pragma once
 
+#include "app/ui/StepClock.h"
+
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 namespace keystrel {
 
-// The timer of 30 steps a second that every pulse and the hands' glide step on, so that the frames of a
-// glide are those the pulses draw anyway. It runs only while something steps on it; an owner steps once.
-class StepClock {
-public:
-    static void add(const QObject* owner, std::function<void()> step);
-    static void remove(const QObject* owner);
-};
-
 // An opacity that runs from 1 to `lowOpacity` in `halfPeriod` seconds and back, eased in and out, for as
-// long as it runs, and stands at 1 otherwise. Every pulse of the process steps on one shared timer of 30
-// steps a second: a soft fade of a few tenths of a second looks the same, and a window that only pulses
+// long as it runs, and stands at 1 otherwise. Every pulse of the process steps on the step clock, 30 steps
+// a second: a soft fade of a few tenths of a second looks the same, and a window that only pulses
 // draws a frame for all its pulses together, half as often as the display would.
 class SteppedPulse : public QObject {
     Q_OBJECT
@@ -46,7 +38,7 @@ public:
     // The opacity `seconds` after the pulse started.
     [[nodiscard]] static qreal valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod);
     // Milliseconds between two steps of every pulse.
-    static constexpr int stepInterval = 33;
+    static constexpr int stepInterval = StepClock::interval;
 
 signals:
     void settingsChanged();

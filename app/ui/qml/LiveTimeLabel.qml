@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Window
 import Keystrel.UI
 
-// A one-line label that re-reads its text from a function `fps` times a second while it shows in a window,
-// touching the shown text only when it changed. Scrolled out of view or clipped away, it skips its ticks:
-// each new text would draw a frame that shows nothing. It is always as large as its `template`.
+// A one-line label that re-reads its text from a function `fps` times a second while it shows in a window
+// (at 30, on the step clock the pulses step on), touching the shown text only when it changed. Scrolled
+// out of view or clipped away, it skips its ticks: each new text would draw a frame that shows nothing.
+// It is always as large as its `template`.
 Item {
     id: root
 
@@ -76,12 +77,27 @@ Item {
         Accessible.ignored: true
     }
 
+    function tick() {
+        if (root.isInView())
+            root.refresh()
+    }
+
+    // At the step clock's rate it ticks on that clock, so that its new texts land on the frames the
+    // pulses, glides and springs draw anyway; at any other rate on a timer of its own.
+    readonly property bool stepsWithClock: ticker.interval === stepTimer.interval
+
     Timer {
         id: ticker
         objectName: "ticker"
         interval: 1000 / Math.max(root.fps, 1)
         repeat: true
-        running: root.Window.window !== null
-        onTriggered: if (root.isInView()) root.refresh()
+        running: root.Window.window !== null && !root.stepsWithClock
+        onTriggered: root.tick()
+    }
+
+    StepTimer {
+        id: stepTimer
+        running: root.Window.window !== null && root.stepsWithClock
+        onTriggered: root.tick()
     }
 }

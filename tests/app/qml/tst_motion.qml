@@ -126,9 +126,12 @@ Item {
             const size = Qt.size(label.implicitWidth, label.implicitHeight)
             tryCompare(label, "shownText", "03")
             compare(Qt.size(label.implicitWidth, label.implicitHeight), size)
-            compare(findChild(label, "ticker").interval, Math.floor(1000 / 30))
+            // At 30 a second on the step clock, at other rates on a timer of its own.
+            verify(label.stepsWithClock)
+            verify(!findChild(label, "ticker").running)
             label.fps = 10
             compare(findChild(label, "ticker").interval, 100)
+            verify(findChild(label, "ticker").running)
         }
 
         // Below the window or clipped away, a new text would draw a frame that shows nothing.

@@ -1,6 +1,6 @@
 #include "RunnerMotion.h"
 
-#include "SteppedPulse.h"
+#include "app/ui/StepClock.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace keystrel {
 namespace {
 
 // A step of the clock the runner steps on while it moves.
-constexpr double stepSeconds = SteppedPulse::stepInterval / 1000.0;
+constexpr double stepSeconds = StepClock::interval / 1000.0;
 // How far off its next pixel may be for the runner to stay on that clock. A ghost that moves a pixel every
 // few steps keeps to it, so that its pixels land on the frames the key guide's pulse draws anyway; a timer
 // of its own would put each of them on a frame of its own.
