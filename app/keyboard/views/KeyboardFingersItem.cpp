@@ -327,19 +327,8 @@ QSGNode* KeyboardFingersItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData
         // Shown pixel for pixel.
         image->setFiltering(QSGTexture::Nearest);
     }
-    // Only the hands' own rectangle: the rest of the picture is clear, and the software scene graph
-    // repaints the whole node, and every layer under it, whenever its texture changes.
-    QRectF hands;
-    for (const auto& part : parts_) {
-        if (part) {
-            hands |= bounds(*part);
-        }
-    }
-    const QRect shown =
-        QRectF(hands.topLeft() * scale, hands.size() * scale).toAlignedRect().adjusted(-1, -1, 1, 1) &
-        picture_.rect();
-    image->setRect(QRectF(QPointF(shown.topLeft()) / scale, QSizeF(shown.size()) / scale));
-    image->setSourceRect(QRectF(shown));
+    image->setRect(QRectF(QPointF(), QSizeF(pixels) / scale));
+    image->setSourceRect(QRectF(QPointF(), QSizeF(pixels)));
     // A new texture over the same pixels, which the software scene graph shares and other scene graphs
     // upload: either way the picture is not copied here. The old one is deleted here, whether or not the
     // node would delete it.
