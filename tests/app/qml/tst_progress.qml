@@ -46,6 +46,8 @@ Item {
             property bool canGoToPreviousDay: false
             property bool canGoToNextDay: false
             property var filteredHistory: []
+            property var historyTimes: ({})
+            property int timeRefreshes: 0
             property int historyShown: 10
             property bool isExportingHistory: false
             property string historyFilter: "all"
@@ -55,6 +57,7 @@ Item {
             function moveDay(by) { moves.push(by) }
             function showMoreHistory() { historyShown += 10 }
             function exportHistory() {}
+            function refreshHistoryTimes() { timeRefreshes += 1 }
         }
     }
     Component { id: weeklyCard; WeeklyPracticeCard {} }
@@ -306,6 +309,20 @@ Item {
             const empty = createTemporaryObject(historyCard, root, { model: createTemporaryObject(modelStub, root) })
             verify(findChild(empty, "emptyState").visible)
             verify(!findChild(empty, "exportButton").enabled)
+        }
+
+        function test_anOpenHistoryShowsTheNewerTimesAndKeepsAnOpenRowOpen() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            tryCompare(model, "timeRefreshes", 1)
+            const rows = findChild(card, "rows")
+            const first = rows.children[0].children[0]
+            compare(first.practicedAtText, "yesterday")
+            first.expanded = true
+            model.historyTimes = { race0: "2 minutes ago" }
+            compare(first.practicedAtText, "2 minutes ago")
+            verify(first.expanded)
+            compare(rows.children[1].children[0].practicedAtText, "yesterday")
         }
     }
 }
