@@ -328,6 +328,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>تصدير سجل السباقات</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>
@@ -585,6 +589,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>تعذّر تصدير سباقاتك</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>تصدير سجل السباقات</translation>
     </message>
 </context>
 </TS>

@@ -324,6 +324,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Rennverlauf exportieren</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>
@@ -569,6 +573,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>Deine Rennen konnten nicht exportiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Rennverlauf exportieren</translation>
     </message>
 </context>
 </TS>

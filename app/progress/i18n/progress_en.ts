@@ -324,6 +324,10 @@
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Export Race History</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>
@@ -569,6 +573,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>Your races could not be exported</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Export Race History</translation>
     </message>
 </context>
 </TS>

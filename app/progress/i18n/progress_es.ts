@@ -324,6 +324,10 @@
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Exportar historial de carreras</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>
@@ -569,6 +573,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>No se han podido exportar tus carreras</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Exportar historial de carreras</translation>
     </message>
 </context>
 </TS>
