@@ -80,6 +80,40 @@ void nameTheSaveButton(QQuickItem* popupItem) {
     });
 }
 
+// Qt's path bar places its up button at the left and the folders right of it, on either side; a mirrored
+// one gets the button at the right and the folders left of it. The bar places them again on each resize.
+constexpr const char* barMirrored = "keystrelMirrored";
+
+void placeUpButton(QQuickItem* bar) {
+    auto* up = qobject_cast<QQuickItem*>(objectProperty(bar, "upButton"));
+    auto* folders = qobject_cast<QQuickItem*>(objectProperty(bar, "contentItem"));
+    if (!up || !folders) {
+        return;
+    }
+    const qreal left = bar->property("leftPadding").toReal();
+    if (bar->property(barMirrored).toBool()) {
+        up->setX(bar->width() - bar->property("rightPadding").toReal() - up->width());
+        folders->setX(left);
+    } else {
+        up->setX(left);
+        folders->setX(left + up->width() + bar->property("upButtonSpacing").toReal());
+    }
+}
+
+void mirrorPathBar(QQuickItem* bar, bool mirrored) {
+    const bool followed = bar->property(barMirrored).isValid();
+    bar->setProperty(barMirrored, mirrored);
+    auto* up = qobject_cast<QQuickItem*>(objectProperty(bar, "upButton"));
+    auto* folders = qobject_cast<QQuickItem*>(objectProperty(bar, "contentItem"));
+    if (!followed && up && folders) {
+        const auto place = [bar] { placeUpButton(bar); };
+        QObject::connect(bar, &QQuickItem::widthChanged, bar, place);
+        QObject::connect(up, &QQuickItem::widthChanged, bar, place);
+        QObject::connect(folders, &QQuickItem::xChanged, bar, place);
+    }
+    placeUpButton(bar);
+}
+
 void setColors(QObject* palette, std::initializer_list<std::pair<const char*, QColor>> roles) {
     if (!palette) {
         return;
@@ -175,6 +209,7 @@ void FileDialogLook::dress(QObject* dialog, QQuickItem* popupItem, bool mirrored
         if (QObject* upButton = objectProperty(item, "upButton")) {
             setColors(objectProperty(upButton, "palette"), {{"button", button}});
         }
+        mirrorPathBar(item, mirrored);
     });
     nameTheSaveButton(popupItem);
     QQmlContext* context = qmlContext(dialog);
