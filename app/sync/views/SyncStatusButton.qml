@@ -60,6 +60,8 @@ T.AbstractButton {
         }
     }
 
+    FocusRing { radius: 6 }
+
     Popup {
         id: details
         objectName: "syncDetails"

@@ -57,6 +57,17 @@ Rectangle {
             return findChild(button.detailsContent, "syncNowButton")
         }
 
+        function test_theKeyboardsFocusShowsARingAndSpaceOpensTheDetails() {
+            const button = make({}).button
+            const ring = findChild(button, "focusRing")
+            verify(ring)
+            verify(!ring.visible)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+            keyClick(Qt.Key_Space)
+            tryCompare(button, "showsDetails", true)
+        }
+
         function test_eachStateHasItsSymbolSentenceAndSyncNow_data() {
             return [
                 { tag: "off", state: SyncStatus.Off, symbol: "icloud.slash", sentence: "Sync is off", canSync: false },
