@@ -329,6 +329,19 @@ Item {
             compare(findChild(noSpeed, "figure2").children[0].text, "—")
         }
 
+        function test_writesItsFiguresInTheInterfaceLanguagesDigits() {
+            ResultFixtures.setLocale("ar_EG")
+            try {
+                const card = cardFor({ wpm: 60, cpm: 300, hasSpeed: true, mistakes: 3, backspaces: 0 }, 150)
+                compare(findChild(card, "figure0").children[0].text, "\u0666\u0660")
+                compare(findChild(card, "figure1").children[0].text, "\u0663\u0660\u0660")
+                compare(findChild(card, "relative").text, "+\u0661\u0660\u0660% vs your average")
+                compare(findChild(card, "mistakes").text, "\u0663 mistakes")
+            } finally {
+                ResultFixtures.setLocale("en_US")
+            }
+        }
+
         function test_tellsPausesMistakesAndCorrections() {
             verify(!findChild(cardFor({ sequence: 0 }, 100), "pause").visible)
             const paused = cardFor({ sequence: 3, hesitation: 12000000, hasLongPause: true }, 100)
