@@ -5,7 +5,7 @@
 #include "app/practice/model/ReminderCatalog.h"
 #include "app/practice/model/SaveFailure.h"
 #include "app/practice/model/TypingFont.h"
-#include "app/practice/session/QtTextTranslator.h"
+#include "app/ui/QtTextTranslator.h"
 #include "data/db/DatabaseError.h"
 
 #include <algorithm>
