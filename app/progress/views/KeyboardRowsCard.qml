@@ -51,6 +51,26 @@ WidgetCard {
         return Qt.rgba(tone.r, tone.g, tone.b, alpha)
     }
 
+    // The key's letter in the label colour, or in black or white where the label colour would not read on
+    // the key's shade (dark mode's bright yellow and green keys).
+    function legendColor(fill) {
+        const ground = ColorTokens.windowBackground
+        const seen = Qt.rgba(fill.r * fill.a + ground.r * (1 - fill.a), fill.g * fill.a + ground.g * (1 - fill.a),
+                             fill.b * fill.a + ground.b * (1 - fill.a), 1)
+        const luminance = color => {
+            const channel = value => value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+            return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+        }
+        const contrast = color => {
+            const [lighter, darker] = [luminance(color), luminance(seen)].sort((a, b) => b - a)
+            return (lighter + 0.05) / (darker + 0.05)
+        }
+        const label = Qt.color(ColorTokens.label)
+        if (contrast(label) >= 4.5)
+            return label
+        return contrast(Qt.color("black")) > contrast(Qt.color("white")) ? Qt.color("black") : Qt.color("white")
+    }
+
     title: qsTr("Keyboard row speed")
     description: qsTr("How fast you type on each keyboard row. Row color ranks fastest (green) to slowest (red). Key shading shows which individual keys slow you down within that row.")
     note: fastest !== null ? qsTr("%1 is your fastest row at %2 WPM").arg(fastest.title).arg(ProgressWords.figure(fastest.wpm)) : ""
@@ -80,7 +100,7 @@ WidgetCard {
                     text: parent.modelData.label
                     textFormat: Text.PlainText
                     font: TextStyles.captionStrong()
-                    color: ColorTokens.label
+                    color: root.legendColor(parent.color)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.floor(font.pixelSize * 0.65)
                 }

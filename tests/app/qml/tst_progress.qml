@@ -152,6 +152,36 @@ Item {
             verify(findChild(unranked, "emptyState").visible)
         }
 
+        function test_everyKeysLetterReadsOnItsShadeInBothThemes_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_everyKeysLetterReadsOnItsShadeInBothThemes(data) {
+            Appearance.isDark = data.dark
+            try {
+                const ratios = [0, 0.25, 0.5, 0.75, 1, null]
+                const rows = [0, 1, 2, 3].map(rank => row(["Number row", "Top row", "Home row", "Bottom row"][rank], 50, rank, ratios))
+                const card = createTemporaryObject(rowsCard, root, { rows: rows, width: 600 })
+                const ground = Qt.color(ColorTokens.windowBackground)
+                for (const line of rows) {
+                    for (const key of line.keys) {
+                        const chip = findChild(card, "key-" + key.id)
+                        const fill = chip.color
+                        const seen = Qt.rgba(fill.r * fill.a + ground.r * (1 - fill.a), fill.g * fill.a + ground.g * (1 - fill.a),
+                                             fill.b * fill.a + ground.b * (1 - fill.a), 1)
+                        const luminance = color => {
+                            const channel = value => value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+                            return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+                        }
+                        const [lighter, darker] = [luminance(chip.children[0].color), luminance(seen)].sort((a, b) => b - a)
+                        const contrast = (lighter + 0.05) / (darker + 0.05)
+                        verify(contrast >= 4.5, key.id + " reads at " + contrast.toFixed(2))
+                    }
+                }
+            } finally {
+                Appearance.isDark = false
+            }
+        }
+
         function test_aLongRowTitleIsNotCutAndTheKeysStillStartTogether() {
             const longTitle = "\u0627\u0644\u0635\u0641 \u0627\u0644\u0623\u0633\u0627\u0633\u064a \u0627\u0644\u0623\u0648\u0633\u0637"
             const rows = [row("Number row", 50, 1, [0]), Object.assign(row("Home row", 60, 0, [1]), { title: longTitle })]
