@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 هو أسرع صفوفك بسرعة %2 ك/د</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 ك/د</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>

@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 ist deine schnellste Reihe mit %2 WPM</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 WPM</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>

@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 es tu fila más rápida, con %2 PPM</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 PPM</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>

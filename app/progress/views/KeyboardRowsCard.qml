@@ -41,7 +41,7 @@ WidgetCard {
         return ColorTokens.keyNeutral
     }
     function speedText(row) {
-        return row.wpm === null ? "\u2013" : Number(row.wpm).toLocaleString(Qt.locale(), "f", 0) + " WPM"
+        return row.wpm === null ? "\u2013" : qsTr("%1 WPM").arg(ProgressWords.figure(row.wpm))
     }
     // The row's slowest key is shaded strongest and its fastest faintest.
     function keyFill(ratio, tone) {
