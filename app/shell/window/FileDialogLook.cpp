@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqml.h>
 
 namespace keystrel {
@@ -80,8 +81,9 @@ void nameTheSaveButton(QQuickItem* popupItem) {
     });
 }
 
-// Qt's path bar places its up button at the left and the folders right of it, on either side; a mirrored
-// one gets the button at the right and the folders left of it. The bar places them again on each resize.
+// Qt's path bar places its up button at the left and the folders right of it, on either side, with arrows
+// between the folders that point right; a mirrored one gets the button at the right, the folders left of
+// it and arrows that point left. The bar places them again on each resize, and adds arrows as it goes.
 constexpr const char* barMirrored = "keystrelMirrored";
 
 void placeUpButton(QQuickItem* bar) {
@@ -90,8 +92,16 @@ void placeUpButton(QQuickItem* bar) {
     if (!up || !folders) {
         return;
     }
+    const bool mirrored = bar->property(barMirrored).toBool();
+    // The arrows between the folders point along the path, so they turn round too.
+    visitDescendants(folders, [mirrored](QQuickItem* item) {
+        if (derivesFrom(item, "QQuickImage") &&
+            item->property("source").toUrl().path().contains(QLatin1String("crumb-separator"))) {
+            item->setProperty("mirror", mirrored);
+        }
+    });
     const qreal left = bar->property("leftPadding").toReal();
-    if (bar->property(barMirrored).toBool()) {
+    if (mirrored) {
         up->setX(bar->width() - bar->property("rightPadding").toReal() - up->width());
         folders->setX(left);
     } else {
@@ -110,6 +120,9 @@ void mirrorPathBar(QQuickItem* bar, bool mirrored) {
         QObject::connect(bar, &QQuickItem::widthChanged, bar, place);
         QObject::connect(up, &QQuickItem::widthChanged, bar, place);
         QObject::connect(folders, &QQuickItem::xChanged, bar, place);
+        if (auto* crumbs = qobject_cast<QQuickItem*>(objectProperty(folders, "contentItem"))) {
+            QObject::connect(crumbs, &QQuickItem::childrenChanged, bar, place);
+        }
     }
     placeUpButton(bar);
 }

@@ -112,7 +112,22 @@ Item {
             bar.width -= 40
             tryVerify(() => sides()[0] === sides()[1] && sides()[2], 1000, "after a resize at " + sides())
 
+            const arrows = () => {
+                const found = []
+                const visit = item => {
+                    if (String(item.source).indexOf("crumb-separator") >= 0)
+                        found.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        visit(item.children[i])
+                }
+                visit(bar.contentItem)
+                return found
+            }
+            verify(arrows().length > 0)
+            verify(arrows().every(arrow => arrow.mirror), "the arrows between the folders point left")
+
             look.mirrored = false
+            verify(arrows().every(arrow => !arrow.mirror))
             compare(bar.upButton.x, bar.leftPadding)
             verify(bar.contentItem.x > bar.upButton.x + bar.upButton.width)
         }
