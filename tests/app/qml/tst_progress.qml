@@ -235,6 +235,12 @@ Item {
                 compare(findChild(card, "balanceBar").visible, hands.balance !== "none")
                 compare(findChild(card, "emptyState").visible, hands.balance === "none")
             }
+            // The message stands clear of the hands' outlines.
+            const empty = createTemporaryObject(handsCard, root, { hands: cases[2][0], width: 500 })
+            waitForRendering(empty)
+            const message = findChild(empty, "emptyState")
+            const rightHand = findChild(empty, "rightFill").parent
+            verify(message.mapToItem(empty, 0, 0).y >= rightHand.mapToItem(empty, 0, rightHand.height).y)
         }
 
         function test_theDonutCardsNoteAndSpokenValue() {
