@@ -3,6 +3,7 @@ import QtTest
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Texts as Texts
+import Keystrel.Home
 
 Item {
     id: root
@@ -28,6 +29,7 @@ Item {
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
+    Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
         name: "FocusRings"
@@ -47,13 +49,16 @@ Item {
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
                     { tag: "language picker", component: languagePicker },
-                    { tag: "checked box", component: checkedToggle }]
+                    { tag: "checked box", component: checkedToggle },
+                    { tag: "home avatar", component: homeAvatar }]
         }
         function test_aControlReachedByTheKeyboardShowsItsRing(data) {
             const made = createTemporaryObject(data.component, root)
             waitForRendering(made)
             const control = firstFocusable(made)
             verify(control)
+            if (data.tag === "home avatar")
+                compare(control.objectName, "avatarButton")
             const ring = findChild(control, "focusRing")
             verify(ring)
             verify(!ring.visible)
