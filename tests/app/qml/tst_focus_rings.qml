@@ -29,6 +29,22 @@ Item {
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
+    Component {
+        id: longPage
+        Flickable {
+            width: 300
+            height: 200
+            contentHeight: column.height
+            Column {
+                id: column
+                Repeater {
+                    model: 12
+                    IconButton { objectName: "button" + index; title: "Close"; systemImage: "xmark"; height: 40 }
+                }
+            }
+        }
+    }
+    FocusReveal { window: root.Window.window }
     Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
@@ -64,6 +80,21 @@ Item {
             verify(!ring.visible)
             control.forceActiveFocus(Qt.TabFocusReason)
             verify(ring.visible)
+        }
+    
+        function test_aControlReachedByTheKeyboardScrollsIntoView() {
+            const page = createTemporaryObject(longPage, root)
+            const last = findChild(page, "button11")
+            last.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => page.contentY + page.height >= last.y + last.height)
+            const first = findChild(page, "button0")
+            first.forceActiveFocus(Qt.BacktabFocusReason)
+            tryCompare(page, "contentY", 0)
+            // A click does not move the page.
+            page.contentY = 100
+            findChild(page, "button11").forceActiveFocus(Qt.MouseFocusReason)
+            wait(50)
+            compare(page.contentY, 100)
         }
     }
 }
