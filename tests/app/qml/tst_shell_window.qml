@@ -81,6 +81,19 @@ Item {
             verify(!switchMode.enabled)
         }
 
+        function test_aMenuIsAsWideAsItsWidestItem() {
+            const bar = createTemporaryObject(menus, root)
+            const file = bar.menuAt(0)
+            file.open()
+            tryCompare(file, "opened", true)
+            for (let i = 0; i < file.count; ++i) {
+                const item = file.itemAt(i)
+                if (item.text !== undefined)
+                    verify(item.width >= item.implicitWidth, item.text + " is " + item.width + " of " + item.implicitWidth)
+            }
+            file.close()
+        }
+
         function test_anAlbumStepDisablesNewTextButNotTheOthers() {
             const bar = createTemporaryObject(menus, root)
             practiceModel.hasAlbumStep = true
