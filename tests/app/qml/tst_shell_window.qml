@@ -43,6 +43,21 @@ Item {
         AppMenuBar { navigation: fakeNavigation; practice: bridge }
     }
     Component { id: picker; LanguagePicker { practice: bridge } }
+    Component {
+        id: windowWithSheet
+        ApplicationWindow {
+            property alias sheet: frame
+            width: 900
+            height: 620
+            visible: true
+            menuBar: MenuBar { Menu { title: "File" } }
+            SheetFrame {
+                id: frame
+                framed: false
+                sheet: Component { Item { implicitWidth: 600; implicitHeight: 572 } }
+            }
+        }
+    }
     Component { id: card; ToastCard {} }
 
     function fileAction(bar, title) {
@@ -79,6 +94,18 @@ Item {
             verify(switchMode.enabled)
             practiceModel.hasAlbumStep = true
             verify(!switchMode.enabled)
+        }
+
+        function test_aSheetStandsBelowTheMenuBar() {
+            const made = createTemporaryObject(windowWithSheet, null)
+            const sheet = made.sheet
+            sheet.shown = true
+            tryCompare(sheet, "opened", true)
+            const bar = made.menuBar.height
+            verify(bar > 0)
+            tryVerify(() => sheet.height > 0 && sheet.y === Math.round(bar + (620 - bar - sheet.height) / 2))
+            verify(sheet.y >= bar)
+            sheet.shown = false
         }
 
         function test_aMenuIsAsWideAsItsWidestItem() {
