@@ -30,6 +30,8 @@ MenuBar {
         property real widestItem: 0
 
         width: Math.max(implicitWidth, widestItem + leftPadding + rightPadding)
+        // Qt hangs a menu from its title's left edge on either side; a mirrored one hangs from the right.
+        onAboutToShow: if (root.mirrored && parent) x = parent.width - width
 
         delegate: Component {
             MenuItem {

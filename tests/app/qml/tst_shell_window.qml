@@ -108,6 +108,23 @@ Item {
             sheet.shown = false
         }
 
+        function test_aMenuHangsFromItsTitlesLeadingEdge_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+        function test_aMenuHangsFromItsTitlesLeadingEdge(data) {
+            const bar = createTemporaryObject(menus, root, { width: 600 })
+            bar.LayoutMirroring.enabled = data.mirrored
+            bar.LayoutMirroring.childrenInherit = true
+            waitForRendering(bar)
+            const title = bar.itemAt(1)
+            mouseClick(title)
+            const menu = bar.menuAt(1)
+            tryCompare(menu, "opened", true)
+            const leading = data.mirrored ? menu.x + menu.width : menu.x
+            fuzzyCompare(leading, data.mirrored ? title.width : 0, 1)
+            menu.close()
+        }
+
         function test_aMenuIsAsWideAsItsWidestItem() {
             const bar = createTemporaryObject(menus, root)
             const file = bar.menuAt(0)
