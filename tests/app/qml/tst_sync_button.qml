@@ -57,6 +57,16 @@ Rectangle {
             return findChild(button.detailsContent, "syncNowButton")
         }
 
+        function test_theDetailsMirrorWithTheButton() {
+            const button = make({}).button
+            button.LayoutMirroring.enabled = true
+            const syncNow = openDetails(button)
+            const content = button.detailsContent
+            const value = findChild(content, "serverValue")
+            verify(value.mapToItem(content, 0, 0).x < content.width / 2, "the value stands at the left")
+            verify(syncNow.mapToItem(content, 0, 0).x < content.width / 2, "Sync Now stands at the left")
+        }
+
         function test_theKeyboardsFocusShowsARingAndSpaceOpensTheDetails() {
             const button = make({}).button
             const ring = findChild(button, "focusRing")
