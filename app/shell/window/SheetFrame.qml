@@ -39,6 +39,9 @@ Popup {
 
     contentItem: Loader {
         id: loader
+        // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true
         onActiveChanged: {
