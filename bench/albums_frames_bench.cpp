@@ -272,6 +272,7 @@ void flightsOutAndBack(benchmark::State& state) {
         std::vector<double> renderCosts;
         std::vector<double> renderRises;
         int flights = 0;
+        int unpacedFlights = 0;
         int lateUploads = 0;
         const auto fly = [&](const std::function<void()>& start) {
             shown.frames.start();
@@ -281,6 +282,9 @@ void flightsOutAndBack(benchmark::State& state) {
                 return;
             }
             ++flights;
+            if (!pacedByTimer) {
+                ++unpacedFlights;
+            }
             runUntil([&] { return shown.cover->textureUploads() % 2 == 0 && flight.isMoving(); }, 2000);
             runFor(30);
             const int uploads = shown.cover->textureUploads();
@@ -301,6 +305,9 @@ void flightsOutAndBack(benchmark::State& state) {
             runFor(400);
         }
         state.counters["flights"] = flights;
+        // Flights that began before Qt paced the window by its timer: their frames follow each other as fast
+        // as they are drawn, so a run with more of them draws more frames at shorter intervals.
+        state.counters["flights_unpaced"] = unpacedFlights;
         state.counters["uploads_mid_flight"] = lateUploads;
         report(state, intervals, renderCosts, renderRises);
     }
