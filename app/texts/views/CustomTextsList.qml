@@ -17,6 +17,9 @@ ListView {
     // The moment the rows' ages are told from; it follows the clock while the list is on show.
     property date now: new Date()
 
+    // A text just written is told from a moment after it.
+    onCountChanged: now = new Date()
+
     Timer {
         interval: 30000
         repeat: true
