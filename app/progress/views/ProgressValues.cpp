@@ -242,6 +242,7 @@ QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts&
             {QStringLiteral("timeText"),
              race.totalTimeTicks ? qText(clockText(TimeSpan{*race.totalTimeTicks}, 3, "0.00", false, locale))
                                  : QString()},
+            {QStringLiteral("practicedAt"), milliseconds(race.practicedAt)},
             {QStringLiteral("practicedAtText"), qText(texts.local().relativeText(race.practicedAt, now))}};
 }
 

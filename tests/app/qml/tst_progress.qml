@@ -67,6 +67,7 @@ Item {
     Component { id: donutCard; DelayDonutCard {} }
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
     Component { id: historyCard; RaceHistoryCard { width: 900 } }
+    Component { id: racesList; RacesList { width: 900 } }
     Component { id: dayRing; DayRing { width: 60 } }
     Component { id: speedCards; SpeedProgressCards { width: 1000 } }
 
@@ -345,6 +346,21 @@ Item {
             const empty = createTemporaryObject(historyCard, root, { model: createTemporaryObject(modelStub, root) })
             verify(findChild(empty, "emptyState").visible)
             verify(!findChild(empty, "exportButton").enabled)
+        }
+
+        function test_theRunsOfATextTellTheirTimesFromTheListsMoment() {
+            const practiced = new Date(2025, 2, 6, 15, 0)
+            const races = [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)]
+            const list = createTemporaryObject(racesList, root, { races: races })
+            list.now = new Date(2025, 2, 6, 15, 2)
+            const rows = findChild(list, "rows")
+            compare(rows.children[0].children[0].practicedAtText, "2 minutes ago")
+            compare(rows.children[1].children[0].practicedAtText, "yesterday")
+            list.now = new Date(2025, 2, 6, 15, 5)
+            compare(rows.children[0].children[0].practicedAtText, "5 minutes ago")
+            // New runs are told from a moment after them.
+            list.races = [Object.assign(race(2), { practicedAt: Date.now() })].concat(races)
+            compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
         function test_anOpenHistoryShowsTheNewerTimesAndKeepsAnOpenRowOpen() {
