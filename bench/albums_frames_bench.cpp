@@ -2,8 +2,9 @@
 // decoded into the cover cache, and records the time between the window's frames: over 20 flights of a
 // cover to its album page and back, and while the All Albums grid of 300 cards scrolls from top to bottom.
 // Each benchmark reports the 95th percentile and the longest interval in milliseconds, the median and 95th
-// percentile of the render thread's time per frame, and the pictures the flying cover handed to the
-// renderer after each flight's first frame (none is the goal).
+// percentile of the render thread's time per frame and of its rise from one frame to the next, whether Qt
+// paced the animations by its own timer, and the pictures the flying cover handed to the renderer after
+// each flight's first frame (none is the goal).
 #include "KeystrelQmlPlugins.h"
 #include "app/albums/CoverImages.h"
 #include "app/albums/demo/DemoAlbums.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QQmlEngine>
@@ -42,11 +44,22 @@ void runFor(int milliseconds) {
     loop.exec();
 }
 
+// Looks at `done` every millisecond and sleeps in the event loop between looks, as the app's own main thread
+// would: a loop spinning on processEvents kept a core busy beside the renderer's threads.
 bool runUntil(const std::function<bool()>& done, int most = 10'000) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < most) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || timer.elapsed() >= most) {
+            loop.quit();
+        }
+    });
+    if (!done()) {
+        look.start(1);
+        loop.exec();
     }
     return done();
 }
@@ -114,17 +127,46 @@ public:
     std::vector<double> costs;
 };
 
+// Whether Qt found that the window's swaps do not wait for the display and moved the animations onto a
+// timer of its own (as it does on Xvfb once 20 frames in a row came faster than half a refresh). Until then
+// frames follow each other as fast as they are drawn, so a run that switches late draws more of them.
+std::atomic<bool> pacedByTimer = false;
+QtMessageHandler earlierHandler = nullptr;
+
+void watchPacing(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && qstrcmp(context.category, "qt.scenegraph.general") == 0) {
+        if (message.contains(QLatin1String("broken vsync"))) {
+            pacedByTimer = true;
+        }
+        return;
+    }
+    earlierHandler(type, context, message);
+}
+
 double percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1))];
 }
 
-// The intervals between frames (the goal), and the render thread's own time per frame: an interval over
-// the animation tick follows from a frame that took the render thread longer than the tick.
-void report(benchmark::State& state, std::vector<double> intervals, std::vector<double> renderCosts) {
+// How much longer the render thread took for each frame than for the one before. While Qt paces the
+// animations by its timer, each frame is shown a tick after the one before plus this difference, so a frame
+// 4 ms dearer than the last is shown after an interval of about 20 ms.
+std::vector<double> rises(const std::vector<double>& renderCosts) {
+    std::vector<double> taken;
+    for (size_t index = 1; index < renderCosts.size(); ++index) {
+        taken.push_back(renderCosts[index] - renderCosts[index - 1]);
+    }
+    return taken;
+}
+
+// The intervals between frames (the goal), the render thread's own time per frame and its rises from one
+// frame to the next: an interval over the tick follows from a frame dearer than the one before it.
+void report(benchmark::State& state, std::vector<double> intervals, std::vector<double> renderCosts,
+            std::vector<double> renderRises) {
     if (intervals.empty()) {
         state.SkipWithError("no frames were drawn");
         return;
     }
+    state.counters["timer_paced"] = pacedByTimer ? 1 : 0;
     std::sort(intervals.begin(), intervals.end());
     state.counters["frames"] = static_cast<double>(intervals.size() + 1);
     state.counters["p95_ms"] = percentile(intervals, 0.95);
@@ -134,6 +176,10 @@ void report(benchmark::State& state, std::vector<double> intervals, std::vector<
         state.counters["render_p50_ms"] = percentile(renderCosts, 0.5);
         state.counters["render_p95_ms"] = percentile(renderCosts, 0.95);
     }
+    if (!renderRises.empty()) {
+        std::sort(renderRises.begin(), renderRises.end());
+        state.counters["render_rise_p95_ms"] = percentile(renderRises, 0.95);
+    }
 }
 
 // The application object, made before any window or picture.
@@ -142,6 +188,8 @@ bool makeApplication() {
     static char name[] = "albums_frames_bench";
     static char* argv[] = {name, nullptr};
     QCoreApplication::setApplicationName(QStringLiteral("Keystrel"));
+    earlierHandler = qInstallMessageHandler(watchPacing);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.scenegraph.general.debug=true"));
     new QGuiApplication(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     return true;
@@ -222,7 +270,9 @@ void flightsOutAndBack(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> intervals;
         std::vector<double> renderCosts;
+        std::vector<double> renderRises;
         int flights = 0;
+        int unpacedFlights = 0;
         int lateUploads = 0;
         const auto fly = [&](const std::function<void()>& start) {
             shown.frames.start();
@@ -232,6 +282,9 @@ void flightsOutAndBack(benchmark::State& state) {
                 return;
             }
             ++flights;
+            if (!pacedByTimer) {
+                ++unpacedFlights;
+            }
             runUntil([&] { return shown.cover->textureUploads() % 2 == 0 && flight.isMoving(); }, 2000);
             runFor(30);
             const int uploads = shown.cover->textureUploads();
@@ -241,6 +294,8 @@ void flightsOutAndBack(benchmark::State& state) {
             const auto costs = shown.frames.renderCosts();
             intervals.insert(intervals.end(), taken.begin(), taken.end());
             renderCosts.insert(renderCosts.end(), costs.begin(), costs.end());
+            const auto risen = rises(costs);
+            renderRises.insert(renderRises.end(), risen.begin(), risen.end());
         };
         for (int index = 0; index < 10; ++index) {
             const Uuid album = shown.service->albums()[static_cast<size_t>(index % 6)].id;
@@ -250,8 +305,11 @@ void flightsOutAndBack(benchmark::State& state) {
             runFor(400);
         }
         state.counters["flights"] = flights;
+        // Flights that began before Qt paced the window by its timer: their frames follow each other as fast
+        // as they are drawn, so a run with more of them draws more frames at shorter intervals.
+        state.counters["flights_unpaced"] = unpacedFlights;
         state.counters["uploads_mid_flight"] = lateUploads;
-        report(state, intervals, renderCosts);
+        report(state, intervals, renderCosts, renderRises);
     }
 }
 
@@ -280,7 +338,8 @@ void scrollingCards(benchmark::State& state) {
         state.counters["cards"] = shown.model->browse()->resultList()->count();
         state.counters["scrolled_px"] = bottom;
         const auto taken = shown.frames.stop();
-        report(state, taken, shown.frames.renderCosts());
+        const auto costs = shown.frames.renderCosts();
+        report(state, taken, costs, rises(costs));
     }
 }
 

@@ -112,6 +112,16 @@ TEST_F(LeaderboardViewsTest, TheFiltersStandInARowFrom640Points) {
     EXPECT_EQ(page->property("columnWidth").toReal(), 1016 - 56);
 }
 
+TEST_F(LeaderboardViewsTest, TheTitleStandsWhereTheOtherScreensTitlesStand) {
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900);
+    ASSERT_TRUE(page);
+    auto* title = child(page, "title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->mapToItem(page, QPointF()).y(), 28);
+    EXPECT_GE(child(page, "filters")->mapToItem(page, QPointF()).y(),
+              title->mapToItem(page, QPointF(0, title->height())).y() + 20);
+}
+
 TEST_F(LeaderboardViewsTest, ThePageShowsTheNoticeTheErrorOrTheBoard) {
     auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900);
     ASSERT_TRUE(page);

@@ -43,7 +43,7 @@ QString choiceName(const QVariantList& choices, const QString& id) {
     return {};
 }
 
-TEST(CardStyleDraft, TheChipsNamesReadInTheInterfaceLanguage) {
+TEST(CardStyleDraft, TheChipsAndSwatchesNamesReadInTheInterfaceLanguage) {
     testing::ensureGuiApplication();
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(":/i18n/profile_de.qm")));
@@ -52,6 +52,15 @@ TEST(CardStyleDraft, TheChipsNamesReadInTheInterfaceLanguage) {
     EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("none")), QStringLiteral("Keiner"));
     EXPECT_EQ(choiceName(CardStyleDraft::themeChoices(), QStringLiteral("sunset")),
               QStringLiteral("Sonnenuntergang"));
+    EXPECT_EQ(choiceName(CardStyleDraft::themeChoices(), QStringLiteral("volcano")),
+              QStringLiteral("Vulkan"));
+    EXPECT_EQ(choiceName(CardStyleDraft::solidColorPresets(), QStringLiteral("light-grey")),
+              QStringLiteral("Hellgrau"));
+    // The colour, not the font weight of the same English name.
+    EXPECT_EQ(choiceName(CardStyleDraft::solidColorPresets(), QStringLiteral("black")),
+              QStringLiteral("Schwarz"));
+    EXPECT_EQ(choiceName(CardStyleDraft::gradientPresets(), QStringLiteral("rose-gold")),
+              QStringLiteral("Roségold"));
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("wave")), QStringLiteral("Wave"));
 }

@@ -121,7 +121,7 @@ TEST_F(ProfileViews, ThePickersNamesTakeTwoLinesBeforeTheyAreCut) {
     QCoreApplication::removeTranslator(&german);
 }
 
-TEST_F(ProfileViews, TheAchievementCountsUseTheInterfaceLanguagesDigits) {
+TEST_F(ProfileViews, TheAchievementAndAvatarCountsUseTheInterfaceLanguagesDigits) {
     setStats(9);
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
@@ -133,6 +133,13 @@ TEST_F(ProfileViews, TheAchievementCountsUseTheInterfaceLanguagesDigits) {
     EXPECT_EQ(child(page, "gateCount")->property("text").toString(),
               arabicNine + " of " + arabicTen + " sessions");
     EXPECT_TRUE(page->property("subtitle").toString().startsWith(QStringLiteral("\u0660 of ")));
+    auto* sheet = make("AvatarPickerSheet.qml",
+                       {{"model", QVariant::fromValue(customization.get())},
+                        {"achievements", QVariant::fromValue(achievements.get())},
+                        {"wearer", wearer()}},
+                       640);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(child(sheet, "tier_free")->property("text").toString(), QStringLiteral("Free \u0661\u0660"));
     QLocale::setDefault(before);
 }
 

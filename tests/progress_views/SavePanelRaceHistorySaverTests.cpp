@@ -44,13 +44,15 @@ public:
     // 0 with `uris`, 1 for a cancel.
     uint response = 0;
     QStringList uris;
+    QString title;
     QVariantMap options;
     int calls = 0;
 
 public slots:
-    QDBusObjectPath SaveFile(const QString&, const QString&, const QVariantMap& given,
+    QDBusObjectPath SaveFile(const QString&, const QString& givenTitle, const QVariantMap& given,
                              const QDBusMessage& call) {
         ++calls;
+        title = givenTitle;
         options = given;
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
@@ -121,6 +123,7 @@ TEST_F(SavePanelSaver, writesTheMarkAndTextWhereThePortalSays) {
     EXPECT_TRUE(outcome->written);
     EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBFTitle,Type\r\nA,Practice\r\n"));
 
+    EXPECT_EQ(portal.title, QStringLiteral("Export Race History"));
     EXPECT_EQ(portal.options.value(QStringLiteral("current_name")).toString(),
               QStringLiteral("races-history-2025-03-06-en.csv"));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -1,7 +1,9 @@
+#include "DrillLengths.h"
 #include "ResultTexts.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace keystrel;
 
@@ -38,4 +40,7 @@ TEST_F(ResultTextsTest, WritesArabicIndicDigitsInClocksAndPercentages) {
     EXPECT_EQ(ResultTexts::accuracyText(96.6667F), QStringLiteral("٩٦٫٦٧٪؜"));
     EXPECT_EQ(ResultTexts::secondsText(12'000'000), QStringLiteral("١٫٢"));
     EXPECT_EQ(ResultTexts::integerText(12345), QStringLiteral("١٢٬٣٤٥"));
+    const std::unique_ptr<DrillLengths> lengths(DrillLengths::create(nullptr, nullptr));
+    EXPECT_EQ(lengths->options().front().toMap().value(QStringLiteral("title")).toString(),
+              QStringLiteral("Short (١٠ times)"));
 }

@@ -57,6 +57,7 @@ Item {
             }
             onClicked: root.changeAvatar()
             HoverScaleModifier { maxGrowth: 3 }
+            FocusRing { radius: width / 2; outset: 2 }
 
             contentItem: Item {
                 RacerAvatar {

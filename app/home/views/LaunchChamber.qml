@@ -119,8 +119,6 @@ Item {
                 objectName: "keyCaps"
                 visible: root.badgeIcon === "" && root.shortcut !== ""
                 symbol: root.shortcut
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
                 Layout.alignment: Qt.AlignTop
             }
         }

@@ -31,7 +31,9 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
         SymbolImage {
-            name: "chevron.forward"
+            objectName: "chevron"
+            // It points the way the reading goes.
+            name: LayoutMirroring.enabled ? "chevron.backward" : "chevron.forward"
             color: ColorTokens.accent
             width: 9
             height: 9

@@ -4,16 +4,11 @@
 #include "QtResourceBundle.h"
 #include "app/keyboard/model/FloatingHands.h"
 #include "app/keyboard/model/OnScreenKeyboard.h"
-
-#include <QCoreApplication>
+#include "app/ui/QtTextTranslator.h"
 
 namespace keystrel {
 
 namespace {
-
-std::string interfaceText(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
-}
 
 QStringList digitNames(const std::set<HandDigit>& digits) {
     QStringList names;
@@ -120,7 +115,7 @@ QVariantList KeyboardGuideModel::litKeys() const {
 
 QString KeyboardGuideModel::guideDescription() const {
     QStringList parts;
-    for (const auto& part : guideDescriptionParts(layout_, guide_, interfaceText)) {
+    for (const auto& part : guideDescriptionParts(layout_, guide_, qtTextTranslator())) {
         parts << QString::fromStdString(part);
     }
     return parts.join(QStringLiteral(", "));

@@ -3,7 +3,7 @@
 #include "LeaderboardLog.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/practice/session/QtTextTranslator.h"
+#include "app/ui/QtTextTranslator.h"
 #include "core/Cancelled.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "NotificationReminders.h"
 
 #include "PracticeLog.h"
-#include "QtTextTranslator.h"
+#include "app/ui/QtTextTranslator.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

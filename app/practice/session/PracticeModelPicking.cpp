@@ -1,6 +1,6 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
-#include "QtTextTranslator.h"
+#include "app/ui/QtTextTranslator.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/RoundedOrZero.h"

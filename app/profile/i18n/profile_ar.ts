@@ -419,6 +419,210 @@
         <source>Galaxy</source>
         <translation>مجرة</translation>
     </message>
+    <message>
+        <source>Neon</source>
+        <translation>نيون</translation>
+    </message>
+    <message>
+        <source>Electric</source>
+        <translation>كهربائي</translation>
+    </message>
+    <message>
+        <source>Cosmic</source>
+        <translation>كوني</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <translation>بحيرة</translation>
+    </message>
+    <message>
+        <source>Tropical</source>
+        <translation>استوائي</translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation>طاووس</translation>
+    </message>
+    <message>
+        <source>Jungle</source>
+        <translation>غابة استوائية</translation>
+    </message>
+    <message>
+        <source>Citrus</source>
+        <translation>حمضيات</translation>
+    </message>
+    <message>
+        <source>Golden</source>
+        <translation>ذهبي لامع</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>شروق</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>جمر</translation>
+    </message>
+    <message>
+        <source>Volcano</source>
+        <translation>بركان</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <translation>مرجاني</translation>
+    </message>
+    <message>
+        <source>Berry</source>
+        <translation>توتي</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>حلوى</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>خزامى</translation>
+    </message>
+    <message>
+        <source>Arctic</source>
+        <translation>قطبي</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>أبيض</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>ذهبي</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>Light Grey</source>
+        <translation>رمادي فاتح</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>فضي</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message>
+        <source>Dark Grey</source>
+        <translation>رمادي داكن</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>أسود</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <source>Metallic Gold</source>
+        <translation>ذهبي معدني</translation>
+    </message>
+    <message>
+        <source>Deep Gold</source>
+        <translation>ذهبي عميق</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>برونزي</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>نحاسي</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message>
+        <source>Light Pink</source>
+        <translation>وردي فاتح</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ليموني</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Emerald</source>
+        <translation>زمردي</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>أزرق سماوي</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>كحلي</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>نيلي</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>مائي</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>أرجواني</translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation>فلامنغو</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>محيط</translation>
+    </message>
+    <message>
+        <source>Lava</source>
+        <translation>حمم</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>نعناعي</translation>
+    </message>
+    <message>
+        <source>Grape</source>
+        <translation>عنبي</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>فولاذي</translation>
+    </message>
+    <message>
+        <source>Rose Gold</source>
+        <translation>ذهبي وردي</translation>
+    </message>
 </context>
 <context>
     <name>CardStyleEditor</name>

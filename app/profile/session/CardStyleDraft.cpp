@@ -12,18 +12,44 @@ namespace {
 
 namespace Catalog = LeaderboardStyleCatalog;
 
-// The names of the accents and themes the editor shows on its chips, as the catalogue spells them.
+// The names of the accents, themes, colours and gradients the editor shows on its chips, as the catalogue
+// spells them.
 [[maybe_unused]] constexpr const char* chipNames[] = {
-    QT_TRANSLATE_NOOP("CardStyle", "None"),    QT_TRANSLATE_NOOP("CardStyle", "Line"),
-    QT_TRANSLATE_NOOP("CardStyle", "Slash"),   QT_TRANSLATE_NOOP("CardStyle", "Curve"),
-    QT_TRANSLATE_NOOP("CardStyle", "Wave"),    QT_TRANSLATE_NOOP("CardStyle", "Arrow"),
-    QT_TRANSLATE_NOOP("CardStyle", "Brush"),   QT_TRANSLATE_NOOP("CardStyle", "Midnight"),
-    QT_TRANSLATE_NOOP("CardStyle", "Carbon"),  QT_TRANSLATE_NOOP("CardStyle", "Aurora"),
-    QT_TRANSLATE_NOOP("CardStyle", "Plum"),    QT_TRANSLATE_NOOP("CardStyle", "Forest"),
-    QT_TRANSLATE_NOOP("CardStyle", "Crimson"), QT_TRANSLATE_NOOP("CardStyle", "Slate"),
-    QT_TRANSLATE_NOOP("CardStyle", "Royal"),   QT_TRANSLATE_NOOP("CardStyle", "Sunset"),
-    QT_TRANSLATE_NOOP("CardStyle", "Rose"),    QT_TRANSLATE_NOOP("CardStyle", "Teal"),
-    QT_TRANSLATE_NOOP("CardStyle", "Galaxy"),
+    QT_TRANSLATE_NOOP("CardStyle", "None"),       QT_TRANSLATE_NOOP("CardStyle", "Line"),
+    QT_TRANSLATE_NOOP("CardStyle", "Slash"),      QT_TRANSLATE_NOOP("CardStyle", "Curve"),
+    QT_TRANSLATE_NOOP("CardStyle", "Wave"),       QT_TRANSLATE_NOOP("CardStyle", "Arrow"),
+    QT_TRANSLATE_NOOP("CardStyle", "Brush"),      QT_TRANSLATE_NOOP("CardStyle", "Midnight"),
+    QT_TRANSLATE_NOOP("CardStyle", "Carbon"),     QT_TRANSLATE_NOOP("CardStyle", "Aurora"),
+    QT_TRANSLATE_NOOP("CardStyle", "Plum"),       QT_TRANSLATE_NOOP("CardStyle", "Forest"),
+    QT_TRANSLATE_NOOP("CardStyle", "Crimson"),    QT_TRANSLATE_NOOP("CardStyle", "Slate"),
+    QT_TRANSLATE_NOOP("CardStyle", "Royal"),      QT_TRANSLATE_NOOP("CardStyle", "Sunset"),
+    QT_TRANSLATE_NOOP("CardStyle", "Rose"),       QT_TRANSLATE_NOOP("CardStyle", "Teal"),
+    QT_TRANSLATE_NOOP("CardStyle", "Galaxy"),     QT_TRANSLATE_NOOP("CardStyle", "Neon"),
+    QT_TRANSLATE_NOOP("CardStyle", "Electric"),   QT_TRANSLATE_NOOP("CardStyle", "Cosmic"),
+    QT_TRANSLATE_NOOP("CardStyle", "Lagoon"),     QT_TRANSLATE_NOOP("CardStyle", "Tropical"),
+    QT_TRANSLATE_NOOP("CardStyle", "Peacock"),    QT_TRANSLATE_NOOP("CardStyle", "Jungle"),
+    QT_TRANSLATE_NOOP("CardStyle", "Citrus"),     QT_TRANSLATE_NOOP("CardStyle", "Golden"),
+    QT_TRANSLATE_NOOP("CardStyle", "Sunrise"),    QT_TRANSLATE_NOOP("CardStyle", "Ember"),
+    QT_TRANSLATE_NOOP("CardStyle", "Volcano"),    QT_TRANSLATE_NOOP("CardStyle", "Coral"),
+    QT_TRANSLATE_NOOP("CardStyle", "Berry"),      QT_TRANSLATE_NOOP("CardStyle", "Candy"),
+    QT_TRANSLATE_NOOP("CardStyle", "Lavender"),   QT_TRANSLATE_NOOP("CardStyle", "Arctic"),
+    QT_TRANSLATE_NOOP("CardStyle", "White"),      QT_TRANSLATE_NOOP("CardStyle", "Gold"),
+    QT_TRANSLATE_NOOP("CardStyle", "Cyan"),       QT_TRANSLATE_NOOP("CardStyle", "Light Grey"),
+    QT_TRANSLATE_NOOP("CardStyle", "Silver"),     QT_TRANSLATE_NOOP("CardStyle", "Grey"),
+    QT_TRANSLATE_NOOP("CardStyle", "Dark Grey"),  QT_TRANSLATE_NOOP("CardStyle", "Black"),
+    QT_TRANSLATE_NOOP("CardStyle", "Yellow"),     QT_TRANSLATE_NOOP("CardStyle", "Metallic Gold"),
+    QT_TRANSLATE_NOOP("CardStyle", "Deep Gold"),  QT_TRANSLATE_NOOP("CardStyle", "Bronze"),
+    QT_TRANSLATE_NOOP("CardStyle", "Copper"),     QT_TRANSLATE_NOOP("CardStyle", "Orange"),
+    QT_TRANSLATE_NOOP("CardStyle", "Light Pink"), QT_TRANSLATE_NOOP("CardStyle", "Pink"),
+    QT_TRANSLATE_NOOP("CardStyle", "Red"),        QT_TRANSLATE_NOOP("CardStyle", "Lime"),
+    QT_TRANSLATE_NOOP("CardStyle", "Green"),      QT_TRANSLATE_NOOP("CardStyle", "Emerald"),
+    QT_TRANSLATE_NOOP("CardStyle", "Sky"),        QT_TRANSLATE_NOOP("CardStyle", "Blue"),
+    QT_TRANSLATE_NOOP("CardStyle", "Navy"),       QT_TRANSLATE_NOOP("CardStyle", "Indigo"),
+    QT_TRANSLATE_NOOP("CardStyle", "Violet"),     QT_TRANSLATE_NOOP("CardStyle", "Aqua"),
+    QT_TRANSLATE_NOOP("CardStyle", "Magenta"),    QT_TRANSLATE_NOOP("CardStyle", "Flamingo"),
+    QT_TRANSLATE_NOOP("CardStyle", "Ocean"),      QT_TRANSLATE_NOOP("CardStyle", "Lava"),
+    QT_TRANSLATE_NOOP("CardStyle", "Mint"),       QT_TRANSLATE_NOOP("CardStyle", "Grape"),
+    QT_TRANSLATE_NOOP("CardStyle", "Steel"),      QT_TRANSLATE_NOOP("CardStyle", "Rose Gold"),
 };
 
 // A chip's name in the interface language; a name without a translation reads as the catalogue gives it.
@@ -214,7 +240,7 @@ QVariantList CardStyleDraft::solidColorPresets() {
     QVariantList presets;
     for (const auto& [id, hex] : Catalog::solidColors()) {
         presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
-                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("name"), chipName(id)},
                                       {QStringLiteral("colors"), QVariantList{text(hex)}}});
     }
     return presets;
@@ -224,7 +250,7 @@ QVariantList CardStyleDraft::gradientPresets() {
     QVariantList presets;
     for (const auto& [id, colors] : Catalog::gradients()) {
         presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
-                                      {QStringLiteral("name"), text(Catalog::displayName(id))},
+                                      {QStringLiteral("name"), chipName(id)},
                                       {QStringLiteral("colors"), colorList(colors)}});
     }
     return presets;

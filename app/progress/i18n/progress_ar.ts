@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 هو أسرع صفوفك بسرعة %2 ك/د</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 ك/د</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -327,6 +331,10 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>تصدير سجل السباقات</translation>
     </message>
 </context>
 <context>
@@ -585,6 +593,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>تعذّر تصدير سباقاتك</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>تصدير سجل السباقات</translation>
     </message>
 </context>
 </TS>

@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 ist deine schnellste Reihe mit %2 WPM</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 WPM</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -323,6 +327,10 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Rennverlauf exportieren</translation>
     </message>
 </context>
 <context>
@@ -569,6 +577,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>Deine Rennen konnten nicht exportiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Rennverlauf exportieren</translation>
     </message>
 </context>
 </TS>

@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 is your fastest row at %2 WPM</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 WPM</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -323,6 +327,10 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Export Race History</translation>
     </message>
 </context>
 <context>
@@ -569,6 +577,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>Your races could not be exported</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Export Race History</translation>
     </message>
 </context>
 </TS>

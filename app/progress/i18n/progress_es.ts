@@ -104,6 +104,10 @@
         <source>%1 is your fastest row at %2 WPM</source>
         <translation>%1 es tu fila más rápida, con %2 PPM</translation>
     </message>
+    <message>
+        <source>%1 WPM</source>
+        <translation>%1 PPM</translation>
+    </message>
 </context>
 <context>
     <name>PageButtons</name>
@@ -323,6 +327,10 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Race History</source>
+        <translation>Exportar historial de carreras</translation>
     </message>
 </context>
 <context>
@@ -569,6 +577,13 @@
     <message>
         <source>Your races could not be exported</source>
         <translation>No se han podido exportar tus carreras</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::SavePanelRaceHistorySaver</name>
+    <message>
+        <source>Export Race History</source>
+        <translation>Exportar historial de carreras</translation>
     </message>
 </context>
 </TS>

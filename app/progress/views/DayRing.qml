@@ -23,7 +23,7 @@ Column {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: day.weekdayName
-    Accessible.description: qsTr("%1 of %2").arg(countText).arg(day.target)
+    Accessible.description: qsTr("%1 of %2").arg(countText).arg(ProgressWords.figure(day.target))
 
     Item {
         id: ring
@@ -112,5 +112,5 @@ Column {
 
     ToolTip.visible: hover.hovered
     ToolTip.delay: 600
-    ToolTip.text: qsTr("%1: %2 of %3").arg(day.weekdayName).arg(countText).arg(day.target)
+    ToolTip.text: qsTr("%1: %2 of %3").arg(day.weekdayName).arg(countText).arg(ProgressWords.figure(day.target))
 }

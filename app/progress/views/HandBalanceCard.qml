@@ -109,15 +109,16 @@ WidgetCard {
                 HandColumn { isLeft: true; wpm: root.hands.left; share: root.hands.leftShare }
                 HandColumn { isLeft: false; wpm: root.hands.right; share: root.hands.rightShare }
             }
-            RoleText {
-                objectName: "emptyState"
-                visible: !root.measured
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: parent.top
-                role: "bodyStrong"
-                tint: ColorTokens.secondaryLabel
-                text: ProgressWords.noTestsYet
-            }
+        }
+
+        // Where the balance bar stands once there are tests, clear of the hands.
+        RoleText {
+            objectName: "emptyState"
+            visible: !root.measured
+            role: "bodyStrong"
+            tint: ColorTokens.secondaryLabel
+            text: ProgressWords.noTestsYet
+            Layout.alignment: Qt.AlignHCenter
         }
 
         Item {

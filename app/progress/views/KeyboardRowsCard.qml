@@ -41,7 +41,7 @@ WidgetCard {
         return ColorTokens.keyNeutral
     }
     function speedText(row) {
-        return row.wpm === null ? "\u2013" : Number(row.wpm).toLocaleString(Qt.locale(), "f", 0) + " WPM"
+        return row.wpm === null ? "\u2013" : qsTr("%1 WPM").arg(ProgressWords.figure(row.wpm))
     }
     // The row's slowest key is shaded strongest and its fastest faintest.
     function keyFill(ratio, tone) {
@@ -49,6 +49,26 @@ WidgetCard {
             return Qt.rgba(ColorTokens.keyNeutral.r, ColorTokens.keyNeutral.g, ColorTokens.keyNeutral.b, 0.5)
         const alpha = ratio > 0 ? (220 - 170 * Math.min(ratio, 1)) / 255 : 220 / 255
         return Qt.rgba(tone.r, tone.g, tone.b, alpha)
+    }
+
+    // The key's letter in the label colour, or in black or white where the label colour would not read on
+    // the key's shade (dark mode's bright yellow and green keys).
+    function legendColor(fill) {
+        const ground = ColorTokens.windowBackground
+        const seen = Qt.rgba(fill.r * fill.a + ground.r * (1 - fill.a), fill.g * fill.a + ground.g * (1 - fill.a),
+                             fill.b * fill.a + ground.b * (1 - fill.a), 1)
+        const luminance = color => {
+            const channel = value => value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+            return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+        }
+        const contrast = color => {
+            const [lighter, darker] = [luminance(color), luminance(seen)].sort((a, b) => b - a)
+            return (lighter + 0.05) / (darker + 0.05)
+        }
+        const label = Qt.color(ColorTokens.label)
+        if (contrast(label) >= 4.5)
+            return label
+        return contrast(Qt.color("black")) > contrast(Qt.color("white")) ? Qt.color("black") : Qt.color("white")
     }
 
     title: qsTr("Keyboard row speed")
@@ -80,7 +100,7 @@ WidgetCard {
                     text: parent.modelData.label
                     textFormat: Text.PlainText
                     font: TextStyles.captionStrong()
-                    color: ColorTokens.label
+                    color: root.legendColor(parent.color)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.floor(font.pixelSize * 0.65)
                 }

@@ -335,8 +335,21 @@ void ProgressModel::setKeystrokes(const KeystrokeData& keystrokes) {
 }
 
 void ProgressModel::setHistory(std::vector<RaceHistoryEntry> history) {
-    assign(this, history_, std::move(history), &ProgressModel::filteredHistoryChanged);
+    if (history_ != history) {
+        history_ = std::move(history);
+        refreshHistoryTimes();
+        emit filteredHistoryChanged();
+    }
     setHistoryShown(historyPage);
+}
+
+void ProgressModel::refreshHistoryTimes() {
+    std::vector<RaceFigures> races;
+    races.reserve(history_.size());
+    for (const auto& entry : history_) {
+        races.push_back(raceFigures(entry));
+    }
+    assign(this, historyTimes_, raceTimesValue(races, now_(), texts_), &ProgressModel::historyTimesChanged);
 }
 
 void ProgressModel::setFailedToLoad(bool failed) {

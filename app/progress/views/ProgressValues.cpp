@@ -242,6 +242,7 @@ QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts&
             {QStringLiteral("timeText"),
              race.totalTimeTicks ? qText(clockText(TimeSpan{*race.totalTimeTicks}, 3, "0.00", false, locale))
                                  : QString()},
+            {QStringLiteral("practicedAt"), milliseconds(race.practicedAt)},
             {QStringLiteral("practicedAtText"), qText(texts.local().relativeText(race.practicedAt, now))}};
 }
 
@@ -252,6 +253,14 @@ QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now, cons
         list.append(raceRowValue(race, now, texts));
     }
     return list;
+}
+
+QVariantMap raceTimesValue(const std::vector<RaceFigures>& races, Date now, const ProgressTexts& texts) {
+    QVariantMap times;
+    for (const auto& race : races) {
+        times.insert(qText(race.id.text()), qText(texts.local().relativeText(race.practicedAt, now)));
+    }
+    return times;
 }
 
 } // namespace keystrel

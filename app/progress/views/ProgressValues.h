@@ -39,9 +39,13 @@ namespace keystrel {
 [[nodiscard]] QVariantList rowsValue(const std::vector<KeystrokeAnalysis::RowSpeed>& rows);
 
 // One run of a race list: { id, isOffline, textTitle, wpm, cpm, topWpm, minWpm, accuracyText,
-// accuracyDetailText, hasTime, timeText, practicedAtText }, the speeds rounded as the results round them.
+// accuracyDetailText, hasTime, timeText, practicedAt, practicedAtText }, the speeds rounded as the results
+// round them.
 [[nodiscard]] QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts);
 [[nodiscard]] QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now,
+                                         const ProgressTexts& texts);
+// { <race id>: practicedAtText } of each run.
+[[nodiscard]] QVariantMap raceTimesValue(const std::vector<RaceFigures>& races, Date now,
                                          const ProgressTexts& texts);
 
 } // namespace keystrel

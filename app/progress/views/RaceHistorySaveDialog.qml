@@ -10,6 +10,7 @@ FileDialog {
     property QtObject saver
     property bool asking: false
 
+    title: qsTr("Export Race History")
     fileMode: FileDialog.SaveFile
     // Qt Quick's own dialog names its button "Open" whatever the mode.
     acceptLabel: qsTr("Save")

@@ -11,6 +11,8 @@ Item {
 
     // A race row value (see ProgressValues.h).
     property var race
+    // When the run was practised, relative to now; the row value's own text unless the list keeps it current.
+    property string practicedAtText: race ? race.practicedAtText : ""
     property bool isBest: false
     property bool isCurrent: false
     property bool expanded: false
@@ -40,7 +42,7 @@ Item {
         }
         Column {
             width: Math.max(100, Math.max(dateText.implicitWidth, titleText.implicitWidth))
-            RoleText { id: dateText; role: "caption"; text: root.race.practicedAtText; maximumLineCount: 1 }
+            RoleText { id: dateText; role: "caption"; text: root.practicedAtText; maximumLineCount: 1 }
             RoleText { id: titleText; role: "bodyStrong"; text: root.race.textTitle; maximumLineCount: 1 }
         }
     }
@@ -100,7 +102,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: arrangements.implicitHeight
             Accessible.role: Accessible.Button
-            Accessible.name: root.race.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
+            Accessible.name: root.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
                              + ", " + qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) + ", " + root.race.accuracyText
             Accessible.onPressAction: root.expanded = !root.expanded
 

@@ -15,6 +15,8 @@ Rectangle {
     // The run marked best by its time (its totalTimeTicks), or -1; the run just typed, or "".
     property real bestTimeTicks: -1
     property string currentRaceID: ""
+    // Newer relative times by race id (see ProgressModel.historyTimes); a row absent from it shows its own.
+    property var practicedAtTexts: ({})
     property string surface: "inset"
 
     readonly property var shownRaces: shown < 0 ? races : races.slice(0, shown)
@@ -41,6 +43,7 @@ Rectangle {
             RaceRow {
                 width: parent.width
                 race: modelData
+                practicedAtText: root.practicedAtTexts[modelData.id] ?? modelData.practicedAtText
                 isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.totalTimeTicks === root.bestTimeTicks
                 isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
             }

@@ -128,7 +128,7 @@ void SavePanelRaceHistorySaver::askPortal() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                                        QString::fromLatin1(fileChooserInterface), QStringLiteral("SaveFile"));
-    call << QString() << QString() << options;
+    call << QString() << tr("Export Race History") << options;
     // The user may take their time over the dialog; the call itself only opens it.
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {

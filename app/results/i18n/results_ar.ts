@@ -515,6 +515,14 @@
         <source>WPM</source>
         <translation>ك/د</translation>
     </message>
+    <message>
+        <source>CPM</source>
+        <translation>ح/د</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 ث</translation>
+    </message>
 </context>
 <context>
     <name>WordSpeedChart</name>

@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>WPM</source>
-        <translation>WpM</translation>
+        <translation>WPM</translation>
     </message>
 </context>
 <context>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WpM</translation>
+        <translation>%1 WPM</translation>
     </message>
     <message>
         <source>Minimum Speed:</source>
@@ -513,7 +513,15 @@
     </message>
     <message>
         <source>WPM</source>
-        <translation>WpM</translation>
+        <translation>WPM</translation>
+    </message>
+    <message>
+        <source>CPM</source>
+        <translation>ZpM</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -524,14 +532,14 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WpM</translation>
+        <translation>%1 WPM</translation>
     </message>
 </context>
 <context>
     <name>WordSpeedChip</name>
     <message>
         <source>%1, %2 WPM</source>
-        <translation>%1, %2 WpM</translation>
+        <translation>%1, %2 WPM</translation>
     </message>
     <message>
         <source>Practise “%1” on its own</source>

@@ -515,6 +515,14 @@
         <source>WPM</source>
         <translation>WPM</translation>
     </message>
+    <message>
+        <source>CPM</source>
+        <translation>CPM</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1s</translation>
+    </message>
 </context>
 <context>
     <name>WordSpeedChart</name>

@@ -515,6 +515,14 @@
         <source>WPM</source>
         <translation>PPM</translation>
     </message>
+    <message>
+        <source>CPM</source>
+        <translation>CPM</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>WordSpeedChart</name>

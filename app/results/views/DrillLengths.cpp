@@ -2,6 +2,7 @@
 
 #include "app/practice/model/DrillLength.h"
 
+#include <QLocale>
 #include <QVariantMap>
 
 namespace keystrel {
@@ -34,8 +35,9 @@ QVariantList DrillLengths::options() const {
     QVariantList options;
     for (auto length : allDrillLengths) {
         const auto repetitions = static_cast<int>(rawValue(length));
-        options.append(QVariantMap{{"title", tr("%1 (%2 times)").arg(title(length)).arg(repetitions)},
-                                   {"value", repetitions}});
+        options.append(
+            QVariantMap{{"title", tr("%1 (%2 times)").arg(title(length), QLocale().toString(repetitions))},
+                        {"value", repetitions}});
     }
     return options;
 }

@@ -20,6 +20,9 @@ Item {
 
         RoleText {
             id: heading
+            objectName: "heading"
+            // As wide as the list, so that it stands at the list's leading side in either direction.
+            width: parent.width
             role: "body"
             text: root.title
         }

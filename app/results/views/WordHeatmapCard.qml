@@ -22,13 +22,13 @@ Item {
         if (ratio === null)
             return ""
         const percent = roundedAway((ratio - 1) * 100)
-        return qsTr("%1% vs your average").arg((percent >= 1 ? "+" : "") + percent)
+        return qsTr("%1% vs your average").arg((percent >= 1 ? "+" : "") + ResultTexts.integerText(percent))
     }
     readonly property string mistakesText: {
         let text = word.mistakes === 0 ? qsTr("No mistakes")
-                 : word.mistakes === 1 ? qsTr("1 mistake") : qsTr("%1 mistakes").arg(word.mistakes)
+                 : word.mistakes === 1 ? qsTr("1 mistake") : qsTr("%1 mistakes").arg(ResultTexts.integerText(word.mistakes))
         if (word.backspaces > 0)
-            text += " · " + (word.backspaces === 1 ? qsTr("1 correction") : qsTr("%1 corrections").arg(word.backspaces))
+            text += " · " + (word.backspaces === 1 ? qsTr("1 correction") : qsTr("%1 corrections").arg(ResultTexts.integerText(word.backspaces)))
         return text
     }
 
@@ -115,9 +115,12 @@ Item {
 
             Repeater {
                 model: [
-                    { value: root.word.hasSpeed ? String(root.roundedAway(root.word.wpm)) : "—", label: qsTr("WPM") },
-                    { value: root.word.hasSpeed ? String(root.roundedAway(root.word.cpm)) : "—", label: "CPM" },
-                    { value: root.word.hasSpeed ? root.seconds(root.word.typingTime) + "s" : "—", label: qsTr("to type") }
+                    { value: root.word.hasSpeed ? ResultTexts.integerText(root.roundedAway(root.word.wpm)) : "—",
+                      label: qsTr("WPM") },
+                    { value: root.word.hasSpeed ? ResultTexts.integerText(root.roundedAway(root.word.cpm)) : "—",
+                      label: qsTr("CPM") },
+                    { value: root.word.hasSpeed ? qsTr("%1s").arg(root.seconds(root.word.typingTime)) : "—",
+                      label: qsTr("to type") }
                 ]
 
                 Column {

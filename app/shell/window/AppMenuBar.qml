@@ -23,11 +23,23 @@ MenuBar {
 
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
     component ShellMenu: Menu {
+        id: shellMenu
+
+        // Qt's menu is as wide as its background, whatever its items need: it takes its widest item's
+        // width, so that a long translation stays clear of its shortcut.
+        property real widestItem: 0
+
+        width: Math.max(implicitWidth, widestItem + leftPadding + rightPadding)
+        // Qt hangs a menu from its title's left edge on either side; a mirrored one hangs from the right.
+        onAboutToShow: if (root.mirrored && parent) x = parent.width - width
+
         delegate: Component {
             MenuItem {
                 id: item
 
                 implicitWidth: Math.max(240, line.implicitWidth + leftPadding + rightPadding)
+                onImplicitWidthChanged: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
+                Component.onCompleted: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
                 contentItem: RowLayout {
                     id: line
                     spacing: 24

@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqml.h>
 
 namespace keystrel {
@@ -78,6 +79,52 @@ void nameTheSaveButton(QQuickItem* popupItem) {
             }
         });
     });
+}
+
+// Qt's path bar places its up button at the left and the folders right of it, on either side, with arrows
+// between the folders that point right; a mirrored one gets the button at the right, the folders left of
+// it and arrows that point left. The bar places them again on each resize, and adds arrows as it goes.
+constexpr const char* barMirrored = "keystrelMirrored";
+
+void placeUpButton(QQuickItem* bar) {
+    auto* up = qobject_cast<QQuickItem*>(objectProperty(bar, "upButton"));
+    auto* folders = qobject_cast<QQuickItem*>(objectProperty(bar, "contentItem"));
+    if (!up || !folders) {
+        return;
+    }
+    const bool mirrored = bar->property(barMirrored).toBool();
+    // The arrows between the folders point along the path, so they turn round too.
+    visitDescendants(folders, [mirrored](QQuickItem* item) {
+        if (derivesFrom(item, "QQuickImage") &&
+            item->property("source").toUrl().path().contains(QLatin1String("crumb-separator"))) {
+            item->setProperty("mirror", mirrored);
+        }
+    });
+    const qreal left = bar->property("leftPadding").toReal();
+    if (mirrored) {
+        up->setX(bar->width() - bar->property("rightPadding").toReal() - up->width());
+        folders->setX(left);
+    } else {
+        up->setX(left);
+        folders->setX(left + up->width() + bar->property("upButtonSpacing").toReal());
+    }
+}
+
+void mirrorPathBar(QQuickItem* bar, bool mirrored) {
+    const bool followed = bar->property(barMirrored).isValid();
+    bar->setProperty(barMirrored, mirrored);
+    auto* up = qobject_cast<QQuickItem*>(objectProperty(bar, "upButton"));
+    auto* folders = qobject_cast<QQuickItem*>(objectProperty(bar, "contentItem"));
+    if (!followed && up && folders) {
+        const auto place = [bar] { placeUpButton(bar); };
+        QObject::connect(bar, &QQuickItem::widthChanged, bar, place);
+        QObject::connect(up, &QQuickItem::widthChanged, bar, place);
+        QObject::connect(folders, &QQuickItem::xChanged, bar, place);
+        if (auto* crumbs = qobject_cast<QQuickItem*>(objectProperty(folders, "contentItem"))) {
+            QObject::connect(crumbs, &QQuickItem::childrenChanged, bar, place);
+        }
+    }
+    placeUpButton(bar);
 }
 
 void setColors(QObject* palette, std::initializer_list<std::pair<const char*, QColor>> roles) {
@@ -175,6 +222,7 @@ void FileDialogLook::dress(QObject* dialog, QQuickItem* popupItem, bool mirrored
         if (QObject* upButton = objectProperty(item, "upButton")) {
             setColors(objectProperty(upButton, "palette"), {{"button", button}});
         }
+        mirrorPathBar(item, mirrored);
     });
     nameTheSaveButton(popupItem);
     QQmlContext* context = qmlContext(dialog);

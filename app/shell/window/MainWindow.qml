@@ -218,6 +218,8 @@ ApplicationWindow {
     // The board of the user's country follows a change of it made in the account.
     onAccountCountryChanged: if (leaderboard) leaderboard.forgetStoredCountry()
 
+    FocusReveal { window: window }
+
     Connections {
         target: window.navigation
         function onScreenChanged() {

@@ -24,7 +24,12 @@ Popup {
     modal: true
     focus: true
     dim: true
-    anchors.centerIn: Overlay.overlay
+    // Centred in the window below its menu bar, so that a sheet as tall as a small window leaves the menus
+    // clear.
+    readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+    parent: Overlay.overlay
+    x: Math.round((parent.width - width) / 2)
+    y: Math.round(Math.max(0, menuBarHeight + (parent.height - menuBarHeight - height) / 2))
     padding: framed ? 24 : 0
     closePolicy: Popup.CloseOnEscape
 
@@ -34,6 +39,9 @@ Popup {
 
     contentItem: Loader {
         id: loader
+        // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true
         onActiveChanged: {

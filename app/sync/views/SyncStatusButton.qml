@@ -60,6 +60,8 @@ T.AbstractButton {
         }
     }
 
+    FocusRing { radius: 6 }
+
     Popup {
         id: details
         objectName: "syncDetails"
@@ -82,6 +84,9 @@ T.AbstractButton {
 
         contentItem: Loader {
             id: detailsLoader
+            // A popup stands outside the window's mirrored content: it takes the button's side.
+            LayoutMirroring.enabled: root.mirrored
+            LayoutMirroring.childrenInherit: true
             active: details.visible
             sourceComponent: SyncStatusDetails {
                 status: root.status

@@ -41,8 +41,8 @@ QString CustomTextFormat::speed(const QVariant& wpm) {
     return figure ? whole(*figure) : QStringLiteral("\u2013");
 }
 
-QString CustomTextFormat::relativeDate(const QDateTime& value) const {
-    return QString::fromStdString(dates_->relative(date(value), systemNow()));
+QString CustomTextFormat::relativeDate(const QDateTime& value, const QDateTime& now) const {
+    return QString::fromStdString(dates_->relative(date(value), date(now)));
 }
 
 QString CustomTextFormat::fullDate(const QDateTime& value) const {

@@ -35,8 +35,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString whole(qint64 value);
     // A speed rounded to a whole number; an en dash for none and for one that is not a finite number.
     Q_INVOKABLE [[nodiscard]] static QString speed(const QVariant& wpm);
-    // "yesterday", "2 weeks ago", from now.
-    Q_INVOKABLE [[nodiscard]] QString relativeDate(const QDateTime& date) const;
+    // "yesterday", "2 weeks ago", seen from `now`.
+    Q_INVOKABLE [[nodiscard]] QString relativeDate(const QDateTime& date, const QDateTime& now) const;
     // The long date and the short time.
     Q_INVOKABLE [[nodiscard]] QString fullDate(const QDateTime& date) const;
 

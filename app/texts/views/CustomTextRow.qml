@@ -11,6 +11,8 @@ RowLayout {
 
     // One of the model's items.
     property var item
+    // The moment its age is told from ("2 minutes ago"); the list keeps it current.
+    property date now: new Date()
 
     signal practice()
     signal toggleHighlight()
@@ -55,7 +57,7 @@ RowLayout {
                 objectName: "age"
                 Layout.alignment: Qt.AlignBaseline
                 role: "caption"
-                text: CustomTextFormat.relativeDate(root.item.createdAt)
+                text: CustomTextFormat.relativeDate(root.item.createdAt, root.now)
 
                 HoverHandler {
                     id: ageHover

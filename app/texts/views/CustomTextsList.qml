@@ -14,6 +14,19 @@ ListView {
 
     // The row's menu, open while it is shown.
     readonly property alias textMenu: menu
+    // The moment the rows' ages are told from; it follows the clock while the list is on show.
+    property date now: new Date()
+
+    // A text just written is told from a moment after it.
+    onCountChanged: now = new Date()
+
+    Timer {
+        interval: 30000
+        repeat: true
+        running: root.visible
+        onTriggered: root.now = new Date()
+        onRunningChanged: if (running) root.now = new Date()
+    }
 
     // The loaded item (of all items, not only the visible ones) that an action names, or null.
     function loadedItem(id) {
@@ -142,6 +155,7 @@ ListView {
             anchors.leftMargin: 14
             anchors.rightMargin: 14
             item: row.modelData
+            now: root.now
             onPractice: root.texts.practise(row.modelData.id)
             onToggleHighlight: root.texts.toggleHighlight(row.modelData.id)
         }

@@ -2,13 +2,15 @@ import QtQuick
 import Keystrel.UI
 
 // A key or key combination drawn as a row of key caps: one per key name of "Ctrl+Shift+M", else one per
-// character.
+// character. A combination reads from left to right in every language.
 Row {
     id: root
 
     property string symbol
 
     spacing: 2
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     Accessible.role: Accessible.StaticText
     Accessible.name: symbol
 

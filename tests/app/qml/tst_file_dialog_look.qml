@@ -103,6 +103,33 @@ Item {
             const filter = find(root.Overlay.overlay, item => item.text === "Filter")
             const row = filter.parent
             tryVerify(() => filter.x > row.width / 2, 1000, "the filter's label sits at the right")
+
+            // The path bar's up button stands at its right, before the folders, also after a resize.
+            const bar = find(root.Overlay.overlay, item => item.upButton !== undefined && item.textField !== undefined)
+            const sides = () => [bar.upButton.x + bar.upButton.width, bar.width - bar.rightPadding,
+                                 bar.contentItem.x + bar.contentItem.width < bar.upButton.x]
+            tryVerify(() => sides()[0] === sides()[1] && sides()[2], 1000, "up button and folders at " + sides())
+            bar.width -= 40
+            tryVerify(() => sides()[0] === sides()[1] && sides()[2], 1000, "after a resize at " + sides())
+
+            const arrows = () => {
+                const found = []
+                const visit = item => {
+                    if (String(item.source).indexOf("crumb-separator") >= 0)
+                        found.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        visit(item.children[i])
+                }
+                visit(bar.contentItem)
+                return found
+            }
+            verify(arrows().length > 0)
+            verify(arrows().every(arrow => arrow.mirror), "the arrows between the folders point left")
+
+            look.mirrored = false
+            verify(arrows().every(arrow => !arrow.mirror))
+            compare(bar.upButton.x, bar.leftPadding)
+            verify(bar.contentItem.x > bar.upButton.x + bar.upButton.width)
         }
 
         function acceptButtonText(shown) {

@@ -3,6 +3,7 @@ import QtTest
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.Texts as Texts
+import Keystrel.Home
 
 Item {
     id: root
@@ -28,6 +29,23 @@ Item {
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
+    Component {
+        id: longPage
+        Flickable {
+            width: 300
+            height: 200
+            contentHeight: column.height
+            Column {
+                id: column
+                Repeater {
+                    model: 12
+                    IconButton { objectName: "button" + index; title: "Close"; systemImage: "xmark"; height: 40 }
+                }
+            }
+        }
+    }
+    FocusReveal { window: root.Window.window }
+    Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
         name: "FocusRings"
@@ -47,18 +65,36 @@ Item {
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
                     { tag: "language picker", component: languagePicker },
-                    { tag: "checked box", component: checkedToggle }]
+                    { tag: "checked box", component: checkedToggle },
+                    { tag: "home avatar", component: homeAvatar }]
         }
         function test_aControlReachedByTheKeyboardShowsItsRing(data) {
             const made = createTemporaryObject(data.component, root)
             waitForRendering(made)
             const control = firstFocusable(made)
             verify(control)
+            if (data.tag === "home avatar")
+                compare(control.objectName, "avatarButton")
             const ring = findChild(control, "focusRing")
             verify(ring)
             verify(!ring.visible)
             control.forceActiveFocus(Qt.TabFocusReason)
             verify(ring.visible)
+        }
+    
+        function test_aControlReachedByTheKeyboardScrollsIntoView() {
+            const page = createTemporaryObject(longPage, root)
+            const last = findChild(page, "button11")
+            last.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => page.contentY + page.height >= last.y + last.height)
+            const first = findChild(page, "button0")
+            first.forceActiveFocus(Qt.BacktabFocusReason)
+            tryCompare(page, "contentY", 0)
+            // A click does not move the page.
+            page.contentY = 100
+            findChild(page, "button11").forceActiveFocus(Qt.MouseFocusReason)
+            wait(50)
+            compare(page.contentY, 100)
         }
     }
 }

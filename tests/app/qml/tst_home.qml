@@ -20,6 +20,8 @@ Item {
         }
     }
 
+    Component { id: sectionLink; SectionLinkButton { title: "See Albums Store" } }
+
     TestCase {
         name: "HomeViews"
         when: windowShown
@@ -33,6 +35,15 @@ Item {
                 tryCompare(plot, "picked", nearRight)
                 mouseMove(plot, 8, 100)
                 tryCompare(plot, "picked", 2 - nearRight)
+            }
+        }
+
+        function test_aSectionLinksChevronPointsTheWayTheReadingGoes() {
+            for (const [mirrored, symbol] of [[false, "chevron.forward"], [true, "chevron.backward"]]) {
+                const link = createTemporaryObject(sectionLink, root)
+                link.LayoutMirroring.childrenInherit = true
+                link.LayoutMirroring.enabled = mirrored
+                compare(findChild(link, "chevron").name, symbol)
             }
         }
     }

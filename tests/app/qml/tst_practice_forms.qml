@@ -24,6 +24,11 @@ Item {
         TextStyleForm { target: model }
     }
 
+    Component {
+        id: actionLabel
+        ActionLabel { title: "New Session"; systemImage: "arrow.forward"; shortcut: "Ctrl+N" }
+    }
+
     function find(item, name) {
         if (item.objectName === name)
             return item
@@ -158,6 +163,25 @@ Item {
             const picker = find(form, "fontPicker")
             compare(picker.options.length, 12)
             compare(picker.options[6].value, "Marhey-Light")
+        }
+    }
+
+    TestCase {
+        name: "ActionLabel"
+        when: windowShown
+
+        // The full width decides when the captions turn compact, so it must not follow `compact`: it did,
+        // and the page's buttons looped at the window's smallest width.
+        function test_theFullWidthStaysWhenTheCaptionTurnsCompact() {
+            const label = createTemporaryObject(actionLabel, root)
+            const full = label.implicitWidth
+            compare(label.fullWidth, full)
+            let changes = 0
+            label.fullWidthChanged.connect(() => ++changes)
+            label.compact = true
+            tryVerify(() => label.implicitWidth < full)
+            compare(label.fullWidth, full)
+            compare(changes, 0)
         }
     }
 }

@@ -46,6 +46,8 @@ Item {
             property bool canGoToPreviousDay: false
             property bool canGoToNextDay: false
             property var filteredHistory: []
+            property var historyTimes: ({})
+            property int timeRefreshes: 0
             property int historyShown: 10
             property bool isExportingHistory: false
             property string historyFilter: "all"
@@ -55,6 +57,7 @@ Item {
             function moveDay(by) { moves.push(by) }
             function showMoreHistory() { historyShown += 10 }
             function exportHistory() {}
+            function refreshHistoryTimes() { timeRefreshes += 1 }
         }
     }
     Component { id: weeklyCard; WeeklyPracticeCard {} }
@@ -64,6 +67,7 @@ Item {
     Component { id: donutCard; DelayDonutCard {} }
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
     Component { id: historyCard; RaceHistoryCard { width: 900 } }
+    Component { id: racesList; RacesList { width: 900 } }
     Component { id: dayRing; DayRing { width: 60 } }
     Component { id: speedCards; SpeedProgressCards { width: 1000 } }
 
@@ -149,6 +153,36 @@ Item {
             verify(findChild(unranked, "emptyState").visible)
         }
 
+        function test_everyKeysLetterReadsOnItsShadeInBothThemes_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_everyKeysLetterReadsOnItsShadeInBothThemes(data) {
+            Appearance.isDark = data.dark
+            try {
+                const ratios = [0, 0.25, 0.5, 0.75, 1, null]
+                const rows = [0, 1, 2, 3].map(rank => row(["Number row", "Top row", "Home row", "Bottom row"][rank], 50, rank, ratios))
+                const card = createTemporaryObject(rowsCard, root, { rows: rows, width: 600 })
+                const ground = Qt.color(ColorTokens.windowBackground)
+                for (const line of rows) {
+                    for (const key of line.keys) {
+                        const chip = findChild(card, "key-" + key.id)
+                        const fill = chip.color
+                        const seen = Qt.rgba(fill.r * fill.a + ground.r * (1 - fill.a), fill.g * fill.a + ground.g * (1 - fill.a),
+                                             fill.b * fill.a + ground.b * (1 - fill.a), 1)
+                        const luminance = color => {
+                            const channel = value => value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4)
+                            return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+                        }
+                        const [lighter, darker] = [luminance(chip.children[0].color), luminance(seen)].sort((a, b) => b - a)
+                        const contrast = (lighter + 0.05) / (darker + 0.05)
+                        verify(contrast >= 4.5, key.id + " reads at " + contrast.toFixed(2))
+                    }
+                }
+            } finally {
+                Appearance.isDark = false
+            }
+        }
+
         function test_aLongRowTitleIsNotCutAndTheKeysStillStartTogether() {
             const longTitle = "\u0627\u0644\u0635\u0641 \u0627\u0644\u0623\u0633\u0627\u0633\u064a \u0627\u0644\u0623\u0648\u0633\u0637"
             const rows = [row("Number row", 50, 1, [0]), Object.assign(row("Home row", 60, 0, [1]), { title: longTitle })]
@@ -202,6 +236,12 @@ Item {
                 compare(findChild(card, "balanceBar").visible, hands.balance !== "none")
                 compare(findChild(card, "emptyState").visible, hands.balance === "none")
             }
+            // The message stands clear of the hands' outlines.
+            const empty = createTemporaryObject(handsCard, root, { hands: cases[2][0], width: 500 })
+            waitForRendering(empty)
+            const message = findChild(empty, "emptyState")
+            const rightHand = findChild(empty, "rightFill").parent
+            verify(message.mapToItem(empty, 0, 0).y >= rightHand.mapToItem(empty, 0, rightHand.height).y)
         }
 
         function test_theDonutCardsNoteAndSpokenValue() {
@@ -306,6 +346,35 @@ Item {
             const empty = createTemporaryObject(historyCard, root, { model: createTemporaryObject(modelStub, root) })
             verify(findChild(empty, "emptyState").visible)
             verify(!findChild(empty, "exportButton").enabled)
+        }
+
+        function test_theRunsOfATextTellTheirTimesFromTheListsMoment() {
+            const practiced = new Date(2025, 2, 6, 15, 0)
+            const races = [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)]
+            const list = createTemporaryObject(racesList, root, { races: races })
+            list.now = new Date(2025, 2, 6, 15, 2)
+            const rows = findChild(list, "rows")
+            compare(rows.children[0].children[0].practicedAtText, "2 minutes ago")
+            compare(rows.children[1].children[0].practicedAtText, "yesterday")
+            list.now = new Date(2025, 2, 6, 15, 5)
+            compare(rows.children[0].children[0].practicedAtText, "5 minutes ago")
+            // New runs are told from a moment after them.
+            list.races = [Object.assign(race(2), { practicedAt: Date.now() })].concat(races)
+            compare(rows.children[0].children[0].practicedAtText, "now")
+        }
+
+        function test_anOpenHistoryShowsTheNewerTimesAndKeepsAnOpenRowOpen() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            tryCompare(model, "timeRefreshes", 1)
+            const rows = findChild(card, "rows")
+            const first = rows.children[0].children[0]
+            compare(first.practicedAtText, "yesterday")
+            first.expanded = true
+            model.historyTimes = { race0: "2 minutes ago" }
+            compare(first.practicedAtText, "2 minutes ago")
+            verify(first.expanded)
+            compare(rows.children[1].children[0].practicedAtText, "yesterday")
         }
     }
 }

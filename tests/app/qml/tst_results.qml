@@ -13,6 +13,7 @@ Item {
     Component { id: heroComponent; ResultHero { emoji: "rocket"; title: "Great Pace!"; message: "Keep it up."; value: "62"; unit: "WPM" } }
     Component { id: speedCardComponent; SessionSpeedCard {} }
     Component { id: accuracyCardComponent; AccuracyCard {} }
+    Component { id: mistakeListComponent; MistakeList {} }
     Component { id: wordChipComponent; WordSpeedChip {} }
     Component { id: mistakeChipComponent; MistakeChip {} }
     Component { id: insightsComponent; HeatmapInsights { width: 900 } }
@@ -265,6 +266,19 @@ Item {
             compare(findChild(wide, "divider").width, 1)
             compare(findAll(wide, "mistakeText").length, 0)
         }
+
+        function test_aListsTitleStandsAtItsLeadingSideInArabic() {
+            const list = createTemporaryObject(mistakeListComponent, root, {
+                width: 400, title: "\u062d\u0631\u0648\u0641 \u062e\u0627\u0637\u0626\u0629:",
+                counts: ResultFixtures.accuracySummary(3).characters })
+            list.LayoutMirroring.childrenInherit = true
+            list.LayoutMirroring.enabled = true
+            waitForRendering(list)
+            const heading = findChild(list, "heading")
+            compare(heading.mapToItem(list, heading.width, 0).x, list.width)
+            compare(heading.effectiveHorizontalAlignment, Text.AlignRight)
+            verify(findAll(list, "mistakeText")[0].mapToItem(list, 0, 0).x > list.width / 2)
+        }
     }
 
     TestCase {
@@ -327,6 +341,19 @@ Item {
             compare(findChild(noSpeed, "badge").text, "On pace")
             compare(findChild(noSpeed, "figure0").children[0].text, "—")
             compare(findChild(noSpeed, "figure2").children[0].text, "—")
+        }
+
+        function test_writesItsFiguresInTheInterfaceLanguagesDigits() {
+            ResultFixtures.setLocale("ar_EG")
+            try {
+                const card = cardFor({ wpm: 60, cpm: 300, hasSpeed: true, mistakes: 3, backspaces: 0 }, 150)
+                compare(findChild(card, "figure0").children[0].text, "\u0666\u0660")
+                compare(findChild(card, "figure1").children[0].text, "\u0663\u0660\u0660")
+                compare(findChild(card, "relative").text, "+\u0661\u0660\u0660% vs your average")
+                compare(findChild(card, "mistakes").text, "\u0663 mistakes")
+            } finally {
+                ResultFixtures.setLocale("en_US")
+            }
         }
 
         function test_tellsPausesMistakesAndCorrections() {

@@ -43,6 +43,21 @@ Item {
         AppMenuBar { navigation: fakeNavigation; practice: bridge }
     }
     Component { id: picker; LanguagePicker { practice: bridge } }
+    Component {
+        id: windowWithSheet
+        ApplicationWindow {
+            property alias sheet: frame
+            width: 900
+            height: 620
+            visible: true
+            menuBar: MenuBar { Menu { title: "File" } }
+            SheetFrame {
+                id: frame
+                framed: false
+                sheet: Component { Item { implicitWidth: 600; implicitHeight: 572 } }
+            }
+        }
+    }
     Component { id: card; ToastCard {} }
 
     function fileAction(bar, title) {
@@ -79,6 +94,48 @@ Item {
             verify(switchMode.enabled)
             practiceModel.hasAlbumStep = true
             verify(!switchMode.enabled)
+        }
+
+        function test_aSheetStandsBelowTheMenuBar() {
+            const made = createTemporaryObject(windowWithSheet, null)
+            const sheet = made.sheet
+            sheet.shown = true
+            tryCompare(sheet, "opened", true)
+            const bar = made.menuBar.height
+            verify(bar > 0)
+            tryVerify(() => sheet.height > 0 && sheet.y === Math.round(bar + (620 - bar - sheet.height) / 2))
+            verify(sheet.y >= bar)
+            sheet.shown = false
+        }
+
+        function test_aMenuHangsFromItsTitlesLeadingEdge_data() {
+            return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
+        }
+        function test_aMenuHangsFromItsTitlesLeadingEdge(data) {
+            const bar = createTemporaryObject(menus, root, { width: 600 })
+            bar.LayoutMirroring.enabled = data.mirrored
+            bar.LayoutMirroring.childrenInherit = true
+            waitForRendering(bar)
+            const title = bar.itemAt(1)
+            mouseClick(title)
+            const menu = bar.menuAt(1)
+            tryCompare(menu, "opened", true)
+            const leading = data.mirrored ? menu.x + menu.width : menu.x
+            fuzzyCompare(leading, data.mirrored ? title.width : 0, 1)
+            menu.close()
+        }
+
+        function test_aMenuIsAsWideAsItsWidestItem() {
+            const bar = createTemporaryObject(menus, root)
+            const file = bar.menuAt(0)
+            file.open()
+            tryCompare(file, "opened", true)
+            for (let i = 0; i < file.count; ++i) {
+                const item = file.itemAt(i)
+                if (item.text !== undefined)
+                    verify(item.width >= item.implicitWidth, item.text + " is " + item.width + " of " + item.implicitWidth)
+            }
+            file.close()
         }
 
         function test_anAlbumStepDisablesNewTextButNotTheOthers() {

@@ -16,6 +16,16 @@ Item {
     Component { id: tag; Tag { text: "New"; tint: "green" } }
     Component { id: banner; Banner { width: 400; title: "Saved" } }
     Component { id: caps; KeyCaps {} }
+    Component {
+        id: mirroredCaps
+        Item {
+            width: 200
+            height: 30
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            KeyCaps { symbol: "Ctrl+M" }
+        }
+    }
     Component { id: emoji; EmojiIcon { emoji: "rocket"; size: "hero" } }
     Component { id: flag; FlagImage {} }
     Component { id: brand; AppBrand {} }
@@ -131,6 +141,13 @@ Item {
             const twice = createTemporaryObject(caps, root, { symbol: "ll" })
             compare(twice.implicitWidth, 26 * 2 + 2)
             compare(twice.implicitHeight, 22)
+        }
+
+        function test_aKeyCombinationReadsLeftToRightInAMirroredLayout() {
+            const mirrored = createTemporaryObject(mirroredCaps, root)
+            const row = mirrored.children[0]
+            waitForRendering(row)
+            verify(row.children[0].x < row.children[1].x, "Ctrl stands before M")
         }
 
         function test_emojiFlagsAndBrand() {

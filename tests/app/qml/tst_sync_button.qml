@@ -57,6 +57,27 @@ Rectangle {
             return findChild(button.detailsContent, "syncNowButton")
         }
 
+        function test_theDetailsMirrorWithTheButton() {
+            const button = make({}).button
+            button.LayoutMirroring.enabled = true
+            const syncNow = openDetails(button)
+            const content = button.detailsContent
+            const value = findChild(content, "serverValue")
+            verify(value.mapToItem(content, 0, 0).x < content.width / 2, "the value stands at the left")
+            verify(syncNow.mapToItem(content, 0, 0).x < content.width / 2, "Sync Now stands at the left")
+        }
+
+        function test_theKeyboardsFocusShowsARingAndSpaceOpensTheDetails() {
+            const button = make({}).button
+            const ring = findChild(button, "focusRing")
+            verify(ring)
+            verify(!ring.visible)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(ring.visible)
+            keyClick(Qt.Key_Space)
+            tryCompare(button, "showsDetails", true)
+        }
+
         function test_eachStateHasItsSymbolSentenceAndSyncNow_data() {
             return [
                 { tag: "off", state: SyncStatus.Off, symbol: "icloud.slash", sentence: "Sync is off", canSync: false },

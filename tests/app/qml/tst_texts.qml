@@ -267,6 +267,15 @@ Item {
             compare(figures(row), ["1,234", "–", "–", "1"])
         }
 
+        function test_theAgeIsToldFromTheMomentGiven() {
+            const written = new Date(2025, 2, 6, 15, 0)
+            const row = createTemporaryObject(rowComponent, root, {
+                item: item({ createdAt: written }), now: new Date(2025, 2, 6, 15, 2) })
+            compare(find(row, "age").text, "2 minutes ago")
+            row.now = new Date(2025, 2, 6, 15, 5)
+            compare(find(row, "age").text, "5 minutes ago")
+        }
+
         function test_theStarShowsTheHighlight() {
             const plain = createTemporaryObject(rowComponent, root, { item: item({}) })
             compare(find(plain, "star").title, "Highlight Text")

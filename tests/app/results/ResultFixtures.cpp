@@ -159,6 +159,10 @@ void ResultFixtures::answerRating(bool accepted) {
     sender_->answer(accepted);
 }
 
+void ResultFixtures::setLocale(const QString& name) {
+    QLocale::setDefault(QLocale(name));
+}
+
 } // namespace keystrel
 
 namespace {

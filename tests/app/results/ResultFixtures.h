@@ -37,6 +37,8 @@ public:
     // A session rating whose sends wait for `answerRating`.
     Q_INVOKABLE [[nodiscard]] keystrel::SessionRating* makeRating(const QString& textTitle);
     Q_INVOKABLE void answerRating(bool accepted);
+    // The locale the views write their figures in ("ar_EG"); "en_US" is the tests' own.
+    Q_INVOKABLE static void setLocale(const QString& name);
 
 private:
     std::shared_ptr<testing::ScriptedSender> sender_ = std::make_shared<testing::ScriptedSender>();

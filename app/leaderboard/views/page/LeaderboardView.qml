@@ -60,9 +60,10 @@ Item {
 
         RowLayout {
             id: titleBar
+            // The title stands where the other screens' titles stand, 28 points from the top.
             x: page.columnX
+            y: 28
             width: page.columnWidth
-            height: 56
             spacing: 8
 
             ColumnLayout {
@@ -71,6 +72,7 @@ Item {
                 Layout.alignment: Qt.AlignVCenter
 
                 RoleText {
+                    objectName: "title"
                     role: "title"
                     text: qsTr("Leaderboard")
                     elide: Text.ElideRight
@@ -132,12 +134,12 @@ Item {
 
             header: Item {
                 width: list.width
-                implicitHeight: board.implicitHeight + 28 + (list.count > 0 ? 20 : 0)
+                implicitHeight: board.implicitHeight + 20 + (list.count > 0 ? 20 : 0)
 
                 BoardHeader {
                     id: board
                     x: page.columnX
-                    y: 28
+                    y: 20
                     width: page.columnWidth
                     model: page.model
                     filtersInline: page.filtersInline

@@ -13,9 +13,11 @@ Item {
     property bool compact: false
     property color color: ColorTokens.label
     property font font: TextStyles.font("body")
-    // The width of the full form, which decides when the row turns compact.
-    readonly property real fullWidth: row.implicitWidth
-                                      + (compact && shortcut !== "" ? shortcutText.implicitWidth + row.spacing : 0)
+    // The width of the full form, which decides when the row turns compact: summed from the parts, so that
+    // it does not change with `compact` itself.
+    readonly property real fullWidth: (systemImage !== "" ? symbol.width + row.spacing : 0)
+                                      + (emoji !== "" ? emojiIcon.width + row.spacing : 0) + titleText.implicitWidth
+                                      + (shortcut !== "" ? row.spacing + shortcutText.implicitWidth : 0)
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -26,6 +28,7 @@ Item {
         spacing: 8
 
         SymbolImage {
+            id: symbol
             visible: root.systemImage !== ""
             name: root.systemImage
             color: root.color
@@ -34,12 +37,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         EmojiIcon {
+            id: emojiIcon
             visible: root.emoji !== ""
             emoji: root.emoji
             size: "inline"
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            id: titleText
             objectName: "captionTitle"
             text: root.title
             font: root.font

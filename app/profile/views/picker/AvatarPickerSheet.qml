@@ -105,7 +105,8 @@ Item {
                 PillButtonStyle {
                     required property var modelData
                     objectName: "tier_" + modelData.tier
-                    text: qsTr("%1 %2").arg(modelData.title).arg(sheet.countOf(modelData.tier))
+                    text: qsTr("%1 %2").arg(modelData.title)
+                                      .arg(Number(sheet.countOf(modelData.tier)).toLocaleString(Qt.locale(), "f", 0))
                     isOn: sheet.tier === modelData.tier
                     onClicked: sheet.tier = modelData.tier
                 }
