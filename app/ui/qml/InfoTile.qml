@@ -28,8 +28,10 @@ Item {
         return widest
     }
 
-    implicitWidth: row.implicitWidth + 24
-    implicitHeight: Math.max(row.implicitHeight, figure.implicitHeight) + 8
+    // Filling its container, it has no width of its own: the fitted figure's natural width follows the
+    // width it gets, and would make a binding loop of one.
+    implicitWidth: fillsWidth ? 0 : content.implicitWidth + 24
+    implicitHeight: Math.max(content.implicitHeight, figure.implicitHeight) + 8
 
     onWidthChanged: if (fillsWidth) measuredWidth = width
 
@@ -44,18 +46,25 @@ Item {
         border.color: ColorTokens.cardStroke
     }
 
-    Row {
-        id: row
-        spacing: 8
+    // Laid out by anchors, not a Row: a positioner places its children while the frame polishes, and an
+    // item that first changes then makes the software renderer draw a second, empty frame after each
+    // figure that grew by a digit.
+    Item {
+        id: content
+        implicitWidth: (root.showsEmoji ? emojiIcon.width + 8 : 0) + figure.implicitWidth
+        implicitHeight: Math.max(root.showsEmoji ? emojiIcon.height : 0, figure.height)
         anchors.verticalCenter: parent.verticalCenter
         x: root.fillsWidth ? Math.max(12, (root.width - implicitWidth) / 2) : 12
         width: root.fillsWidth ? Math.min(implicitWidth, root.width - 24) : implicitWidth
+        height: implicitHeight
 
         EmojiIcon {
+            id: emojiIcon
             objectName: "emoji"
             emoji: root.emoji
             size: "tile"
             visible: root.showsEmoji
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
         }
 
@@ -67,6 +76,8 @@ Item {
                    ? Math.max(0, Math.min(implicitWidth, root.width - 24 - (root.showsEmoji ? 38 : 0)))
                    : implicitWidth
             height: implicitHeight
+            anchors.left: root.showsEmoji ? emojiIcon.right : parent.left
+            anchors.leftMargin: root.showsEmoji ? 8 : 0
             anchors.verticalCenter: parent.verticalCenter
 
             Repeater {

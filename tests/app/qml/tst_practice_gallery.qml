@@ -84,6 +84,15 @@ Item {
             }
         }
 
+        function test_theNewSessionArrowPointsTheWayTheReadingGoes() {
+            for (const [mirrored, symbol] of [[false, "arrow.forward"], [true, "arrow.backward"]]) {
+                const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("ready") })
+                page.LayoutMirroring.childrenInherit = true
+                page.LayoutMirroring.enabled = mirrored
+                compare(findChild(page, "newSessionButton").contentItem.systemImage, symbol, "mirrored " + mirrored)
+            }
+        }
+
         function test_theTitleAndSubtitleNameTheText() {
             const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("ready") })
             compare(page.windowTitle, "Harbour Storm")

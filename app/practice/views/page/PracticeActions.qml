@@ -51,7 +51,7 @@ PracticeActionsLayout {
             contentItem: ActionLabel {
                 id: newLabel
                 title: newButton.text
-                systemImage: "arrow.forward"
+                systemImage: LayoutMirroring.enabled ? "arrow.backward" : "arrow.forward"
                 shortcut: ShortcutCatalogue.sequence("newText")
                 compact: root.compactCaptions
                 color: newButton.prominent ? "white" : ColorTokens.label

@@ -43,7 +43,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             objectName: "modeTile"
             emoji: root.isRanked ? "globeShowingAmericas" : "laptop"
             value: root.isRanked ? qsTr("Ranked") : qsTr("Practice")
@@ -52,7 +53,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             objectName: "wpmTile"
             emoji: "rocket"
             value: qsTr("%1 WPM").arg(ResultTexts.integerText(root.wpm))
@@ -61,7 +63,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             objectName: "cpmTile"
             emoji: "horse"
             value: qsTr("%1 CPM").arg(ResultTexts.integerText(root.cpm))
@@ -70,7 +73,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             objectName: "clockTile"
             emoji: "watch"
             value: root.clock
@@ -82,7 +86,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             objectName: "accuracyTile"
             emoji: "noEntry"
             value: root.accuracyText
@@ -93,7 +98,8 @@ ClampedRowLayout {
     }
 
     TileBox {
-        StatusFigureTile {
+        InfoTile {
+            fillsWidth: true
             id: statusTile
             objectName: "statusTile"
             emoji: root.statusLook.emoji
