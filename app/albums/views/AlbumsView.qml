@@ -69,7 +69,9 @@ CoverFlightOverlay {
     }
 
     Shortcut {
-        sequences: ["Alt+Left", StandardKey.Back]
+        // The platform's Back keys, Alt+Left among them on Linux: named a second time, it would be
+        // ambiguous, and an ambiguous shortcut does nothing.
+        sequences: [StandardKey.Back]
         enabled: stack.depth > 1
         onActivated: root.model.goBack()
     }

@@ -141,6 +141,19 @@ Item {
             Appearance.reducesAppMotion = false
         }
 
+        function test_altLeftGoesBackOnce() {
+            Appearance.reducesAppMotion = true
+            const model = AlbumsFixtures.makeModel(8, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            tryCompare(model, "storeState", "loaded")
+            const stack = findChild(view, "albumsStack")
+            model.openAlbum("00000000-0000-4000-8000-000000000001")
+            tryCompare(stack, "depth", 2)
+            keyClick(Qt.Key_Left, Qt.AltModifier)
+            tryCompare(stack, "depth", 1)
+            Appearance.reducesAppMotion = false
+        }
+
         function stepTitles(page) {
             const titles = []
             const walk = item => {
