@@ -152,6 +152,17 @@ TEST_F(LeaderboardViewsTest, ThePageShowsTheNoticeTheErrorOrTheBoard) {
     EXPECT_TRUE(child(page, "refresh")->isEnabled());
 }
 
+TEST_F(LeaderboardViewsTest, TheScrollBarShowsOnlyWhenThereIsMoreToScrollTo) {
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900, 900);
+    ASSERT_TRUE(page);
+    settleWindow();
+    auto* bar = child(page, "boardScrollBar");
+    EXPECT_EQ(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOff);
+    page->setHeight(120);
+    settleWindow();
+    EXPECT_EQ(bar->property("policy").toInt(), Qt::ScrollBarAlwaysOn);
+}
+
 TEST_F(LeaderboardViewsTest, AFilterChangeReloadsAndTheEndOfAShortListAsksForMore) {
     board->answer(1, boardPage(boardEntries(1, 3), 1, 2));
     board->answer(2, boardPage(boardEntries(4, 9), 2, 2));

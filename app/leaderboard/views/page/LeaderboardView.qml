@@ -128,8 +128,10 @@ Item {
             spacing: 20
             boundsBehavior: Flickable.StopAtBounds
             model: page.showsBoard ? page.model.otherRows : null
+            // Shown whenever there is more to scroll to; an empty track would only mislead.
             ScrollBar.vertical: ScrollBar {
-                policy: ScrollBar.AlwaysOn
+                objectName: "boardScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
             header: Item {
