@@ -18,6 +18,7 @@
 #include <QStyleHints>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace keystrel {
 
@@ -43,6 +44,13 @@ QTextLayout::FormatRange colourRange(int from, int to, const QColor& colour) {
     return range;
 }
 
+// A line's picture is shown in tiles of this many device pixels across: the software renderer repaints a
+// changed node whole, and a keystroke changes a character or two of a line as wide as the text.
+constexpr int tileWidth = 128;
+
+// The tiles of one line's picture, left to right.
+using LineTiles = std::vector<QSGImageNode*>;
+
 // The scene graph side of the canvas: the lines under one translation that scrolls them, and while a
 // heatmap fades in, the lines as they were above them.
 class LinesNode : public QSGTransformNode {
@@ -57,10 +65,17 @@ public:
         clear(fading, fadingLines);
     }
 
-    static void clear(QSGOpacityNode& parent, std::map<int, QSGImageNode*>& nodes) {
-        for (auto& [line, node] : nodes) {
-            parent.removeChildNode(node);
-            delete node;
+    static void remove(QSGOpacityNode& parent, LineTiles& tiles) {
+        for (auto* tile : tiles) {
+            parent.removeChildNode(tile);
+            delete tile;
+        }
+        tiles.clear();
+    }
+
+    static void clear(QSGOpacityNode& parent, std::map<int, LineTiles>& nodes) {
+        for (auto& [line, tiles] : nodes) {
+            remove(parent, tiles);
         }
         nodes.clear();
     }
@@ -80,42 +95,64 @@ public:
     QSGOpacityNode current;
     QSGOpacityNode fading;
     float shownOffset = 0;
-    std::map<int, QSGImageNode*> currentLines;
-    std::map<int, QSGImageNode*> fadingLines;
+    std::map<int, LineTiles> currentLines;
+    std::map<int, LineTiles> fadingLines;
 };
 
+// Gives the tile at `column` (device pixels) of a line its part of the line's picture.
+void showTile(QQuickWindow& window, QSGImageNode& tile, const QImage& image, const QRectF& lineRect,
+              int column) {
+    const QRect pixels(column, 0, std::min(tileWidth, image.width() - column), image.height());
+    const auto scale = image.devicePixelRatio();
+    // The software renderer reads the texture as soon as the node joins the tree.
+    tile.setTexture(window.createTextureFromImage(image.copy(pixels)));
+    tile.setRect(
+        QRectF(lineRect.left() + column / scale, lineRect.top(), pixels.width() / scale, lineRect.height()));
+}
+
 template <typename Lines>
-void syncLines(QQuickWindow& window, QSGOpacityNode& parent, std::map<int, QSGImageNode*>& nodes,
-               Lines& lines, bool reset) {
+void syncLines(QQuickWindow& window, QSGOpacityNode& parent, std::map<int, LineTiles>& nodes, Lines& lines,
+               bool reset) {
     if (reset) {
         LinesNode::clear(parent, nodes);
     }
     for (auto it = nodes.begin(); it != nodes.end();) {
         if (!lines.contains(it->first)) {
-            parent.removeChildNode(it->second);
-            delete it->second;
+            LinesNode::remove(parent, it->second);
             it = nodes.erase(it);
         } else {
             ++it;
         }
     }
     for (auto& [index, line] : lines) {
-        auto& node = nodes[index];
-        if (node && !line.isNew) {
-            continue;
-        }
-        auto isAdded = node == nullptr;
-        if (isAdded) {
-            node = window.createImageNode();
-            node->setOwnsTexture(true);
-        }
-        // The software renderer reads the texture as soon as the node joins the tree.
-        node->setTexture(window.createTextureFromImage(line.image));
-        node->setRect(line.rect);
-        if (isAdded) {
-            parent.appendChildNode(node);
+        auto& tiles = nodes[index];
+        const auto count = static_cast<std::size_t>((line.image.width() + tileWidth - 1) / tileWidth);
+        if (!line.isNew && tiles.size() == count) {
+            // Only the tiles a keystroke painted in take a new picture.
+            for (auto column = line.changedFrom / tileWidth * tileWidth; column < line.changedTo;
+                 column += tileWidth) {
+                showTile(window, *tiles[static_cast<std::size_t>(column / tileWidth)], line.image, line.rect,
+                         column);
+            }
+        } else {
+            if (tiles.size() != count) {
+                LinesNode::remove(parent, tiles);
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto isAdded = i == tiles.size();
+                if (isAdded) {
+                    tiles.push_back(window.createImageNode());
+                    tiles.back()->setOwnsTexture(true);
+                }
+                showTile(window, *tiles[i], line.image, line.rect, static_cast<int>(i) * tileWidth);
+                if (isAdded) {
+                    parent.appendChildNode(tiles.back());
+                }
+            }
         }
         line.isNew = false;
+        line.changedFrom = 0;
+        line.changedTo = 0;
     }
 }
 
@@ -444,8 +481,14 @@ void TypingTextCanvas::paintVisibleLines() {
         if (shown != lines_.end() && shown->second.rect == lineRect && dirty->second) {
             // A keystroke recolours a character or two: only they are painted again, the line's
             // picture kept around them.
-            paintLinePart(line, shown->second.image, dirty->second->first, dirty->second->second);
-            shown->second.isNew = true;
+            auto& kept = shown->second;
+            auto [from, to] = paintLinePart(line, kept.image, dirty->second->first, dirty->second->second);
+            if (kept.changedTo > kept.changedFrom) {
+                from = std::min(from, kept.changedFrom);
+                to = std::max(to, kept.changedTo);
+            }
+            kept.changedFrom = from;
+            kept.changedTo = to;
         } else {
             lines_[line] = {paintLine(line), lineRect, true};
         }
@@ -472,7 +515,7 @@ QImage TypingTextCanvas::paintLine(int line) const {
     return image;
 }
 
-void TypingTextCanvas::paintLinePart(int line, QImage& image, int from, int to) const {
+std::pair<int, int> TypingTextCanvas::paintLinePart(int line, QImage& image, int from, int to) const {
     const QPointF origin(textInsetSide, textInsetTop);
     const auto top = layout_.lineRect(line).top();
     QRectF changed;
@@ -501,6 +544,7 @@ void TypingTextCanvas::paintLinePart(int line, QImage& image, int from, int to) 
     painter.fillRect(clip, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     drawLine(painter, line);
+    return {pixels.left(), pixels.right() + 1};
 }
 
 void TypingTextCanvas::drawLine(QPainter& painter, int line) const {

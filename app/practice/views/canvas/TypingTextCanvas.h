@@ -141,6 +141,9 @@ private:
         QImage image;
         QRectF rect;
         bool isNew = true;
+        // The columns of the picture painted again since the nodes last took it, in device pixels.
+        int changedFrom = 0;
+        int changedTo = 0;
     };
 
     void request();
@@ -158,8 +161,9 @@ private:
     void invalidateAll();
     void paintVisibleLines();
     [[nodiscard]] QImage paintLine(int line) const;
-    // Paints the characters from `from` to `to` of the line (and what hangs over them) again, in place.
-    void paintLinePart(int line, QImage& image, int from, int to) const;
+    // Paints the characters from `from` to `to` of the line (and what hangs over them) again, in place;
+    // returns the columns of the picture it painted, in device pixels.
+    std::pair<int, int> paintLinePart(int line, QImage& image, int from, int to) const;
     // The line's fill, glyphs and underlines, the painter at the container's origin shifted to the line.
     void drawLine(QPainter& painter, int line) const;
     [[nodiscard]] QList<QTextLayout::FormatRange> colours(int from, int to) const;

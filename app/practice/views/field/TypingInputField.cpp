@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QTextLayout>
 #include <QTimer>
 #include <cmath>
@@ -92,11 +93,11 @@ QString soundOf(int key) {
 
 } // namespace
 
-TypingInputField::TypingInputField(QQuickItem* parent) : QQuickPaintedItem(parent), font_(fieldFont({})) {
+TypingInputField::TypingInputField(QQuickItem* parent) : QQuickItem(parent), font_(fieldFont({})) {
     setFlag(ItemAcceptsInputMethod);
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
     X11SentKeyFilter::install();
     HardwareKeyboardGuard::watchWindowKeyPresses();
     installTypingFieldAccessibility();
@@ -326,12 +327,12 @@ void TypingInputField::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TypingInputField::focusInEvent(QFocusEvent* event) {
-    QQuickPaintedItem::focusInEvent(event);
+    QQuickItem::focusInEvent(event);
     update();
 }
 
 void TypingInputField::focusOutEvent(QFocusEvent* event) {
-    QQuickPaintedItem::focusOutEvent(event);
+    QQuickItem::focusOutEvent(event);
     update();
 }
 
@@ -376,7 +377,7 @@ QVariant TypingInputField::inputMethodQuery(Qt::InputMethodQuery query) const {
         return QRectF(rect.left(), rect.top(), 1, rect.height());
     }
     default:
-        return QQuickPaintedItem::inputMethodQuery(query);
+        return QQuickItem::inputMethodQuery(query);
     }
 }
 
@@ -403,57 +404,76 @@ int TypingInputField::positionAt(QPointF point) const {
     return line.xToCursor(point.x() - rect.left() + scroll_);
 }
 
-void TypingInputField::paint(QPainter* painter) {
+std::unique_ptr<TypingInputField::Drawing> TypingInputField::layOut(qreal scale) {
     const auto rect = textRect(boundingRect());
     const auto& text = editor_.text();
-    const bool showsPlaceholder = text.isEmpty() && !editor_.hasPreedit();
-    const auto content = showsPlaceholder ? placeholder_ : text;
+    auto drawing = std::make_unique<Drawing>();
+    drawing->showsPlaceholder = text.isEmpty() && !editor_.hasPreedit();
+    const auto content = drawing->showsPlaceholder ? placeholder_ : text;
     if (content.isEmpty() && !hasActiveFocus()) {
-        return;
+        return nullptr;
     }
-    QTextLayout layout(content, font_);
+    auto& layout = drawing->layout;
+    layout.setText(content);
+    layout.setFont(font_);
     QTextOption option;
     option.setTextDirection(isRightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
     option.setAlignment((isRightToLeft_ ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
-    QList<QTextLayout::FormatRange> formats;
-    if (!showsPlaceholder && editor_.hasPreedit()) {
+    if (!drawing->showsPlaceholder && editor_.hasPreedit()) {
         layout.setPreeditArea(editor_.cursor(), editor_.preedit());
         QTextLayout::FormatRange preedit;
         preedit.start = editor_.cursor();
         preedit.length = static_cast<int>(editor_.preedit().size());
         preedit.format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-        formats.append(preedit);
-        layout.setFormats(formats);
+        layout.setFormats({preedit});
     }
     layout.beginLayout();
     auto line = layout.createLine();
     if (!line.isValid()) {
         layout.endLayout();
-        return;
+        return nullptr;
     }
     line.setLineWidth(rect.width());
     layout.endLayout();
+    drawing->line = line;
 
     // The text scrolls sideways so that the caret stays in view.
-    auto caret =
-        showsPlaceholder ? 0 : editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0);
-    auto caretX = line.cursorToX(caret);
-    if (caretX - scroll_ > rect.width()) {
-        scroll_ = caretX - rect.width();
-    } else if (caretX - scroll_ < 0) {
-        scroll_ = caretX;
+    auto caret = drawing->showsPlaceholder
+                     ? 0
+                     : editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0);
+    drawing->caretX = line.cursorToX(caret);
+    if (drawing->caretX - scroll_ > rect.width()) {
+        scroll_ = drawing->caretX - rect.width();
+    } else if (drawing->caretX - scroll_ < 0) {
+        scroll_ = drawing->caretX;
     }
     if (line.naturalTextWidth() <= rect.width()) {
         scroll_ = 0;
     }
+    drawing->origin = QPointF(rect.left() - scroll_, rect.top() + (rect.height() - line.height()) / 2);
 
-    painter->save();
-    painter->setClipRect(QRectF(rect.left(), 0, rect.width(), height()));
-    QPointF origin(rect.left() - scroll_, rect.top() + (rect.height() - line.height()) / 2);
+    // The glyphs and the caret, widened by half the font size for what hangs over the glyphs' cells,
+    // within the clip the text is drawn in.
+    auto covered = line.naturalTextRect().translated(drawing->origin);
+    const auto caretLeft = drawing->origin.x() + drawing->caretX - 1;
+    covered |= QRectF(caretLeft, covered.top(), 2, covered.height());
+    const qreal margin = fieldFontSize / 2;
+    const QRectF clip(rect.left(), 0, rect.width(), height());
+    const auto bounds = QRectF(covered.left() - margin, 0, covered.width() + 2 * margin, height()) & clip;
+    const auto pixels =
+        QRectF(bounds.left() * scale, 0, bounds.width() * scale, height() * scale).toAlignedRect();
+    drawing->bounds = QRectF(pixels.left() / scale, 0, pixels.width() / scale, pixels.height() / scale);
+    return drawing;
+}
+
+void TypingInputField::draw(QPainter& painter, const Drawing& drawing) const {
+    const auto rect = textRect(boundingRect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRectF(rect.left(), 0, rect.width(), height()));
     QList<QTextLayout::FormatRange> selections;
-    if (!showsPlaceholder && editor_.hasSelection()) {
+    if (!drawing.showsPlaceholder && editor_.hasSelection()) {
         QTextLayout::FormatRange selection;
         selection.start = std::min(editor_.cursor(), editor_.anchor());
         selection.length = std::abs(editor_.cursor() - editor_.anchor());
@@ -462,17 +482,44 @@ void TypingInputField::paint(QPainter* painter) {
         selection.format.setBackground(tint);
         selections.append(selection);
     }
-    painter->setPen(showsPlaceholder ? Palette::color(ui::SystemColor::tertiaryLabel)
-                                     : Palette::color(ui::SystemColor::label));
-    layout.draw(painter, origin, selections);
+    painter.setPen(drawing.showsPlaceholder ? Palette::color(ui::SystemColor::tertiaryLabel)
+                                            : Palette::color(ui::SystemColor::label));
+    drawing.layout.draw(&painter, drawing.origin, selections);
     if (hasActiveFocus() && isEnabled_) {
         // Drawn as a plain bar: the layout's own cursor inverts what is under it, which on the field's
         // transparent picture comes out white.
-        auto x = origin.x() + caretX;
-        painter->fillRect(QRectF(x - 1, origin.y(), 2, line.height()),
-                          Palette::color(ui::SystemColor::accent));
+        auto x = drawing.origin.x() + drawing.caretX;
+        painter.fillRect(QRectF(x - 1, drawing.origin.y(), 2, drawing.line.height()),
+                         Palette::color(ui::SystemColor::accent));
     }
-    painter->restore();
+}
+
+QSGNode* TypingInputField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const auto scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    auto drawing = width() > 0 && height() > 0 ? layOut(scale) : nullptr;
+    if (!drawing || drawing->bounds.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+    const auto& bounds = drawing->bounds;
+    QImage image(QSize(static_cast<int>(std::lround(bounds.width() * scale)),
+                       static_cast<int>(std::lround(bounds.height() * scale))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        draw(painter, *drawing);
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(bounds);
+    return node;
 }
 
 } // namespace keystrel

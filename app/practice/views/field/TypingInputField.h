@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QJSValue>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QTextLayout>
 #include <functional>
+#include <memory>
 
 namespace keystrel {
 
@@ -15,8 +17,9 @@ namespace keystrel {
 // key presses only (its guard), reports each accepted key press without Ctrl for the keystroke sound,
 // and after every change of its text hands the whole value to the owner, whose answer it shows at once.
 // Input-method compositions are shown in place and handed over only once committed. Nothing reaches it
-// through the clipboard, a drop, a context menu or assistive technology.
-class TypingInputField : public QQuickPaintedItem {
+// through the clipboard, a drop, a context menu or assistive technology. Its picture covers only the
+// text and the caret, not the whole field: a keystroke repaints no more of the window than it changed.
+class TypingInputField : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -75,7 +78,6 @@ public:
     [[nodiscard]] QRectF textRect(const QRectF& bounds) const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    void paint(QPainter* painter) override;
 
 signals:
     void valueChanged();
@@ -97,8 +99,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
+    // The line of text as it is drawn: laid out, scrolled so that the caret shows, and where it stands.
+    struct Drawing {
+        QTextLayout layout;
+        QTextLine line;
+        QPointF origin;
+        qreal caretX = 0;
+        bool showsPlaceholder = false;
+        // What it covers in the field, in whole device pixels; empty when nothing is drawn.
+        QRectF bounds;
+    };
+    // Lays the line out, scrolling the text as the caret needs; nothing when the field shows nothing.
+    [[nodiscard]] std::unique_ptr<Drawing> layOut(qreal scale);
+    void draw(QPainter& painter, const Drawing& drawing) const;
+
     void handOver();
     void apply(const QString& value);
     void changed();
