@@ -10,6 +10,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/TextStyles.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -145,10 +147,37 @@ void practiceKeystroke(benchmark::State& state) {
     }
 }
 
+// The same at a typist's pace: the event loop waits `gap` milliseconds between two keystrokes, as it does
+// between a person's key presses. A keystroke then finds the caches as the rest of the machine left them,
+// which is what it costs in the running application: on a busy machine several times the cost of
+// keystrokes one after the other.
+void practiceKeystrokeAtPace(benchmark::State& state) {
+    ensureApplication();
+    Page page(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const auto gap = static_cast<int>(state.range(2));
+    for (auto _ : state) {
+        page.keystroke();
+        state.PauseTiming();
+        if (page.isFinished()) {
+            page.begin();
+        }
+        QEventLoop idle;
+        QTimer::singleShot(gap, &idle, &QEventLoop::quit);
+        idle.exec();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 // Text length, and whether the hands are shown over the keys (1) or the keyboard alone (0).
 BENCHMARK(practiceKeystroke)
     ->ArgsProduct({{100, 2000, 10000}, {0, 1}})
     ->ArgNames({"length", "hands"})
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(practiceKeystrokeAtPace)
+    ->ArgsProduct({{2000}, {0, 1}, {50}})
+    ->ArgNames({"length", "hands", "gap"})
+    ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
