@@ -44,8 +44,8 @@ QTextLayout::FormatRange colourRange(int from, int to, const QColor& colour) {
     return range;
 }
 
-// A line's picture is shown in tiles of this many device pixels across: the software renderer repaints a
-// changed node whole, and a keystroke changes a character or two of a line as wide as the text.
+// The typing line's picture is shown in tiles of this many device pixels across: the software renderer
+// repaints a changed node whole, and a keystroke changes a character or two of a line as wide as the text.
 constexpr int tileWidth = 128;
 
 // The tiles of one line's picture, left to right.
@@ -99,10 +99,10 @@ public:
     std::map<int, LineTiles> fadingLines;
 };
 
-// Gives the tile at `column` (device pixels) of a line its part of the line's picture.
+// Gives the tile at `column` (device pixels) of a line, `width` across, its part of the line's picture.
 void showTile(QQuickWindow& window, QSGImageNode& tile, const QImage& image, const QRectF& lineRect,
-              int column) {
-    const QRect pixels(column, 0, std::min(tileWidth, image.width() - column), image.height());
+              int column, int width) {
+    const QRect pixels(column, 0, std::min(width, image.width() - column), image.height());
     const auto scale = image.devicePixelRatio();
     // The software renderer reads the texture as soon as the node joins the tree.
     tile.setTexture(window.createTextureFromImage(image.copy(pixels)));
@@ -126,13 +126,13 @@ void syncLines(QQuickWindow& window, QSGOpacityNode& parent, std::map<int, LineT
     }
     for (auto& [index, line] : lines) {
         auto& tiles = nodes[index];
-        const auto count = static_cast<std::size_t>((line.image.width() + tileWidth - 1) / tileWidth);
+        const auto width = line.isTiled ? tileWidth : std::max(1, line.image.width());
+        const auto count = static_cast<std::size_t>((line.image.width() + width - 1) / width);
         if (!line.isNew && tiles.size() == count) {
             // Only the tiles a keystroke painted in take a new picture.
-            for (auto column = line.changedFrom / tileWidth * tileWidth; column < line.changedTo;
-                 column += tileWidth) {
-                showTile(window, *tiles[static_cast<std::size_t>(column / tileWidth)], line.image, line.rect,
-                         column);
+            for (auto column = line.changedFrom / width * width; column < line.changedTo; column += width) {
+                showTile(window, *tiles[static_cast<std::size_t>(column / width)], line.image, line.rect,
+                         column, width);
             }
         } else {
             if (tiles.size() != count) {
@@ -144,7 +144,7 @@ void syncLines(QQuickWindow& window, QSGOpacityNode& parent, std::map<int, LineT
                     tiles.push_back(window.createImageNode());
                     tiles.back()->setOwnsTexture(true);
                 }
-                showTile(window, *tiles[i], line.image, line.rect, static_cast<int>(i) * tileWidth);
+                showTile(window, *tiles[i], line.image, line.rect, static_cast<int>(i) * width, width);
                 if (isAdded) {
                     parent.appendChildNode(tiles.back());
                 }
@@ -496,6 +496,14 @@ void TypingTextCanvas::paintVisibleLines() {
         changed = true;
     }
     dirtyLines_.clear();
+    const auto typingLine = layout_.length() > 0 ? layout_.lineAt(wrongEnd_) : -1;
+    for (auto& [index, shown] : lines_) {
+        if (shown.isTiled != (index == typingLine)) {
+            shown.isTiled = index == typingLine;
+            shown.isNew = true;
+            changed = true;
+        }
+    }
     if (changed || nodesReset_) {
         update();
     }

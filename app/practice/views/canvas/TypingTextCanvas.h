@@ -141,6 +141,9 @@ private:
         QImage image;
         QRectF rect;
         bool isNew = true;
+        // Shown in tiles, so that a keystroke gives new pictures to the ones it painted in: the line of
+        // the typing position. Other lines are one node each, which keeps the scene small.
+        bool isTiled = false;
         // The columns of the picture painted again since the nodes last took it, in device pixels.
         int changedFrom = 0;
         int changedTo = 0;

@@ -66,13 +66,16 @@ void RaceLanes::updateTypist() {
                           model_->typistFinishTicks());
     }
     const double finishedWpm = model_ && model_->typistFinishTicks() ? model_->wpm() : -1;
-    if (lane.fraction == typistLane_.fraction && lane.position == typistLane_.position &&
-        finishedWpm == typistFinishedWpm_) {
-        return;
-    }
+    const bool moved = lane.fraction != typistLane_.fraction;
+    const bool finished = lane.position != typistLane_.position || finishedWpm != typistFinishedWpm_;
     typistLane_ = lane;
     typistFinishedWpm_ = finishedWpm;
-    emit typistChanged();
+    if (moved) {
+        emit typistFractionChanged();
+    }
+    if (finished) {
+        emit typistChanged();
+    }
 }
 
 void RaceLanes::updateGhost() {

@@ -22,9 +22,9 @@ class RaceLanes : public QObject {
     Q_PROPERTY(keystrel::PracticeModel* model READ model WRITE setModel NOTIFY modelChanged)
 
     // The user: "name", "pictureURL", "avatarID" and "wpm". A keystroke moves the lane and leaves the
-    // racer alone, so each has its own notification, sent only on a change.
+    // racer and its finish alone, so each has its own notification, sent only on a change.
     Q_PROPERTY(QVariantMap typist READ typist NOTIFY typistRacerChanged)
-    Q_PROPERTY(double typistFraction READ typistFraction NOTIFY typistChanged)
+    Q_PROPERTY(double typistFraction READ typistFraction NOTIFY typistFractionChanged)
     // The speed and place once the user has finished; -1 and 0 before.
     Q_PROPERTY(double typistFinishedWpm READ typistFinishedWpm NOTIFY typistChanged)
     Q_PROPERTY(int typistPosition READ typistPosition NOTIFY typistChanged)
@@ -66,6 +66,7 @@ public:
 signals:
     void modelChanged();
     void typistRacerChanged();
+    void typistFractionChanged();
     void typistChanged();
     void ghostChanged();
 

@@ -16,6 +16,8 @@ RowLayout {
     property int position: 0
     property var motion: undefined
     readonly property real clampedFraction: Math.max(0, Math.min(1, fraction))
+    // Whole, so that the lane's accessible name is built again only when the figure it reads changes.
+    readonly property int percent: Math.round(clampedFraction * 100)
     readonly property alias runner: runner
 
     spacing: 8
@@ -23,7 +25,7 @@ RowLayout {
     Accessible.role: Accessible.Indicator
     Accessible.name: (isGhost ? qsTr("Ghost") : (racer.name || ""))
                      + (position > 0 ? qsTr(", finished %1").arg(position)
-                                     : qsTr(", %1 percent").arg(Math.round(clampedFraction * 100)))
+                                     : qsTr(", %1 percent").arg(percent))
 
     Item {
         id: track
