@@ -14,6 +14,9 @@ MenuBar {
     property QtObject customTexts: null
     property QtObject updater: null
 
+    // Nothing acts beneath a modal sheet; Quit still does.
+    readonly property bool isFree: !ModalSheets.isOpen
+
     signal showKeyboardShortcuts()
     signal checkForUpdates()
 
@@ -65,42 +68,45 @@ MenuBar {
         Action {
             text: ShortcutCatalogue.titleOf("newText")
             shortcut: ShortcutCatalogue.sequence("newText")
-            enabled: !root.practice.hasAlbumStep
+            enabled: root.isFree && !root.practice.hasAlbumStep
             onTriggered: { root.showPractice(); root.practice.newSession() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("repeatText")
             shortcut: ShortcutCatalogue.sequence("repeatText")
+            enabled: root.isFree
             onTriggered: { root.showPractice(); root.practice.repeatSession() }
         }
         Action {
             objectName: "switchMode"
             text: root.practice.isRanked ? qsTr("Switch to Practice") : qsTr("Switch to Ranked")
             shortcut: ShortcutCatalogue.sequence("switchMode")
-            enabled: !root.practice.hasAlbumStep && (root.practice.isRanked || root.practice.canRace)
+            enabled: root.isFree && !root.practice.hasAlbumStep && (root.practice.isRanked || root.practice.canRace)
             onTriggered: { root.showPractice(); root.practice.switchMode() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("previousAlbumStep")
             shortcut: ShortcutCatalogue.sequence("previousAlbumStep")
-            enabled: root.practice.canGoToPreviousStep
+            enabled: root.isFree && root.practice.canGoToPreviousStep
             onTriggered: { root.showPractice(); root.practice.goToPreviousStep() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("nextAlbumStep")
             shortcut: ShortcutCatalogue.sequence("nextAlbumStep")
-            enabled: root.practice.canGoToNextStep
+            enabled: root.isFree && root.practice.canGoToNextStep
             onTriggered: { root.showPractice(); root.practice.goToNextStep() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("startPractice")
             shortcut: ShortcutCatalogue.sequence("startPractice")
+            enabled: root.isFree
             onTriggered: root.showPractice()
         }
         MenuSeparator {}
         Action {
             text: qsTr("New Custom Text…")
             shortcut: ShortcutCatalogue.sequence("newCustomText")
+            enabled: root.isFree
             onTriggered: {
                 // The model shows the page itself and keeps a draft that is open already.
                 if (root.customTexts)
@@ -113,6 +119,7 @@ MenuBar {
         Action {
             text: qsTr("Settings…")
             shortcut: ShortcutCatalogue.sequence("settings")
+            enabled: root.isFree
             onTriggered: root.navigation.showsSettings = true
         }
         MenuSeparator {}
@@ -130,6 +137,7 @@ MenuBar {
 
         text: facts ? facts.title : ""
         shortcut: facts ? facts.shortcut : ""
+        enabled: root.isFree
         onTriggered: root.navigation.setScreen(screen)
     }
 
@@ -149,6 +157,7 @@ MenuBar {
     Action {
         id: checkForUpdates
         text: qsTr("Check for Updates…")
+        enabled: root.isFree
         onTriggered: root.checkForUpdates()
     }
 
@@ -162,6 +171,7 @@ MenuBar {
         Action {
             text: ShortcutCatalogue.titleOf("keyboardShortcuts")
             shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
+            enabled: root.isFree
             onTriggered: root.showKeyboardShortcuts()
         }
     }

@@ -120,6 +120,7 @@ PageEntranceModifier {
         }
         Component.onCompleted: if (draftID !== "") { editor.active = true; open() }
         onClosed: pageContent.focusList()
+        SheetKeyboard { popup: editorSheet; givesFocusBack: false }
 
         background: SheetBackground {}
 
@@ -150,6 +151,7 @@ PageEntranceModifier {
             root.pendingDeletion = null
             pageContent.focusList()
         }
+        SheetKeyboard { popup: deletionDialog; givesFocusBack: false }
 
         background: SheetBackground {}
 
