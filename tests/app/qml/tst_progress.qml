@@ -46,8 +46,6 @@ Item {
             property bool canGoToPreviousDay: false
             property bool canGoToNextDay: false
             property var filteredHistory: []
-            property var historyTimes: ({})
-            property int timeRefreshes: 0
             property int historyShown: 10
             property bool isExportingHistory: false
             property string historyFilter: "all"
@@ -57,7 +55,6 @@ Item {
             function moveDay(by) { moves.push(by) }
             function showMoreHistory() { historyShown += 10 }
             function exportHistory() {}
-            function refreshHistoryTimes() { timeRefreshes += 1 }
         }
     }
     Component { id: weeklyCard; WeeklyPracticeCard {} }
@@ -363,16 +360,18 @@ Item {
             compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
-        function test_anOpenHistoryShowsTheNewerTimesAndKeepsAnOpenRowOpen() {
-            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
+        function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
+            const practiced = new Date(2025, 2, 6, 15, 0)
+            const model = createTemporaryObject(modelStub, root, {
+                filteredHistory: [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)] })
             const card = createTemporaryObject(historyCard, root, { model: model })
-            tryCompare(model, "timeRefreshes", 1)
             const rows = findChild(card, "rows")
             const first = rows.children[0].children[0]
-            compare(first.practicedAtText, "yesterday")
-            first.expanded = true
-            model.historyTimes = { race0: "2 minutes ago" }
+            rows.parent.now = new Date(2025, 2, 6, 15, 2)
             compare(first.practicedAtText, "2 minutes ago")
+            first.expanded = true
+            rows.parent.now = new Date(2025, 2, 6, 15, 5)
+            compare(first.practicedAtText, "5 minutes ago")
             verify(first.expanded)
             compare(rows.children[1].children[0].practicedAtText, "yesterday")
         }
