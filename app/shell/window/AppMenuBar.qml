@@ -55,7 +55,7 @@ MenuBar {
                     }
                     RoleText {
                         role: "caption"
-                        text: item.action && item.action.shortcut ? String(item.action.shortcut) : ""
+                        text: item.action && item.action.shortcut ? UiKit.shortcutText(String(item.action.shortcut)) : ""
                     }
                 }
             }
