@@ -5,7 +5,7 @@ import Keystrel.Account
 
 // The one control for choosing a country: every country with its flag and name, in the interface
 // language's order. A selection that names no country of the list stays visible as a first entry of its
-// own, in upper case. Choosing writes the country's lower-case code into `selection` and tells `picked`.
+// own, in upper case; no selection (a guest's) reads "Country" in the placeholder colour. Choosing writes the country's lower-case code into `selection` and tells `picked`.
 T.ComboBox {
     id: control
 
@@ -14,7 +14,7 @@ T.ComboBox {
 
     readonly property var entries: {
         const countries = CountryList.countries
-        if (CountryList.contains(selection))
+        if (selection === "" || CountryList.contains(selection))
             return countries
         return [{ code: selection, name: selection.toUpperCase(), withoutFlag: true }].concat(countries)
     }
@@ -61,8 +61,20 @@ T.ComboBox {
 
     contentItem: Item {
         CountryLabel {
+            visible: control.currentIndex >= 0
             anchors.verticalCenter: parent.verticalCenter
             country: control.currentIndex >= 0 ? control.entries[control.currentIndex] : null
+        }
+        Text {
+            objectName: "placeholder"
+            visible: control.currentIndex < 0
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.Accessible.name
+            font: control.font
+            color: ColorTokens.tertiaryLabel
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
         }
     }
 

@@ -306,9 +306,14 @@ Item {
             compare(chosen, ["de"])
             verify(upper.entries[0].withoutFlag === undefined, "the extra entry goes")
 
+            // No country yet (a guest's): no blank entry, and the control reads its title as a placeholder.
             const empty = createTemporaryObject(pickerComponent, root, { selection: "" })
-            compare(empty.currentIndex, 0)
-            compare(empty.entries[0].name, "")
+            compare(empty.currentIndex, -1)
+            compare(empty.entries.length, CountryList.countries.length)
+            const placeholder = findChild(empty, "placeholder")
+            verify(placeholder.visible)
+            compare(placeholder.text, "Country")
+            verify(!findChild(listed, "placeholder").visible)
         }
     }
 }
