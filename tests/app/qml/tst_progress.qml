@@ -267,7 +267,7 @@ Item {
             const chart = findChild(card, "wordsChart")
             compare(chart.bars.length, 5)
             compare(chart.bars[0].valueText, "12 WPM slower")
-            compare(chart.Accessible.description.split(", ")[0], "word0: 12 WPM")
+            compare(chart.Accessible.description.split(", ")[0], "word0: 12 WPM slower")
             compare(card.note, "\"word0\" is dropping your speed the most at 12 WPM.")
             let practised = ""
             card.practice.connect(word => practised = word)
