@@ -29,20 +29,36 @@ MenuBar {
         id: shellMenu
 
         // Qt's menu is as wide as its background, whatever its items need: it takes its widest item's
-        // width, so that a long translation stays clear of its shortcut.
+        // width, so that a long translation stays clear of its shortcut. Measured again whenever an item's
+        // width changes, so that it narrows with its texts too.
         property real widestItem: 0
+
+        function measureItems() {
+            let widest = 0
+            for (let at = 0; at < count; ++at) {
+                const entry = itemAt(at)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            widestItem = widest
+        }
+
+        onCountChanged: Qt.callLater(measureItems)
 
         width: Math.max(implicitWidth, widestItem + leftPadding + rightPadding)
         // Qt hangs a menu from its title's left edge on either side; a mirrored one hangs from the right.
-        onAboutToShow: if (root.mirrored && parent) x = parent.width - width
+        onAboutToShow: {
+            measureItems()
+            if (root.mirrored && parent)
+                x = parent.width - width
+        }
 
         delegate: Component {
             MenuItem {
                 id: item
 
                 implicitWidth: Math.max(240, line.implicitWidth + leftPadding + rightPadding)
-                onImplicitWidthChanged: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
-                Component.onCompleted: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
+                onImplicitWidthChanged: Qt.callLater(shellMenu.measureItems)
                 contentItem: RowLayout {
                     id: line
                     spacing: 24
