@@ -223,6 +223,19 @@ Item {
             verify(shown(registration, "countryPicker"))
         }
 
+        function test_aStepChangeKeepsTheFocusUnlessItsControlWentWithTheOldStep() {
+            const signIn = sheet("guest", "signIn")
+            field(signIn, "passwordField").forceActiveFocus()
+            signIn.flow.goTo("register")
+            wait(0)
+            verify(field(signIn, "passwordField").activeFocus, "a field of both steps keeps it")
+            signIn.flow.goTo("signIn")
+            const create = field(signIn, "createNewAccountButton")
+            create.forceActiveFocus()
+            create.clicked()
+            tryVerify(() => field(signIn, "displayNameField").activeFocus)
+        }
+
         function test_aMismatchedConfirmationIsFocused() {
             const reset = sheet("guest", "signIn")
             reset.flow.goTo("resetPassword")
