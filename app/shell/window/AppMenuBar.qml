@@ -24,6 +24,50 @@ MenuBar {
         navigation.setScreen("practice")
     }
 
+    // Qt's menu bar keeps the keyboard once a menu closes with Escape, so that typing reached nothing: the
+    // item that had it before the menu opened gets it back, unless a command gave it to something else.
+    property Item focusBefore: null
+
+    function holds(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === root)
+                return true
+        }
+        return false
+    }
+
+    function rememberFocus() {
+        const focused = Window.activeFocusItem
+        // Moving from one menu to the next keeps what the first one found.
+        if (!focusBefore && focused && !holds(focused))
+            focusBefore = focused
+    }
+
+    function giveFocusBack() {
+        for (let at = 0; at < count; ++at) {
+            if (menuAt(at).visible)
+                return
+        }
+        const focused = Window.activeFocusItem
+        const item = focusBefore
+        focusBefore = null
+        if ((!focused || holds(focused)) && item && item.visible && item.enabled)
+            item.forceActiveFocus(Qt.MenuBarFocusReason)
+    }
+
+    // Qt leaves the title of a menu closed with Escape highlighted for good: a title shows as chosen while
+    // its menu is open, while it is hovered or while the bar has the keyboard.
+    delegate: MenuBarItem {
+        id: title
+        background: Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            color: title.down || (title.highlighted && ((title.menu && title.menu.visible) || title.hovered
+                                                        || root.activeFocus))
+                   ? title.palette.mid : "transparent"
+        }
+    }
+
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
     component ShellMenu: Menu {
         id: shellMenu
@@ -51,7 +95,9 @@ MenuBar {
             measureItems()
             if (root.mirrored && parent)
                 x = parent.width - width
+            root.rememberFocus()
         }
+        onClosed: Qt.callLater(root.giveFocusBack)
 
         delegate: Component {
             MenuItem {
