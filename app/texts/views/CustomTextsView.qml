@@ -107,7 +107,9 @@ PageEntranceModifier {
         // Cancel, Escape and a save end the edit; the editor answers Escape itself.
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.max(12, Math.round((parent.height - height) / 3)) : 0
+        // Below the window's menu bar, as the window's own sheets stand.
+        readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+        y: parent ? Math.round(Math.max(menuBarHeight, menuBarHeight + (parent.height - menuBarHeight - height) / 3)) : 0
 
         onDraftIDChanged: {
             editor.active = false
