@@ -65,6 +65,16 @@ Item {
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
     Component { id: historyCard; RaceHistoryCard { width: 900 } }
     Component { id: racesList; RacesList { width: 900 } }
+    Component { id: saveDialog; RaceHistorySaveDialog {} }
+    Component {
+        id: saverStub
+        QtObject {
+            property int cancels: 0
+            signal fileDialogRequested(string fileName, url folder)
+            function cancelChoice() { ++cancels }
+            function chooseFile(file) {}
+        }
+    }
     Component { id: dayRing; DayRing { width: 60 } }
     Component { id: speedCards; SpeedProgressCards { width: 1000 } }
 
@@ -358,6 +368,21 @@ Item {
             // New runs are told from a moment after them.
             list.races = [Object.assign(race(2), { practicedAt: Date.now() })].concat(races)
             compare(rows.children[0].children[0].practicedAtText, "now")
+        }
+
+        function test_theMenusStandStillWhileTheExportAsksWhereToSave() {
+            const saver = createTemporaryObject(saverStub, root)
+            const dialog = createTemporaryObject(saveDialog, root, { saver: saver })
+            saver.fileDialogRequested("races.csv", "file:///tmp")
+            verify(ModalSheets.isOpen)
+            dialog.reject()
+            verify(!ModalSheets.isOpen)
+            // A page that goes away while the dialog asks lets go of the menus too.
+            saver.fileDialogRequested("races.csv", "file:///tmp")
+            verify(ModalSheets.isOpen)
+            dialog.destroy()
+            tryVerify(() => !ModalSheets.isOpen)
+            compare(saver.cancels, 2)
         }
 
         function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
