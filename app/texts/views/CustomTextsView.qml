@@ -102,8 +102,9 @@ PageEntranceModifier {
         modal: true
         focus: true
         padding: 0
-        // The sheet is at least 540 points high.
-        height: Math.max(540, implicitHeight)
+        // The sheet is at least 540 points high, and no higher than the window below its menu bar: in a small
+        // window with every problem shown, its content scrolls.
+        height: parent ? Math.min(parent.height - menuBarHeight, Math.max(540, implicitHeight)) : implicitHeight
         // Cancel, Escape and a save end the edit; the editor answers Escape itself.
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
@@ -126,13 +127,27 @@ PageEntranceModifier {
 
         background: SheetBackground {}
 
-        contentItem: Loader {
-            id: editor
-            active: false
-            focus: true
-            sourceComponent: CustomTextEditor {
-                objectName: "customTextEditor"
-                model: root.model
+        contentItem: Flickable {
+            id: editorScroll
+            implicitWidth: editor.implicitWidth
+            implicitHeight: editor.implicitHeight
+            contentWidth: width
+            contentHeight: editor.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: editorScroll.contentHeight > editorScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            Loader {
+                id: editor
+                width: editorScroll.width
+                active: false
+                focus: true
+                sourceComponent: CustomTextEditor {
+                    objectName: "customTextEditor"
+                    model: root.model
+                }
             }
         }
     }

@@ -11,6 +11,8 @@ QtObject {
     // False where the popup puts the focus somewhere of its own when it closes.
     property bool givesFocusBack: true
     property bool holds: false
+    // The item of the popup that had the keyboard last, which gets it back.
+    property Item lastFocused: null
     readonly property Item overlay: popup.Overlay.overlay
 
     function contains(ancestor, item) {
@@ -32,6 +34,7 @@ QtObject {
         if (!holds)
             return
         holds = false
+        lastFocused = null
         ModalSheets.release(givesFocusBack)
     }
 
@@ -39,8 +42,16 @@ QtObject {
     // root holds the focus for a moment while a popup closes.
     function takeBack() {
         const focused = overlay.Window.activeFocusItem
-        if (focused && !contains(overlay, focused) && !contains(focused, overlay) && popup.contentItem)
-            popup.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+        if (!focused || contains(focused, overlay))
+            return
+        if (contains(overlay, focused)) {
+            if (popup.contentItem && contains(popup.contentItem, focused))
+                lastFocused = focused
+            return
+        }
+        const target = lastFocused && lastFocused.visible ? lastFocused : popup.contentItem
+        if (target)
+            target.forceActiveFocus(Qt.PopupFocusReason)
     }
     Component.onDestruction: release()
 
