@@ -138,6 +138,16 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
 }
 
+// The app's window, shown and holding the keyboard; null when it cannot be.
+QQuickWindow* activeMainWindow(KeystrelApp& app) {
+    if (!app.showMainWindow()) {
+        return nullptr;
+    }
+    QQuickWindow* window = app.mainWindow();
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 // Whether the keyboard is inside the window's sheet of that name.
 bool sheetHoldsTheKeyboard(QQuickWindow* window, const char* name) {
     auto* content =
@@ -149,10 +159,8 @@ bool sheetHoldsTheKeyboard(QQuickWindow* window, const char* name) {
 TEST(KeystrelApp, ASheetHoldsTheKeyboardAndGivesItBackWhereItWas) {
     ScratchHome home;
     KeystrelApp app(application(), true, nullptr);
-    ASSERT_TRUE(app.showMainWindow());
-    QQuickWindow* window = app.mainWindow();
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickWindow* window = activeMainWindow(app);
+    ASSERT_NE(window, nullptr);
     AppNavigation& navigation = app.navigation();
     navigation.setScreen(QStringLiteral("practice"));
     const auto typingFieldHasTheKeyboard = [&] {
@@ -234,10 +242,8 @@ QStringList settingsSections(QObject* window) {
 TEST(KeystrelApp, TheToolbarAndCtrlCommaOpenTheSettingsWithTheirSectionsForEveryAccount) {
     ScratchHome home;
     KeystrelApp app(application(), true, nullptr);
-    ASSERT_TRUE(app.showMainWindow());
-    QQuickWindow* window = app.mainWindow();
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickWindow* window = activeMainWindow(app);
+    ASSERT_NE(window, nullptr);
     const QStringList sections{"accountSection",       "privacySection", "appearanceSection",
                                "notificationsSection", "helpSection",    "aboutSection"};
 
