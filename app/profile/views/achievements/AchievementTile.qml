@@ -86,13 +86,15 @@ CardSurface {
             Layout.fillWidth: true
 
             RoleText {
+                objectName: "summary"
                 role: "caption"
                 text: tile.progress.summary || ""
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.preferredHeight: fontMetrics.height * 2
+                // Room for both lines with the leading between them: without it the second line was elided.
+                Layout.preferredHeight: Math.ceil(fontMetrics.lineSpacing * 2)
                 FontMetrics {
                     id: fontMetrics
                     font: TextStyles.font("caption")
