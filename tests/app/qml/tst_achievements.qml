@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Profile
+import Keystrel.ResultFixtures
 
 // An achievement's tile as the page's grid shows it.
 Item {
@@ -23,6 +24,16 @@ Item {
             const summary = findChild(tile, "summary")
             compare(summary.lineCount, 2)
             verify(!summary.truncated)
+        }
+
+        function test_saysItsPercentInTheInterfaceLanguagesDigits() {
+            ResultFixtures.setLocale("ar_EG")
+            try {
+                const tile = createTemporaryObject(tileComponent, root, { progress: { id: "x", percent: 40 } })
+                compare(tile.Accessible.description, "\u0664\u0660 percent")
+            } finally {
+                ResultFixtures.setLocale("en_US")
+            }
         }
     }
 }

@@ -23,7 +23,7 @@ CardSurface {
     Accessible.role: Accessible.Grouping
     Accessible.name: progress.name || ""
     Accessible.description: isOwned ? (isWorn ? qsTr("Earned, worn") : qsTr("Earned"))
-                                    : qsTr("%1 percent").arg(progress.percent || 0)
+                                    : qsTr("%1 percent").arg(Number(progress.percent || 0).toLocaleString(Qt.locale(), "f", 0))
 
     contentItem: ColumnLayout {
         spacing: 12
