@@ -129,6 +129,9 @@ PageEntranceModifier {
 
         contentItem: Flickable {
             id: editorScroll
+            // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             implicitWidth: editor.implicitWidth
             implicitHeight: editor.implicitHeight
             contentWidth: width
@@ -174,6 +177,8 @@ PageEntranceModifier {
 
         contentItem: DialogScaffold {
             objectName: "deletionScaffold"
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             visible: deletionDialog.visible
             title: root.pendingDeletion ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""
             message: qsTr("Your runs of it stay in your stats.")
