@@ -261,6 +261,8 @@ Item {
                     Layout.fillWidth: true
                     CountryPicker {
                         objectName: "countryPicker"
+                        // At the leading edge, as the fields above it are.
+                        anchors.left: parent.left
                         selection: root.flow.country
                         onPicked: code => root.flow.country = code
                     }

@@ -62,6 +62,7 @@ T.ComboBox {
     contentItem: Item {
         CountryLabel {
             visible: control.currentIndex >= 0
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             country: control.currentIndex >= 0 ? control.entries[control.currentIndex] : null
         }
@@ -79,7 +80,8 @@ T.ComboBox {
     }
 
     indicator: Text {
-        x: control.width - width - 9
+        // At the trailing edge, where the padding leaves room for it.
+        x: control.mirrored ? 9 : control.width - width - 9
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2304"
         font: TextStyles.font("caption")
@@ -119,6 +121,8 @@ T.ComboBox {
     }
 
     popup: T.Popup {
+        // A wider list hangs from the control's leading edge.
+        x: control.mirrored ? control.width - width : 0
         y: control.height + 2
         width: Math.max(control.width, 280)
         implicitHeight: Math.min(list.contentHeight + 8, 360)
@@ -127,6 +131,9 @@ T.ComboBox {
         contentItem: ListView {
             id: list
             objectName: "countryList"
+            // The popup stands outside the window's mirrored content: its entries mirror as the control does.
+            LayoutMirroring.enabled: control.mirrored
+            LayoutMirroring.childrenInherit: true
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null
