@@ -4,6 +4,7 @@
 #include "signpost/KeystrokeSignpost.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -243,4 +244,45 @@ TEST_F(Field, KeyPressesWithCtrlMarkNoKeystroke) {
     EXPECT_TRUE(KeystrokeSignpost::isOpen());
     KeystrokeSignpost::end();
     QLoggingCategory::setFilterRules({});
+}
+
+// The field draws a picture of its text and caret only: it must hold all of the text at the side the text
+// starts from, and, scrolled, reach across the whole line.
+TEST_F(Field, DrawsAllOfItsTextAndCaretInEitherDirection) {
+    window->setColor(Qt::white);
+    auto inkOf = [&] {
+        const auto image = window->grabWindow();
+        QRect ink;
+        for (int y = 0; y < 52; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return ink;
+    };
+    const struct {
+        const char* name;
+        bool isRightToLeft;
+        QString text;
+    } cases[] = {
+        {"left to right", false, QStringLiteral("quick brown")},
+        {"right to left", true, QStringLiteral("مرحبا بكم")},
+        {"scrolled", false, QString(80, u'm')},
+    };
+    for (const auto& c : cases) {
+        field->setRightToLeft(c.isRightToLeft);
+        field->setValue(c.text);
+        const auto ink = inkOf();
+        const auto width = QFontMetricsF(field->font()).horizontalAdvance(c.text);
+        ASSERT_FALSE(ink.isEmpty()) << c.name;
+        const auto line = field->textRect(QRectF(0, 0, 600, 52));
+        EXPECT_GE(ink.width(), std::min(width, line.width()) - 2) << c.name;
+        if (c.isRightToLeft) {
+            EXPECT_GE(ink.right(), line.right() - 3) << c.name;
+        } else {
+            EXPECT_LE(ink.left(), line.left() + 3) << c.name;
+        }
+    }
 }
