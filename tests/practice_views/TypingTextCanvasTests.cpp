@@ -92,6 +92,28 @@ TEST_F(Canvas, LinesRepaintedInPartsLookPaintedWhole) {
     }
 }
 
+// What the window shows after keystrokes, each drawn as it came (the typing line in tiles, the line left
+// behind whole again), is what it shows of the same progress drawn at once.
+TEST_F(Canvas, KeystrokesShowAsTheSameProgressDrawnAtOnce) {
+    Appearance::instance()->setReduceMotion(true);
+    window->setColor(Qt::white);
+    window->show();
+    const std::vector<std::pair<int, int>> steps{{1, 1},   {2, 2},   {3, 3},   {10, 10}, {11, 11},
+                                                 {30, 30}, {30, 33}, {30, 31}, {31, 31}, {58, 58},
+                                                 {59, 59}, {60, 60}, {61, 63}, {62, 62}};
+    auto* stepwise = canvasWith(longText, 600, 200);
+    for (auto [correct, wrong] : steps) {
+        type(stepwise, correct, wrong);
+        (void)window->grabWindow();
+    }
+    auto* whole = canvasWith(longText, 600, 200);
+    whole->setY(300);
+    type(whole, steps.back().first, steps.back().second);
+    const auto shown = window->grabWindow();
+    ASSERT_GT(stepwise->textLayout().lineAt(steps.back().second), 0);
+    EXPECT_EQ(shown.copy(0, 0, 600, 200), shown.copy(0, 300, 600, 200));
+}
+
 TEST_F(Canvas, ProgressIsClampedToTheText) {
     auto* canvas = canvasWith("short text");
     type(canvas, 50, 40);
