@@ -176,8 +176,9 @@ BENCHMARK(practiceKeystroke)
     ->ArgNames({"length", "hands"})
     ->Unit(benchmark::kMicrosecond);
 
+// Named apart from the one above, so that its filters (`length:2000`) do not pick this slow one too.
 BENCHMARK(practiceKeystrokeAtPace)
     ->ArgsProduct({{2000}, {0, 1}, {50}})
-    ->ArgNames({"length", "hands", "gap"})
+    ->ArgNames({"characters", "hands", "gap"})
     ->Iterations(100)
     ->Unit(benchmark::kMicrosecond);
