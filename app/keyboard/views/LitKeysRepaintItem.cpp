@@ -24,10 +24,11 @@ void LitKeysRepaintItem::setModel(KeyboardGuideModel* model) {
         });
     }
     emit modelChanged();
+    update();
 }
 
 QSGNode* LitKeysRepaintItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (width() <= 1 || height() <= 0) {
+    if (!model_ || width() <= 1 || height() <= 0) {
         delete node;
         return nullptr;
     }
