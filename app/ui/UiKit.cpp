@@ -90,6 +90,27 @@ QStringList UiKit::keyCapLabels(const QString& text) {
     return names;
 }
 
+QString UiKit::shortcutText(const QString& keys) {
+    QStringList names = keyCapLabels(keys);
+    if (names.size() < 2) {
+        return keys;
+    }
+    // The desktop's own names: Qt's catalogue calls them "Control" and "Mayúsculas" in Spanish.
+    for (qsizetype at = 0; at + 1 < names.size(); ++at) {
+        QString& name = names[at];
+        if (name == QLatin1String("Ctrl")) {
+            name = tr("Ctrl", "the Control key, as keyboards and menus name it");
+        } else if (name == QLatin1String("Shift")) {
+            name = tr("Shift", "the Shift key, as keyboards and menus name it");
+        } else if (name == QLatin1String("Alt")) {
+            name = tr("Alt", "the Alt key, as keyboards and menus name it");
+        } else if (name == QLatin1String("Super")) {
+            name = tr("Super", "the Super (logo) key, as keyboards and menus name it");
+        }
+    }
+    return names.join(QLatin1Char('+'));
+}
+
 QString UiKit::initials(const QString& name) {
     QString result;
     int words = 0;

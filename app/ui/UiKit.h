@@ -34,6 +34,9 @@ public:
     // The caps of a key text: one per key name of a combination joined by "+" ("Ctrl+Shift+M" gives Ctrl,
     // Shift and M; "Ctrl++" ends in the plus key), else one per character ("⌘K").
     Q_INVOKABLE [[nodiscard]] static QStringList keyCapLabels(const QString& text);
+    // A key combination ("Ctrl+Shift+M", as Qt reads it) with its modifiers named as the interface
+    // language's keyboards and desktop name them ("Strg+Umschalt+M" in German); the key stays as it is.
+    Q_INVOKABLE [[nodiscard]] static QString shortcutText(const QString& keys);
     // The first characters of the first two words, upper-cased; "?" when there is none.
     Q_INVOKABLE [[nodiscard]] static QString initials(const QString& name);
 

@@ -139,22 +139,6 @@ TEST_F(ProgressModelLoading, choosingAFilterShowsTheFirstTenAgain) {
     EXPECT_EQ(progress().historyFilter(), RaceHistoryFilter::ranked);
 }
 
-TEST_F(ProgressModelLoading, theHistorysRelativeTimesFollowTheClock) {
-    const TypingRace race = storeRun(now - std::chrono::minutes{2});
-    progress().load();
-    settle();
-    const QString id = QString::fromStdString(race.id.text());
-    EXPECT_EQ(progress().historyTimes().value(id), QStringLiteral("2 minutes ago"));
-
-    QSignalSpy changed(&progress(), &ProgressModel::historyTimesChanged);
-    progress().refreshHistoryTimes();
-    EXPECT_EQ(changed.count(), 0);
-    now += std::chrono::minutes{3};
-    progress().refreshHistoryTimes();
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(progress().historyTimes().value(id), QStringLiteral("5 minutes ago"));
-}
-
 TEST_F(ProgressModelLoading, aWordToPractiseStartsItsDrillAndShowsThePracticeScreen) {
     bool shown = false;
     progress().setShowPractice([&] { shown = true; });

@@ -3,6 +3,7 @@
 #include "app/account/session/AccountModel.h"
 #include "app/home/screen/HomeModel.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/profile/session/CustomizationModel.h"
 #include "app/shell/model/ToastQueue.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/shell/settings/AppSettings.h"
@@ -137,6 +138,91 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
 }
 
+// The app's window, shown and holding the keyboard; null when it cannot be.
+QQuickWindow* activeMainWindow(KeystrelApp& app) {
+    if (!app.showMainWindow()) {
+        return nullptr;
+    }
+    QQuickWindow* window = app.mainWindow();
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// Whether the keyboard is inside the window's sheet of that name.
+bool sheetHoldsTheKeyboard(QQuickWindow* window, const char* name) {
+    auto* content =
+        window->findChild<QObject*>(QString::fromLatin1(name))->property("contentItem").value<QQuickItem*>();
+    QQuickItem* focused = window->activeFocusItem();
+    return content != nullptr && focused != nullptr && (content == focused || content->isAncestorOf(focused));
+}
+
+TEST(KeystrelApp, ASheetHoldsTheKeyboardAndGivesItBackWhereItWas) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    QQuickWindow* window = activeMainWindow(app);
+    ASSERT_NE(window, nullptr);
+    AppNavigation& navigation = app.navigation();
+    navigation.setScreen(QStringLiteral("practice"));
+    const auto typingFieldHasTheKeyboard = [&] {
+        return window->activeFocusItem() != nullptr &&
+               window->activeFocusItem()->objectName() == QStringLiteral("typingField");
+    };
+    ASSERT_TRUE(testing::runEventsUntil(typingFieldHasTheKeyboard));
+    QQuickItem* field = window->activeFocusItem();
+
+    const std::pair<const char*, std::function<void(bool)>> sheets[] = {
+        {"tourSheet", [&](bool shown) { navigation.setShowsWelcomeTour(shown); }},
+        {"settingsSheet", [&](bool shown) { navigation.setShowsSettings(shown); }},
+        {"authSheet",
+         [&](bool shown) {
+             shown ? QMetaObject::invokeMethod(window, "openAuthFlow",
+                                               Q_ARG(QVariant, QStringLiteral("signIn")))
+                   : QMetaObject::invokeMethod(window, "closeAuthFlow");
+         }},
+        {"customizationSheet",
+         [&](bool shown) { app.customization().setSheet(shown ? QStringLiteral("avatars") : QString()); }},
+        {"profilePictureSheet", [&](bool shown) { window->setProperty("showsProfilePicture", shown); }},
+    };
+    for (const auto& [name, show] : sheets) {
+        show(true);
+        ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, name); })) << name;
+        EXPECT_TRUE(sheetHoldsTheKeyboard(window, name)) << name;
+
+        // Neither the menus' shortcuts nor typing reach the page beneath.
+        const int focusRequest = app.practice().focusRequest();
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_R, Qt::Key_1, Qt::Key_4, Qt::Key_Comma}) {
+            QTest::keyClick(window, key, Qt::ControlModifier);
+        }
+        QTest::sendKeyEvent(QTest::KeyAction::Click, window, Qt::Key_D, QStringLiteral("D"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, window, Qt::Key_A, QStringLiteral("a"), Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(navigation.screen(), "practice") << name;
+        EXPECT_EQ(app.practice().focusRequest(), focusRequest) << name;
+        EXPECT_EQ(app.practice().typedCharacters(), 0) << name;
+        EXPECT_TRUE(sheetShown(window, name)) << name;
+
+        // A field beneath that takes the focus hands it back.
+        field->forceActiveFocus();
+        EXPECT_TRUE(sheetHoldsTheKeyboard(window, name)) << name;
+
+        show(false);
+        ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, name); })) << name;
+        EXPECT_TRUE(testing::runEventsUntil(typingFieldHasTheKeyboard)) << name;
+    }
+
+    // On a first launch the tour opens over the home page: Ctrl+P does not show the practice page under it.
+    navigation.setScreen(QStringLiteral("home"));
+    navigation.setShowsWelcomeTour(true);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "tourSheet"); }));
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(navigation.screen(), "home");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "tourSheet"); }));
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(testing::runEventsUntil([&] { return navigation.screen() == "practice"; }));
+}
+
 // The names of the settings sheet's shown sections, top to bottom.
 QStringList settingsSections(QObject* window) {
     QObject* sheet = window->findChild<QObject*>(QStringLiteral("settingsSheet"));
@@ -156,10 +242,8 @@ QStringList settingsSections(QObject* window) {
 TEST(KeystrelApp, TheToolbarAndCtrlCommaOpenTheSettingsWithTheirSectionsForEveryAccount) {
     ScratchHome home;
     KeystrelApp app(application(), true, nullptr);
-    ASSERT_TRUE(app.showMainWindow());
-    QQuickWindow* window = app.mainWindow();
-    window->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickWindow* window = activeMainWindow(app);
+    ASSERT_NE(window, nullptr);
     const QStringList sections{"accountSection",       "privacySection", "appearanceSection",
                                "notificationsSection", "helpSection",    "aboutSection"};
 

@@ -249,13 +249,19 @@ TEST_F(LaunchTest, MenuShortcutsReachTheWindowFromThePracticeScreen) {
     const std::vector<std::pair<QString, std::string>> shortcuts{
         {QStringLiteral("ctrl+l"), "LeaderboardPage"},       {QStringLiteral("ctrl+p"), "MainPage"},
         {QStringLiteral("ctrl+s"), "AlbumsStorePageViewed"}, {QStringLiteral("ctrl+2"), "MainPage"},
-        {QStringLiteral("ctrl+5"), "MyAchievementsPage"},    {QStringLiteral("ctrl+t"), "CustomTextsPage"},
-        {QStringLiteral("ctrl+comma"), "SettingsPage"},
+        {QStringLiteral("ctrl+5"), "MyAchievementsPage"},    {QStringLiteral("ctrl+comma"), "SettingsPage"},
     };
     for (const auto& [keys, page] : shortcuts) {
         display.press(keys);
         EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == page; })) << keys.toStdString();
     }
+    // Beneath the open settings the menus stand still; once they are closed, they act again.
+    display.press(QStringLiteral("ctrl+l"));
+    EXPECT_FALSE(
+        testing::runEventsUntil([&] { return lastPage() == "LeaderboardPage"; }, std::chrono::seconds(1)));
+    display.press(QStringLiteral("Escape"));
+    display.press(QStringLiteral("ctrl+t"));
+    EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == "CustomTextsPage"; }));
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(10'000));
 }

@@ -71,7 +71,7 @@ TEST_F(EditorSheet, theCountsRowCountsUnitsAgainstTheLimitAndWordsAcrossLineBrea
     EXPECT_EQ(state.contentIssueMessage(), QStringLiteral("Text must be at most 5000 characters."));
 }
 
-TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageAndListsTwelveCharactersAtMost) {
+TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageInTheInterfaceLanguageAndListsTwelveCharactersAtMost) {
     auto& state = open();
     state.setContent(QStringLiteral("Ein Wort mit ß darin steht hier"));
     EXPECT_EQ(state.leftOutCount(), 1);
@@ -83,7 +83,7 @@ TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageAndListsTwelveCharactersAtM
     EXPECT_EQ(state.leftOutList(), QStringLiteral("α β γ δ ε ζ η θ ι κ λ μ …"));
 
     state.setLanguageCode(QStringLiteral("ar"));
-    EXPECT_EQ(state.leftOutLanguage(), QStringLiteral("العربية"));
+    EXPECT_EQ(state.leftOutLanguage(), QStringLiteral("Arabic"));
     state.setContent(QStringLiteral("مرحبا بكم في البيت الكبير"));
     EXPECT_EQ(state.leftOutCount(), 0);
 }

@@ -23,7 +23,7 @@ TEST(CustomTextMessages, holdEveryIssuesMessageAndReadInTheInterfaceLanguage) {
     QCoreApplication::installTranslator(&german);
     EXPECT_EQ(message(CustomTextIssue::titleRequired, customTextMessages()), "Ein Titel ist erforderlich.");
     EXPECT_EQ(message(CustomTextIssue::contentTooLong, customTextMessages()),
-              "Der Text darf höchstens 5000 Zeichen lang sein.");
+              "Der Text darf höchstens 5.000 Zeichen lang sein.");
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(message(CustomTextIssue::titleRequired, customTextMessages()), "Title is required.");
 }

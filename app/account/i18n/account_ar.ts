@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Password must be at least 4 characters.</source>
-        <translation>يجب أن تتكوّن كلمة المرور من 4 أحرف على الأقل.</translation>
+        <translation>يجب أن تتكوّن كلمة المرور من ٤ أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Display name is required.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Display name must be at least 3 characters.</source>
-        <translation>يجب أن يتكوّن الاسم المعروض من 3 أحرف على الأقل.</translation>
+        <translation>يجب أن يتكوّن الاسم المعروض من ٣ أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Display name must be at most 50 characters.</source>
-        <translation>يجب ألا يتجاوز الاسم المعروض 50 حرفًا.</translation>
+        <translation>يجب ألا يتجاوز الاسم المعروض ٥٠ حرفًا.</translation>
     </message>
     <message>
         <source>Reset password code is required.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Reset password code must be 6 characters.</source>
-        <translation>يجب أن يتكوّن رمز إعادة التعيين من 6 أحرف.</translation>
+        <translation>يجب أن يتكوّن رمز إعادة التعيين من ٦ أحرف.</translation>
     </message>
     <message>
         <source>Passwords must match.</source>

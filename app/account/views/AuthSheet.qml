@@ -57,6 +57,13 @@ Item {
     }
 
     Component.onCompleted: if (showsForm) focusFirstField()
+    // A step change leaves the focus where it is, unless the control that had it went with the old step
+    // (the button that changed it): then the keyboard would reach nothing.
+    onStepChanged: Qt.callLater(() => {
+        const focused = root.Window.activeFocusItem
+        if (root.showsForm && (!focused || !focused.visible || !focused.activeFocusOnTab))
+            root.focusFirstField()
+    })
 
     Connections {
         target: root.flow
@@ -254,6 +261,8 @@ Item {
                     Layout.fillWidth: true
                     CountryPicker {
                         objectName: "countryPicker"
+                        // At the leading edge, as the fields above it are.
+                        anchors.left: parent.left
                         selection: root.flow.country
                         onPicked: code => root.flow.country = code
                     }

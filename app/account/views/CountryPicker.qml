@@ -5,7 +5,7 @@ import Keystrel.Account
 
 // The one control for choosing a country: every country with its flag and name, in the interface
 // language's order. A selection that names no country of the list stays visible as a first entry of its
-// own, in upper case. Choosing writes the country's lower-case code into `selection` and tells `picked`.
+// own, in upper case; no selection (a guest's) reads "Country" in the placeholder colour. Choosing writes the country's lower-case code into `selection` and tells `picked`.
 T.ComboBox {
     id: control
 
@@ -14,7 +14,7 @@ T.ComboBox {
 
     readonly property var entries: {
         const countries = CountryList.countries
-        if (CountryList.contains(selection))
+        if (selection === "" || CountryList.contains(selection))
             return countries
         return [{ code: selection, name: selection.toUpperCase(), withoutFlag: true }].concat(countries)
     }
@@ -61,13 +61,27 @@ T.ComboBox {
 
     contentItem: Item {
         CountryLabel {
+            visible: control.currentIndex >= 0
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             country: control.currentIndex >= 0 ? control.entries[control.currentIndex] : null
+        }
+        Text {
+            objectName: "placeholder"
+            visible: control.currentIndex < 0
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.Accessible.name
+            font: control.font
+            color: ColorTokens.tertiaryLabel
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
         }
     }
 
     indicator: Text {
-        x: control.width - width - 9
+        // At the trailing edge, where the padding leaves room for it.
+        x: control.mirrored ? 9 : control.width - width - 9
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2304"
         font: TextStyles.font("caption")
@@ -107,6 +121,8 @@ T.ComboBox {
     }
 
     popup: T.Popup {
+        // A wider list hangs from the control's leading edge.
+        x: control.mirrored ? control.width - width : 0
         y: control.height + 2
         width: Math.max(control.width, 280)
         implicitHeight: Math.min(list.contentHeight + 8, 360)
@@ -115,6 +131,9 @@ T.ComboBox {
         contentItem: ListView {
             id: list
             objectName: "countryList"
+            // The popup stands outside the window's mirrored content: its entries mirror as the control does.
+            LayoutMirroring.enabled: control.mirrored
+            LayoutMirroring.childrenInherit: true
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null

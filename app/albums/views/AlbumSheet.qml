@@ -17,6 +17,7 @@ Popup {
     anchors.centerIn: parent
     padding: 0
     closePolicy: Popup.CloseOnEscape
+    SheetKeyboard { popup: root }
 
     contentItem: Loader {
         id: loader

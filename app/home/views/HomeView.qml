@@ -204,7 +204,7 @@ Item {
                         rankedChamber: root.model ? root.model.rankedChamber(
                                            root.model.practice !== null && root.model.practice.canRace,
                                            root.model.isOnlineAvailable, root.needsSignIn) : ({})
-                        shortcut: ShortcutCatalogue.sequence("startPractice")
+                        shortcut: ShortcutCatalogue.displayText("startPractice")
                         onStartPractice: root.model.startPractice()
                         onStartRanked: root.model.startRanked()
                     }

@@ -337,19 +337,9 @@ void ProgressModel::setKeystrokes(const KeystrokeData& keystrokes) {
 void ProgressModel::setHistory(std::vector<RaceHistoryEntry> history) {
     if (history_ != history) {
         history_ = std::move(history);
-        refreshHistoryTimes();
         emit filteredHistoryChanged();
     }
     setHistoryShown(historyPage);
-}
-
-void ProgressModel::refreshHistoryTimes() {
-    std::vector<RaceFigures> races;
-    races.reserve(history_.size());
-    for (const auto& entry : history_) {
-        races.push_back(raceFigures(entry));
-    }
-    assign(this, historyTimes_, raceTimesValue(races, now_(), texts_), &ProgressModel::historyTimesChanged);
 }
 
 void ProgressModel::setFailedToLoad(bool failed) {

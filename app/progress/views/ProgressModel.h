@@ -66,9 +66,6 @@ class ProgressModel final : public QObject {
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
     // The rows of the history under the filter, newest first.
     Q_PROPERTY(QVariantList filteredHistory READ filteredHistoryData NOTIFY filteredHistoryChanged)
-    // How long ago each run of the history was practised ("2 minutes ago"), by race id, as of the last
-    // `refreshHistoryTimes`; the rows show these, so an open list keeps them current.
-    Q_PROPERTY(QVariantMap historyTimes READ historyTimes NOTIFY historyTimesChanged)
     // "all", "ranked" or "practice"; every assignment shows 10 rows again.
     Q_PROPERTY(
         QString historyFilter READ historyFilterName WRITE setHistoryFilterName NOTIFY historyFilterChanged)
@@ -118,7 +115,6 @@ public:
     [[nodiscard]] QVariantMap handsData() const;
     [[nodiscard]] QVariantList rowsData() const;
     [[nodiscard]] QVariantList filteredHistoryData() const;
-    [[nodiscard]] const QVariantMap& historyTimes() const noexcept { return historyTimes_; }
     [[nodiscard]] QString historyFilterName() const;
     void setHistoryFilterName(const QString& name);
     [[nodiscard]] static QVariantList historyFilters();
@@ -133,8 +129,6 @@ public:
     Q_INVOKABLE void moveWeek(int by);
     Q_INVOKABLE void moveDay(int by);
     Q_INVOKABLE void showMoreHistory();
-    // Writes the history's relative times again against the clock; tells observers only of a change.
-    Q_INVOKABLE void refreshHistoryTimes();
     // Saves up to 5,000 runs of the filter as a comma-separated file where the user chooses.
     Q_INVOKABLE void exportHistory();
     // A short drill of the word, then the practice screen.
@@ -155,7 +149,6 @@ signals:
     void rowsChanged();
     void failedToLoadChanged();
     void filteredHistoryChanged();
-    void historyTimesChanged();
     void historyFilterChanged();
     void historyShownChanged();
     void isExportingHistoryChanged();
@@ -211,7 +204,6 @@ private:
     KeystrokeData keystrokes_;
     bool failedToLoad_ = false;
     std::vector<RaceHistoryEntry> history_;
-    QVariantMap historyTimes_;
     RaceHistoryFilter historyFilter_ = RaceHistoryFilter::all;
     int historyShown_ = historyPage;
     bool isExportingHistory_ = false;

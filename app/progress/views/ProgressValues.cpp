@@ -255,12 +255,4 @@ QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now, cons
     return list;
 }
 
-QVariantMap raceTimesValue(const std::vector<RaceFigures>& races, Date now, const ProgressTexts& texts) {
-    QVariantMap times;
-    for (const auto& race : races) {
-        times.insert(qText(race.id.text()), qText(texts.local().relativeText(race.practicedAt, now)));
-    }
-    return times;
-}
-
 } // namespace keystrel

@@ -44,8 +44,5 @@ namespace keystrel {
 [[nodiscard]] QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts);
 [[nodiscard]] QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now,
                                          const ProgressTexts& texts);
-// { <race id>: practicedAtText } of each run.
-[[nodiscard]] QVariantMap raceTimesValue(const std::vector<RaceFigures>& races, Date now,
-                                         const ProgressTexts& texts);
 
 } // namespace keystrel

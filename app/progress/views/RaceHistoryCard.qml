@@ -14,15 +14,6 @@ CardSurface {
 
     kind: "card"
 
-    // The rows say how long ago each run was; while they are on show they follow the clock.
-    Timer {
-        interval: 30000
-        repeat: true
-        triggeredOnStart: true
-        running: root.visible && root.shown > 0
-        onTriggered: root.model.refreshHistoryTimes()
-    }
-
     ColumnLayout {
         width: parent.width
         spacing: 16
@@ -90,7 +81,6 @@ CardSurface {
 
             RaceRows {
                 races: root.races
-                practicedAtTexts: root.model ? root.model.historyTimes : ({})
                 shown: root.shown
                 Layout.fillWidth: true
             }

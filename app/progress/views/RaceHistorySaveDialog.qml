@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Keystrel.UI
 
 // The file dialog of the export where the desktop has no file chooser portal: it opens when the saver asks
 // and hands the saver the chosen file, or the cancel.
@@ -26,8 +27,17 @@ FileDialog {
         saver.cancelChoice()
     }
 
+    // Beneath the dialog the window's menus stand still, as beneath a sheet.
+    onAskingChanged: asking ? ModalSheets.hold(null) : ModalSheets.release(true)
+
     // A page that goes away while the dialog asks cancels the save.
-    Component.onDestruction: if (asking && saver) saver.cancelChoice()
+    Component.onDestruction: {
+        if (!asking)
+            return
+        ModalSheets.release(true)
+        if (saver)
+            saver.cancelChoice()
+    }
 
     Connections {
         target: root.saver

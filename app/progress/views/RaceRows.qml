@@ -15,11 +15,22 @@ Rectangle {
     // The run marked best by its time (its totalTimeTicks), or -1; the run just typed, or "".
     property real bestTimeTicks: -1
     property string currentRaceID: ""
-    // Newer relative times by race id (see ProgressModel.historyTimes); a row absent from it shows its own.
-    property var practicedAtTexts: ({})
     property string surface: "inset"
+    // The moment the rows' times ("2 minutes ago") are told from; it follows the clock while the rows are
+    // on show, and a run just typed is told from a moment after it.
+    property date now: new Date()
 
     readonly property var shownRaces: shown < 0 ? races : races.slice(0, shown)
+
+    onRacesChanged: now = new Date()
+
+    Timer {
+        interval: 30000
+        repeat: true
+        running: root.visible && root.shownRaces.length > 0
+        onTriggered: root.now = new Date()
+        onRunningChanged: if (running) root.now = new Date()
+    }
 
     implicitHeight: list.implicitHeight
     radius: surface === "card" ? 20 : 10
@@ -43,7 +54,8 @@ Rectangle {
             RaceRow {
                 width: parent.width
                 race: modelData
-                practicedAtText: root.practicedAtTexts[modelData.id] ?? modelData.practicedAtText
+                practicedAtText: modelData.practicedAt !== undefined
+                                 ? RaceTimes.relativeText(modelData.practicedAt, root.now) : modelData.practicedAtText
                 isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.totalTimeTicks === root.bestTimeTicks
                 isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
             }

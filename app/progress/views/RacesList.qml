@@ -12,19 +12,8 @@ ColumnLayout {
     // The text's best total time in ticks, or -1 without one.
     property real bestTimeTicks: -1
     property string currentRaceID: ""
-    // The moment the rows' times are told from; it follows the clock while the list is on show.
-    property date now: new Date()
-
-    // A run just typed is told from a moment after it.
-    onRacesChanged: now = new Date()
-
-    Timer {
-        interval: 30000
-        repeat: true
-        running: root.visible && root.races.length > 0
-        onTriggered: root.now = new Date()
-        onRunningChanged: if (running) root.now = new Date()
-    }
+    // The moment the rows' times are told from (see RaceRows).
+    property alias now: rows.now
 
     spacing: 8
 
@@ -54,16 +43,9 @@ ColumnLayout {
     }
 
     RaceRows {
+        id: rows
         visible: root.races.length > 0
         races: root.races
-        practicedAtTexts: {
-            const texts = {}
-            for (const race of root.races) {
-                if (race.practicedAt !== undefined)
-                    texts[race.id] = RaceTimes.relativeText(race.practicedAt, root.now)
-            }
-            return texts
-        }
         surface: "card"
         bestTimeTicks: root.bestTimeTicks
         currentRaceID: root.currentRaceID

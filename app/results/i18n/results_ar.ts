@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Your feedback (10 characters minimum):</source>
-        <translation>ملاحظاتك (10 أحرف على الأقل):</translation>
+        <translation>ملاحظاتك (١٠ أحرف على الأقل):</translation>
     </message>
     <message>
         <source>How was your experience? How can Keystrel be better?</source>

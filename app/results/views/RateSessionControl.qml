@@ -92,6 +92,7 @@ Item {
         y: parent ? Math.round((parent.height - height) / 3) : 0
         padding: 0
         onClosed: root.showsForm = false
+        SheetKeyboard { popup: sheet }
 
         // On the window's own colour: the card fill may be translucent.
         background: Rectangle {

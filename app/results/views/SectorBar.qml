@@ -18,7 +18,7 @@ Item {
     implicitHeight: label.implicitHeight + 1 + 4
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr("Sector %1").arg(number)
+    Accessible.name: qsTr("Sector %1").arg(ResultTexts.integerText(number))
     Accessible.description: timeText.text
 
     Row {

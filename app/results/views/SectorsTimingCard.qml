@@ -24,7 +24,7 @@ Rectangle {
                               : qsTr("Your best %1").arg(targetText))
         for (let i = 0; i < timer.sectors.length; ++i) {
             const sector = timer.sectors[i]
-            parts.push(qsTr("Sector %1: %2, %3").arg(i + 1)
+            parts.push(qsTr("Sector %1: %2, %3").arg(ResultTexts.integerText(i + 1))
                        .arg(ResultTexts.clockText(sector.time, 3, "0.00", false))
                        .arg(ResultTexts.timingSpokenText(sector.state)))
         }

@@ -16,7 +16,7 @@
     <name>AppMenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Switch to Practice</source>
@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
@@ -434,6 +434,29 @@
     <message>
         <source>App</source>
         <translation>التطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::UiKit</name>
+    <message>
+        <source>Ctrl</source>
+        <comment>the Control key, as keyboards and menus name it</comment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <comment>the Shift key, as keyboards and menus name it</comment>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <comment>the Alt key, as keyboards and menus name it</comment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <comment>the Super (logo) key, as keyboards and menus name it</comment>
+        <translation>Super</translation>
     </message>
 </context>
 </TS>

@@ -436,4 +436,27 @@
         <translation>App</translation>
     </message>
 </context>
+<context>
+    <name>keystrel::UiKit</name>
+    <message>
+        <source>Ctrl</source>
+        <comment>the Control key, as keyboards and menus name it</comment>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <comment>the Shift key, as keyboards and menus name it</comment>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <comment>the Alt key, as keyboards and menus name it</comment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <comment>the Super (logo) key, as keyboards and menus name it</comment>
+        <translation>Super</translation>
+    </message>
+</context>
 </TS>

@@ -123,7 +123,9 @@ Item {
                     focusPolicy: Qt.TabFocus
                     FocusRing { outset: 3; radius: height / 2 }
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Announcement %1 of %2").arg(index + 1).arg(root.count)
+                    Accessible.name: qsTr("Announcement %1 of %2")
+                                        .arg(Number(index + 1).toLocaleString(Qt.locale(), "f", 0))
+                                        .arg(Number(root.count).toLocaleString(Qt.locale(), "f", 0))
                     Accessible.selected: index === root.shownIndex
                     onClicked: root.select(index)
 

@@ -1,6 +1,7 @@
 #include "ShortcutCatalogue.h"
 
 #include "app/shell/navigation/AppNavigation.h"
+#include "app/ui/UiKit.h"
 
 #include <QQmlEngine>
 #include <optional>
@@ -29,6 +30,10 @@ QString ShortcutCatalogue::sequence(const QString& name) {
     return shortcut ? QString::fromStdString(shortcutText(*shortcut)) : QString();
 }
 
+QString ShortcutCatalogue::displayText(const QString& name) {
+    return UiKit::shortcutText(sequence(name));
+}
+
 QString ShortcutCatalogue::titleOf(const QString& name) {
     auto shortcut = shortcutNamed(name);
     return shortcut ? title(*shortcut) : QString();
@@ -40,10 +45,10 @@ QVariantList ShortcutCatalogue::sections() {
         QVariantList rows;
         for (AppShortcut shortcut : allAppShortcuts) {
             if (shortcutGroup(shortcut) == group) {
-                rows.append(
-                    QVariantMap{{QStringLiteral("name"), QString::fromUtf8(shortcutName(shortcut))},
-                                {QStringLiteral("title"), title(shortcut)},
-                                {QStringLiteral("keys"), QString::fromStdString(shortcutText(shortcut))}});
+                rows.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(shortcutName(shortcut))},
+                                        {QStringLiteral("title"), title(shortcut)},
+                                        {QStringLiteral("keys"), UiKit::shortcutText(QString::fromStdString(
+                                                                     shortcutText(shortcut)))}});
             }
         }
         sections.append(

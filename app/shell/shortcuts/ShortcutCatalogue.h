@@ -18,7 +18,8 @@ class ShortcutCatalogue : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    // One map per group, in catalogue order: title, and rows (each with name, title and keys).
+    // One map per group, in catalogue order: title, and rows (each with name, title and keys, the keys as
+    // shown).
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
 
 public:
@@ -26,6 +27,10 @@ public:
 
     // The key sequence of a shortcut by its case name ("newText" gives "Ctrl+N"); empty for an unknown one.
     Q_INVOKABLE [[nodiscard]] static QString sequence(const QString& name);
+
+    // The key sequence as the interface language names its keys ("Strg+N" in German): what the views show,
+    // while `sequence` is what they bind.
+    Q_INVOKABLE [[nodiscard]] static QString displayText(const QString& name);
 
     // The translated title of a shortcut by its case name; empty for an unknown one.
     Q_INVOKABLE [[nodiscard]] static QString titleOf(const QString& name);

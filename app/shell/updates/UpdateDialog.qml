@@ -18,6 +18,7 @@ Popup {
     width: 380
     padding: 24
     closePolicy: Popup.CloseOnEscape
+    SheetKeyboard { popup: root }
 
     // The card's colour over the window's, so that nothing behind shows through.
     background: Rectangle {

@@ -14,6 +14,9 @@ MenuBar {
     property QtObject customTexts: null
     property QtObject updater: null
 
+    // Nothing acts beneath a modal sheet; Quit still does.
+    readonly property bool isFree: !ModalSheets.isOpen
+
     signal showKeyboardShortcuts()
     signal checkForUpdates()
 
@@ -21,25 +24,87 @@ MenuBar {
         navigation.setScreen("practice")
     }
 
+    // Qt's menu bar keeps the keyboard once a menu closes with Escape, so that typing reached nothing: the
+    // item that had it before the menu opened gets it back, unless a command gave it to something else.
+    property Item focusBefore: null
+
+    function holds(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === root)
+                return true
+        }
+        return false
+    }
+
+    function rememberFocus() {
+        const focused = Window.activeFocusItem
+        // Moving from one menu to the next keeps what the first one found.
+        if (!focusBefore && focused && !holds(focused))
+            focusBefore = focused
+    }
+
+    function giveFocusBack() {
+        for (let at = 0; at < count; ++at) {
+            if (menuAt(at).visible)
+                return
+        }
+        const focused = Window.activeFocusItem
+        const item = focusBefore
+        focusBefore = null
+        if ((!focused || holds(focused)) && item && item.visible && item.enabled)
+            item.forceActiveFocus(Qt.MenuBarFocusReason)
+    }
+
+    // Qt leaves the title of a menu closed with Escape highlighted for good: a title shows as chosen while
+    // its menu is open, while it is hovered or while the bar has the keyboard.
+    delegate: MenuBarItem {
+        id: title
+        background: Rectangle {
+            implicitWidth: 40
+            implicitHeight: 40
+            color: title.down || (title.highlighted && ((title.menu && title.menu.visible) || title.hovered
+                                                        || root.activeFocus))
+                   ? title.palette.mid : "transparent"
+        }
+    }
+
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
     component ShellMenu: Menu {
         id: shellMenu
 
         // Qt's menu is as wide as its background, whatever its items need: it takes its widest item's
-        // width, so that a long translation stays clear of its shortcut.
+        // width, so that a long translation stays clear of its shortcut. Measured again whenever an item's
+        // width changes, so that it narrows with its texts too.
         property real widestItem: 0
+
+        function measureItems() {
+            let widest = 0
+            for (let at = 0; at < count; ++at) {
+                const entry = itemAt(at)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            widestItem = widest
+        }
+
+        onCountChanged: Qt.callLater(measureItems)
 
         width: Math.max(implicitWidth, widestItem + leftPadding + rightPadding)
         // Qt hangs a menu from its title's left edge on either side; a mirrored one hangs from the right.
-        onAboutToShow: if (root.mirrored && parent) x = parent.width - width
+        onAboutToShow: {
+            measureItems()
+            if (root.mirrored && parent)
+                x = parent.width - width
+            root.rememberFocus()
+        }
+        onClosed: Qt.callLater(root.giveFocusBack)
 
         delegate: Component {
             MenuItem {
                 id: item
 
                 implicitWidth: Math.max(240, line.implicitWidth + leftPadding + rightPadding)
-                onImplicitWidthChanged: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
-                Component.onCompleted: shellMenu.widestItem = Math.max(shellMenu.widestItem, implicitWidth)
+                onImplicitWidthChanged: Qt.callLater(shellMenu.measureItems)
                 contentItem: RowLayout {
                     id: line
                     spacing: 24
@@ -52,7 +117,7 @@ MenuBar {
                     }
                     RoleText {
                         role: "caption"
-                        text: item.action && item.action.shortcut ? String(item.action.shortcut) : ""
+                        text: item.action && item.action.shortcut ? UiKit.shortcutText(String(item.action.shortcut)) : ""
                     }
                 }
             }
@@ -65,42 +130,45 @@ MenuBar {
         Action {
             text: ShortcutCatalogue.titleOf("newText")
             shortcut: ShortcutCatalogue.sequence("newText")
-            enabled: !root.practice.hasAlbumStep
+            enabled: root.isFree && !root.practice.hasAlbumStep
             onTriggered: { root.showPractice(); root.practice.newSession() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("repeatText")
             shortcut: ShortcutCatalogue.sequence("repeatText")
+            enabled: root.isFree
             onTriggered: { root.showPractice(); root.practice.repeatSession() }
         }
         Action {
             objectName: "switchMode"
             text: root.practice.isRanked ? qsTr("Switch to Practice") : qsTr("Switch to Ranked")
             shortcut: ShortcutCatalogue.sequence("switchMode")
-            enabled: !root.practice.hasAlbumStep && (root.practice.isRanked || root.practice.canRace)
+            enabled: root.isFree && !root.practice.hasAlbumStep && (root.practice.isRanked || root.practice.canRace)
             onTriggered: { root.showPractice(); root.practice.switchMode() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("previousAlbumStep")
             shortcut: ShortcutCatalogue.sequence("previousAlbumStep")
-            enabled: root.practice.canGoToPreviousStep
+            enabled: root.isFree && root.practice.canGoToPreviousStep
             onTriggered: { root.showPractice(); root.practice.goToPreviousStep() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("nextAlbumStep")
             shortcut: ShortcutCatalogue.sequence("nextAlbumStep")
-            enabled: root.practice.canGoToNextStep
+            enabled: root.isFree && root.practice.canGoToNextStep
             onTriggered: { root.showPractice(); root.practice.goToNextStep() }
         }
         Action {
             text: ShortcutCatalogue.titleOf("startPractice")
             shortcut: ShortcutCatalogue.sequence("startPractice")
+            enabled: root.isFree
             onTriggered: root.showPractice()
         }
         MenuSeparator {}
         Action {
             text: qsTr("New Custom Text…")
             shortcut: ShortcutCatalogue.sequence("newCustomText")
+            enabled: root.isFree
             onTriggered: {
                 // The model shows the page itself and keeps a draft that is open already.
                 if (root.customTexts)
@@ -113,6 +181,7 @@ MenuBar {
         Action {
             text: qsTr("Settings…")
             shortcut: ShortcutCatalogue.sequence("settings")
+            enabled: root.isFree
             onTriggered: root.navigation.showsSettings = true
         }
         MenuSeparator {}
@@ -130,6 +199,7 @@ MenuBar {
 
         text: facts ? facts.title : ""
         shortcut: facts ? facts.shortcut : ""
+        enabled: root.isFree
         onTriggered: root.navigation.setScreen(screen)
     }
 
@@ -149,6 +219,7 @@ MenuBar {
     Action {
         id: checkForUpdates
         text: qsTr("Check for Updates…")
+        enabled: root.isFree
         onTriggered: root.checkForUpdates()
     }
 
@@ -162,6 +233,7 @@ MenuBar {
         Action {
             text: ShortcutCatalogue.titleOf("keyboardShortcuts")
             shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
+            enabled: root.isFree
             onTriggered: root.showKeyboardShortcuts()
         }
     }

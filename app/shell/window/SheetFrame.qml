@@ -34,6 +34,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     onShownChanged: shown ? open() : close()
+    SheetKeyboard { popup: root }
     Component.onCompleted: if (shown) open()
     onClosed: dismissed()
 

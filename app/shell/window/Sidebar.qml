@@ -96,7 +96,7 @@ Rectangle {
                         Text {
                             id: count
                             anchors.centerIn: parent
-                            text: row.badge
+                            text: Number(row.badge).toLocaleString(Qt.locale(), "f", 0)
                             font: TextStyles.captionStrong()
                             color: ColorTokens.secondaryLabel
                         }

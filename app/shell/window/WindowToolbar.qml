@@ -78,7 +78,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: ShortcutCatalogue.titleOf("settings")
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Settings (%1)").arg(ShortcutCatalogue.sequence("settings"))
+            ToolTip.text: qsTr("Settings (%1)").arg(ShortcutCatalogue.displayText("settings"))
             ToolTip.delay: 600
             onClicked: root.openSettings()
 

@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Title must be at least 3 characters.</source>
-        <translation>يجب أن يتكون العنوان من 3 أحرف على الأقل.</translation>
+        <translation>يجب أن يتكون العنوان من ٣ أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Title must be at most 100 characters.</source>
-        <translation>يجب ألا يزيد العنوان على 100 حرف.</translation>
+        <translation>يجب ألا يزيد العنوان على ١٠٠ حرف.</translation>
     </message>
     <message>
         <source>Text content is required.</source>
@@ -127,15 +127,15 @@
     </message>
     <message>
         <source>Text must be at least 10 characters.</source>
-        <translation>يجب أن يتكون النص من 10 أحرف على الأقل.</translation>
+        <translation>يجب أن يتكون النص من ١٠ أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Text must be at most 5000 characters.</source>
-        <translation>يجب ألا يزيد النص على 5000 حرف.</translation>
+        <translation>يجب ألا يزيد النص على ٥٬٠٠٠ حرف.</translation>
     </message>
     <message>
         <source>Text cannot have more than 10 consecutive identical characters.</source>
-        <translation>لا يمكن أن يحتوي النص على أكثر من 10 أحرف متطابقة متتالية.</translation>
+        <translation>لا يمكن أن يحتوي النص على أكثر من ١٠ أحرف متطابقة متتالية.</translation>
     </message>
     <message>
         <source>Text must contain spaces for proper typing practice.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Text must have at least 5 words.</source>
-        <translation>يجب أن يحتوي النص على 5 كلمات على الأقل.</translation>
+        <translation>يجب أن يحتوي النص على ٥ كلمات على الأقل.</translation>
     </message>
     <message>
         <source>A text with this title already exists. Please choose a different title.</source>

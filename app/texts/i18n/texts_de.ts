@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Text must be at most 5000 characters.</source>
-        <translation>Der Text darf höchstens 5000 Zeichen lang sein.</translation>
+        <translation>Der Text darf höchstens 5.000 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Text cannot have more than 10 consecutive identical characters.</source>

@@ -219,7 +219,7 @@ QString CustomTextEditorState::leftOutList() const {
 }
 
 QString CustomTextEditorState::leftOutLanguage() const {
-    return model_ ? qText(model_->storedLanguageName(languageCode_.toStdString())) : languageCode_;
+    return model_ ? qText(model_->languageName(languageCode_.toStdString())) : languageCode_;
 }
 
 // Create and Cancel.

@@ -2,6 +2,7 @@
 
 #include "app/shell/model/AppShortcut.h"
 #include "app/texts/model/SpeedFigure.h"
+#include "app/ui/UiKit.h"
 
 #include <QLocale>
 #include <QQmlEngine>
@@ -26,7 +27,7 @@ CustomTextFormat::CustomTextFormat(QObject* parent)
 CustomTextFormat::~CustomTextFormat() = default;
 
 QString CustomTextFormat::newTextShortcut() {
-    return QString::fromStdString(shortcutText(AppShortcut::newCustomText));
+    return UiKit::shortcutText(QString::fromStdString(shortcutText(AppShortcut::newCustomText)));
 }
 
 QString CustomTextFormat::whole(qint64 value) {

@@ -87,8 +87,8 @@ QVariantList CustomTextsModel::languages() const {
     return practice_->languages();
 }
 
-std::string CustomTextsModel::storedLanguageName(const std::string& code) const {
-    return BuiltInContent{languages_, {}}.language(code).name;
+std::string CustomTextsModel::languageName(const std::string& code) const {
+    return BuiltInContent{languages_, {}}.language(code).displayName(interfaceLocale_);
 }
 
 const TextPipeline& CustomTextsModel::pipeline() const {

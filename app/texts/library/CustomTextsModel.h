@@ -119,8 +119,9 @@ public:
     // The open draft as last edited.
     [[nodiscard]] std::optional<CustomTextDraft> editedDraft() const;
 
-    // The stored name of a practice language (the code itself for an unknown one).
-    [[nodiscard]] std::string storedLanguageName(const std::string& code) const;
+    // The name of a practice language in the interface language, as the language picker shows it
+    // ("Arabisch" in German; the code itself for an unknown one).
+    [[nodiscard]] std::string languageName(const std::string& code) const;
     [[nodiscard]] const TextPipeline& pipeline() const;
     [[nodiscard]] const std::shared_ptr<AppDatabase>& database() const noexcept { return database_; }
     [[nodiscard]] const BackgroundWork& work() const noexcept { return work_; }

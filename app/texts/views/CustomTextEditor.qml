@@ -103,10 +103,12 @@ DialogScaffold {
                 id: contentArea
                 objectName: "contentArea"
                 width: parent.width
-                // Grows with the text up to a height that keeps the sheet on screen, then scrolls.
-                height: Math.min(implicitHeight, 360)
+                // Grows with the text up to a height that keeps the sheet on screen, then scrolls; in a small
+                // window it gives up height first, so that the buttons stay on screen with every problem shown.
+                readonly property real room: Math.max(100, Math.min(360, (root.Window.height || 840) - 470))
+                height: Math.min(implicitHeight, room)
                 placeholder: qsTr("Enter your content...")
-                minHeight: 220
+                minHeight: Math.min(220, room)
                 hasError: editing.contentIssue !== ""
                 label: qsTr("Content")
                 isRightToLeft: editing.isRightToLeft

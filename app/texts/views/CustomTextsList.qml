@@ -39,6 +39,9 @@ ListView {
             return
         menu.item = found
         menu.popup()
+        // It opens towards the side the interface reads to.
+        if (menu.isMirrored)
+            menu.x -= menu.width
     }
 
     function askToDelete(id) {
@@ -161,32 +164,38 @@ ListView {
         }
     }
 
+    // The menu sits in the window's overlay, outside the mirrored content, so its items mirror themselves.
+    component TextMenuItem: MenuItem {
+        LayoutMirroring.enabled: menu.isMirrored
+    }
+
     Menu {
         id: menu
         objectName: "textMenu"
 
         property var item: null
+        readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
 
-        MenuItem {
+        TextMenuItem {
             text: qsTr("Practice")
             icon.source: root.symbol("play.fill")
             icon.color: ColorTokens.label
             onTriggered: root.texts.practise(menu.item.id)
         }
-        MenuItem {
+        TextMenuItem {
             text: menu.item && menu.item.isHighlighted ? qsTr("Remove Highlight") : qsTr("Highlight Text")
             icon.source: root.symbol(menu.item && menu.item.isHighlighted ? "star.slash" : "star")
             icon.color: ColorTokens.label
             onTriggered: root.texts.toggleHighlight(menu.item.id)
         }
-        MenuItem {
+        TextMenuItem {
             text: qsTr("Duplicate Text")
             icon.source: root.symbol("plus.square.on.square")
             icon.color: ColorTokens.label
             onTriggered: root.texts.duplicate(menu.item.id)
         }
         MenuSeparator {}
-        MenuItem {
+        TextMenuItem {
             text: qsTr("Delete…")
             icon.source: root.symbol("trash")
             icon.color: ColorTokens.danger

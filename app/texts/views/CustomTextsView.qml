@@ -102,12 +102,15 @@ PageEntranceModifier {
         modal: true
         focus: true
         padding: 0
-        // The sheet is at least 540 points high.
-        height: Math.max(540, implicitHeight)
+        // The sheet is at least 540 points high, and no higher than the window below its menu bar: in a small
+        // window with every problem shown, its content scrolls.
+        height: parent ? Math.min(parent.height - menuBarHeight, Math.max(540, implicitHeight)) : implicitHeight
         // Cancel, Escape and a save end the edit; the editor answers Escape itself.
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.max(12, Math.round((parent.height - height) / 3)) : 0
+        // Below the window's menu bar, as the window's own sheets stand.
+        readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
+        y: parent ? Math.round(Math.max(menuBarHeight, menuBarHeight + (parent.height - menuBarHeight - height) / 3)) : 0
 
         onDraftIDChanged: {
             editor.active = false
@@ -120,16 +123,34 @@ PageEntranceModifier {
         }
         Component.onCompleted: if (draftID !== "") { editor.active = true; open() }
         onClosed: pageContent.focusList()
+        SheetKeyboard { popup: editorSheet; givesFocusBack: false }
 
         background: SheetBackground {}
 
-        contentItem: Loader {
-            id: editor
-            active: false
-            focus: true
-            sourceComponent: CustomTextEditor {
-                objectName: "customTextEditor"
-                model: root.model
+        contentItem: Flickable {
+            id: editorScroll
+            // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
+            implicitWidth: editor.implicitWidth
+            implicitHeight: editor.implicitHeight
+            contentWidth: width
+            contentHeight: editor.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: editorScroll.contentHeight > editorScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            Loader {
+                id: editor
+                width: editorScroll.width
+                active: false
+                focus: true
+                sourceComponent: CustomTextEditor {
+                    objectName: "customTextEditor"
+                    model: root.model
+                }
             }
         }
     }
@@ -150,11 +171,14 @@ PageEntranceModifier {
             root.pendingDeletion = null
             pageContent.focusList()
         }
+        SheetKeyboard { popup: deletionDialog; givesFocusBack: false }
 
         background: SheetBackground {}
 
         contentItem: DialogScaffold {
             objectName: "deletionScaffold"
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             visible: deletionDialog.visible
             title: root.pendingDeletion ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""
             message: qsTr("Your runs of it stay in your stats.")

@@ -42,6 +42,8 @@ Column {
     Row {
         id: errorLine
         objectName: "errorLine"
+        // At the leading edge: a mirrored column still places its children from the left.
+        anchors.left: parent.left
         spacing: 4
         opacity: root.error !== "" ? 1 : 0
         visible: opacity > 0

@@ -72,13 +72,16 @@ T.ComboBox {
         font: control.chosenIndex >= 0 && control.options[control.chosenIndex].font !== undefined
               ? control.options[control.chosenIndex].font : control.font
         color: ColorTokens.label
+        // At the interface's leading edge whatever the title's own direction ("English" in Arabic).
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
     }
 
     indicator: Text {
-        x: control.width - width - 9
+        // At the trailing edge, where the padding leaves room for it.
+        x: control.mirrored ? 9 : control.width - width - 9
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2304"
         font: TextStyles.font("caption")
@@ -110,6 +113,7 @@ T.ComboBox {
             text: entry.modelData.title
             font: entry.modelData.font !== undefined ? entry.modelData.font : control.font
             color: entry.highlighted ? "white" : ColorTokens.label
+            horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
@@ -122,6 +126,8 @@ T.ComboBox {
     }
 
     popup: T.Popup {
+        // A wider list hangs from the control's leading edge.
+        x: control.mirrored ? control.width - width : 0
         y: control.height + 2
         width: Math.max(control.width, control.widestTitle + 28)
         implicitHeight: Math.min(list.contentHeight + 8, 320)
@@ -129,6 +135,9 @@ T.ComboBox {
 
         contentItem: ListView {
             id: list
+            // The popup stands outside the window's mirrored content: its entries mirror as the control does.
+            LayoutMirroring.enabled: control.mirrored
+            LayoutMirroring.childrenInherit: true
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null

@@ -69,13 +69,15 @@ Row {
             required property int index
             readonly property bool isSelected: index === root.selection
 
+            objectName: "dot" + index
             width: 12
             height: 12
             anchors.verticalCenter: parent.verticalCenter
             focusPolicy: Qt.TabFocus
             FocusRing { outset: 3; radius: height / 2 }
             Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Page %1 of %2").arg(index + 1).arg(root.count)
+            Accessible.name: qsTr("Page %1 of %2").arg(Number(index + 1).toLocaleString(Qt.locale(), "f", 0))
+                                                             .arg(Number(root.count).toLocaleString(Qt.locale(), "f", 0))
             Accessible.selected: isSelected
             onClicked: root.pageChosen(index)
 

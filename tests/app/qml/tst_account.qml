@@ -223,6 +223,19 @@ Item {
             verify(shown(registration, "countryPicker"))
         }
 
+        function test_aStepChangeKeepsTheFocusUnlessItsControlWentWithTheOldStep() {
+            const signIn = sheet("guest", "signIn")
+            field(signIn, "passwordField").forceActiveFocus()
+            signIn.flow.goTo("register")
+            wait(0)
+            verify(field(signIn, "passwordField").activeFocus, "a field of both steps keeps it")
+            signIn.flow.goTo("signIn")
+            const create = field(signIn, "createNewAccountButton")
+            create.forceActiveFocus()
+            create.clicked()
+            tryVerify(() => field(signIn, "displayNameField").activeFocus)
+        }
+
         function test_aMismatchedConfirmationIsFocused() {
             const reset = sheet("guest", "signIn")
             reset.flow.goTo("resetPassword")
@@ -306,9 +319,14 @@ Item {
             compare(chosen, ["de"])
             verify(upper.entries[0].withoutFlag === undefined, "the extra entry goes")
 
+            // No country yet (a guest's): no blank entry, and the control reads its title as a placeholder.
             const empty = createTemporaryObject(pickerComponent, root, { selection: "" })
-            compare(empty.currentIndex, 0)
-            compare(empty.entries[0].name, "")
+            compare(empty.currentIndex, -1)
+            compare(empty.entries.length, CountryList.countries.length)
+            const placeholder = findChild(empty, "placeholder")
+            verify(placeholder.visible)
+            compare(placeholder.text, "Country")
+            verify(!findChild(listed, "placeholder").visible)
         }
     }
 }

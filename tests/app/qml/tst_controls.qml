@@ -21,6 +21,22 @@ Item {
         }
     }
     Component { id: field; FormField { width: 300; label: "Review"; Rectangle { width: 300; height: 30 } } }
+    Component {
+        id: mirroredControls
+        Column {
+            property alias form: mirroredForm
+            property alias picker: mirroredPicker
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            FormField { id: mirroredForm; width: 300; label: "Review"; error: "Too short"; Rectangle { width: 300; height: 30 } }
+            MenuPicker {
+                id: mirroredPicker
+                implicitWidth: 120
+                options: [{ title: "English", value: "en" }, { title: "A much longer language title", value: "xx" }]
+                value: "en"
+            }
+        }
+    }
     Component { id: figures; RollingFigures { text: "0.700" } }
     Component { id: area; TextArea { width: 300; placeholder: "Write here"; minHeight: 90 } }
 
@@ -153,6 +169,21 @@ Item {
             compare(line.Accessible.name, "Error: Too short")
             form.error = ""
             tryCompare(line, "visible", false)
+        }
+
+        function test_mirroredTheProblemLineAndThePickerStartAtTheRight() {
+            const made = createTemporaryObject(mirroredControls, root)
+            const line = findChild(made.form, "errorLine")
+            tryCompare(line, "opacity", 1)
+            compare(line.x + line.width, made.form.width)
+            const picker = made.picker
+            verify(picker.indicator.x < picker.width / 2)
+            picker.popup.open()
+            tryCompare(picker.popup, "opened", true)
+            verify(picker.popup.width > picker.width)
+            compare(picker.popup.x, picker.width - picker.popup.width)
+            verify(picker.popup.contentItem.LayoutMirroring.enabled)
+            picker.popup.close()
         }
 
         function test_textAreaPlaceholderFollowsTheText() {

@@ -46,8 +46,6 @@ Item {
             property bool canGoToPreviousDay: false
             property bool canGoToNextDay: false
             property var filteredHistory: []
-            property var historyTimes: ({})
-            property int timeRefreshes: 0
             property int historyShown: 10
             property bool isExportingHistory: false
             property string historyFilter: "all"
@@ -57,7 +55,6 @@ Item {
             function moveDay(by) { moves.push(by) }
             function showMoreHistory() { historyShown += 10 }
             function exportHistory() {}
-            function refreshHistoryTimes() { timeRefreshes += 1 }
         }
     }
     Component { id: weeklyCard; WeeklyPracticeCard {} }
@@ -68,6 +65,16 @@ Item {
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
     Component { id: historyCard; RaceHistoryCard { width: 900 } }
     Component { id: racesList; RacesList { width: 900 } }
+    Component { id: saveDialog; RaceHistorySaveDialog {} }
+    Component {
+        id: saverStub
+        QtObject {
+            property int cancels: 0
+            signal fileDialogRequested(string fileName, url folder)
+            function cancelChoice() { ++cancels }
+            function chooseFile(file) {}
+        }
+    }
     Component { id: dayRing; DayRing { width: 60 } }
     Component { id: speedCards; SpeedProgressCards { width: 1000 } }
 
@@ -270,7 +277,7 @@ Item {
             const chart = findChild(card, "wordsChart")
             compare(chart.bars.length, 5)
             compare(chart.bars[0].valueText, "12 WPM slower")
-            compare(chart.Accessible.description.split(", ")[0], "word0: 12 WPM")
+            compare(chart.Accessible.description.split(", ")[0], "word0: 12 WPM slower")
             compare(card.note, "\"word0\" is dropping your speed the most at 12 WPM.")
             let practised = ""
             card.practice.connect(word => practised = word)
@@ -363,16 +370,33 @@ Item {
             compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
-        function test_anOpenHistoryShowsTheNewerTimesAndKeepsAnOpenRowOpen() {
-            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
+        function test_theMenusStandStillWhileTheExportAsksWhereToSave() {
+            const saver = createTemporaryObject(saverStub, root)
+            const dialog = createTemporaryObject(saveDialog, root, { saver: saver })
+            saver.fileDialogRequested("races.csv", "file:///tmp")
+            verify(ModalSheets.isOpen)
+            dialog.reject()
+            verify(!ModalSheets.isOpen)
+            // A page that goes away while the dialog asks lets go of the menus too.
+            saver.fileDialogRequested("races.csv", "file:///tmp")
+            verify(ModalSheets.isOpen)
+            dialog.destroy()
+            tryVerify(() => !ModalSheets.isOpen)
+            compare(saver.cancels, 2)
+        }
+
+        function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
+            const practiced = new Date(2025, 2, 6, 15, 0)
+            const model = createTemporaryObject(modelStub, root, {
+                filteredHistory: [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)] })
             const card = createTemporaryObject(historyCard, root, { model: model })
-            tryCompare(model, "timeRefreshes", 1)
             const rows = findChild(card, "rows")
             const first = rows.children[0].children[0]
-            compare(first.practicedAtText, "yesterday")
-            first.expanded = true
-            model.historyTimes = { race0: "2 minutes ago" }
+            rows.parent.now = new Date(2025, 2, 6, 15, 2)
             compare(first.practicedAtText, "2 minutes ago")
+            first.expanded = true
+            rows.parent.now = new Date(2025, 2, 6, 15, 5)
+            compare(first.practicedAtText, "5 minutes ago")
             verify(first.expanded)
             compare(rows.children[1].children[0].practicedAtText, "yesterday")
         }

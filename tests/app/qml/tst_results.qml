@@ -21,6 +21,8 @@ Item {
     Component { id: sectionComponent; SectorTimingSection { width: 600 } }
     Component { id: chartComponent; BarChart { width: 400; height: 150 } }
     Component { id: pillComponent; RateSessionControl {} }
+    Component { id: sectorBarComponent; SectorBar {} }
+    Component { id: pageDotsComponent; PageDots {} }
 
     function findAll(item, name, found) {
         found = found || []
@@ -351,6 +353,18 @@ Item {
                 compare(findChild(card, "figure1").children[0].text, "\u0663\u0660\u0660")
                 compare(findChild(card, "relative").text, "+\u0661\u0660\u0660% vs your average")
                 compare(findChild(card, "mistakes").text, "\u0663 mistakes")
+            } finally {
+                ResultFixtures.setLocale("en_US")
+            }
+        }
+
+        function test_spokenNamesCountInTheInterfaceLanguagesDigits() {
+            ResultFixtures.setLocale("ar_EG")
+            try {
+                const bar = createTemporaryObject(sectorBarComponent, root, { number: 2 })
+                compare(bar.Accessible.name, "Sector \u0662")
+                const dots = createTemporaryObject(pageDotsComponent, root, { count: 4, selection: 0 })
+                compare(findChild(dots, "dot2").Accessible.name, "Page \u0663 of \u0664")
             } finally {
                 ResultFixtures.setLocale("en_US")
             }

@@ -138,6 +138,24 @@ Item {
             file.close()
         }
 
+        function test_aMenuNarrowsAgainWithShorterTexts() {
+            const bar = createTemporaryObject(menus, root)
+            const view = bar.menuAt(1)
+            function widthWith(title) {
+                fakeNavigation.screens = [{ name: "home", title: title, shortcut: "Ctrl+1" }]
+                view.open()
+                tryCompare(view, "opened", true)
+                waitForRendering(view.contentItem)
+                const width = view.width
+                view.close()
+                tryCompare(view, "visible", false)
+                return width
+            }
+            const shortWidth = widthWith("Home")
+            verify(widthWith("Startseite mit einem sehr, sehr langen Namen für diesen Test") > shortWidth + 100)
+            compare(widthWith("Home"), shortWidth)
+        }
+
         function test_anAlbumStepDisablesNewTextButNotTheOthers() {
             const bar = createTemporaryObject(menus, root)
             practiceModel.hasAlbumStep = true

@@ -23,7 +23,8 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Rank %1, %2, %3 WPM").arg(row.rankText).arg(row.displayName).arg(row.wpm)
+    Accessible.name: qsTr("Rank %1, %2, %3 WPM").arg(row.rankText).arg(row.displayName)
+                                                        .arg(Number(row.wpm).toLocaleString(Qt.locale(), "f", 0))
     Accessible.description: qsTr("Shows their profile")
 
     onClicked: profile.open()

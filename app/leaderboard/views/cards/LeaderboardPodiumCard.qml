@@ -34,7 +34,8 @@ T.AbstractButton {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Place %1, %2, %3 WPM").arg(place).arg(row.displayName).arg(row.wpm)
+    Accessible.name: qsTr("Place %1, %2, %3 WPM").arg(Number(place).toLocaleString(Qt.locale(), "f", 0))
+                                                          .arg(row.displayName).arg(Number(row.wpm).toLocaleString(Qt.locale(), "f", 0))
     Accessible.description: qsTr("Shows their profile")
 
     onClicked: profile.open()

@@ -52,7 +52,7 @@ PracticeActionsLayout {
                 id: newLabel
                 title: newButton.text
                 systemImage: LayoutMirroring.enabled ? "arrow.backward" : "arrow.forward"
-                shortcut: ShortcutCatalogue.sequence("newText")
+                shortcut: ShortcutCatalogue.displayText("newText")
                 compact: root.compactCaptions
                 color: newButton.prominent ? "white" : ColorTokens.label
             }
@@ -67,7 +67,7 @@ PracticeActionsLayout {
                 id: repeatLabel
                 title: repeatButton.text
                 systemImage: "arrow.counterclockwise"
-                shortcut: ShortcutCatalogue.sequence("repeatText")
+                shortcut: ShortcutCatalogue.displayText("repeatText")
                 compact: root.compactCaptions
             }
             onClicked: root.model.repeatSession()
@@ -92,7 +92,7 @@ PracticeActionsLayout {
                     id: modeLabel
                     title: modeButton.text
                     emoji: root.isRankedMode ? "laptop" : "globeShowingAmericas"
-                    shortcut: ShortcutCatalogue.sequence("switchMode")
+                    shortcut: ShortcutCatalogue.displayText("switchMode")
                     compact: root.compactCaptions
                 }
                 onClicked: root.model.switchMode()

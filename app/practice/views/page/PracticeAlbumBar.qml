@@ -127,14 +127,14 @@ Rectangle {
                     title: qsTr("Previous Step")
                     systemImage: "chevron.backward"
                     active: root.model.canGoToPreviousStep
-                    help: qsTr("Previous Step (%1)").arg(ShortcutCatalogue.sequence("previousAlbumStep"))
+                    help: qsTr("Previous Step (%1)").arg(ShortcutCatalogue.displayText("previousAlbumStep"))
                     onClicked: root.model.goToPreviousStep()
                 }
                 StepIconButton {
                     objectName: "repeatStep"
                     title: qsTr("Repeat This Step")
                     systemImage: "arrow.counterclockwise"
-                    help: qsTr("Repeat This Step (%1)").arg(ShortcutCatalogue.sequence("repeatText"))
+                    help: qsTr("Repeat This Step (%1)").arg(ShortcutCatalogue.displayText("repeatText"))
                     onClicked: root.model.repeatSession()
                 }
                 Item {
@@ -142,7 +142,7 @@ Rectangle {
                     implicitHeight: nextButton.implicitHeight
                     ToolTip.visible: nextHover.hovered
                     ToolTip.text: root.model.canGoToNextStep
-                                  ? qsTr("Next Step (%1)").arg(ShortcutCatalogue.sequence("nextAlbumStep"))
+                                  ? qsTr("Next Step (%1)").arg(ShortcutCatalogue.displayText("nextAlbumStep"))
                                   : qsTr("Pass this step to unlock the next")
                     ToolTip.delay: 600
                     HoverHandler { id: nextHover }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Keystrel.Results
 
 // The five starting lights that count a run in, filling from the left in every writing direction.
 Item {
@@ -14,7 +15,8 @@ Item {
 
     Accessible.role: Accessible.Indicator
     Accessible.name: qsTr("Starting lights")
-    Accessible.description: qsTr("%1 of %2 on").arg(Math.max(0, Math.min(root.lit, root.lamps))).arg(root.lamps)
+    Accessible.description: qsTr("%1 of %2 on").arg(ResultTexts.integerText(Math.max(0, Math.min(root.lit, root.lamps))))
+                                            .arg(ResultTexts.integerText(root.lamps))
 
     RowLayout {
         id: row

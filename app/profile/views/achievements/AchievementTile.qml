@@ -23,7 +23,7 @@ CardSurface {
     Accessible.role: Accessible.Grouping
     Accessible.name: progress.name || ""
     Accessible.description: isOwned ? (isWorn ? qsTr("Earned, worn") : qsTr("Earned"))
-                                    : qsTr("%1 percent").arg(progress.percent || 0)
+                                    : qsTr("%1 percent").arg(Number(progress.percent || 0).toLocaleString(Qt.locale(), "f", 0))
 
     contentItem: ColumnLayout {
         spacing: 12
@@ -86,13 +86,15 @@ CardSurface {
             Layout.fillWidth: true
 
             RoleText {
+                objectName: "summary"
                 role: "caption"
                 text: tile.progress.summary || ""
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.preferredHeight: fontMetrics.height * 2
+                // Room for both lines with the leading between them: without it the second line was elided.
+                Layout.preferredHeight: Math.ceil(fontMetrics.lineSpacing * 2)
                 FontMetrics {
                     id: fontMetrics
                     font: TextStyles.font("caption")

@@ -1,0 +1,36 @@
+pragma Singleton
+import QtQuick
+
+// The modal sheets open in the window, each held through its `SheetKeyboard`. While one is open, the
+// window's menu shortcuts stand still (Qt blocks the pages' own shortcuts, but not the menus'); when the
+// last one closes, the keyboard goes back to the item that had it before the first one opened.
+QtObject {
+    property int count: 0
+    readonly property bool isOpen: count > 0
+    // What had the keyboard before the first sheet opened; a sheet that opens as another closes keeps it.
+    property Item focusBefore: null
+
+    function hold(focused) {
+        if (count === 0 && focusBefore === null)
+            focusBefore = focused
+        ++count
+    }
+
+    // `givesFocusBack` false: the closing sheet has placed the focus itself.
+    function release(givesFocusBack) {
+        count = Math.max(0, count - 1)
+        if (!givesFocusBack)
+            focusBefore = null
+        // Later, so that a sheet that opens as this one closes holds the keyboard in turn.
+        Qt.callLater(giveBack)
+    }
+
+    function giveBack() {
+        if (count > 0)
+            return
+        const item = focusBefore
+        focusBefore = null
+        if (item && item.visible && item.enabled)
+            item.forceActiveFocus(Qt.PopupFocusReason)
+    }
+}

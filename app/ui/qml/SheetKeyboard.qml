@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+
+// Holds the keyboard in a modal popup while it is open: Tab stays inside it (Qt's popups fence it), and
+// an item beneath that takes the focus (a page that loads, a typing field that asks for it) hands it
+// back. Declare one in every modal popup; see ModalSheets for the menus and the focus on closing.
+QtObject {
+    id: root
+
+    required property Popup popup
+    // False where the popup puts the focus somewhere of its own when it closes.
+    property bool givesFocusBack: true
+    property bool holds: false
+    // The item of the popup that had the keyboard last, which gets it back.
+    property Item lastFocused: null
+    readonly property Item overlay: popup.Overlay.overlay
+
+    function contains(ancestor, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    function hold() {
+        if (holds)
+            return
+        holds = true
+        ModalSheets.hold(overlay ? overlay.Window.activeFocusItem : null)
+    }
+
+    function release() {
+        if (!holds)
+            return
+        holds = false
+        lastFocused = null
+        ModalSheets.release(givesFocusBack)
+    }
+
+    // Items in the overlay are this popup's or the popups it opened (menus, pickers, dialogs); the window's
+    // root holds the focus for a moment while a popup closes.
+    function takeBack() {
+        const focused = overlay.Window.activeFocusItem
+        if (!focused || contains(focused, overlay))
+            return
+        if (contains(overlay, focused)) {
+            if (popup.contentItem && contains(popup.contentItem, focused))
+                lastFocused = focused
+            return
+        }
+        const target = lastFocused && lastFocused.visible ? lastFocused : popup.contentItem
+        if (target)
+            target.forceActiveFocus(Qt.PopupFocusReason)
+    }
+    Component.onDestruction: release()
+
+    readonly property Connections popupSignals: Connections {
+        target: root.popup
+        function onAboutToShow() { root.hold() }
+        function onAboutToHide() { root.release() }
+    }
+    readonly property Connections windowSignals: Connections {
+        target: root.holds && root.overlay ? root.overlay.Window.window : null
+        function onActiveFocusItemChanged() { root.takeBack() }
+    }
+}
