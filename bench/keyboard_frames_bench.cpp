@@ -3,7 +3,8 @@
 // jumping to their new pose), and with the default motion a quarter of a second after a new guide (the
 // hands' 0.13 s glide and the lit key's pulse) against a quarter of a second of waiting (the pulse alone):
 // the difference is what the glide costs. Those two are CPU time of the whole process, as their frames
-// wait for the animation timer.
+// wait for the animation timer; their counters give the main thread's CPU a frame spent synchronising
+// (where the hands paint their picture) and rendering.
 #include "KeystrelQmlPlugins.h"
 #include "OffscreenQuickApplication.h"
 #include "app/ui/Appearance.h"
@@ -17,6 +18,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace keystrel;
@@ -45,6 +47,13 @@ Rectangle {
 }
 )";
 
+// CPU time of the calling thread, in milliseconds.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 const QString sample = QStringLiteral("the quick brown fox jumps over the lazy dog. THE QUICK BROWN FOX!");
 
 class KeyboardWindow {
@@ -52,6 +61,15 @@ public:
     explicit KeyboardWindow(bool showsFingers) {
         window_.resize(1300, 520);
         QObject::connect(&window_, &QQuickWindow::frameSwapped, [this] { ++frames_; });
+        // The software render loop synchronises and renders on the main thread.
+        QObject::connect(&window_, &QQuickWindow::beforeSynchronizing,
+                         [this] { started_ = threadMilliseconds(); });
+        QObject::connect(&window_, &QQuickWindow::afterSynchronizing,
+                         [this] { syncing_ += threadMilliseconds() - started_; });
+        QObject::connect(&window_, &QQuickWindow::beforeRendering,
+                         [this] { started_ = threadMilliseconds(); });
+        QObject::connect(&window_, &QQuickWindow::afterRendering,
+                         [this] { rendering_ += threadMilliseconds() - started_; });
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine_);
         component.setData(keyboardScene, QUrl::fromLocalFile(QStringLiteral("KeyboardScene.qml")));
@@ -75,6 +93,9 @@ public:
     }
 
     [[nodiscard]] int frames() const { return frames_; }
+    // Milliseconds of the main thread's CPU spent synchronising and rendering frames so far.
+    [[nodiscard]] double syncing() const { return syncing_; }
+    [[nodiscard]] double rendering() const { return rendering_; }
 
     // Runs the event loop until the window has shown a new frame.
     void frame() {
@@ -94,6 +115,9 @@ public:
 private:
     QQuickWindow window_;
     int frames_ = 0;
+    double started_ = 0;
+    double syncing_ = 0;
+    double rendering_ = 0;
     QQmlEngine engine_;
     std::unique_ptr<QQuickItem> root_;
     QObject* guide_ = nullptr;
@@ -124,6 +148,8 @@ void keyboardQuarterSecond(benchmark::State& state) {
     window.nextGuide();
     KeyboardWindow::run(300);
     auto frames = 0;
+    const double syncing = window.syncing();
+    const double rendering = window.rendering();
     for (auto _ : state) {
         auto before = window.frames();
         if (glides) {
@@ -133,6 +159,10 @@ void keyboardQuarterSecond(benchmark::State& state) {
         frames += window.frames() - before;
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    if (frames > 0) {
+        state.counters["sync_ms"] = (window.syncing() - syncing) / frames;
+        state.counters["render_ms"] = (window.rendering() - rendering) / frames;
+    }
 }
 
 } // namespace

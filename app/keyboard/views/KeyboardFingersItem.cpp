@@ -443,7 +443,6 @@ void KeyboardFingersItem::paintParts(const QRegion& area) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // The pictures carry their own smooth edges: the outline of a turned picture is drawn aliased, so
     // that each row is one span.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const QRect& rect : area) {
         paintRows(painter, rect);
     }
@@ -451,31 +450,37 @@ void KeyboardFingersItem::paintParts(const QRegion& area) {
 
 void KeyboardFingersItem::paintRows(QPainter& painter, const QRect& area) {
     const double scale = picture_.devicePixelRatio();
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const QRect rows(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top));
+    for (const auto& part : parts_) {
+        if (!part) {
+            continue;
+        }
+        const QTransform device = part->placement * QTransform::fromScale(scale, scale);
+        const QRect box = device.mapRect(pictureBox(*part)).toAlignedRect() & area;
+        if (box.isEmpty()) {
+            continue;
+        }
+        // At rest, or where a glide passes a pose drawn before, the part's picture in place. Blended as it
+        // stands without smoothing, Qt's raster engine blends it row by row in one call, whatever its
+        // height; with smoothing on it would fill it span by span like a turned picture. On the way, the
+        // part's picture turned and stretched (each step of a glide is a pose of its own), in bands of rows.
+        const auto posedAt = posedKey(*part, scale, device);
+        auto posed = posed_.constFind(posedAt);
+        if (posed == posed_.cend() && !gliding_) {
+            posed = posed_.insert(posedAt, posedPicture(uprightPicture(*part, scale), *part, device));
+            posedBytes_ += bytesOf(posed.value());
+        }
         painter.resetTransform();
-        painter.setClipRect(rows);
-        for (const auto& part : parts_) {
-            if (!part) {
-                continue;
-            }
-            const QTransform device = part->placement * QTransform::fromScale(scale, scale);
-            if (!device.mapRect(pictureBox(*part)).intersects(rows)) {
-                continue;
-            }
-            // At rest, or where a glide passes a pose drawn before, the part's picture in place; on the way,
-            // its picture turned and stretched, since each step of a glide is a pose of its own.
-            const auto posedAt = posedKey(*part, scale, device);
-            auto posed = posed_.constFind(posedAt);
-            if (posed == posed_.cend() && !gliding_) {
-                posed = posed_.insert(posedAt, posedPicture(uprightPicture(*part, scale), *part, device));
-                posedBytes_ += bytesOf(posed.value());
-            }
-            if (posed != posed_.cend()) {
-                painter.resetTransform();
-                painter.drawImage(posed->origin, posed->image);
-                continue;
-            }
+        if (posed != posed_.cend()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.setClipRect(area);
+            painter.drawImage(posed->origin, posed->image);
+            continue;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int top = box.top(); top <= box.bottom(); top += bandRows) {
+            painter.resetTransform();
+            painter.setClipRect(
+                QRect(area.left(), top, area.width(), std::min(bandRows, box.bottom() + 1 - top)));
             painter.setTransform(device);
             painter.drawImage(pictureBox(*part), uprightPicture(*part, scale));
         }

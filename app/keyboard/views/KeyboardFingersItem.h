@@ -114,7 +114,7 @@ private:
     void repaintAll();
     // Paints the parts into the cached picture inside `area` (device pixels).
     void paintParts(const QRegion& area);
-    // The same inside one rectangle of it, a band of rows at a time.
+    // The same inside one rectangle of it.
     void paintRows(QPainter& painter, const QRect& area);
     const QImage& uprightPicture(const Part& part, double scale);
     void showPose();

@@ -50,6 +50,14 @@ Item {
             backdropColor: root.backdropColor
         }
 
+        // Without the hands, whose every move repaints them whole, the lit keys repaint the keyboard as one
+        // rectangle.
+        LitKeysRepaintItem {
+            width: parent.width
+            height: parent.height
+            model: root.showsFingers ? null : root.model
+        }
+
         // Read once a keystroke for both views below: each read makes the list anew.
         readonly property var litKeys: root.model.litKeys
 
