@@ -7,6 +7,7 @@
 #include "app/ui/rules/PixelBucket.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTextBoundaryFinder>
 
 namespace keystrel {
@@ -88,6 +89,10 @@ QStringList UiKit::keyCapLabels(const QString& text) {
     }
     names.append(text.mid(start));
     return names;
+}
+
+bool UiKit::isWithin(const QQuickItem* item, const QQuickItem* ancestor) {
+    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
 }
 
 QString UiKit::shortcutText(const QString& keys) {

@@ -7,6 +7,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QQuickItem;
 
 namespace keystrel {
 
@@ -37,6 +38,8 @@ public:
     // A key combination ("Ctrl+Shift+M", as Qt reads it) with its modifiers named as the interface
     // language's keyboards and desktop name them ("Strg+Umschalt+M" in German); the key stays as it is.
     Q_INVOKABLE [[nodiscard]] static QString shortcutText(const QString& keys);
+    // Whether `item` is `ancestor` or lies anywhere below it; false for no item.
+    Q_INVOKABLE [[nodiscard]] static bool isWithin(const QQuickItem* item, const QQuickItem* ancestor);
     // The first characters of the first two words, upper-cased; "?" when there is none.
     Q_INVOKABLE [[nodiscard]] static QString initials(const QString& name);
 

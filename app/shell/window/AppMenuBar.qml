@@ -28,18 +28,10 @@ MenuBar {
     // item that had it before the menu opened gets it back, unless a command gave it to something else.
     property Item focusBefore: null
 
-    function holds(item) {
-        for (let at = item; at; at = at.parent) {
-            if (at === root)
-                return true
-        }
-        return false
-    }
-
     function rememberFocus() {
         const focused = Window.activeFocusItem
         // Moving from one menu to the next keeps what the first one found.
-        if (!focusBefore && focused && !holds(focused))
+        if (!focusBefore && focused && !UiKit.isWithin(focused, root))
             focusBefore = focused
     }
 
@@ -51,7 +43,7 @@ MenuBar {
         const focused = Window.activeFocusItem
         const item = focusBefore
         focusBefore = null
-        if ((!focused || holds(focused)) && item && item.visible && item.enabled)
+        if ((!focused || UiKit.isWithin(focused, root)) && item && item.visible && item.enabled)
             item.forceActiveFocus(Qt.MenuBarFocusReason)
     }
 

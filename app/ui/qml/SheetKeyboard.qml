@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Keystrel.UI
 
 // Holds the keyboard in a modal popup while it is open: Tab stays inside it (Qt's popups fence it), and
 // an item beneath that takes the focus (a page that loads, a typing field that asks for it) hands it
@@ -14,14 +15,6 @@ QtObject {
     // The item of the popup that had the keyboard last, which gets it back.
     property Item lastFocused: null
     readonly property Item overlay: popup.Overlay.overlay
-
-    function contains(ancestor, item) {
-        for (let at = item; at; at = at.parent) {
-            if (at === ancestor)
-                return true
-        }
-        return false
-    }
 
     function hold() {
         if (holds)
@@ -42,10 +35,10 @@ QtObject {
     // root holds the focus for a moment while a popup closes.
     function takeBack() {
         const focused = overlay.Window.activeFocusItem
-        if (!focused || contains(focused, overlay))
+        if (!focused || UiKit.isWithin(overlay, focused))
             return
-        if (contains(overlay, focused)) {
-            if (popup.contentItem && contains(popup.contentItem, focused))
+        if (UiKit.isWithin(focused, overlay)) {
+            if (popup.contentItem && UiKit.isWithin(focused, popup.contentItem))
                 lastFocused = focused
             return
         }
