@@ -26,6 +26,7 @@ Item {
         Column {
             property alias form: mirroredForm
             property alias picker: mirroredPicker
+            property alias email: mirroredEmail
             LayoutMirroring.enabled: true
             LayoutMirroring.childrenInherit: true
             FormField { id: mirroredForm; width: 300; label: "Review"; error: "Too short"; Rectangle { width: 300; height: 30 } }
@@ -35,6 +36,7 @@ Item {
                 options: [{ title: "English", value: "en" }, { title: "A much longer language title", value: "xx" }]
                 value: "en"
             }
+            RoundedTextField { id: mirroredEmail; width: 300; placeholderText: "name@example.com" }
         }
     }
     Component { id: figures; RollingFigures { text: "0.700" } }
@@ -184,6 +186,17 @@ Item {
             compare(picker.popup.x, picker.width - picker.popup.width)
             verify(picker.popup.contentItem.LayoutMirroring.enabled)
             picker.popup.close()
+        }
+
+        function test_mirroredFieldHintStartsAtTheRightAndTypedAddressAtTheLeft() {
+            const made = createTemporaryObject(mirroredControls, root)
+            const placeholder = findChild(made.email, "placeholder")
+            verify(placeholder.visible)
+            compare(placeholder.effectiveHorizontalAlignment, Text.AlignRight)
+            verify(placeholder.contentWidth < placeholder.width / 2)
+            made.email.text = "ana@example.com"
+            verify(!placeholder.visible)
+            verify(made.email.positionToRectangle(0).x < made.email.width / 2)
         }
 
         function test_textAreaPlaceholderFollowsTheText() {
