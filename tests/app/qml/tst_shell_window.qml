@@ -97,6 +97,7 @@ Item {
         }
 
         function test_aSheetStandsBelowTheMenuBar() {
+            failOnWarning(/Binding loop/)
             const made = createTemporaryObject(windowWithSheet, null)
             const sheet = made.sheet
             sheet.shown = true
