@@ -224,6 +224,7 @@ Item {
         }
 
         function test_aStepChangeKeepsTheFocusUnlessItsControlWentWithTheOldStep() {
+            failOnWarning(/Binding loop/)
             const signIn = sheet("guest", "signIn")
             field(signIn, "passwordField").forceActiveFocus()
             signIn.flow.goTo("register")
