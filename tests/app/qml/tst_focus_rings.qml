@@ -41,6 +41,16 @@ Item {
                     model: 12
                     IconButton { objectName: "button" + index; title: "Close"; systemImage: "xmark"; height: 40 }
                 }
+                SegmentedControl {
+                    objectName: "segments"
+                    options: [{ title: "10 Runs", value: "runs" }, { title: "1 Week", value: "week" }]
+                    value: "runs"
+                }
+                RadioGroup {
+                    objectName: "choices"
+                    options: [{ title: "Light", value: "light" }, { title: "Dark", value: "dark" }]
+                    value: "light"
+                }
             }
         }
     }
@@ -87,6 +97,12 @@ Item {
             const last = findChild(page, "button11")
             last.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => page.contentY + page.height >= last.y + last.height)
+            for (const name of ["segments", "choices"]) {
+                page.contentY = 0
+                const control = findChild(page, name)
+                control.forceActiveFocus(Qt.TabFocusReason)
+                tryVerify(() => page.contentY + page.height >= control.y + control.height, 1000, name)
+            }
             const first = findChild(page, "button0")
             first.forceActiveFocus(Qt.BacktabFocusReason)
             tryCompare(page, "contentY", 0)
