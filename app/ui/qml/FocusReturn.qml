@@ -5,23 +5,33 @@ import QtQuick
 QtObject {
     // Null while nothing is kept.
     property Item kept: null
+    // Whether the kept item showed its focus ring, as a control reached with the keyboard does.
+    property bool keptShowedFocus: false
 
     // The first item kept stays until it is given back or forgotten: moving from one menu or sheet to the
     // next keeps what the first one found.
     function keep(item) {
-        if (kept === null && item)
-            kept = item
+        if (kept !== null || !item)
+            return
+        kept = item
+        keptShowedFocus = item.visualFocus === true
     }
 
     function forget() {
         kept = null
     }
 
-    // Gives the keyboard back to the kept item while it can still take it, and keeps nothing after.
+    // Gives the keyboard back to the kept item while it can still take it, and keeps nothing after. A
+    // control that showed its ring shows it again, so that the keyboard's user sees where they are: Qt shows
+    // it only for focus that Tab or a shortcut moved, and a closing popup has already handed the focus back
+    // for a reason of its own.
     function giveBack(reason) {
         const item = kept
         kept = null
-        if (item && item.visible && item.enabled)
-            item.forceActiveFocus(reason)
+        if (!item || !item.visible || !item.enabled)
+            return
+        item.forceActiveFocus(keptShowedFocus ? Qt.TabFocusReason : reason)
+        if (keptShowedFocus && item.focusReason !== undefined)
+            item.focusReason = Qt.TabFocusReason
     }
 }

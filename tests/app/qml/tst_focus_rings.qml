@@ -55,6 +55,7 @@ Item {
         }
     }
     FocusReveal { window: root.Window.window }
+    Component { id: focusReturn; FocusReturn {} }
     Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
@@ -92,6 +93,26 @@ Item {
             verify(ring.visible)
         }
     
+        function test_theFocusGoesBackWithTheRingItShowed_data() {
+            return [{ tag: "reached with Tab", reason: Qt.TabFocusReason, ring: true },
+                    { tag: "clicked", reason: Qt.MouseFocusReason, ring: false }]
+        }
+        function test_theFocusGoesBackWithTheRingItShowed(data) {
+            const button = createTemporaryObject(iconButton, root)
+            const other = createTemporaryObject(iconButton, root)
+            const keeper = createTemporaryObject(focusReturn, root)
+            button.forceActiveFocus(data.reason)
+            keeper.keep(button)
+            keeper.keep(other)
+            // A closing popup hands the focus back by itself, without the ring.
+            other.forceActiveFocus(Qt.PopupFocusReason)
+            button.forceActiveFocus(Qt.PopupFocusReason)
+            keeper.giveBack(Qt.PopupFocusReason)
+            verify(button.activeFocus)
+            compare(button.visualFocus, data.ring)
+            compare(keeper.kept, null)
+        }
+
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
             const page = createTemporaryObject(longPage, root)
             const last = findChild(page, "button11")
