@@ -27,10 +27,8 @@ FileDialog {
         saver.cancelChoice()
     }
 
-    // Beneath the dialog the window's menus stand still, as beneath a sheet, and the keyboard goes back to
-    // the export button when it closes.
-    onAskingChanged: asking ? ModalSheets.hold(parentWindow ? parentWindow.activeFocusItem : null)
-                            : ModalSheets.release(true)
+    // Beneath the dialog the window's menus stand still, as beneath a sheet.
+    onAskingChanged: asking ? ModalSheets.hold(null) : ModalSheets.release(true)
 
     // A page that goes away while the dialog asks cancels the save.
     Component.onDestruction: {
