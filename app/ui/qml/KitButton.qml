@@ -69,7 +69,16 @@ T.Button {
                 return control.prominent ? Qt.lighter(base, 1.08) : Qt.rgba(base.r, base.g, base.b, base.a * 1.5)
             return base
         }
-        border.width: control.visualFocus ? 2 : (control.prominent ? 0 : 1)
+        border.width: control.visualFocus && !control.prominent ? 2 : (control.prominent ? 0 : 1)
         border.color: control.visualFocus ? Qt.rgba(control.tint.r, control.tint.g, control.tint.b, 0.6) : ColorTokens.cardStroke
+
+        // A ring in the tint would not show on a fill of the tint: a prominent button's ring lies just
+        // outside it.
+        FocusRing {
+            control: control
+            outset: 3
+            radius: height / 2
+            visible: control.prominent && control.visualFocus
+        }
     }
 }

@@ -26,6 +26,7 @@ Item {
     PracticeBridge { id: bridge; model: practiceModel }
 
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
+    Component { id: prominentButton; AccentButtonStyle { text: "Start Practice" } }
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
@@ -75,6 +76,7 @@ Item {
 
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
+                    { tag: "prominent button", component: prominentButton },
                     { tag: "language picker", component: languagePicker },
                     { tag: "checked box", component: checkedToggle },
                     { tag: "home avatar", component: homeAvatar }]
