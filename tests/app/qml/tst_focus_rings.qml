@@ -27,6 +27,7 @@ Item {
 
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: prominentButton; AccentButtonStyle { text: "Start Practice" } }
+    Component { id: toggleOn; ToggleSwitch { text: "Animations"; checked: true } }
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
@@ -76,7 +77,7 @@ Item {
 
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
-                    { tag: "prominent button", component: prominentButton },
+                    { tag: "prominent button", component: prominentButton }, { tag: "switch on", component: toggleOn },
                     { tag: "language picker", component: languagePicker },
                     { tag: "checked box", component: checkedToggle },
                     { tag: "home avatar", component: homeAvatar }]
