@@ -9,6 +9,7 @@ Item {
 
     Component { id: accent; AccentButtonStyle { text: "Save"; role: "destructive" } }
     Component { id: pill; PillButtonStyle { text: "All" } }
+    Component { id: plainHolder; Item {} }
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: stars; StarRating { maximum: 5; size: 16; label: "Rating" } }
     Component {
@@ -58,6 +59,15 @@ Item {
             button.enabled = false
             mouseClick(button)
             compare(clicks, 1)
+        }
+
+        // A layout that picks its arrangement by width measures the arrangements it hides too.
+        function test_aButtonMeasuresTheSameWhileHidden() {
+            const holder = createTemporaryObject(plainHolder, root)
+            const button = createTemporaryObject(accent, holder, { systemImage: "medal" })
+            const shown = button.implicitWidth
+            holder.visible = false
+            compare(button.implicitWidth, shown)
         }
 
         function test_pillDiffersOnlyInLookAndSelection() {
