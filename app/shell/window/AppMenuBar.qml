@@ -46,6 +46,14 @@ MenuBar {
             focusBefore.forget()
     }
 
+    // F10 opens the first menu, as on the desktop; where the titles have no mnemonic (Arabic) it is the
+    // keyboard's only way into the menus.
+    Shortcut {
+        sequence: "F10"
+        enabled: root.isFree && root.count > 0
+        onActivated: root.itemAt(0).triggered()
+    }
+
     // Qt leaves the title of a menu closed with Escape highlighted for good: a title shows as chosen while
     // its menu is open, while it is hovered or while the bar has the keyboard.
     delegate: MenuBarItem {

@@ -126,6 +126,23 @@ Item {
             menu.close()
         }
 
+        function test_f10OpensTheFirstMenuUnlessASheetIsOpen() {
+            const bar = createTemporaryObject(menus, root)
+            waitForRendering(bar)
+            // A window of an earlier test may have taken the activation.
+            bar.Window.window.requestActivate()
+            tryVerify(() => bar.Window.active)
+            keyClick(Qt.Key_F10)
+            tryCompare(bar.menuAt(0), "opened", true)
+            bar.menuAt(0).close()
+            tryCompare(bar.menuAt(0), "visible", false)
+            ModalSheets.hold(null)
+            keyClick(Qt.Key_F10)
+            wait(50)
+            verify(!bar.menuAt(0).visible)
+            ModalSheets.release(false)
+        }
+
         function test_aMenuIsAsWideAsItsWidestItem() {
             const bar = createTemporaryObject(menus, root)
             const file = bar.menuAt(0)
