@@ -68,7 +68,7 @@ MenuBar {
     }
 
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
-    component ShellMenu: Menu {
+    component ShellMenu: KitMenu {
         id: shellMenu
 
         // Qt's menu is as wide as its background, whatever its items need: it takes its widest item's

@@ -183,7 +183,7 @@ ListView {
         LayoutMirroring.enabled: menu.isMirrored
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "textMenu"
 
