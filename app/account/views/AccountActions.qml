@@ -20,39 +20,25 @@ RowLayout {
     // The Sign Out button goes with the state it stood for, and would leave the keyboard nowhere: once the
     // sign-out is over, the first button of the new state takes it, with its ring when the keyboard pressed
     // it.
-    property bool handsOverKeyboard: false
-    property bool signedOutByKeyboard: false
+    readonly property FocusReturn signOutFocus: FocusReturn {}
 
     function signOut() {
         if (isSigningOut)
             return
-        handsOverKeyboard = signOutButton.activeFocus
-        signedOutByKeyboard = signOutButton.visualFocus
+        if (signOutButton.activeFocus)
+            signOutFocus.keep(signOutButton)
         isSigningOut = true
         account.signOut(function() {
             root.isSigningOut = false
             // Once the state it ends in shows its buttons.
-            Qt.callLater(root.handOverKeyboard)
+            Qt.callLater(() => root.signOutFocus.giveBack(Qt.OtherFocusReason))
         })
-    }
-
-    function handOverKeyboard() {
-        if (!handsOverKeyboard)
-            return
-        handsOverKeyboard = false
-        for (const button of [signInAgainButton, signOutButton, createAccountButton, signInButton]) {
-            if (button.visible && button.enabled) {
-                button.forceActiveFocus(signedOutByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
-                return
-            }
-        }
     }
 
     spacing: 8
     enabled: account.isStarted
 
     AccentButtonStyle {
-        id: signInAgainButton
         objectName: "signInAgainButton"
         visible: root.accountState === "sessionEnded"
         text: qsTr("Sign In Again")
@@ -67,7 +53,6 @@ RowLayout {
         onClicked: root.signOut()
     }
     AccentButtonStyle {
-        id: createAccountButton
         objectName: "createAccountButton"
         visible: root.accountState === "noAccount" || root.accountState === "guest"
         enabled: root.account.isServiceConfigured
@@ -75,7 +60,6 @@ RowLayout {
         onClicked: root.open("register")
     }
     StandardButtonStyle {
-        id: signInButton
         objectName: "signInButton"
         visible: root.accountState === "noAccount" || root.accountState === "guest"
         enabled: root.account.isServiceConfigured

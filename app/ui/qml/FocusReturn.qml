@@ -21,14 +21,32 @@ QtObject {
         kept = null
     }
 
+    // The kept item, or where it went away meanwhile (a Sign Out button once signed out) the first control
+    // of its group that can take the keyboard; null where neither can.
+    function taker(item) {
+        if (!item)
+            return null
+        if (item.visible && item.enabled)
+            return item
+        const group = item.parent
+        if (!group || !group.visible)
+            return null
+        for (let at = 0; at < group.children.length; ++at) {
+            const sibling = group.children[at]
+            if (sibling !== item && sibling.visible && sibling.enabled && sibling.activeFocusOnTab)
+                return sibling
+        }
+        return null
+    }
+
     // Gives the keyboard back to the kept item while it can still take it, and keeps nothing after. A
     // control that showed its ring shows it again, so that the keyboard's user sees where they are: Qt shows
     // it only for focus that Tab or a shortcut moved, and a closing popup has already handed the focus back
     // for a reason of its own.
     function giveBack(reason) {
-        const item = kept
+        const item = taker(kept)
         kept = null
-        if (!item || !item.visible || !item.enabled)
+        if (!item)
             return
         item.forceActiveFocus(keptShowedFocus ? Qt.TabFocusReason : reason)
         if (keptShowedFocus && item.focusReason !== undefined)

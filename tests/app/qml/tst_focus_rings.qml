@@ -58,6 +58,15 @@ Item {
     }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
+    Component {
+        id: buttonPair
+        Row {
+            property alias first: firstButton
+            property alias second: secondButton
+            IconButton { id: firstButton; title: "Sign Out"; systemImage: "xmark" }
+            IconButton { id: secondButton; title: "Sign In"; systemImage: "xmark" }
+        }
+    }
     Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
@@ -114,6 +123,17 @@ Item {
             verify(button.activeFocus)
             compare(button.visualFocus, data.ring)
             compare(keeper.kept, null)
+        }
+
+        function test_aControlThatWentAwayHandsTheFocusToItsGroup() {
+            const group = createTemporaryObject(buttonPair, root)
+            const keeper = createTemporaryObject(focusReturn, root)
+            group.first.forceActiveFocus(Qt.TabFocusReason)
+            keeper.keep(group.first)
+            group.first.visible = false
+            keeper.giveBack(Qt.PopupFocusReason)
+            verify(group.second.activeFocus)
+            verify(group.second.visualFocus)
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
