@@ -9,12 +9,13 @@ QtObject {
     property bool keptShowedFocus: false
 
     // The first item kept stays until it is given back or forgotten: moving from one menu or sheet to the
-    // next keeps what the first one found.
-    function keep(item) {
+    // next keeps what the first one found. `showedFocus` is for an item that has lost the focus already;
+    // left out, the item's own ring tells.
+    function keep(item, showedFocus) {
         if (kept !== null || !item)
             return
         kept = item
-        keptShowedFocus = item.visualFocus === true
+        keptShowedFocus = showedFocus !== undefined ? showedFocus : item.visualFocus === true
     }
 
     function forget() {

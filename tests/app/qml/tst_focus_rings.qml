@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
@@ -58,6 +59,33 @@ Item {
     }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
+    // A sheet whose first button opens a second sheet over it.
+    Component {
+        id: nestedSheets
+        Item {
+            property alias outer: outerSheet
+            property alias inner: innerSheet
+            property alias first: firstButton
+            property alias second: secondButton
+            Popup {
+                id: outerSheet
+                modal: true
+                focus: true
+                SheetKeyboard { popup: outerSheet }
+                contentItem: Row {
+                    IconButton { id: firstButton; title: "Create Account"; systemImage: "xmark"; onClicked: innerSheet.open() }
+                    IconButton { id: secondButton; title: "Sign Out"; systemImage: "xmark" }
+                }
+            }
+            Popup {
+                id: innerSheet
+                modal: true
+                focus: true
+                SheetKeyboard { popup: innerSheet }
+                contentItem: IconButton { title: "Register"; systemImage: "xmark" }
+            }
+        }
+    }
     Component {
         id: buttonPair
         Row {
@@ -134,6 +162,24 @@ Item {
             keeper.giveBack(Qt.PopupFocusReason)
             verify(group.second.activeFocus)
             verify(group.second.visualFocus)
+        }
+
+        function test_aSheetOverASheetGivesTheKeyboardBackWithItsRing_data() {
+            return [{ tag: "its button stays", hides: false }, { tag: "its button went away", hides: true }]
+        }
+        function test_aSheetOverASheetGivesTheKeyboardBackWithItsRing(data) {
+            const sheets = createTemporaryObject(nestedSheets, root)
+            sheets.outer.open()
+            tryCompare(sheets.outer, "opened", true)
+            sheets.first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets.inner, "opened", true)
+            sheets.first.visible = !data.hides
+            sheets.inner.close()
+            const taker = data.hides ? sheets.second : sheets.first
+            tryVerify(() => taker.activeFocus)
+            verify(taker.visualFocus)
+            sheets.outer.close()
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
