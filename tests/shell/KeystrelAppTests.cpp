@@ -277,6 +277,30 @@ TEST(KeystrelApp, TheToolbarAndCtrlCommaOpenTheSettingsWithTheirSectionsForEvery
     EXPECT_FALSE(app.navigation().showsWelcomeTour()) << "closing the settings never opens the tour";
 }
 
+TEST(KeystrelApp, ThePracticeLaneFollowsTheAccountThroughSignInAndSignOut) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    Account user;
+    user.userId = *Uuid::parse("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    user.displayName = "vm";
+    user.country = "ES";
+    user.isOnServer = true;
+    app.account().setAccount(user);
+    EXPECT_EQ(app.practice().typist().name, "vm");
+    EXPECT_EQ(app.practice().typist().countryCode, "es");
+
+    Account guest;
+    guest.userId = *Uuid::parse("7F9619FF-8B86-D011-B42D-00C04FC964FF");
+    guest.displayName = "Desk";
+    guest.isGuest = true;
+    app.account().setAccount(guest);
+    EXPECT_EQ(app.practice().typist().name, "Desk");
+    EXPECT_EQ(app.practice().typist().countryCode, std::nullopt);
+
+    app.account().setAccount(std::nullopt);
+    EXPECT_EQ(app.practice().typist().name, app.account().displayName().toStdString());
+}
+
 TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {
     ScratchHome home;
     KeystrelApp app(application(), true, nullptr);

@@ -380,10 +380,6 @@
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>أغلق Keystrel ثم شغّله من جديد لترى اللغة الجديدة.</translation>
     </message>
-    <message>
-        <source>Guest</source>
-        <translation>ضيف</translation>
-    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -380,10 +380,6 @@
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Beende Keystrel und starte es neu, um die neue Sprache zu sehen.</translation>
     </message>
-    <message>
-        <source>Guest</source>
-        <translation>Gast</translation>
-    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

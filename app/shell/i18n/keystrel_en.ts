@@ -380,10 +380,6 @@
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Quit Keystrel and start it again to see the new language.</translation>
     </message>
-    <message>
-        <source>Guest</source>
-        <translation>Guest</translation>
-    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

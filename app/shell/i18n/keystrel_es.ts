@@ -380,10 +380,6 @@
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Sal de Keystrel y vuelve a abrirlo para ver el nuevo idioma.</translation>
     </message>
-    <message>
-        <source>Guest</source>
-        <translation>Invitado</translation>
-    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -267,7 +267,6 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
     }
     m_practice = new PracticeModel(std::move(services), this);
-    m_practice->setTypist(Racer{tr("Guest").toStdString()});
     PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
         std::vector<RaceFigures> figures;
         figures.reserve(races.size());

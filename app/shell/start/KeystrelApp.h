@@ -108,6 +108,9 @@ private:
     void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
     // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).
     void buildProfile();
+    // The practice page's own lane: the account's name, country and picture with the chosen avatar, kept up
+    // with sign-in, sign-out and every profile change (app/shell/start/KeystrelAppProfile.cpp).
+    void followTypist();
     // The session as the notices' way to the service; none without a service.
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
     // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,

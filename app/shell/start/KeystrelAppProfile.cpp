@@ -1,7 +1,9 @@
 #include "KeystrelApp.h"
 #include "api/auth/AuthSession.h"
 #include "api/customization/CustomizationLoading.h"
+#include "app/account/session/AccountModel.h"
 #include "app/leaderboard/model/LeaderboardModel.h"
+#include "app/practice/session/PracticeModel.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
 #include "app/profile/session/ShippedCatalogs.h"
@@ -35,6 +37,23 @@ void KeystrelApp::buildProfile() {
     if (m_session->isServiceConfigured()) {
         m_customization->setLoader(std::make_shared<AuthSessionCustomization>(m_session));
     }
+
+    connect(m_account, &AccountModel::accountChanged, this, &KeystrelApp::followTypist);
+    connect(m_customization, &CustomizationModel::avatarChanged, this, &KeystrelApp::followTypist);
+    followTypist();
+}
+
+void KeystrelApp::followTypist() {
+    Racer typist = m_practice->typist();
+    typist.name = m_account->displayName().toStdString();
+    const auto& account = m_account->account();
+    typist.countryCode = account && !account->country.empty()
+                             ? std::optional(QString::fromStdString(account->country).toLower().toStdString())
+                             : std::nullopt;
+    const QUrl picture = m_account->profilePictureURL();
+    typist.pictureURL = picture.isEmpty() ? std::nullopt : std::optional(picture.toString().toStdString());
+    typist.avatarID = m_customization->avatarID();
+    m_practice->setTypist(typist);
 }
 
 } // namespace keystrel
