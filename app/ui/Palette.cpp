@@ -63,6 +63,10 @@ QColor Palette::fromHex(quint32 rgb, int alpha) const {
     return toQColor(ui::fromHex(rgb, static_cast<std::uint8_t>(std::clamp(alpha, 0, 255))));
 }
 
+QColor Palette::labelOn(const QColor& fill) const {
+    return toQColor(ui::labelOn({fill.redF(), fill.greenF(), fill.blueF(), 1}, currentAppearance()));
+}
+
 QVariantList Palette::heatmapLegendGradient() const {
     QVariantList stops;
     for (const ui::GradientStop& stop : ui::heatmapLegendGradient()) {

@@ -117,3 +117,45 @@ TEST(Palette, FromHex) {
     EXPECT_DOUBLE_EQ(colour.blue, 0);
     EXPECT_DOUBLE_EQ(colour.alpha, 128 / 255.0);
 }
+
+TEST(Palette, HighContrastTextReadsAtFourAndAHalfToOneOnEverySurface) {
+    for (const Appearance appearance : {contrastLight, contrastDark}) {
+        const Rgba window = resolve(SystemColor::windowBackground, appearance);
+        const auto opaque = [&](const Rgba& colour) {
+            return blend(window, {colour.red, colour.green, colour.blue, 1}, colour.alpha);
+        };
+        const std::pair<const char*, Rgba> surfaces[] = {
+            {"window", window},
+            {"textBackground", resolve(SystemColor::textBackground, appearance)},
+            {"card", opaque(resolve(ColorToken::cardFill, appearance))},
+            {"secondaryCard", opaque(resolve(ColorToken::cardFillSecondary, appearance))},
+        };
+        const std::pair<const char*, Rgba> texts[] = {
+            {"label", opaque(resolve(SystemColor::label, appearance))},
+            {"secondaryLabel", opaque(resolve(SystemColor::secondaryLabel, appearance))},
+            {"accent", resolve(SystemColor::accent, appearance)},
+            {"success", resolve(ColorToken::success, appearance)},
+            {"warning", resolve(ColorToken::warning, appearance)},
+            {"danger", resolve(ColorToken::danger, appearance)},
+            {"typedCorrect", resolve(ColorToken::typedCorrect, appearance)},
+            {"timingFastest", resolve(ColorToken::timingFastest, appearance)},
+            {"timingSlow", resolve(ColorToken::timingSlow, appearance)},
+        };
+        for (const auto& [surfaceName, surface] : surfaces) {
+            for (const auto& [textName, text] : texts) {
+                EXPECT_GE(contrastRatio(text, surface), 4.5)
+                    << textName << " on " << surfaceName << (appearance.dark ? ", dark" : ", light");
+            }
+        }
+        for (const ColorToken fill : {ColorToken::success, ColorToken::danger}) {
+            EXPECT_GE(
+                contrastRatio(labelOn(resolve(fill, appearance), appearance), resolve(fill, appearance)), 4.5)
+                << tokenName(fill) << (appearance.dark ? ", dark" : ", light");
+        }
+        const Rgba accent = resolve(SystemColor::accent, appearance);
+        EXPECT_GE(contrastRatio(labelOn(accent, appearance), accent), 4.5)
+            << (appearance.dark ? "dark" : "light");
+    }
+    EXPECT_EQ(labelOn(resolve(SystemColor::accent, dark), dark), whiteLevel(1))
+        << "the plain look keeps white";
+}

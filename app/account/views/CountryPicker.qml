@@ -111,7 +111,7 @@ T.ComboBox {
 
         contentItem: CountryLabel {
             country: entry.modelData
-            tint: entry.highlighted ? "white" : ColorTokens.label
+            tint: entry.highlighted ? ColorTokens.labelOn(ColorTokens.accent) : ColorTokens.label
         }
 
         background: Rectangle {

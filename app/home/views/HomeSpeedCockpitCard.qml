@@ -155,7 +155,7 @@ CardSurface {
                     text: root.cockpit.levelTitle || ""
                     textFormat: Text.PlainText
                     font: TextStyles.captionStrong()
-                    color: "white"
+                    color: ColorTokens.labelOn(ColorTokens.accent)
                 }
             }
         }

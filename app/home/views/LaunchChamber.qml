@@ -22,8 +22,10 @@ Item {
     default property alias footer: footerHolder.data
 
     readonly property bool isHovered: hover.hovered
-    property real glow: Appearance.isDark ? (isHovered && isEnabled ? 0.36 : 0.28)
-                                                   : (isHovered && isEnabled ? 0.18 : 0.12)
+    // Faint in high contrast, where the eyebrow in the tint must still read on it.
+    property real glow: Appearance.isHighContrast ? (isHovered && isEnabled ? 0.1 : 0.06)
+                      : Appearance.isDark ? (isHovered && isEnabled ? 0.36 : 0.28)
+                                          : (isHovered && isEnabled ? 0.18 : 0.12)
 
     Behavior on glow { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
 

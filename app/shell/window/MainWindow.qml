@@ -173,7 +173,7 @@ ApplicationWindow {
     palette.button: ColorTokens.cardFill
     palette.buttonText: ColorTokens.label
     palette.highlight: ColorTokens.accent
-    palette.highlightedText: "white"
+    palette.highlightedText: ColorTokens.labelOn(ColorTokens.accent)
     palette.light: ColorTokens.cardFill
     palette.midlight: ColorTokens.cardFillSecondary
     palette.mid: ColorTokens.separator

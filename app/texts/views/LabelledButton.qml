@@ -18,13 +18,13 @@ KitButton {
             width: 14
             height: 14
             name: control.symbol
-            color: control.prominent ? "white" : ColorTokens.label
+            color: control.prominent ? ColorTokens.labelOn(control.tint) : ColorTokens.label
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font: control.font
-            color: control.prominent ? "white" : ColorTokens.label
+            color: control.prominent ? ColorTokens.labelOn(control.tint) : ColorTokens.label
             textFormat: Text.PlainText
         }
     }

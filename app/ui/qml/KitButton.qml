@@ -53,7 +53,7 @@ T.Button {
                 width: Math.min(implicitWidth, parent.parent.width - (control.hasSymbol ? symbol.width + 6 : 0))
                 text: control.text
                 font: control.font
-                color: control.prominent ? "white" : ColorTokens.label
+                color: control.prominent ? ColorTokens.labelOn(control.tint) : ColorTokens.label
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText

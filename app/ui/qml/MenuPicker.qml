@@ -112,7 +112,7 @@ T.ComboBox {
         contentItem: Text {
             text: entry.modelData.title
             font: entry.modelData.font !== undefined ? entry.modelData.font : control.font
-            color: entry.highlighted ? "white" : ColorTokens.label
+            color: entry.highlighted ? ColorTokens.labelOn(ColorTokens.accent) : ColorTokens.label
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -90,7 +90,7 @@ FocusScope {
                         width: 6
                         height: 6
                         radius: 3
-                        color: "white"
+                        color: ColorTokens.labelOn(ColorTokens.accent)
                         visible: option.checked
                     }
 

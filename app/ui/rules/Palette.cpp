@@ -53,10 +53,10 @@ const std::array<Definition, 52>& definitions() {
         one(T::performanceFull, "performanceFull", hex(0x4EDE00)),
         one(T::keyNeutral, "keyNeutral", hex(0x808080)),
         two(T::handNeutral, "handNeutral", hex(0x3B415A), hex(0xEEF1F8)),
-        two(T::success, "success", hex(0x388E3C), hex(0x4CAF50)),
+        four(T::success, "success", 0x388E3C, 0x4CAF50, 0x1B6E20, 0x5CC761),
         two(T::successFill, "successFill", fromHex(0x388E3C, 30), fromHex(0x4CAF50, 30)),
-        two(T::warning, "warning", hex(0xB45000), hex(0xB48200)),
-        two(T::danger, "danger", hex(0xC00101), hex(0xFF6363)),
+        four(T::warning, "warning", 0xB45000, 0xB48200, 0x8F4E00, 0xE0A800),
+        four(T::danger, "danger", 0xC00101, 0xFF6363, 0xA00000, 0xFF8080),
         two(T::infoFill, "infoFill", hex(0xDCEAFB), hex(0x1C3350)),
         two(T::warningBannerFill, "warningBannerFill", hex(0xFFF4CE), hex(0x433519)),
         two(T::dangerBannerFill, "dangerBannerFill", hex(0xFDE7E9), hex(0x442726)),
@@ -157,6 +157,9 @@ Rgba resolve(SystemColor color, Appearance appearance) {
     case SystemColor::separator:
         return ink(strong ? 0.4 : 0.1);
     case SystemColor::accent:
+        if (strong) {
+            return dark ? hex(0x66B0FF) : hex(0x0040DD);
+        }
         return dark ? hex(0x0A84FF) : hex(0x007AFF);
     case SystemColor::windowBackground:
         return dark ? hex(0x262626) : hex(0xECECEC);
@@ -234,6 +237,27 @@ Rgba performanceColor(double fraction) {
     const Stop& high = stops[upper];
     return blend(resolve(low.token, plain), resolve(high.token, plain),
                  (clamped - low.at) / (high.at - low.at));
+}
+
+double contrastRatio(const Rgba& first, const Rgba& second) {
+    const auto luminance = [](const Rgba& colour) {
+        const auto linear = [](double component) {
+            return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+Rgba labelOn(const Rgba& fill, Appearance appearance) {
+    const Rgba white = whiteLevel(1);
+    if (!appearance.highContrast) {
+        return white;
+    }
+    const Rgba black = whiteLevel(0);
+    return contrastRatio(white, fill) >= contrastRatio(black, fill) ? white : black;
 }
 
 ColorToken practiceCalendarColor(long long runs) {

@@ -106,4 +106,11 @@ struct GradientStop {
 
 [[nodiscard]] ColorToken practiceCalendarColor(long long runs);
 
+// The contrast ratio of two opaque colours by their relative luminance, from 1 to 21.
+[[nodiscard]] double contrastRatio(const Rgba& first, const Rgba& second);
+
+// The text on a filled control (a prominent button, a highlighted item, a badge): white, and in high contrast
+// black where the fill is too light for white, as the light accent of dark high contrast is.
+[[nodiscard]] Rgba labelOn(const Rgba& fill, Appearance appearance);
+
 } // namespace keystrel::ui
