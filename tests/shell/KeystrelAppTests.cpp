@@ -187,6 +187,11 @@ TEST(KeystrelApp, ASheetHoldsTheKeyboardAndGivesItBackWhereItWas) {
         show(true);
         ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, name); })) << name;
         EXPECT_TRUE(sheetHoldsTheKeyboard(window, name)) << name;
+        // On a control of its own, not on the sheet's frame.
+        EXPECT_TRUE(testing::runEventsUntil([&] {
+            const QQuickItem* focused = window->activeFocusItem();
+            return focused != nullptr && focused->activeFocusOnTab();
+        })) << name;
 
         // Neither the menus' shortcuts nor typing reach the page beneath.
         const int focusRequest = app.practice().focusRequest();
