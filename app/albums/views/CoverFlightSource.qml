@@ -52,8 +52,14 @@ Item {
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => {
-        overlay = CoverFlights.overlayAbove(root)
-        report()
-    })
+    // Once the tile is placed. A timer of the tile's own, not a deferred call: a rail that drops the tile
+    // before then (it scrolled out, the model changed) destroys the timer with it.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            root.overlay = CoverFlights.overlayAbove(root)
+            root.report()
+        }
+    }
 }

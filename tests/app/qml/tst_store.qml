@@ -134,6 +134,8 @@ Item {
         }
 
         function test_railChevronsStepByAScreenfulAndHideWhenEverythingFits() {
+            // Cards that the rail drops before they were placed run nothing afterwards.
+            failOnWarning(/invalid context|is not a function/)
             const items = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(index => ({ id: "a" + index }))
             const view = createTemporaryObject(railView, root, { title: "Popular", items: items, card: railCard })
             compare(view.visibleCount, 3)
