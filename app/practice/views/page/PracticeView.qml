@@ -88,6 +88,16 @@ Item {
                 policy: scroll.contentHeight > scroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
+            // Page Up and Page Down scroll a screenful from whichever control of the column has the keyboard
+            // and leaves them alone, the typing field included: a Flickable has no keys of its own.
+            Keys.onPressed: event => {
+                if ((event.key !== Qt.Key_PageDown && event.key !== Qt.Key_PageUp) || event.modifiers !== Qt.NoModifier)
+                    return
+                const step = (event.key === Qt.Key_PageDown ? 1 : -1) * height * 0.9
+                contentY = Math.max(0, Math.min(contentY + step, contentHeight - height))
+                event.accepted = true
+            }
+
             function scrollToResults() {
                 const target = Math.max(0, Math.min(column.y + results.y, contentHeight - height))
                 if (Appearance.motionReduced) {

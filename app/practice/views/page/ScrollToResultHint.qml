@@ -46,4 +46,6 @@ T.AbstractButton {
         }
     }
     background: Item {}
+
+    FocusRing { radius: 6 }
 }
