@@ -1,7 +1,8 @@
 // Runs the fake service by hand, for trying Keystrel against it:
 //
 //   keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime S] [--refresh-lifetime S]
-//                         [--sample-leaderboards] [--content FILE] [--storefront PORT]
+//                         [--sample-leaderboards] [--content FILE] [--storefront PORT] [--release-feed
+//                         VERSION]
 //
 // It prints its address and writes its throw-away certificate to FILE (in the temporary folder by default);
 // start Keystrel with KEYSTREL_SERVICE_URL set to the address and KEYSTREL_SERVICE_CA to the file. The
@@ -9,7 +10,8 @@
 // answered request is printed as one line, and so are the password-reset codes it sends. Ctrl+C stops it.
 // --storefront answers with a storefront of every kind of store block (before the content file, which may
 // replace any of it) and serves its covers over plain http on PORT (0: a free one); start Keystrel with
-// KEYSTREL_LOOPBACK_PICTURES set for it to read them.
+// KEYSTREL_LOOPBACK_PICTURES set for it to read them. --release-feed serves "release.json", the release
+// feed of a newer release VERSION, for "ReleaseFeedURL" in Secrets.json; it wants no token.
 
 #include "tools/fake-service/ContentEndpoints.h"
 #include "tools/fake-service/FakeService.h"
@@ -38,9 +40,9 @@ bool readNumber(std::string_view text, long& value) {
 }
 
 int usage() {
-    std::cerr
-        << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
-           "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE] [--storefront PORT]\n";
+    std::cerr << "usage: keystrel-fake-service [--port N] [--certificate FILE] [--access-lifetime SECONDS] "
+                 "[--refresh-lifetime SECONDS] [--sample-leaderboards] [--content FILE] [--storefront PORT] "
+                 "[--release-feed VERSION]\n";
     return 2;
 }
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     bool sampleLeaderboards = false;
     std::optional<std::filesystem::path> contentFile;
     std::optional<int> storefrontPort;
+    std::optional<std::string> releaseVersion;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--sample-leaderboards") {
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
             certificate = value;
         } else if (option == "--content") {
             contentFile = std::filesystem::path(value);
+        } else if (option == "--release-feed") {
+            releaseVersion = std::string(value);
         } else if (option == "--storefront" && readNumber(value, number) && number <= 65535) {
             storefrontPort = static_cast<int>(number);
         } else if (option == "--port" && readNumber(value, number) && number <= 65535) {
@@ -124,6 +129,12 @@ int main(int argc, char** argv) {
             for (const auto& [path, data] : paths.items()) {
                 content.setData(path, data);
             }
+        }
+        if (releaseVersion) {
+            const nlohmann::json feed{{"version", *releaseVersion},
+                                      {"downloadPage", service.baseURL() + "/download"}};
+            service.publishFile("release.json", feed.dump(), "application/json");
+            std::cout << "Release feed at " << service.baseURL() << "/release.json" << std::endl;
         }
         const keystrel::testing::SyncEndpoints sync(service);
         const keystrel::testing::ProfileEndpoints profiles(service);
