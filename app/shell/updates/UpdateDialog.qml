@@ -20,6 +20,14 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     SheetKeyboard { popup: root }
 
+    // The keyboard starts on the button that the news calls for, with its ring: the download page once a
+    // release is found, else OK. Later: the buttons show and hide by the same state.
+    onOpened: focusDefaultButton()
+    onStateChanged: if (opened) Qt.callLater(root.focusDefaultButton)
+    function focusDefaultButton() {
+        (state === "available" ? downloadButton : dismissButton).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // The card's colour over the window's, so that nothing behind shows through.
     background: Rectangle {
         radius: 13
@@ -58,10 +66,14 @@ Popup {
             spacing: 8
 
             StandardButtonStyle {
+                id: dismissButton
+                objectName: "dismissButton"
                 text: root.state === "available" ? qsTr("Later") : qsTr("OK")
                 onClicked: root.close()
             }
             AccentButtonStyle {
+                id: downloadButton
+                objectName: "downloadButton"
                 visible: root.state === "available"
                 text: qsTr("Open Download Page")
                 onClicked: {
