@@ -16,6 +16,15 @@ T.AbstractButton {
     onClicked: activated()
 
     contentItem: Item {
+        // Around the words, not across the page.
+        FocusRing {
+            control: root
+            anchors.fill: undefined
+            anchors.centerIn: parent
+            width: pulse.width + 16
+            height: parent.height
+            radius: 6
+        }
         LayerPulse {
             id: pulse
             anchors.horizontalCenter: parent.horizontalCenter
@@ -29,6 +38,7 @@ T.AbstractButton {
             sizing: "fit"
 
             Row {
+                id: hintRow
                 spacing: 6
 
                 SymbolImage { name: "chevron.down"; color: ColorTokens.accent; width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
@@ -46,6 +56,4 @@ T.AbstractButton {
         }
     }
     background: Item {}
-
-    FocusRing { radius: 6 }
 }
