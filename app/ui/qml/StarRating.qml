@@ -16,6 +16,11 @@ FocusScope {
     property int hovered: 0
 
     readonly property int shownValue: !isReadOnly && hovered > 0 ? hovered : rating
+    // Whether the keyboard's focus shows, as a control's does: not after a star was clicked.
+    readonly property bool visualFocus: activeFocus && !isReadOnly && !focusedByPointer
+    property bool focusedByPointer: false
+
+    onActiveFocusChanged: if (!activeFocus) focusedByPointer = false
 
     function starsText(n) {
         return qsTr("%1 of %2 stars").arg(n).arg(maximum)
@@ -50,6 +55,8 @@ FocusScope {
     Accessible.focusable: !isReadOnly
     Accessible.onIncreaseAction: step(1)
     Accessible.onDecreaseAction: step(-1)
+
+    FocusRing { outset: 3; radius: 5 }
 
     Row {
         id: row
@@ -99,6 +106,7 @@ FocusScope {
                     enabled: !root.isReadOnly
                     onTapped: {
                         root.rating = star.number
+                        root.focusedByPointer = true
                         root.forceActiveFocus()
                     }
                 }

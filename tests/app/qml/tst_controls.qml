@@ -109,6 +109,15 @@ Item {
             compare(control.rating, 4)
             mouseClick(fourth)
             compare(control.rating, 4)
+            verify(control.activeFocus && !findChild(control, "focusRing").visible, "no ring after a click")
+        }
+
+        function test_theKeyboardsFocusShowsItsRing() {
+            const control = createTemporaryObject(stars, root)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(control, "focusRing").visible)
+            control.focus = false
+            verify(!findChild(control, "focusRing").visible)
         }
 
         function test_keysStayWithinBounds() {
