@@ -31,6 +31,7 @@ Item {
         showsPlaceholder: editor.length === 0 && !editor.inputMethodComposing
         isRightToLeft: root.isRightToLeft
         hasError: root.hasError
+        isFocused: editor.activeFocus
     }
 
     BlockTextEdit {

@@ -18,12 +18,20 @@ Item {
 
     Accessible.name: label !== "" ? label : placeholder
 
+    function moveFocus(event, forward) {
+        const next = editor.nextItemInFocusChain(forward)
+        if (next && next !== editor)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        event.accepted = true
+    }
+
     TextAreaChrome {
         anchors.fill: parent
         placeholder: root.placeholder
         showsPlaceholder: editor.text.length === 0
         isRightToLeft: root.isRightToLeft
         hasError: root.hasError
+        isFocused: editor.activeFocus
     }
 
     QQC.ScrollView {
@@ -36,7 +44,7 @@ Item {
             font: TextStyles.systemFont(15)
             color: ColorTokens.label
             selectionColor: ColorTokens.accent
-            selectedTextColor: "white"
+            selectedTextColor: ColorTokens.labelOn(ColorTokens.accent)
             padding: 6
             leftPadding: 11
             rightPadding: 11
@@ -47,6 +55,10 @@ Item {
             LayoutMirroring.enabled: root.isRightToLeft
             background: null
             Accessible.name: root.label !== "" ? root.label : root.placeholder
+            // Tab and Shift+Tab move on through the form, as in a one-line field; a form's comment needs no
+            // tab characters.
+            Keys.onTabPressed: event => root.moveFocus(event, true)
+            Keys.onBacktabPressed: event => root.moveFocus(event, false)
         }
     }
 }

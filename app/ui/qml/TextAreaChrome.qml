@@ -10,13 +10,17 @@ Item {
     property bool showsPlaceholder: true
     property bool isRightToLeft: false
     property bool hasError: false
+    // Whether the editor has the keyboard: the border takes the accent, as a one-line field's does.
+    property bool isFocused: false
 
     Rectangle {
         anchors.fill: parent
         radius: 6
         color: ColorTokens.panelFill
-        border.width: root.hasError ? 1.5 : 1
-        border.color: root.hasError ? ColorTokens.danger : ColorTokens.cardStroke
+        border.width: root.hasError ? 1.5 : root.isFocused ? 2 : 1
+        border.color: root.hasError ? ColorTokens.danger
+                    : root.isFocused ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.7)
+                    : ColorTokens.cardStroke
     }
 
     Text {

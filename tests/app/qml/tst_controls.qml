@@ -42,6 +42,17 @@ Item {
     }
     Component { id: figures; RollingFigures { text: "0.700" } }
     Component { id: area; TextArea { width: 300; placeholder: "Write here"; minHeight: 90 } }
+    Component {
+        id: areaInForm
+        Column {
+            property alias area: formArea
+            property alias before: beforeButton
+            property alias after: afterButton
+            StandardButtonStyle { id: beforeButton; text: "Before" }
+            TextArea { id: formArea; width: 300 }
+            StandardButtonStyle { id: afterButton; text: "After" }
+        }
+    }
 
     TestCase {
         name: "Buttons"
@@ -228,6 +239,20 @@ Item {
             input.text = ""
             verify(placeholder.visible)
             compare(input.height, 90)
+        }
+
+        function test_tabLeavesATextAreaBothWays() {
+            const form = createTemporaryObject(areaInForm, root)
+            const editor = findChild(form.area, "editor")
+            editor.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Tab)
+            verify(form.after.activeFocus && form.after.visualFocus)
+            compare(form.area.text, "a")
+            editor.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(form.before.activeFocus)
+            compare(form.area.text, "a")
         }
 
         function test_onlyChangedDigitsRoll() {
