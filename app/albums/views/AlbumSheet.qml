@@ -17,7 +17,7 @@ Popup {
     anchors.centerIn: parent
     padding: 0
     closePolicy: Popup.CloseOnEscape
-    SheetKeyboard { popup: root }
+    SheetKeyboard { popup: root; focusesFirstControl: true }
 
     contentItem: Loader {
         id: loader

@@ -35,22 +35,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     onShownChanged: shown ? open() : close()
-    SheetKeyboard { popup: root }
+    SheetKeyboard { popup: root; focusesFirstControl: true }
     Component.onCompleted: if (shown) open()
     onClosed: dismissed()
-    // Later: a sheet may give the keyboard to a control of its choosing as it completes.
-    onOpened: Qt.callLater(focusFirstControl)
-
-    // The sheet's first control takes the keyboard, with its ring, unless the sheet took it or gave it to a
-    // control already.
-    function focusFirstControl() {
-        const focused = loader.Window.activeFocusItem
-        if (!loader.item || UiKit.isWithin(focused, loader.item))
-            return
-        const first = loader.item.nextItemInFocusChain(true)
-        if (first && UiKit.isWithin(first, loader.item))
-            first.forceActiveFocus(Qt.TabFocusReason)
-    }
 
     contentItem: Loader {
         id: loader

@@ -11,6 +11,10 @@ QtObject {
     required property Popup popup
     // False where the popup puts the focus somewhere of its own when it closes.
     property bool givesFocusBack: true
+    // Whether the popup's first control takes the keyboard with its ring as the popup opens, unless the
+    // content gave it to an item of its own: for the sheets that load their content and leave it on the
+    // loader.
+    property bool focusesFirstControl: false
     property bool holds: false
     // The item of the popup that had the keyboard last, which gets it back.
     property Item lastFocused: null
@@ -36,6 +40,19 @@ QtObject {
         lastFocused = null
         beforeNested.forget()
         ModalSheets.release(givesFocusBack)
+    }
+
+    // Later than the popup's own handlers and its content's completion, which may choose the control.
+    function focusFirstControl() {
+        const content = popup.contentItem
+        if (!focusesFirstControl || !popup.opened || !content || !overlay)
+            return
+        const focused = overlay.Window.activeFocusItem
+        if (focused && focused !== content && UiKit.isWithin(focused, content))
+            return
+        const first = content.nextItemInFocusChain(true)
+        if (first && first !== content && UiKit.isWithin(first, content))
+            first.forceActiveFocus(Qt.TabFocusReason)
     }
 
     function remember(focused) {
@@ -71,6 +88,7 @@ QtObject {
     readonly property Connections popupSignals: Connections {
         target: root.popup
         function onAboutToShow() { root.hold() }
+        function onOpened() { Qt.callLater(root.focusFirstControl) }
         function onAboutToHide() { root.release() }
     }
     readonly property Connections windowSignals: Connections {

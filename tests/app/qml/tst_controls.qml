@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Keystrel.UI
+import Keystrel.Albums
 
 Item {
     id: root
@@ -41,6 +42,12 @@ Item {
         }
     }
     Component { id: figures; RollingFigures { text: "0.700" } }
+    Component {
+        id: albumSheet
+        AlbumSheet {
+            sheet: Component { DialogScaffold { title: "Start again?"; cancelTitle: "Cancel"; primaryTitle: "Go Again" } }
+        }
+    }
     Component { id: area; TextArea { width: 300; placeholder: "Write here"; minHeight: 90 } }
     Component {
         id: areaInForm
@@ -239,6 +246,15 @@ Item {
             input.text = ""
             verify(placeholder.visible)
             compare(input.height, 90)
+        }
+
+        function test_anAlbumSheetOpensWithTheKeyboardOnItsFirstControl() {
+            const sheet = createTemporaryObject(albumSheet, root)
+            sheet.open()
+            tryVerify(() => {
+                const focused = root.Window.activeFocusItem
+                return focused !== null && focused.visualFocus === true && focused.text === "Cancel"
+            })
         }
 
         function test_tabLeavesATextAreaBothWays() {
