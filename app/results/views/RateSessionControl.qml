@@ -110,6 +110,9 @@ Item {
 
         SessionRatingForm {
             objectName: "ratingForm"
+            // A popup stands outside the window's mirrored content: the form mirrors as the window does.
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
             rating: root.rating
             onClose: root.showsForm = false
         }

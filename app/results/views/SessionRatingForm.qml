@@ -35,6 +35,8 @@ DialogScaffold {
 
             StarRating {
                 objectName: "formStars"
+                // Anchored, so that it starts at the leading edge when mirrored.
+                anchors.left: parent.left
                 maximum: 5
                 size: 22
                 label: qsTr("Your Session Rating")

@@ -546,6 +546,13 @@ Item {
             const form = findChild(sheet.contentItem, "ratingForm")
             compare(findChild(form, "formStars").rating, 3)
             compare(pillStars.rating, 3)
+            // Mirrored, the stars stand at the leading edge under their label.
+            const formStars = findChild(form, "formStars")
+            form.LayoutMirroring.enabled = true
+            form.LayoutMirroring.childrenInherit = true
+            const starsRight = formStars.mapToItem(form, formStars.width, 0).x
+            compare(Math.round(starsRight), Math.round(formStars.parent.mapToItem(form, formStars.parent.width, 0).x))
+            form.LayoutMirroring.enabled = false
             compare(form.message, "The Quick Fox")
             const primary = findChild(form, "primaryButton")
             compare(primary.enabled, false)
