@@ -13,7 +13,7 @@ Item {
     required property PracticePage page
     readonly property bool hasResults: model.phase === "finished" && page.speedSummary !== null
                                        && page.accuracySummary !== null
-    // Building the results' views takes longer than a frame (about 20 ms on a fast machine): a run's
+    // Building the results' views takes longer than a frame (15 ms and more): a run's
     // last keystroke is shown first, and the views are built after that frame. A page that opens on a
     // finished run shows them at once.
     property bool isBuilt: false
