@@ -71,14 +71,17 @@ bool LiveTimeLabelTicker::isInView(const QQuickItem* item) {
     if (!item || !item->window() || !item->isVisible()) {
         return false;
     }
-    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+    const QSizeF window = item->window()->size();
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) &
+                   QRectF(0, 0, window.width(), window.height());
+    // Nearest first: out of view, the label is most often below the scrolling area it lies in.
+    for (const QQuickItem* above = item->parentItem(); above && !shown.isEmpty();
+         above = above->parentItem()) {
         if (above->clip()) {
             shown &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
         }
     }
-    const QSizeF window = item->window()->size();
-    return shown.intersects(QRectF(0, 0, window.width(), window.height()));
+    return !shown.isEmpty();
 }
 
 } // namespace keystrel
