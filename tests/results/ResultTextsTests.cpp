@@ -44,3 +44,31 @@ TEST_F(ResultTextsTest, WritesArabicIndicDigitsInClocksAndPercentages) {
     EXPECT_EQ(lengths->options().front().toMap().value(QStringLiteral("title")).toString(),
               QStringLiteral("Short (١٠ times)"));
 }
+
+TEST_F(ResultTextsTest, ListsWordsWithoutTheirOwnPunctuation) {
+    const struct {
+        QStringList words;
+        QString separator;
+        QString list;
+    } cases[] = {
+        {{QStringLiteral("warten,"), QStringLiteral("für")},
+         QStringLiteral(", "),
+         QStringLiteral("warten, für")},
+        {{QStringLiteral("¿Qué"), QStringLiteral("hora?"), QStringLiteral("don't")},
+         QStringLiteral(", "),
+         QStringLiteral("Qué, hora, don't")},
+        {{QStringLiteral("«كلمة»،"), QStringLiteral("نص.")},
+         QStringLiteral("، "),
+         QStringLiteral("كلمة، نص")},
+        {{QStringLiteral("—"), QStringLiteral("(end)."), QStringLiteral("...")},
+         QStringLiteral(", "),
+         QStringLiteral("end")},
+        {{QStringLiteral("—")}, QStringLiteral(", "), QString()},
+    };
+    for (const auto& given : cases) {
+        EXPECT_EQ(ResultTexts::wordList(given.words, given.separator), given.list)
+            << given.words.join(' ').toStdString();
+    }
+    EXPECT_EQ(ResultTexts::shownWord(QStringLiteral("\"Hallo!\"")), QStringLiteral("Hallo"));
+    EXPECT_EQ(ResultTexts::shownWord(QStringLiteral("—")), QStringLiteral("—"));
+}

@@ -17,11 +17,22 @@ RowLayout {
     // Asks the presenter to start a sign-in flow at the step ("signIn" or "register").
     signal open(string step)
 
+    // The Sign Out button goes with the state it stood for, and would leave the keyboard nowhere: once the
+    // sign-out is over, the first button of the new state takes it, with its ring when the keyboard pressed
+    // it.
+    readonly property FocusReturn signOutFocus: FocusReturn {}
+
     function signOut() {
         if (isSigningOut)
             return
+        if (signOutButton.activeFocus)
+            signOutFocus.keep(signOutButton)
         isSigningOut = true
-        account.signOut(function() { root.isSigningOut = false })
+        account.signOut(function() {
+            root.isSigningOut = false
+            // Once the state it ends in shows its buttons.
+            Qt.callLater(() => root.signOutFocus.giveBack(Qt.OtherFocusReason))
+        })
     }
 
     spacing: 8
@@ -34,6 +45,7 @@ RowLayout {
         onClicked: root.open("signIn")
     }
     StandardButtonStyle {
+        id: signOutButton
         objectName: "signOutButton"
         visible: root.accountState === "sessionEnded" || root.accountState === "signedIn"
         enabled: !root.isSigningOut

@@ -188,15 +188,21 @@ Item {
                         onTextEdited: root.flow.email = text
                         onActiveFocusChanged: if (activeFocus) root.focusField = "email"
                     }
-                    footer: RoleText {
+                    // Takes no room where it is not shown. The holder gives up the height: a wrapping text whose
+                    // own height is set lays itself out again for it, and would ask for its height once more.
+                    footer: Item {
                         objectName: "emailFooter"
                         visible: root.step === "register"
-                        // Takes no room where it is not shown.
-                        height: visible ? implicitHeight : 0
+                        height: visible ? emailFooterText.implicitHeight : 0
                         width: parent ? parent.width : 0
-                        role: "caption"
-                        text: qsTr("You can use the email for online competitions, certificates, invoices, and more")
-                        wrapMode: Text.Wrap
+
+                        RoleText {
+                            id: emailFooterText
+                            width: parent.width
+                            role: "caption"
+                            text: qsTr("You can use the email for online competitions, certificates, invoices, and more")
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
 

@@ -118,7 +118,7 @@ Rectangle {
         onTapped: menu.popup()
     }
 
-    QQC.Menu {
+    KitMenu {
         id: menu
         QQC.MenuItem {
             text: qsTr("Practice")

@@ -63,13 +63,22 @@ CardSurface {
                             font: exportButton.font
                             color: ColorTokens.label
                             textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
                         }
                     }
                     // The save dialog opens over the button and leaves it hovered.
                     ToolTip.visible: hovered && enabled
                     ToolTip.delay: 600
                     ToolTip.text: qsTr("Export your tests as CSV")
-                    onClicked: root.model.exportHistory()
+                    // Disabled while an export runs, the button gives up the keyboard; it takes it back after.
+                    onClicked: {
+                        if (activeFocus)
+                            exportFocus.keep(exportButton)
+                        root.model.exportHistory()
+                    }
+                    onEnabledChanged: if (enabled) exportFocus.giveBack(Qt.OtherFocusReason)
+
+                    FocusReturn { id: exportFocus }
                 }
             }
         }

@@ -37,7 +37,7 @@ Item {
         },
         {
             title: qsTr("Slowest words"),
-            value: analysis.slowestWords.length > 0 ? analysis.slowestWords.map(word => word.word).join(qsTr(", ")) : "—",
+            value: ResultTexts.wordList(analysis.slowestWords.map(word => word.word), qsTr(", ")) || "—",
             detail: qsTr("Worth practicing"),
             twoLines: true
         },
@@ -53,7 +53,7 @@ Item {
         {
             title: qsTr("Longest pause"),
             value: analysis.longestPause ? qsTr("%1s").arg(ResultTexts.secondsText(analysis.longestPause.hesitation)) : "—",
-            detail: analysis.longestPause ? qsTr("before \"%1\"").arg(analysis.longestPause.word) : qsTr("No long pauses"),
+            detail: analysis.longestPause ? qsTr("before \"%1\"").arg(ResultTexts.shownWord(analysis.longestPause.word)) : qsTr("No long pauses"),
             twoLines: false
         }
     ] : [

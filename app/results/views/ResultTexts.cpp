@@ -1,5 +1,6 @@
 #include "ResultTexts.h"
 
+#include "app/practice/model/PracticeRules.h"
 #include "app/results/model/AccuracySummary.h"
 #include "core/ClockText.h"
 #include "core/NumberText.h"
@@ -30,6 +31,30 @@ QString ResultTexts::minutesSecondsText(qint64 ticks) {
 
 QString ResultTexts::localizeDigits(const QString& text) {
     return QString::fromStdString(keystrel::localizeDigits(text.toStdString(), localeName()));
+}
+
+namespace {
+
+QString trimmedWord(const QString& word) {
+    return QString::fromStdString(drillWord(word.toStdString()));
+}
+
+} // namespace
+
+QString ResultTexts::shownWord(const QString& word) {
+    const QString trimmed = trimmedWord(word);
+    return trimmed.isEmpty() ? word : trimmed;
+}
+
+QString ResultTexts::wordList(const QStringList& words, const QString& separator) {
+    QStringList shown;
+    for (const QString& word : words) {
+        const QString trimmed = trimmedWord(word);
+        if (!trimmed.isEmpty()) {
+            shown.append(trimmed);
+        }
+    }
+    return shown.join(separator);
 }
 
 QString ResultTexts::integerText(qint64 value) {

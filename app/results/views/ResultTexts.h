@@ -35,6 +35,14 @@ public:
     // time", "your fastest".
     Q_INVOKABLE [[nodiscard]] static QString timingSpokenText(int state);
 
+    // A word of the text as a sentence or a list names it: without the punctuation it carries in the text
+    // ("warten," reads "warten", "¿Qué" reads "Qué"), as a drill of it takes it. A word of punctuation alone
+    // stays as it is.
+    Q_INVOKABLE [[nodiscard]] static QString shownWord(const QString& word);
+    // The words as shownWord gives them, joined with `separator`: a word's own comma is not doubled by the
+    // list's, and words of punctuation alone are left out. Empty when no word is left.
+    Q_INVOKABLE [[nodiscard]] static QString wordList(const QStringList& words, const QString& separator);
+
     // The ICU identifier of the current locale ("en_US").
     [[nodiscard]] static std::string localeName();
 

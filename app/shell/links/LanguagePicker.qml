@@ -52,7 +52,7 @@ T.AbstractButton {
         }
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "languageMenu"
 

@@ -26,13 +26,12 @@ MenuBar {
 
     // Qt's menu bar keeps the keyboard once a menu closes with Escape, so that typing reached nothing: the
     // item that had it before the menu opened gets it back, unless a command gave it to something else.
-    property Item focusBefore: null
+    readonly property FocusReturn focusBefore: FocusReturn {}
 
     function rememberFocus() {
         const focused = Window.activeFocusItem
-        // Moving from one menu to the next keeps what the first one found.
-        if (!focusBefore && focused && !UiKit.isWithin(focused, root))
-            focusBefore = focused
+        if (focused && !UiKit.isWithin(focused, root))
+            focusBefore.keep(focused)
     }
 
     function giveFocusBack() {
@@ -41,10 +40,18 @@ MenuBar {
                 return
         }
         const focused = Window.activeFocusItem
-        const item = focusBefore
-        focusBefore = null
-        if ((!focused || UiKit.isWithin(focused, root)) && item && item.visible && item.enabled)
-            item.forceActiveFocus(Qt.MenuBarFocusReason)
+        if (!focused || UiKit.isWithin(focused, root))
+            focusBefore.giveBack(Qt.MenuBarFocusReason)
+        else
+            focusBefore.forget()
+    }
+
+    // F10 opens the first menu, as on the desktop; where the titles have no mnemonic (Arabic) it is the
+    // keyboard's only way into the menus.
+    Shortcut {
+        sequence: "F10"
+        enabled: root.isFree && root.count > 0
+        onActivated: root.itemAt(0).triggered()
     }
 
     // Qt leaves the title of a menu closed with Escape highlighted for good: a title shows as chosen while
@@ -61,7 +68,7 @@ MenuBar {
     }
 
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
-    component ShellMenu: Menu {
+    component ShellMenu: KitMenu {
         id: shellMenu
 
         // Qt's menu is as wide as its background, whatever its items need: it takes its widest item's

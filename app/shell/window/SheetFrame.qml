@@ -25,11 +25,12 @@ Popup {
     focus: true
     dim: true
     // Centred in the window below its menu bar, so that a sheet as tall as a small window leaves the menus
-    // clear.
+    // clear. From the implicit size, which the sheet's content sets: placing the popup sizes it to that
+    // again, and a position read from its width would be asked for once more while it is set.
     readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
     parent: Overlay.overlay
-    x: Math.round((parent.width - width) / 2)
-    y: Math.round(Math.max(0, menuBarHeight + (parent.height - menuBarHeight - height) / 2))
+    x: Math.round((parent.width - implicitWidth) / 2)
+    y: Math.round(Math.max(0, menuBarHeight + (parent.height - menuBarHeight - implicitHeight) / 2))
     padding: framed ? 24 : 0
     closePolicy: Popup.CloseOnEscape
 

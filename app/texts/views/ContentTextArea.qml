@@ -80,7 +80,7 @@ Item {
         opacity: enabled ? 1 : 0.4
     }
 
-    QQC.Menu {
+    KitMenu {
         id: editMenu
         objectName: "editMenu"
 

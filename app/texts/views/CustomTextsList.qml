@@ -33,12 +33,17 @@ ListView {
         return id === "" ? null : root.texts.item(id)
     }
 
-    function openMenu(id) {
+    // At the pointer, or from the keyboard below the start of the selected row.
+    function openMenu(id, byKeyboard) {
         const found = loadedItem(id)
         if (found === null)
             return
         menu.item = found
-        menu.popup()
+        const row = byKeyboard ? itemAtIndex(root.texts.visibleItems.findIndex(candidate => candidate.id === id)) : null
+        if (row)
+            menu.popup(row, menu.isMirrored ? row.width - 16 : 16, row.height - 8)
+        else
+            menu.popup()
         // It opens towards the side the interface reads to.
         if (menu.isMirrored)
             menu.x -= menu.width
@@ -79,6 +84,13 @@ ListView {
     Accessible.name: qsTr("My Texts")
 
     Keys.onDeletePressed: askToDelete(root.page.selection)
+    // The Menu key and Shift+F10 open the selected row's menu, as a right click does.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
+            openMenu(root.page.selection, true)
+            event.accepted = true
+        }
+    }
     Keys.onUpPressed: moveSelection(-1)
     Keys.onDownPressed: moveSelection(1)
     Keys.onReturnPressed: {
@@ -96,8 +108,10 @@ ListView {
         height: root.contentHeight
         radius: 10
         color: ColorTokens.cardFill
-        border.width: 1
-        border.color: ColorTokens.cardStroke
+        // Ringed while the list holds the keyboard, as a text field is: the arrows then move the selection.
+        border.width: root.activeFocus ? 2 : 1
+        border.color: root.activeFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
+                                       : ColorTokens.cardStroke
         visible: root.count > 0
     }
 
@@ -169,7 +183,7 @@ ListView {
         LayoutMirroring.enabled: menu.isMirrored
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "textMenu"
 

@@ -25,8 +25,13 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.45
 
+    // Whether a symbol stands before the title. Not the symbol's own `visible`, which is false while the
+    // button is hidden: a hidden button would measure narrower than it shows, and a layout that picks its
+    // arrangement by width (FirstThatFits) would pick one too narrow for it.
+    readonly property bool hasSymbol: systemImage !== ""
+
     contentItem: Item {
-        implicitWidth: label.implicitWidth + (symbol.visible ? symbol.width + 6 : 0)
+        implicitWidth: label.implicitWidth + (control.hasSymbol ? symbol.width + 6 : 0)
         implicitHeight: label.implicitHeight
 
         Row {
@@ -36,7 +41,7 @@ T.Button {
 
             SymbolImage {
                 id: symbol
-                visible: control.systemImage !== ""
+                visible: control.hasSymbol
                 name: control.systemImage
                 color: label.color
                 width: control.font.pixelSize
@@ -45,7 +50,7 @@ T.Button {
             }
             Text {
                 id: label
-                width: Math.min(implicitWidth, parent.parent.width - (symbol.visible ? symbol.width + 6 : 0))
+                width: Math.min(implicitWidth, parent.parent.width - (control.hasSymbol ? symbol.width + 6 : 0))
                 text: control.text
                 font: control.font
                 color: control.prominent ? "white" : ColorTokens.label
@@ -69,7 +74,16 @@ T.Button {
                 return control.prominent ? Qt.lighter(base, 1.08) : Qt.rgba(base.r, base.g, base.b, base.a * 1.5)
             return base
         }
-        border.width: control.visualFocus ? 2 : (control.prominent ? 0 : 1)
+        border.width: control.visualFocus && !control.prominent ? 2 : (control.prominent ? 0 : 1)
         border.color: control.visualFocus ? Qt.rgba(control.tint.r, control.tint.g, control.tint.b, 0.6) : ColorTokens.cardStroke
+
+        // A ring in the tint would not show on a fill of the tint: a prominent button's ring lies just
+        // outside it.
+        FocusRing {
+            control: control
+            outset: 3
+            radius: height / 2
+            visible: control.prominent && control.visualFocus
+        }
     }
 }

@@ -8,11 +8,11 @@ QtObject {
     property int count: 0
     readonly property bool isOpen: count > 0
     // What had the keyboard before the first sheet opened; a sheet that opens as another closes keeps it.
-    property Item focusBefore: null
+    readonly property FocusReturn focusBefore: FocusReturn {}
 
     function hold(focused) {
-        if (count === 0 && focusBefore === null)
-            focusBefore = focused
+        if (count === 0)
+            focusBefore.keep(focused)
         ++count
     }
 
@@ -20,17 +20,13 @@ QtObject {
     function release(givesFocusBack) {
         count = Math.max(0, count - 1)
         if (!givesFocusBack)
-            focusBefore = null
+            focusBefore.forget()
         // Later, so that a sheet that opens as this one closes holds the keyboard in turn.
         Qt.callLater(giveBack)
     }
 
     function giveBack() {
-        if (count > 0)
-            return
-        const item = focusBefore
-        focusBefore = null
-        if (item && item.visible && item.enabled)
-            item.forceActiveFocus(Qt.PopupFocusReason)
+        if (count === 0)
+            focusBefore.giveBack(Qt.PopupFocusReason)
     }
 }

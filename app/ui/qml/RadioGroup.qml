@@ -33,6 +33,9 @@ FocusScope {
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
     activeFocusOnTab: true
+    // Read by FocusReveal, which scrolls a control the keyboard reaches into view. Its ring shows whenever it
+    // has the focus, so a click that gives it the focus finds it in view already.
+    readonly property bool visualFocus: activeFocus
 
     Keys.onUpPressed: choose(currentIndex - 1)
     Keys.onDownPressed: choose(currentIndex + 1)

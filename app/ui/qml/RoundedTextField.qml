@@ -32,10 +32,14 @@ T.TextField {
 
     Text {
         id: placeholder
+        objectName: "placeholder"
         x: control.leftPadding
         width: control.width - control.leftPadding - control.rightPadding
         height: control.height
         verticalAlignment: Text.AlignVCenter
+        // At the interface's leading edge, mirrored with the layout, even where the hint itself runs the other
+        // way ("name@example.com" in Arabic); what is typed keeps Qt's alignment by its own direction.
+        horizontalAlignment: Text.AlignLeft
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor

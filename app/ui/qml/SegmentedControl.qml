@@ -35,6 +35,9 @@ FocusScope {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
     activeFocusOnTab: true
+    // Read by FocusReveal, which scrolls a control the keyboard reaches into view. Its ring shows whenever it
+    // has the focus, so a click that gives it the focus finds it in view already.
+    readonly property bool visualFocus: activeFocus
 
     Keys.onLeftPressed: choose(currentIndex + (LayoutMirroring.enabled ? 1 : -1))
     Keys.onRightPressed: choose(currentIndex + (LayoutMirroring.enabled ? -1 : 1))

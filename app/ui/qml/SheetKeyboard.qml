@@ -14,6 +14,12 @@ QtObject {
     property bool holds: false
     // The item of the popup that had the keyboard last, which gets it back.
     property Item lastFocused: null
+    // That item while a popup this one opened (a menu, a picker, a sheet) has the keyboard: Qt hands the
+    // focus back without its ring, or to the item even where it went away meanwhile (a Create Account
+    // button once the account exists), where keys would still reach it.
+    readonly property FocusReturn beforeNested: FocusReturn {}
+    // Whether `lastFocused` showed its ring while it had the keyboard.
+    property bool lastShowedFocus: false
     readonly property Item overlay: popup.Overlay.overlay
 
     function hold() {
@@ -28,7 +34,14 @@ QtObject {
             return
         holds = false
         lastFocused = null
+        beforeNested.forget()
         ModalSheets.release(givesFocusBack)
+    }
+
+    function remember(focused) {
+        lastFocused = focused
+        // Later: a control sets its ring as it takes the focus.
+        Qt.callLater(() => { if (root.lastFocused === focused) root.lastShowedFocus = focused.visualFocus === true })
     }
 
     // Items in the overlay are this popup's or the popups it opened (menus, pickers, dialogs); the window's
@@ -38,8 +51,15 @@ QtObject {
         if (!focused || UiKit.isWithin(overlay, focused))
             return
         if (UiKit.isWithin(focused, overlay)) {
-            if (popup.contentItem && UiKit.isWithin(focused, popup.contentItem))
-                lastFocused = focused
+            const content = popup.contentItem
+            // Within the content, or on the popup around it: back from a popup this one opened.
+            const isBack = content && (UiKit.isWithin(focused, content) || UiKit.isWithin(content, focused))
+            if (isBack && beforeNested.kept)
+                beforeNested.giveBack(Qt.PopupFocusReason)
+            else if (isBack && UiKit.isWithin(focused, content))
+                remember(focused)
+            else if (!isBack)
+                beforeNested.keep(lastFocused, lastShowedFocus)
             return
         }
         const target = lastFocused && lastFocused.visible ? lastFocused : popup.contentItem

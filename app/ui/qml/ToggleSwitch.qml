@@ -22,9 +22,17 @@ T.Switch {
         implicitHeight: control.implicitHeight
         radius: height / 2
         color: control.checked ? ColorTokens.accent : (Appearance.isDark ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(0, 0, 0, 0.12))
-        border.width: control.visualFocus ? 2 : (Appearance.isHighContrast ? 1 : 0)
+        border.width: control.visualFocus && !control.checked ? 2 : (Appearance.isHighContrast ? 1 : 0)
         border.color: control.visualFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
                                           : ColorTokens.separator
+
+        // On, the track is the accent, where a ring in the accent would not show: it lies just outside.
+        FocusRing {
+            control: control
+            outset: 3
+            radius: height / 2
+            visible: control.checked && control.visualFocus
+        }
         Behavior on color {
             enabled: !Appearance.motionReduced
             ColorAnimation { duration: 120 }

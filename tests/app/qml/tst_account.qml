@@ -175,6 +175,19 @@ Item {
             verify(shown(user, "createAccountButton"))
             verify(shown(user, "guestTag"))
         }
+
+        function test_signingOutFromTheKeyboardHandsItToTheNewFirstButton() {
+            const account = AccountFixtures.account("signedIn")
+            const user = createTemporaryObject(cardComponent, root, { account: account })
+            AccountFixtures.start(account)
+            tryVerify(() => account.isStarted)
+            findChild(user, "signOutButton").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => account.state === "guest", 10000)
+            const create = findChild(user, "createAccountButton")
+            tryVerify(() => create.activeFocus)
+            verify(create.visualFocus)
+        }
     }
 
     AccountTest {
@@ -224,6 +237,7 @@ Item {
         }
 
         function test_aStepChangeKeepsTheFocusUnlessItsControlWentWithTheOldStep() {
+            failOnWarning(/Binding loop/)
             const signIn = sheet("guest", "signIn")
             field(signIn, "passwordField").forceActiveFocus()
             signIn.flow.goTo("register")

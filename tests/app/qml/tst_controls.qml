@@ -9,6 +9,7 @@ Item {
 
     Component { id: accent; AccentButtonStyle { text: "Save"; role: "destructive" } }
     Component { id: pill; PillButtonStyle { text: "All" } }
+    Component { id: plainHolder; Item {} }
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: stars; StarRating { maximum: 5; size: 16; label: "Rating" } }
     Component {
@@ -26,6 +27,7 @@ Item {
         Column {
             property alias form: mirroredForm
             property alias picker: mirroredPicker
+            property alias email: mirroredEmail
             LayoutMirroring.enabled: true
             LayoutMirroring.childrenInherit: true
             FormField { id: mirroredForm; width: 300; label: "Review"; error: "Too short"; Rectangle { width: 300; height: 30 } }
@@ -35,6 +37,7 @@ Item {
                 options: [{ title: "English", value: "en" }, { title: "A much longer language title", value: "xx" }]
                 value: "en"
             }
+            RoundedTextField { id: mirroredEmail; width: 300; placeholderText: "name@example.com" }
         }
     }
     Component { id: figures; RollingFigures { text: "0.700" } }
@@ -56,6 +59,15 @@ Item {
             button.enabled = false
             mouseClick(button)
             compare(clicks, 1)
+        }
+
+        // A layout that picks its arrangement by width measures the arrangements it hides too.
+        function test_aButtonMeasuresTheSameWhileHidden() {
+            const holder = createTemporaryObject(plainHolder, root)
+            const button = createTemporaryObject(accent, holder, { systemImage: "medal" })
+            const shown = button.implicitWidth
+            holder.visible = false
+            compare(button.implicitWidth, shown)
         }
 
         function test_pillDiffersOnlyInLookAndSelection() {
@@ -184,6 +196,17 @@ Item {
             compare(picker.popup.x, picker.width - picker.popup.width)
             verify(picker.popup.contentItem.LayoutMirroring.enabled)
             picker.popup.close()
+        }
+
+        function test_mirroredFieldHintStartsAtTheRightAndTypedAddressAtTheLeft() {
+            const made = createTemporaryObject(mirroredControls, root)
+            const placeholder = findChild(made.email, "placeholder")
+            verify(placeholder.visible)
+            compare(placeholder.effectiveHorizontalAlignment, Text.AlignRight)
+            verify(placeholder.contentWidth < placeholder.width / 2)
+            made.email.text = "ana@example.com"
+            verify(!placeholder.visible)
+            verify(made.email.positionToRectangle(0).x < made.email.width / 2)
         }
 
         function test_textAreaPlaceholderFollowsTheText() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
@@ -26,6 +27,8 @@ Item {
     PracticeBridge { id: bridge; model: practiceModel }
 
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
+    Component { id: prominentButton; AccentButtonStyle { text: "Start Practice" } }
+    Component { id: toggleOn; ToggleSwitch { text: "Animations"; checked: true } }
     Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
@@ -41,10 +44,57 @@ Item {
                     model: 12
                     IconButton { objectName: "button" + index; title: "Close"; systemImage: "xmark"; height: 40 }
                 }
+                SegmentedControl {
+                    objectName: "segments"
+                    options: [{ title: "10 Runs", value: "runs" }, { title: "1 Week", value: "week" }]
+                    value: "runs"
+                }
+                RadioGroup {
+                    objectName: "choices"
+                    options: [{ title: "Light", value: "light" }, { title: "Dark", value: "dark" }]
+                    value: "light"
+                }
             }
         }
     }
     FocusReveal { window: root.Window.window }
+    Component { id: focusReturn; FocusReturn {} }
+    // A sheet whose first button opens a second sheet over it.
+    Component {
+        id: nestedSheets
+        Item {
+            property alias outer: outerSheet
+            property alias inner: innerSheet
+            property alias first: firstButton
+            property alias second: secondButton
+            Popup {
+                id: outerSheet
+                modal: true
+                focus: true
+                SheetKeyboard { popup: outerSheet }
+                contentItem: Row {
+                    IconButton { id: firstButton; title: "Create Account"; systemImage: "xmark"; onClicked: innerSheet.open() }
+                    IconButton { id: secondButton; title: "Sign Out"; systemImage: "xmark" }
+                }
+            }
+            Popup {
+                id: innerSheet
+                modal: true
+                focus: true
+                SheetKeyboard { popup: innerSheet }
+                contentItem: IconButton { title: "Register"; systemImage: "xmark" }
+            }
+        }
+    }
+    Component {
+        id: buttonPair
+        Row {
+            property alias first: firstButton
+            property alias second: secondButton
+            IconButton { id: firstButton; title: "Sign Out"; systemImage: "xmark" }
+            IconButton { id: secondButton; title: "Sign In"; systemImage: "xmark" }
+        }
+    }
     Component { id: homeAvatar; HomeIdentityHeader { width: 700; displayName: "Guest" } }
 
     TestCase {
@@ -64,6 +114,7 @@ Item {
 
         function test_aControlReachedByTheKeyboardShowsItsRing_data() {
             return [{ tag: "icon button", component: iconButton }, { tag: "sidebar row", component: sidebar },
+                    { tag: "prominent button", component: prominentButton }, { tag: "switch on", component: toggleOn },
                     { tag: "language picker", component: languagePicker },
                     { tag: "checked box", component: checkedToggle },
                     { tag: "home avatar", component: homeAvatar }]
@@ -82,11 +133,66 @@ Item {
             verify(ring.visible)
         }
     
+        function test_theFocusGoesBackWithTheRingItShowed_data() {
+            return [{ tag: "reached with Tab", reason: Qt.TabFocusReason, ring: true },
+                    { tag: "clicked", reason: Qt.MouseFocusReason, ring: false }]
+        }
+        function test_theFocusGoesBackWithTheRingItShowed(data) {
+            const button = createTemporaryObject(iconButton, root)
+            const other = createTemporaryObject(iconButton, root)
+            const keeper = createTemporaryObject(focusReturn, root)
+            button.forceActiveFocus(data.reason)
+            keeper.keep(button)
+            keeper.keep(other)
+            // A closing popup hands the focus back by itself, without the ring.
+            other.forceActiveFocus(Qt.PopupFocusReason)
+            button.forceActiveFocus(Qt.PopupFocusReason)
+            keeper.giveBack(Qt.PopupFocusReason)
+            verify(button.activeFocus)
+            compare(button.visualFocus, data.ring)
+            compare(keeper.kept, null)
+        }
+
+        function test_aControlThatWentAwayHandsTheFocusToItsGroup() {
+            const group = createTemporaryObject(buttonPair, root)
+            const keeper = createTemporaryObject(focusReturn, root)
+            group.first.forceActiveFocus(Qt.TabFocusReason)
+            keeper.keep(group.first)
+            group.first.visible = false
+            keeper.giveBack(Qt.PopupFocusReason)
+            verify(group.second.activeFocus)
+            verify(group.second.visualFocus)
+        }
+
+        function test_aSheetOverASheetGivesTheKeyboardBackWithItsRing_data() {
+            return [{ tag: "its button stays", hides: false }, { tag: "its button went away", hides: true }]
+        }
+        function test_aSheetOverASheetGivesTheKeyboardBackWithItsRing(data) {
+            const sheets = createTemporaryObject(nestedSheets, root)
+            sheets.outer.open()
+            tryCompare(sheets.outer, "opened", true)
+            sheets.first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(sheets.inner, "opened", true)
+            sheets.first.visible = !data.hides
+            sheets.inner.close()
+            const taker = data.hides ? sheets.second : sheets.first
+            tryVerify(() => taker.activeFocus)
+            verify(taker.visualFocus)
+            sheets.outer.close()
+        }
+
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
             const page = createTemporaryObject(longPage, root)
             const last = findChild(page, "button11")
             last.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => page.contentY + page.height >= last.y + last.height)
+            for (const name of ["segments", "choices"]) {
+                page.contentY = 0
+                const control = findChild(page, name)
+                control.forceActiveFocus(Qt.TabFocusReason)
+                tryVerify(() => page.contentY + page.height >= control.y + control.height, 1000, name)
+            }
             const first = findChild(page, "button0")
             first.forceActiveFocus(Qt.BacktabFocusReason)
             tryCompare(page, "contentY", 0)

@@ -54,7 +54,10 @@ Item {
             function moveWeek(by) { moves.push(by) }
             function moveDay(by) { moves.push(by) }
             function showMoreHistory() { historyShown += 10 }
-            function exportHistory() {}
+            // With `exportStarts`, an export runs on (and disables the button) as a real one does while its
+            // dialog asks.
+            property bool exportStarts: false
+            function exportHistory() { isExportingHistory = exportStarts }
         }
     }
     Component { id: weeklyCard; WeeklyPracticeCard {} }
@@ -353,6 +356,19 @@ Item {
             const empty = createTemporaryObject(historyCard, root, { model: createTemporaryObject(modelStub, root) })
             verify(findChild(empty, "emptyState").visible)
             verify(!findChild(empty, "exportButton").enabled)
+        }
+
+        function test_theExportButtonTakesTheKeyboardBackAfterAnExport() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0)], exportStarts: true })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            const button = findChild(card, "exportButton")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(!button.enabled)
+            verify(!button.activeFocus)
+            model.isExportingHistory = false
+            verify(button.activeFocus)
+            verify(button.visualFocus)
         }
 
         function test_theRunsOfATextTellTheirTimesFromTheListsMoment() {

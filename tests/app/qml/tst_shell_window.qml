@@ -97,6 +97,7 @@ Item {
         }
 
         function test_aSheetStandsBelowTheMenuBar() {
+            failOnWarning(/Binding loop/)
             const made = createTemporaryObject(windowWithSheet, null)
             const sheet = made.sheet
             sheet.shown = true
@@ -123,6 +124,23 @@ Item {
             const leading = data.mirrored ? menu.x + menu.width : menu.x
             fuzzyCompare(leading, data.mirrored ? title.width : 0, 1)
             menu.close()
+        }
+
+        function test_f10OpensTheFirstMenuUnlessASheetIsOpen() {
+            const bar = createTemporaryObject(menus, root)
+            waitForRendering(bar)
+            // A window of an earlier test may have taken the activation.
+            bar.Window.window.requestActivate()
+            tryVerify(() => bar.Window.active)
+            keyClick(Qt.Key_F10)
+            tryCompare(bar.menuAt(0), "opened", true)
+            bar.menuAt(0).close()
+            tryCompare(bar.menuAt(0), "visible", false)
+            ModalSheets.hold(null)
+            keyClick(Qt.Key_F10)
+            wait(50)
+            verify(!bar.menuAt(0).visible)
+            ModalSheets.release(false)
         }
 
         function test_aMenuIsAsWideAsItsWidestItem() {

@@ -84,6 +84,29 @@ Item {
             list.textMenu.close()
         }
 
+        function test_theMenuKeyOpensTheSelectedRowsMenu_data() {
+            return [{ tag: "Menu", key: Qt.Key_Menu, modifiers: Qt.NoModifier },
+                    { tag: "Shift+F10", key: Qt.Key_F10, modifiers: Qt.ShiftModifier }]
+        }
+        function test_theMenuKeyOpensTheSelectedRowsMenu(data) {
+            const page = openPage(this, [text("First"), text("Second", { ageHours: 2 })])
+            const list = find(page, "list")
+            list.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key, data.modifiers)
+            verify(!list.textMenu.visible)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(page.selection, page.model.items[1].id)
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => list.textMenu.opened)
+            compare(list.textMenu.item.title, "Second")
+            // Below the start of the row, not at the pointer.
+            const row = list.itemAtIndex(1)
+            compare(list.textMenu.parent, row)
+            compare(list.textMenu.y, row.height - 8)
+            list.textMenu.close()
+        }
+
         function test_theDeleteKeyAsksAboutTheSelectedTextOnly() {
             const page = openPage(this, [text("Doomed"), text("Kept", { ageHours: 2 })])
             const list = find(page, "list")

@@ -156,6 +156,7 @@ Item {
 
                     Item { implicitHeight: 0 }
                     AbstractButton {
+                        id: pictureButton
                         objectName: "pictureButton"
                         enabled: root.canUpload
                         implicitWidth: 196
@@ -180,6 +181,11 @@ Item {
                                 color: "transparent"
                                 border.width: root.isDropTargeted ? 3 : 1
                                 border.color: root.isDropTargeted ? ColorTokens.accent : ColorTokens.cardStroke
+                            }
+                            FocusRing {
+                                control: pictureButton
+                                outset: 3
+                                radius: width / 2
                             }
                             Rectangle {
                                 width: 38 + 5
