@@ -98,6 +98,20 @@ Item {
             }
         }
 
+        // The word card stays inside the text area, where the page's edge would cut it.
+        function test_theWordCardStaysInsideTheTextArea() {
+            const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("finished") })
+            const panel = findChild(page, "practiceText").parent
+            for (const entry of [
+                     { frameY: 10, height: 280, card: 230, y: 44 },   // below the top line, with room
+                     { frameY: 240, height: 280, card: 230, y: 6 },   // above the bottom line, with room
+                     { frameY: 120, height: 280, card: 230, y: 50 },  // no room below: as low as it fits
+                     { frameY: 150, height: 280, card: 230, y: 0 },   // no room above: at the top
+                     { frameY: 150, height: 200, card: 230, y: 0 }])  // taller than the area
+                compare(panel.cardPosition(Qt.rect(40, entry.frameY, 60, 30), 800, entry.height, entry.card).y,
+                        entry.y, JSON.stringify(entry))
+        }
+
         function test_theNewSessionArrowPointsTheWayTheReadingGoes() {
             for (const [mirrored, symbol] of [[false, "arrow.forward"], [true, "arrow.backward"]]) {
                 const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("ready") })

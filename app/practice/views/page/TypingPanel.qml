@@ -32,11 +32,14 @@ Item {
     }
 
     // Where the card stands in the text area of `areaWidth` × `areaHeight`: below a word of the upper half,
-    // above a word of the lower half, and within the area horizontally for a card of 250 points.
+    // above a word of the lower half (the side with more room), and within the area horizontally for a card
+    // of 250 points. Where that side is too short for it the card stays inside the area, over the word if it
+    // must: beyond the area the page's edge cuts it.
     function cardPosition(frame, areaWidth, areaHeight, cardHeight) {
         const x = Math.min(Math.max(frame.x, 0), Math.max(areaWidth - 250, 0))
         const below = frame.y + frame.height / 2 < areaHeight / 2
-        return Qt.point(x, below ? frame.y + frame.height + 4 : frame.y - 4 - cardHeight)
+        const y = below ? frame.y + frame.height + 4 : frame.y - 4 - cardHeight
+        return Qt.point(x, Math.max(0, Math.min(y, areaHeight - cardHeight)))
     }
 
     implicitHeight: Math.min(300, Math.max(170, containerHeight * 0.42)) + 8 + 12
