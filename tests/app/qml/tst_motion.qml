@@ -128,10 +128,11 @@ Item {
             compare(Qt.size(label.implicitWidth, label.implicitHeight), size)
             // At 30 a second on the step clock, at other rates on a timer of its own.
             verify(label.stepsWithClock)
-            verify(!findChild(label, "ticker").running)
             label.fps = 10
+            verify(!label.stepsWithClock)
             compare(findChild(label, "ticker").interval, 100)
-            verify(findChild(label, "ticker").running)
+            label.text = () => "10"
+            tryCompare(label, "shownText", "10")
         }
 
         // Below the window or clipped away, a new text would draw a frame that shows nothing.

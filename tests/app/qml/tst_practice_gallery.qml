@@ -74,6 +74,20 @@ Item {
             Appearance.isDark = false
         }
 
+        // Building the results takes longer than a frame: the run's last keystroke is drawn first.
+        function test_theResultsComeInTheFrameAfterTheLastKeystroke() {
+            const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("running") })
+            waitForRendering(page)
+            const results = findChild(page, "results")
+            let box = page.model.boxValue
+            for (const character of "ter than anyone expected. By evening the waves were breaking over the harbour wall.")
+                box = page.model.handleInput(box + character)
+            compare(page.model.phase, "finished")
+            verify(!results.visible)
+            tryVerify(() => results.visible)
+            verify(findChild(results, "noMistakesBanner") !== null)
+        }
+
         function test_theResultHintPulsesOnlyOnceShown() {
             for (const entry of [{ state: "running", pulses: false }, { state: "finished", pulses: true }]) {
                 const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model(entry.state) })

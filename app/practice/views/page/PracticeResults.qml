@@ -11,10 +11,36 @@ Item {
 
     required property PracticeModel model
     required property PracticePage page
-    readonly property bool shows: model.phase === "finished" && page.speedSummary !== null && page.accuracySummary !== null
+    readonly property bool hasResults: model.phase === "finished" && page.speedSummary !== null
+                                       && page.accuracySummary !== null
+    // Building the results' views takes longer than a frame (15 ms and more): a run's
+    // last keystroke is shown first, and the views are built after that frame. A page that opens on a
+    // finished run shows them at once.
+    property bool isBuilt: false
+    readonly property bool shows: hasResults && isBuilt
 
     implicitHeight: shows ? column.implicitHeight : 0
     visible: shows
+
+    function build() {
+        isBuilt = hasResults
+    }
+
+    Component.onCompleted: build()
+    onHasResultsChanged: if (!hasResults) isBuilt = false
+
+    // Once the frame is done: the other work that waits for it (its signposts) comes first.
+    Connections {
+        target: root.Window.window
+        enabled: root.hasResults && !root.isBuilt
+        function onFrameSwapped() { Qt.callLater(root.build) }
+    }
+    // A window that draws no frame (hidden or covered) still builds them.
+    Timer {
+        interval: 250
+        running: root.hasResults && !root.isBuilt
+        onTriggered: root.build()
+    }
 
     ColumnLayout {
         id: column
