@@ -83,3 +83,21 @@ TEST(OnScreenKeyboard, GuideDescriptionIsTranslatedButTheLegend) {
     EXPECT_EQ(guideDescriptionParts(layout, KeyGuide::correcting(), translate),
               std::vector<std::string>{"KeyboardGuide:Delete the mistake"});
 }
+
+TEST(OnScreenKeyboard, LitKeysRowBand) {
+    const Rect homeF{100, 100, 50, 50}, homeJ{300, 100, 50, 50}, shift{0, 150, 110, 50}, digit{20, 0, 50, 50};
+    struct Case {
+        const char* name;
+        std::vector<Rect> before, after;
+        RowBand band;
+    };
+    for (const auto& [name, before, after, band] : std::vector<Case>{
+             {"along a row", {homeF}, {homeJ}, {99, 151}},
+             {"to another row, with its Shift key", {homeF}, {homeJ, shift}, {99, 200}},
+             {"clamped to the keyboard", {digit}, {shift}, {0, 200}},
+             {"from none", {}, {homeF}, {99, 151}},
+             {"the same keys", {homeF, shift}, {homeF, shift}, {}},
+         }) {
+        EXPECT_EQ(litKeysRowBand(before, after, 200), band) << name;
+    }
+}

@@ -55,6 +55,22 @@ std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry, con
     return keys;
 }
 
+RowBand litKeysRowBand(const std::vector<Rect>& before, const std::vector<Rect>& after, double height) {
+    if (before == after) {
+        return {};
+    }
+    RowBand band{height, 0};
+    for (const auto* keys : {&before, &after}) {
+        for (const auto& key : *keys) {
+            band.top = std::min(band.top, key.minY() - 1);
+            band.bottom = std::max(band.bottom, key.maxY() + 1);
+        }
+    }
+    band.top = std::max(band.top, 0.0);
+    band.bottom = std::min(band.bottom, height);
+    return band.isEmpty() ? RowBand{} : band;
+}
+
 std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout, const KeyGuide& guide,
                                                const TextTranslator& translate) {
     if (guide.isCorrecting) {

@@ -25,6 +25,19 @@ inline constexpr double legendSizeFactor = 0.26;
 [[nodiscard]] std::vector<KeyboardGeometry::Key> litKeys(const KeyboardGeometry& geometry,
                                                          const KeyGuide& guide);
 
+// The rows of the keyboard to repaint when the lit keys move from `before` to `after`: from the top of the
+// highest to the bottom of the lowest, a point more on each side for the keys' soft edges, within
+// 0..`height`; empty when the keys stayed. Drawn across the whole width, two such bands of keystrokes one
+// after the other both hold the keys lit between them, so they overlap and make one rectangle.
+struct RowBand {
+    double top = 0;
+    double bottom = 0;
+    [[nodiscard]] bool isEmpty() const { return bottom <= top; }
+    friend bool operator==(const RowBand&, const RowBand&) = default;
+};
+[[nodiscard]] RowBand litKeysRowBand(const std::vector<Rect>& before, const std::vector<Rect>& after,
+                                     double height);
+
 // The parts of a spoken guide: the legend as the key shows it, then the finger and the Shift side in the
 // interface language.
 [[nodiscard]] std::vector<std::string> guideDescriptionParts(const KeyboardLayout& layout,

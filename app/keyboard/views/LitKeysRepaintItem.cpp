@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <cmath>
 
 namespace keystrel {
 
@@ -17,18 +18,33 @@ void LitKeysRepaintItem::setModel(KeyboardGuideModel* model) {
         disconnect(model_, nullptr, this, nullptr);
     }
     model_ = model;
+    litKeys_.clear();
+    band_ = {};
     if (model_) {
-        connect(model_, &KeyboardGuideModel::guideChanged, this, [this] {
-            narrowed_ = !narrowed_;
-            update();
-        });
+        connect(model_, &KeyboardGuideModel::litKeysChanged, this, &LitKeysRepaintItem::litKeysChanged);
+        litKeysChanged();
     }
     emit modelChanged();
     update();
 }
 
+void LitKeysRepaintItem::litKeysChanged() {
+    std::vector<Rect> lit;
+    for (const auto& key : litKeys(model_->geometry(), model_->guide())) {
+        lit.push_back(key.frame);
+    }
+    auto band = litKeysRowBand(litKeys_, lit, std::ceil(model_->geometry().height));
+    litKeys_ = std::move(lit);
+    if (band.isEmpty()) {
+        return;
+    }
+    raised_ = band == band_ && !raised_;
+    band_ = band;
+    update();
+}
+
 QSGNode* LitKeysRepaintItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-    if (!model_ || width() <= 1 || height() <= 0) {
+    if (!model_ || band_.isEmpty()) {
         delete node;
         return nullptr;
     }
@@ -37,7 +53,8 @@ QSGNode* LitKeysRepaintItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*
         mark = window()->createRectangleNode();
         mark->setColor(Qt::transparent);
     }
-    mark->setRect(QRectF(0, 0, width() - (narrowed_ ? 1 : 0), height()));
+    const double top = band_.top - (raised_ ? 1 : 0);
+    mark->setRect(QRectF(0, top, width(), band_.bottom - top));
     return mark;
 }
 

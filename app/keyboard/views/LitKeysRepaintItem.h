@@ -1,18 +1,21 @@
 #pragma once
 
 #include "KeyboardGuideModel.h"
+#include "app/keyboard/model/OnScreenKeyboard.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace keystrel {
 
-// Draws nothing, but has the whole keyboard repainted as one rectangle when the lit keys move. The
-// software scene graph would clip every layer under them (the key caps, the hands) to the old and the new
-// keys' small rectangles, and Qt's raster engine draws a clip of more than one rectangle span by span,
-// handing a clip of two keys' rows to its thread pool; copying the one rectangle costs less than the
-// wake-ups.
+// Draws nothing, but has the rows the lit keys left and reached repainted as one rectangle across the
+// keyboard when they move, and nothing when they stay. The software scene graph would clip every layer
+// under them (the key caps, the hands) to the old and the new keys' small rectangles, and Qt's raster
+// engine draws a clip of more than one rectangle span by span, handing a clip of two keys' rows to its
+// thread pool; copying the one rectangle costs less than the wake-ups, and a band of the rows the keys
+// are in copies less than the whole keyboard.
 class LitKeysRepaintItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -31,10 +34,15 @@ protected:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    void litKeysChanged();
+
     QPointer<KeyboardGuideModel> model_;
-    // The node's rectangle loses a point at its right edge on every other guide, so that it changes
-    // and the old and new rectangles together are the item's.
-    bool narrowed_ = false;
+    // The frames of the keys lit now, and the band their last move repaints.
+    std::vector<Rect> litKeys_;
+    RowBand band_;
+    // A band of the same rows as the one before reaches a point higher, so that the node changes and the
+    // scene graph repaints the rows under it.
+    bool raised_ = false;
 };
 
 } // namespace keystrel
