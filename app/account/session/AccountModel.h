@@ -54,8 +54,9 @@ public:
 
     // Takes the account that the session loaded from its store. `allowsLoopbackPictures` lets tests serve
     // pictures over plain http on this machine.
-    AccountModel(std::shared_ptr<AuthSession> session, const Uuid& localUserId, BackgroundWork work = {},
-                 bool allowsLoopbackPictures = false, QObject* parent = nullptr);
+    AccountModel(std::shared_ptr<AuthSession> session, const Uuid& localUserId,
+                 BackgroundWork work = BackgroundWork(), bool allowsLoopbackPictures = false,
+                 QObject* parent = nullptr);
     ~AccountModel() override;
 
     [[nodiscard]] const std::shared_ptr<AuthSession>& session() const noexcept { return m_session; }
