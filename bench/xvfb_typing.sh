@@ -5,13 +5,20 @@
 # with xdotool, and saves a screenshot.
 #
 #   bench/xvfb_typing.sh [--layout de] [--before "ctrl+2"] [--idle 20] [--type TEXT] [--keys "dead_acute e"]
-#                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log] -- COMMAND [ARGS...]
+#                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log]
+#                        [--instructions] -- COMMAND [ARGS...]
 #
 # --before keys are pressed once the window shows, before anything is measured; --rate is keys per second;
 # --after waits that many seconds after typing before the screenshot. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
 # setxkbmap and, for --shot, ImageMagick's import.
+#
+# --instructions runs the command under valgrind's callgrind and counts the instructions it executes instead
+# of the CPU time it takes: waiting, per second, and typing, per key above waiting. The count does not move
+# with how busy the host is or how cold it left the caches, so two builds compare from one run each. The
+# command runs about fifty times slower: it gets a minute to start (--wait), and --rate should stay at 2 or
+# below so that it keeps up with the keys. Needs valgrind.
 set -u
-layout="" before="" after=0 idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log=""
+layout="" before="" after=0 idle=0 text="" keys="" rate=5 size=1300x840 shot="" wait_s=4 keep_log="" counting=""
 while [ $# -gt 0 ]; do
   case $1 in
     --layout) layout=$2; shift 2 ;;
@@ -25,6 +32,7 @@ while [ $# -gt 0 ]; do
     --shot) shot=$2; shift 2 ;;
     --wait) wait_s=$2; shift 2 ;;
     --log) keep_log=$2; shift 2 ;;
+    --instructions) counting=1; wait_s=60; shift ;;
     --) shift; break ;;
     *) echo "xvfb_typing: unknown option $1" >&2; exit 2 ;;
   esac
@@ -33,13 +41,17 @@ done
 
 app=""
 log=$(mktemp)
+counts=$(mktemp -d)
 display=$(mktemp)
 # Xvfb picks a free display itself and writes its number, so that runs side by side never share one.
 Xvfb -displayfd 1 -screen 0 ${size}x24 >"$display" 2>/dev/null & xvfb=$!
-trap '[ -n "$app" ] && kill $app 2>/dev/null; sleep 0.3; [ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -f "$log" "$display"' EXIT
+trap '[ -n "$app" ] && kill $app 2>/dev/null; sleep 0.3; [ -n "$app" ] && kill -9 $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$log" "$display" "$counts"' EXIT
 for _ in $(seq 50); do [ -s "$display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$display")
 [ -n "$layout" ] && setxkbmap -layout "$layout"
+if [ -n "$counting" ]; then
+  set -- valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$counts/run" "$@"
+fi
 LP_NUM_THREADS=${LP_NUM_THREADS:-2} LANG=${LANG:-C.UTF-8} "$@" >"$log" 2>&1 & app=$!
 sleep "$wait_s"
 kill -0 $app 2>/dev/null || { echo "xvfb_typing: the command exited early:" >&2; cat "$log" >&2; exit 1; }
@@ -49,24 +61,46 @@ sleep 0.3
 [ -n "$before" ] && { xdotool key --delay 200 $before; sleep 1; }
 
 ticks() { awk '{print $14 + $15}' /proc/$app/stat; }
+# The instructions executed since the last call, as callgrind counts them: each dump is the next of
+# run.1, run.2, ...
+instructions() {
+  local next=$(( $(find "$counts" -name "run.*" | wc -l) + 1 ))
+  callgrind_control --dump $app >/dev/null 2>&1
+  for _ in $(seq 100); do [ -s "$counts/run.$next" ] && break; sleep 0.1; done
+  awk '/^summary:/ {print $2}' "$counts/run.$next"
+}
+[ -n "$counting" ] && callgrind_control --instr=on $app >/dev/null 2>&1
 hz=$(getconf CLK_TCK)
 idle_rate=0
 if [ "$idle" != 0 ]; then
-  t0=$(ticks); sleep "$idle"; t1=$(ticks)
-  idle_rate=$(echo "scale=6; ($t1 - $t0) / $hz / $idle" | bc)
-  echo "waiting: $(echo "scale=1; 100 * $idle_rate / 1" | bc) % of a core"
+  if [ -n "$counting" ]; then
+    instructions >/dev/null; sleep "$idle"
+    idle_rate=$(echo "scale=6; $(instructions) / $idle" | bc)
+    echo "waiting: $(echo "scale=0; $idle_rate / 1000" | bc) thousand instructions a second"
+  else
+    t0=$(ticks); sleep "$idle"; t1=$(ticks)
+    idle_rate=$(echo "scale=6; ($t1 - $t0) / $hz / $idle" | bc)
+    echo "waiting: $(echo "scale=1; 100 * $idle_rate / 1" | bc) % of a core"
+  fi
 fi
 
 delay=$(echo "scale=0; 1000 / $rate" | bc)
 if [ -n "$text" ] || [ -n "$keys" ]; then
+  [ -n "$counting" ] && instructions >/dev/null
   start=$(date +%s.%N); t0=$(ticks)
   [ -n "$text" ] && xdotool type --delay "$delay" "$text"
   [ -n "$keys" ] && xdotool key --delay "$delay" $keys
   sleep 0.5
+  [ -n "$counting" ] && sleep 2.5
   t1=$(ticks); end=$(date +%s.%N)
   count=$(( ${#text} + $(echo $keys | wc -w) ))
-  busy=$(echo "scale=6; ($t1 - $t0) / $hz - $idle_rate * ($end - $start)" | bc)
-  echo "typing: $count keys, $(echo "scale=2; 1000 * $busy / $count" | bc) ms of CPU per key above waiting"
+  if [ -n "$counting" ]; then
+    busy=$(echo "scale=6; $(instructions) - $idle_rate * ($end - $start)" | bc)
+    echo "typing: $count keys, $(echo "scale=0; $busy / $count / 1000" | bc) thousand instructions per key above waiting"
+  else
+    busy=$(echo "scale=6; ($t1 - $t0) / $hz - $idle_rate * ($end - $start)" | bc)
+    echo "typing: $count keys, $(echo "scale=2; 1000 * $busy / $count" | bc) ms of CPU per key above waiting"
+  fi
 fi
 
 frames=$(grep -o 'frame: [0-9.]*' "$log" | awk '{print $2}' | sort -n)
