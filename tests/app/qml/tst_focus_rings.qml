@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
@@ -83,6 +84,35 @@ Item {
                 focus: true
                 SheetKeyboard { popup: innerSheet }
                 contentItem: IconButton { title: "Register"; systemImage: "xmark" }
+            }
+        }
+    }
+    // A sheet that starts on its first control, below a text that wraps to as many lines as asked once the
+    // rows are laid out (on one line before).
+    Component {
+        id: scrollingSheet
+        SheetFrame {
+            id: sheet
+            property int lines: 0
+            framed: false
+            sheet: Component {
+                Flickable {
+                    implicitWidth: 300
+                    implicitHeight: 200
+                    contentHeight: rows.implicitHeight
+                    ColumnLayout {
+                        id: rows
+                        width: parent.width
+                        Text {
+                            text: Array(sheet.lines * 4).fill("word word").join(" ")
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 16
+                            Layout.fillWidth: true
+                        }
+                        IconButton { objectName: "firstControl"; title: "Create Account"; systemImage: "xmark" }
+                        Item { implicitHeight: 400; Layout.fillWidth: true }
+                    }
+                }
             }
         }
     }
@@ -180,6 +210,34 @@ Item {
             tryVerify(() => taker.activeFocus)
             verify(taker.visualFocus)
             sheets.outer.close()
+        }
+
+        // The rows are laid out only after the sheet opens: a control below the first screenful stays
+        // unfocused, so that the sheet shows its top, until Tab reaches it.
+        function test_aSheetOpensAtItsTop_data() {
+            return [{ tag: "first control in view", lines: 1, focused: true },
+                    { tag: "first control further down", lines: 12, focused: false }]
+        }
+        function test_aSheetOpensAtItsTop(data) {
+            const frame = createTemporaryObject(scrollingSheet, root, { lines: data.lines })
+            frame.shown = true
+            tryCompare(frame, "opened", true)
+            const page = frame.sheetItem
+            const control = findChild(page, "firstControl")
+            if (data.focused) {
+                tryVerify(() => control.activeFocus)
+                verify(control.visualFocus)
+            } else {
+                wait(100)
+                verify(!control.activeFocus)
+                compare(page.contentY, 0)
+                keyClick(Qt.Key_Tab)
+                tryVerify(() => control.activeFocus)
+                tryVerify(() => page.contentY > 0)
+                return
+            }
+            wait(100)
+            compare(page.contentY, 0)
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
