@@ -17,6 +17,25 @@ Item {
     Component { id: albumsView; AlbumsView { anchors.fill: parent } }
     Component { id: kitTag; Tag {} }
     Component { id: cardTag; AlbumTag { font: TextStyles.captionStrong() } }
+    // Covers and grids that a list drops in the turn that made them, as a fast scroll or a page left at
+    // once does.
+    Component {
+        id: droppedAtOnce
+        Item {
+            property alias shown: repeater.model
+            property alias repeater: repeater
+            Repeater {
+                id: repeater
+                model: 4
+                Item {
+                    width: 100
+                    height: 100
+                    CoverFlightDestination { albumID: "a" + index }
+                    AlbumGrid { width: 100 }
+                }
+            }
+        }
+    }
 
     function rowData(fields) {
         const row = { key: "1", stepID: "", number: 1, numberText: "01", title: "Text 1", state: "open",
@@ -44,6 +63,17 @@ Item {
     TestCase {
         name: "AlbumViews"
         when: windowShown
+
+        function test_aCoverOrGridDroppedBeforeItWasPlacedRunsNothingAfterwards() {
+            failOnWarning(/invalid context|is not a function|Cannot read/)
+            const list = createTemporaryObject(droppedAtOnce, root)
+            list.shown = 0
+            wait(50)
+            list.shown = 3
+            list.repeater.itemAt(0).width = 120
+            list.shown = 0
+            wait(50)
+        }
 
         function test_lockedRowsHaveNoActions() {
             const locked = createTemporaryObject(stepRow, root, {
