@@ -45,7 +45,10 @@ QtObject {
         ModalSheets.release(givesFocusBack)
     }
 
-    // Later than the popup's own handlers and its content's completion, which may choose the control.
+    // Later than the popup's own handlers and its content's completion, which may choose the control. The
+    // first control the popup shows whole: one further down its scrolling rows stays unfocused, so that
+    // the sheet opens showing its top (its Done button may take the keyboard instead), and Tab reaches it,
+    // scrolling it into view.
     function focusFirstControl() {
         const content = popup.contentItem
         if (!focusesFirstControl || !popup.opened || !content || !overlay)
@@ -54,13 +57,19 @@ QtObject {
         if (focused && focused !== content && UiKit.isWithin(focused, content))
             return
         const first = content.nextItemInFocusChain(true)
-        if (first && first !== content && UiKit.isWithin(first, content) && liesInView(first, content))
-            first.forceActiveFocus(Qt.TabFocusReason)
+        for (let control = first; control && control !== content && UiKit.isWithin(control, content);
+             control = control.nextItemInFocusChain(true)) {
+            if (liesInView(control, content)) {
+                control.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+            if (control.nextItemInFocusChain(true) === first)
+                return
+        }
     }
 
     // Whether every scrolling page of the popup from the item up to its content shows the item whole, with
-    // the room FocusReveal keeps at an edge: a first control further down stays unfocused, so that the
-    // sheet opens showing its top and Tab reaches the control, scrolling it into view.
+    // the room FocusReveal keeps at an edge.
     function liesInView(item, content) {
         for (let page = item.parent; page && page !== content.parent; page = page.parent) {
             if (page.contentY === undefined || page.flickableDirection === undefined)

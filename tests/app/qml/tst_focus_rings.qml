@@ -87,8 +87,8 @@ Item {
             }
         }
     }
-    // A sheet that starts on its first control, below a text that wraps to as many lines as asked once the
-    // rows are laid out (on one line before).
+    // A sheet that starts on the first control it shows: a button in its scrolling rows, below a text that
+    // wraps to as many lines as asked once the rows are laid out (on one line before), and Done below them.
     Component {
         id: scrollingSheet
         SheetFrame {
@@ -96,22 +96,27 @@ Item {
             property int lines: 0
             framed: false
             sheet: Component {
-                Flickable {
-                    implicitWidth: 300
-                    implicitHeight: 200
-                    contentHeight: rows.implicitHeight
-                    ColumnLayout {
-                        id: rows
-                        width: parent.width
-                        Text {
-                            text: Array(sheet.lines * 4).fill("word word").join(" ")
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: 16
-                            Layout.fillWidth: true
+                Column {
+                    readonly property alias page: page
+                    Flickable {
+                        id: page
+                        width: 300
+                        height: 200
+                        contentHeight: rows.implicitHeight
+                        ColumnLayout {
+                            id: rows
+                            width: parent.width
+                            Text {
+                                text: Array(sheet.lines * 4).fill("word word").join(" ")
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: 16
+                                Layout.fillWidth: true
+                            }
+                            IconButton { objectName: "firstControl"; title: "Create Account"; systemImage: "xmark" }
+                            Item { implicitHeight: 400; Layout.fillWidth: true }
                         }
-                        IconButton { objectName: "firstControl"; title: "Create Account"; systemImage: "xmark" }
-                        Item { implicitHeight: 400; Layout.fillWidth: true }
                     }
+                    IconButton { objectName: "doneButton"; title: "Done"; systemImage: "xmark" }
                 }
             }
         }
@@ -212,32 +217,27 @@ Item {
             sheets.outer.close()
         }
 
-        // The rows are laid out only after the sheet opens: a control below the first screenful stays
-        // unfocused, so that the sheet shows its top, until Tab reaches it.
+        // The rows are laid out only after the sheet opens: a control below the first screenful is left to
+        // Tab, so that the sheet shows its top, and the first control in view takes the keyboard instead.
         function test_aSheetOpensAtItsTop_data() {
-            return [{ tag: "first control in view", lines: 1, focused: true },
-                    { tag: "first control further down", lines: 12, focused: false }]
+            return [{ tag: "first control in view", lines: 1, first: "firstControl" },
+                    { tag: "first control further down", lines: 12, first: "doneButton" }]
         }
         function test_aSheetOpensAtItsTop(data) {
             const frame = createTemporaryObject(scrollingSheet, root, { lines: data.lines })
             frame.shown = true
             tryCompare(frame, "opened", true)
-            const page = frame.sheetItem
-            const control = findChild(page, "firstControl")
-            if (data.focused) {
-                tryVerify(() => control.activeFocus)
-                verify(control.visualFocus)
-            } else {
-                wait(100)
-                verify(!control.activeFocus)
-                compare(page.contentY, 0)
-                keyClick(Qt.Key_Tab)
-                tryVerify(() => control.activeFocus)
-                tryVerify(() => page.contentY > 0)
-                return
-            }
+            const page = frame.sheetItem.page
+            const taker = findChild(frame.sheetItem, data.first)
+            tryVerify(() => taker.activeFocus)
+            verify(taker.visualFocus)
             wait(100)
             compare(page.contentY, 0)
+            if (data.first === "doneButton") {
+                keyClick(Qt.Key_Tab)
+                tryVerify(() => findChild(page, "firstControl").activeFocus)
+                tryVerify(() => page.contentY > 0)
+            }
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
