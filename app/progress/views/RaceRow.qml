@@ -106,6 +106,8 @@ Item {
             implicitHeight: arrangements.implicitHeight
             padding: 0
             focusPolicy: Qt.TabFocus
+            // Opened, its figures come into sight with it.
+            readonly property Item revealedItem: root
             Accessible.role: Accessible.Button
             Accessible.name: root.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
                              + ", " + qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) + ", " + root.race.accuracyText

@@ -58,6 +58,28 @@ Item {
             }
         }
     }
+    // A row that opens below its button, which names the row to keep in sight.
+    Component {
+        id: openingRow
+        Flickable {
+            property alias row: row
+            property alias button: button
+            width: 300
+            height: 200
+            contentHeight: column.height
+            Column {
+                id: column
+                Item { width: 10; height: 150 }
+                Item {
+                    id: row
+                    width: 300
+                    height: 30
+                    IconButton { id: button; readonly property Item revealedItem: row; title: "Run"; systemImage: "xmark" }
+                }
+                Item { width: 10; height: 400 }
+            }
+        }
+    }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
     // A sheet whose first button opens a second sheet over it.
@@ -238,6 +260,20 @@ Item {
                 tryVerify(() => findChild(page, "firstControl").activeFocus)
                 tryVerify(() => page.contentY > 0)
             }
+        }
+
+        function test_aRowThatOpensBelowItsButtonComesIntoSight() {
+            const page = createTemporaryObject(openingRow, root)
+            page.button.forceActiveFocus(Qt.TabFocusReason)
+            wait(50)
+            compare(page.contentY, 0)
+            page.row.height = 120
+            tryVerify(() => page.contentY + page.height >= 150 + 120)
+            // Taller than the page, its top stays in sight.
+            page.row.height = 400
+            tryVerify(() => page.contentY > 0)
+            wait(50)
+            verify(page.contentY <= 150)
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {
