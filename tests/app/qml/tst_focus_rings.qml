@@ -80,6 +80,26 @@ Item {
             }
         }
     }
+    // A rail of cards that scrolls sideways, below the fold of a page.
+    Component {
+        id: railPage
+        Flickable {
+            width: 300
+            height: 200
+            contentHeight: 600
+            property alias rail: rail
+            ListView {
+                id: rail
+                y: 400
+                width: 200
+                height: 40
+                orientation: ListView.Horizontal
+                spacing: 16
+                model: 8
+                delegate: IconButton { objectName: "card" + index; width: 60; height: 40; title: "Open"; systemImage: "xmark" }
+            }
+        }
+    }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
     // A sheet whose first button opens a second sheet over it.
@@ -260,6 +280,18 @@ Item {
                 tryVerify(() => findChild(page, "firstControl").activeFocus)
                 tryVerify(() => page.contentY > 0)
             }
+        }
+
+        function test_aCardOfARailComesIntoSightAlongItAndDown() {
+            const page = createTemporaryObject(railPage, root)
+            const rail = page.rail
+            tryVerify(() => rail.itemAtIndex(4) !== null)
+            const card = rail.itemAtIndex(4)
+            card.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => rail.contentX + rail.width >= card.x + card.width && rail.contentX <= card.x)
+            tryVerify(() => page.contentY + page.height >= rail.y + rail.height)
+            rail.itemAtIndex(0).forceActiveFocus(Qt.BacktabFocusReason)
+            tryCompare(rail, "contentX", 0)
         }
 
         function test_aRowThatOpensBelowItsButtonComesIntoSight() {
