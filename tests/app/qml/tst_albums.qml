@@ -184,6 +184,27 @@ Item {
             Appearance.reducesAppMotion = false
         }
 
+        // The page that comes takes the keyboard from the control that went with the page before, with its
+        // ring; going back hands it to the tabs again.
+        function test_theKeyboardFollowsThePages() {
+            Appearance.reducesAppMotion = true
+            const model = AlbumsFixtures.makeModel(8, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            tryCompare(model, "storeState", "loaded")
+            const stack = findChild(view, "albumsStack")
+            const picker = findChild(view, "tabPicker")
+            picker.forceActiveFocus(Qt.TabFocusReason)
+            model.openAlbum("00000000-0000-4000-8000-000000000001")
+            tryCompare(stack, "depth", 2)
+            const back = findChild(view, "backButton")
+            tryVerify(() => back.activeFocus)
+            verify(back.visualFocus)
+            keyClick(Qt.Key_Space)
+            tryCompare(stack, "depth", 1)
+            tryVerify(() => UiKit.isWithin(view.Window.activeFocusItem, stack.currentItem))
+            Appearance.reducesAppMotion = false
+        }
+
         function stepTitles(page) {
             const titles = []
             const walk = item => {
