@@ -100,6 +100,21 @@ Item {
             }
         }
     }
+    // A page whose controls stand at its top, over parts the keyboard cannot stop at.
+    Component {
+        id: keyedPage
+        ScrollView {
+            id: page
+            width: 300
+            height: 200
+            readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: page.contentItem }
+            Keys.onPressed: event => pageKeys.handle(event)
+            Column {
+                IconButton { objectName: "top"; title: "Close"; systemImage: "xmark" }
+                Item { width: 10; height: 600 }
+            }
+        }
+    }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
     // A sheet whose first button opens a second sheet over it.
@@ -292,6 +307,24 @@ Item {
             tryVerify(() => page.contentY + page.height >= rail.y + rail.height)
             rail.itemAtIndex(0).forceActiveFocus(Qt.BacktabFocusReason)
             tryCompare(rail, "contentX", 0)
+        }
+
+        function test_pageKeysScrollAScreenfulFromAControl() {
+            const page = createTemporaryObject(keyedPage, root)
+            const flickable = page.contentItem
+            findChild(page, "top").forceActiveFocus(Qt.TabFocusReason)
+            // Once FocusReveal has seen the control.
+            wait(50)
+            keyClick(Qt.Key_PageDown)
+            fuzzyCompare(flickable.contentY, 180, 1)
+            for (let times = 0; times < 4; ++times)
+                keyClick(Qt.Key_PageDown)
+            compare(flickable.contentY, flickable.contentHeight - flickable.height)
+            keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+            compare(flickable.contentY, flickable.contentHeight - flickable.height)
+            for (let times = 0; times < 5; ++times)
+                keyClick(Qt.Key_PageUp)
+            compare(flickable.contentY, 0)
         }
 
         function test_aRowThatOpensBelowItsButtonComesIntoSight() {
