@@ -4,11 +4,16 @@
 #include "app/ui/Palette.h"
 #include "support/OffscreenViews.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTranslator>
 
 namespace keystrel::testing {
 namespace {
@@ -56,6 +61,26 @@ TEST_F(LeaderboardViewsTest, APlainRowWithoutACountryDrawsNoAccentAndNoFlag) {
     auto* styledCard = make("LeaderboardItemCard.qml", {{"row", row(styled)}});
     EXPECT_TRUE(child(styledCard, "name")->property("showsAccent").toBool());
     EXPECT_TRUE(child(styledCard, "flag")->isVisible());
+}
+
+// The racer's speed title comes from the leaderboard's own catalogue; the popover's card mirrors with the
+// interface, though a popup stands outside the window's mirrored content.
+TEST_F(LeaderboardViewsTest, TheProfileCardSpeaksTheInterfacesLanguageAndSide) {
+    QTranslator arabic;
+    ASSERT_TRUE(arabic.load(QStringLiteral(":/i18n/leaderboard_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto* card = make("LeaderboardItemCard.qml", {{"row", row(boardEntry(1))}});
+    ASSERT_TRUE(card);
+    auto* popover = card->findChild<QObject*>(QStringLiteral("profilePopover"));
+    ASSERT_TRUE(popover);
+    auto* profile = popover->property("contentItem").value<QQuickItem*>();
+    EXPECT_EQ(child(profile, "speedLevel")->property("text").toString(), QStringLiteral("بسرعة البرق!"));
+    EXPECT_TRUE(QQmlProperty(profile, QStringLiteral("LayoutMirroring.enabled"), qmlContext(profile))
+                    .read()
+                    .toBool());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&arabic);
 }
 
 TEST_F(LeaderboardViewsTest, PodiumCardsShowTheirPlace) {

@@ -262,6 +262,16 @@ TEST_F(LaunchTest, MenuShortcutsReachTheWindowFromThePracticeScreen) {
     display.press(QStringLiteral("Escape"));
     display.press(QStringLiteral("ctrl+t"));
     EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == "CustomTextsPage"; }));
+    // The shortcuts window, closed with Escape, gives the keyboard back with no window manager to do it
+    // (first the new text's editor closes).
+    display.press(QStringLiteral("Escape"));
+    std::this_thread::sleep_for(500ms);
+    display.press(QStringLiteral("ctrl+slash"));
+    std::this_thread::sleep_for(1s);
+    display.press(QStringLiteral("Escape"));
+    std::this_thread::sleep_for(500ms);
+    display.press(QStringLiteral("ctrl+l"));
+    EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == "LeaderboardPage"; }));
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(10'000));
 }

@@ -27,15 +27,21 @@ Item {
         shownBottom = view.contentY - top + view.height + margin
     }
 
-    Component.onCompleted: Qt.callLater(() => {
-        for (let above = parent; above; above = above.parent) {
-            if (above instanceof Flickable) {
-                view = above
-                break
+    // Once the grid is placed. A timer of the grid's own, not a deferred call: a page that drops the grid
+    // before then destroys the timer with it.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            for (let above = root.parent; above; above = above.parent) {
+                if (above instanceof Flickable) {
+                    root.view = above
+                    break
+                }
             }
+            root.placeShown()
         }
-        placeShown()
-    })
+    }
 
     Connections {
         target: root.view

@@ -20,6 +20,11 @@ CoverFlightOverlay {
     property var shownKeys: []
 
     function syncPages() {
+        // A page that comes or goes takes the control that had the keyboard with it: the new page gets it,
+        // with the ring where the keyboard had brought it.
+        const focused = Window.activeFocusItem
+        const hadKeyboard = focused !== null && UiKit.isWithin(focused, root)
+        const showedRing = hadKeyboard && focused.visualFocus === true
         const path = model.path
         let common = 0
         while (common < shownKeys.length && common < path.length && shownKeys[common] === path[common].key)
@@ -37,6 +42,16 @@ CoverFlightOverlay {
                            index + 1 === path.length ? transition : QQC.StackView.Immediate)
         }
         shownKeys = path.map(route => route.key)
+        if (hadKeyboard)
+            Qt.callLater(() => root.focusPage(showedRing ? Qt.TabFocusReason : Qt.OtherFocusReason))
+    }
+
+    // The back button of a folder or album page; the tabs give it to the control they last had.
+    function focusPage(reason) {
+        if (stack.depth > 1)
+            backButton.forceActiveFocus(reason)
+        else if (stack.currentItem)
+            stack.currentItem.forceActiveFocus(reason)
     }
 
     Connections {
@@ -87,6 +102,7 @@ CoverFlightOverlay {
         spacing: 8
 
         IconButton {
+            id: backButton
             objectName: "backButton"
             title: qsTr("Back")
             systemImage: "chevron.backward"

@@ -38,10 +38,18 @@ Item {
         }
     }
 
-    onWidthChanged: Qt.callLater(report)
-    onHeightChanged: Qt.callLater(report)
-    Component.onCompleted: Qt.callLater(() => {
-        overlay = CoverFlights.overlayAbove(root)
-        report()
-    })
+    // Once the cover is placed, and again after each resize has settled. A timer of the cover's own, not a
+    // deferred call: a page or list that drops the cover before then destroys the timer with it.
+    onWidthChanged: placing.restart()
+    onHeightChanged: placing.restart()
+    Timer {
+        id: placing
+        interval: 0
+        running: true
+        onTriggered: {
+            if (!root.overlay)
+                root.overlay = CoverFlights.overlayAbove(root)
+            root.report()
+        }
+    }
 }

@@ -147,6 +147,37 @@
     </message>
 </context>
 <context>
+    <name>RacerRow</name>
+    <message>
+        <source>Steady Start!</source>
+        <translation>بداية ثابتة!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>تكتسب الزخم!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>وتيرة رائعة!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>سرعة رائعة!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>سرعة مبهرة!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>سريع جدًا!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>بسرعة البرق!</translation>
+    </message>
+</context>
+<context>
     <name>SpeedLabel</name>
     <message>
         <source>WPM</source>

@@ -147,6 +147,37 @@
     </message>
 </context>
 <context>
+    <name>RacerRow</name>
+    <message>
+        <source>Steady Start!</source>
+        <translation>Ruhiger Start!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>Du kommst in Schwung!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>Tolles Tempo!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>Fantastisches Tempo!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>Beeindruckendes Tempo!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>Rasend schnell!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>Blitzschnell!</translation>
+    </message>
+</context>
+<context>
     <name>SpeedLabel</name>
     <message>
         <source>WPM</source>

@@ -147,6 +147,37 @@
     </message>
 </context>
 <context>
+    <name>RacerRow</name>
+    <message>
+        <source>Steady Start!</source>
+        <translation>Steady Start!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>Gaining Momentum!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>Great Pace!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>Fantastic Speed!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>Impressive Speed!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>Blazing Fast!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>Lightning Speed!</translation>
+    </message>
+</context>
+<context>
     <name>SpeedLabel</name>
     <message>
         <source>WPM</source>

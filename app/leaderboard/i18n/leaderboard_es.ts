@@ -147,6 +147,37 @@
     </message>
 </context>
 <context>
+    <name>RacerRow</name>
+    <message>
+        <source>Steady Start!</source>
+        <translation>¡Comienzo constante!</translation>
+    </message>
+    <message>
+        <source>Gaining Momentum!</source>
+        <translation>¡Ganando impulso!</translation>
+    </message>
+    <message>
+        <source>Great Pace!</source>
+        <translation>¡Gran ritmo!</translation>
+    </message>
+    <message>
+        <source>Fantastic Speed!</source>
+        <translation>¡Velocidad fantástica!</translation>
+    </message>
+    <message>
+        <source>Impressive Speed!</source>
+        <translation>¡Velocidad impresionante!</translation>
+    </message>
+    <message>
+        <source>Blazing Fast!</source>
+        <translation>¡Rapidísimo!</translation>
+    </message>
+    <message>
+        <source>Lightning Speed!</source>
+        <translation>¡Velocidad de rayo!</translation>
+    </message>
+</context>
+<context>
     <name>SpeedLabel</name>
     <message>
         <source>WPM</source>

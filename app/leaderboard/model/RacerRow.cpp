@@ -5,10 +5,19 @@
 
 #include <QCoreApplication>
 #include <QVariantMap>
+#include <array>
 
 namespace keystrel {
 
 namespace {
+
+// The speed levels' titles come from the results' rules; the leaderboard says them in its own catalogue.
+[[maybe_unused]] constexpr std::array<const char*, 7> speedLevelTitles{
+    QT_TRANSLATE_NOOP("RacerRow", "Steady Start!"),     QT_TRANSLATE_NOOP("RacerRow", "Gaining Momentum!"),
+    QT_TRANSLATE_NOOP("RacerRow", "Great Pace!"),       QT_TRANSLATE_NOOP("RacerRow", "Fantastic Speed!"),
+    QT_TRANSLATE_NOOP("RacerRow", "Impressive Speed!"), QT_TRANSLATE_NOOP("RacerRow", "Blazing Fast!"),
+    QT_TRANSLATE_NOOP("RacerRow", "Lightning Speed!"),
+};
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
@@ -50,7 +59,7 @@ QString RacerRow::flag() const {
 
 QString RacerRow::speedLevelTitle() const {
     const std::string_view title = keystrel::speedLevelTitle(ui::speedLevel(wpm()));
-    return QCoreApplication::translate("SpeedLevel", std::string(title).c_str());
+    return QCoreApplication::translate("RacerRow", std::string(title).c_str());
 }
 
 CardTextStyle RacerRow::nameStyle() const {

@@ -31,6 +31,8 @@ Item {
 
     ScrollView {
         id: scroll
+        readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroll.contentItem }
+        Keys.onPressed: event => pageKeys.handle(event)
         objectName: "scroll"
         anchors.fill: parent
         contentWidth: availableWidth

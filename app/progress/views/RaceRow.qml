@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Keystrel.UI
 import Keystrel.Progress
 
 // One run on one line (two when narrow): practice or ranked, when, the text, the time and the speed and
-// accuracy. A click opens its six figures below it.
+// accuracy. A click, or Space once Tab reached it, opens its six figures below it.
 Item {
     id: root
 
@@ -97,16 +98,24 @@ Item {
         width: root.width - 32
         spacing: 8
 
-        Item {
+        // Tab reaches it and Space opens it, as a click does.
+        T.AbstractButton {
             id: label
+            objectName: "raceButton"
             Layout.fillWidth: true
             implicitHeight: arrangements.implicitHeight
+            padding: 0
+            focusPolicy: Qt.TabFocus
+            // Opened, its figures come into sight with it.
+            readonly property Item revealedItem: root
             Accessible.role: Accessible.Button
             Accessible.name: root.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
                              + ", " + qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) + ", " + root.race.accuracyText
-            Accessible.onPressAction: root.expanded = !root.expanded
+            onClicked: root.expanded = !root.expanded
 
-            FirstThatFits {
+            FocusRing { outset: 6; radius: 8 }
+            background: Item {}
+            contentItem: FirstThatFits {
                 id: arrangements
                 width: parent.width
 
@@ -130,8 +139,6 @@ Item {
                     }
                 }
             }
-
-            TapHandler { onTapped: root.expanded = !root.expanded }
         }
 
         RaceDetails {

@@ -18,6 +18,10 @@ Window {
     minimumHeight: view.implicitHeight
     maximumHeight: view.implicitHeight
 
+    // The window it was opened from takes the keyboard back when it closes: without a window manager to
+    // choose (a bare X server, a kiosk), none would be active and typing would reach nothing.
+    onVisibleChanged: if (!visible && transientParent) transientParent.requestActivate()
+
     KeyboardShortcutsView {
         id: view
         anchors.fill: parent

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -52,33 +53,78 @@ QColor over(const QColor& top, const QColor& bottom) {
                             static_cast<float>(mix(top.blueF(), bottom.blueF())), bottom.alphaF());
 }
 
-// Qt's own dialog names its accept button "Open" in every mode. One that saves a file, which shows its
-// file name field, says "Save" in Qt's own words, unless its owner gave the button a name of its own.
-void nameTheSaveButton(QQuickItem* popupItem) {
-    constexpr int acceptRole = 0;
-    bool saves = false;
+// The dialog's file name field where it saves a file, else null.
+QQuickItem* fileNameField(QQuickItem* popupItem) {
+    QQuickItem* field = nullptr;
     visitDescendants(popupItem, [&](QQuickItem* item) {
-        saves = saves || (item->objectName() == QLatin1String("fileNameTextField") && item->isVisible());
+        if (item->objectName() == QLatin1String("fileNameTextField") && item->isVisible()) {
+            field = item;
+        }
     });
-    if (!saves) {
-        return;
-    }
-    // Looked up in Qt's own catalogue, which has these words; the shell's must not take them over.
-    const char* qtButtons = "QPlatformTheme";
-    const QString open = QCoreApplication::translate(qtButtons, "Open");
+    return field;
+}
+
+// The dialog's accept button, else null.
+QQuickItem* acceptButton(QQuickItem* popupItem) {
+    constexpr int acceptRole = 0;
+    QQuickItem* accept = nullptr;
     visitDescendants(popupItem, [&](QQuickItem* box) {
         if (!derivesFrom(box, "QQuickDialogButtonBox")) {
             return;
         }
         visitDescendants(box, [&](QQuickItem* button) {
-            if (derivesFrom(button, "QQuickAbstractButton") && button->property("text").toString() == open &&
+            if (derivesFrom(button, "QQuickAbstractButton") &&
                 QQmlProperty(button, QStringLiteral("DialogButtonBox.buttonRole"), qmlContext(box))
                         .read()
                         .toInt() == acceptRole) {
-                button->setProperty("text", QCoreApplication::translate(qtButtons, "Save"));
+                accept = button;
             }
         });
     });
+    return accept;
+}
+
+// Qt's own dialog names its accept button "Open" in every mode. One that saves a file says "Save" in Qt's
+// own words, unless its owner gave the button a name of its own.
+void nameTheSaveButton(QQuickItem* popupItem) {
+    QQuickItem* button = acceptButton(popupItem);
+    if (!fileNameField(popupItem) || !button) {
+        return;
+    }
+    // Looked up in Qt's own catalogue, which has these words; the shell's must not take them over.
+    const char* qtButtons = "QPlatformTheme";
+    if (button->property("text").toString() == QCoreApplication::translate(qtButtons, "Open")) {
+        button->setProperty("text", QCoreApplication::translate(qtButtons, "Save"));
+    }
+}
+
+// Qt's own dialog opens with the keyboard on its file list, and shows a file name given to it scrolled to
+// its end. One that saves gives the name field the keyboard, with the name before its extension chosen and
+// the field showing its start, so that typing renames the file; Return there saves, as the accept button
+// does (Qt's field ignores it, and the button is what takes the typed name).
+void focusTheFileName(QQuickItem* popupItem) {
+    QQuickItem* field = fileNameField(popupItem);
+    QQuickItem* button = acceptButton(popupItem);
+    if (!field || !button) {
+        return;
+    }
+    const QString name = field->property("text").toString();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const int chosen = static_cast<int>(dot > 0 ? dot : name.size());
+    field->forceActiveFocus(Qt::OtherFocusReason);
+    // From the end of the choice to its start: the cursor stands at the start, which the field shows.
+    QMetaObject::invokeMethod(field, "select", Q_ARG(int, chosen), Q_ARG(int, 0));
+    QObject::connect(field, SIGNAL(accepted()), button, SIGNAL(clicked()), Qt::UniqueConnection);
+}
+
+// Qt's dialog takes a typed name as a bare path ("/home/me/races.csv"), which is no file address; the
+// look makes it one, in the dialog's folder where the name is relative.
+QUrl fileAddress(const QUrl& chosen, const QUrl& folder) {
+    if (chosen.isEmpty() || !chosen.scheme().isEmpty()) {
+        return chosen;
+    }
+    const QString path = chosen.path();
+    return QUrl::fromLocalFile(QDir::isAbsolutePath(path) ? path : QDir(folder.toLocalFile()).filePath(path));
 }
 
 // Qt's path bar places its up button at the left and the folders right of it, on either side, with arrows
@@ -183,8 +229,36 @@ void FileDialogLook::dressOpenDialogs() {
             // Each opening sets the dialog's texts again, and may find its item in the overlay already.
             connect(popupItem, &QQuickItem::visibleChanged, this, &FileDialogLook::dressOpenDialogs,
                     Qt::UniqueConnection);
+            // Once it has opened: while it opens, the dialog gives its list the keyboard.
+            connect(dialog, SIGNAL(opened()), this, SLOT(focusOpenedDialog()), Qt::UniqueConnection);
+            const QMetaObject* meta = dialog->metaObject();
+            if (const int chosen = meta->indexOfProperty("selectedFile"); chosen >= 0) {
+                connect(dialog, meta->property(chosen).notifySignal(), this,
+                        metaObject()->method(metaObject()->indexOfSlot("mendSelectedFile()")),
+                        Qt::UniqueConnection);
+            }
             dress(dialog, popupItem, m_mirrored);
         }
+    }
+}
+
+void FileDialogLook::focusOpenedDialog() {
+    if (!m_overlay) {
+        return;
+    }
+    for (QQuickItem* popupItem : m_overlay->childItems()) {
+        if (popupItem->parent() == sender()) {
+            focusTheFileName(popupItem);
+        }
+    }
+}
+
+void FileDialogLook::mendSelectedFile() {
+    QObject* dialog = sender();
+    const QUrl chosen = dialog->property("selectedFile").toUrl();
+    const QUrl address = fileAddress(chosen, dialog->property("currentFolder").toUrl());
+    if (address != chosen) {
+        dialog->setProperty("selectedFile", address);
     }
 }
 

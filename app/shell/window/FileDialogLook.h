@@ -12,9 +12,11 @@ namespace keystrel {
 // colours from the window's palette but not all: the path bar is always white, a chosen row draws its text
 // in the highlighted-text colour over a faint tint of the row, and the buttons take the button colour over
 // a footer of nearly the same one. Nor do they mirror, as they open in the window's overlay, outside the
-// mirrored content, and a dialog that saves still names its button "Open". The look finds each such dialog
-// as it opens in the overlay and gives it the kit's colours, the window's side and a "Save" button where it
-// saves; the dialogs' texts that Qt's own catalogue lacks are translated here.
+// mirrored content, and a dialog that saves still names its button "Open", opens with the keyboard on its
+// file list and hands over a typed name as a bare path. The look finds each such dialog as it opens in the
+// overlay and gives it the kit's colours and the window's side, and where it saves a "Save" button, the
+// keyboard in its file name and a file address for the name; the dialogs' texts that Qt's own catalogue
+// lacks are translated here.
 class FileDialogLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +40,11 @@ public:
 signals:
     void overlayChanged();
     void mirroredChanged();
+
+private slots:
+    // Connected by name: Qt's dialogs are private types.
+    void focusOpenedDialog();
+    void mendSelectedFile();
 
 private:
     void dressOpenDialogs();

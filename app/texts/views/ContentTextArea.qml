@@ -92,15 +92,8 @@ Item {
         // can act is highlighted.
         function show(position, byKeyboard) {
             popup(editor, isMirrored ? position.x - width : position.x, position.y)
-            if (!byKeyboard)
-                return
-            for (let index = 0; index < count; ++index) {
-                const item = itemAt(index)
-                if (item && item.enabled && item.text !== undefined) {
-                    currentIndex = index
-                    return
-                }
-            }
+            if (byKeyboard)
+                highlightFirstItem()
         }
 
         onClosed: editor.forceActiveFocus(Qt.PopupFocusReason)

@@ -17,6 +17,16 @@ ListView {
     // The moment the rows' ages are told from; it follows the clock while the list is on show.
     property date now: new Date()
 
+    // Whether the list shows its ring, as the kit's controls tell: while it has the keyboard itself or
+    // through its current row (not one of a row's buttons), when the keyboard brought it there (Tab, the
+    // page's shortcut, a menu closed with a key), not a click.
+    readonly property bool visualFocus: holdsKeyboard && reachedByKeyboard
+    readonly property bool holdsKeyboard: activeFocus && (Window.activeFocusItem === root
+                                                          || Window.activeFocusItem.parent === contentItem)
+    property bool reachedByKeyboard: false
+    readonly property LastInput lastInput: LastInput { window: root.Window.window }
+    onHoldsKeyboardChanged: reachedByKeyboard = holdsKeyboard && lastInput.fromKeyboard
+
     // A text just written is told from a moment after it.
     onCountChanged: now = new Date()
 
@@ -108,9 +118,9 @@ ListView {
         height: root.contentHeight
         radius: 10
         color: ColorTokens.cardFill
-        // Ringed while the list holds the keyboard, as a text field is: the arrows then move the selection.
-        border.width: root.activeFocus ? 2 : 1
-        border.color: root.activeFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
+        // Ringed while the keyboard holds the list: the arrows then move the selection.
+        border.width: root.visualFocus ? 2 : 1
+        border.color: root.visualFocus ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.6)
                                        : ColorTokens.cardStroke
         visible: root.count > 0
     }
@@ -154,6 +164,8 @@ ListView {
                     root.openMenu(row.modelData.id)
                     return
                 }
+                // A click on the list that holds the keyboard already takes its ring away, as on a control.
+                root.reachedByKeyboard = false
                 root.forceActiveFocus()
                 root.page.selection = row.modelData.id
             }

@@ -15,6 +15,9 @@ QtObject {
     // content gave it to an item of its own: for the sheets that load their content and leave it on the
     // loader.
     property bool focusesFirstControl: false
+    // FocusReveal's room at a scrolling page's edge.
+    readonly property real revealMargin: 16
+    property bool awaitsLayout: false
     property bool holds: false
     // The item of the popup that had the keyboard last, which gets it back.
     property Item lastFocused: null
@@ -42,7 +45,10 @@ QtObject {
         ModalSheets.release(givesFocusBack)
     }
 
-    // Later than the popup's own handlers and its content's completion, which may choose the control.
+    // Later than the popup's own handlers and its content's completion, which may choose the control. The
+    // first control the popup shows whole: one further down its scrolling rows stays unfocused, so that
+    // the sheet opens showing its top (its Done button may take the keyboard instead), and Tab reaches it,
+    // scrolling it into view.
     function focusFirstControl() {
         const content = popup.contentItem
         if (!focusesFirstControl || !popup.opened || !content || !overlay)
@@ -51,8 +57,37 @@ QtObject {
         if (focused && focused !== content && UiKit.isWithin(focused, content))
             return
         const first = content.nextItemInFocusChain(true)
-        if (first && first !== content && UiKit.isWithin(first, content))
-            first.forceActiveFocus(Qt.TabFocusReason)
+        for (let control = first; control && control !== content && UiKit.isWithin(control, content);
+             control = control.nextItemInFocusChain(true)) {
+            if (liesInView(control, content)) {
+                control.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+            if (control.nextItemInFocusChain(true) === first)
+                return
+        }
+    }
+
+    // Whether every scrolling page of the popup from the item up to its content shows the item whole, with
+    // the room FocusReveal keeps at an edge.
+    function liesInView(item, content) {
+        for (let page = item.parent; page && page !== content.parent; page = page.parent) {
+            if (page.contentY === undefined || page.flickableDirection === undefined)
+                continue
+            const top = item.mapToItem(page.contentItem, 0, 0).y
+            if (top < page.contentY || top + item.height + revealMargin > page.contentY + page.height)
+                return false
+        }
+        return true
+    }
+
+    // The popup's rows are laid out in the frame after it opens: the first control is chosen once the
+    // window has polished its items for that frame.
+    function focusFirstControlLaidOut() {
+        if (!focusesFirstControl || !popup.opened || !overlay || !overlay.Window.window)
+            return
+        awaitsLayout = true
+        overlay.Window.window.update()
     }
 
     function remember(focused) {
@@ -88,8 +123,16 @@ QtObject {
     readonly property Connections popupSignals: Connections {
         target: root.popup
         function onAboutToShow() { root.hold() }
-        function onOpened() { Qt.callLater(root.focusFirstControl) }
-        function onAboutToHide() { root.release() }
+        function onOpened() { root.focusFirstControlLaidOut() }
+        function onAboutToHide() { root.awaitsLayout = false; root.release() }
+    }
+    // Emitted before the window polishes its items; the first control is looked at after that.
+    readonly property Connections frameSignals: Connections {
+        target: root.awaitsLayout && root.overlay ? root.overlay.Window.window : null
+        function onAfterAnimating() {
+            root.awaitsLayout = false
+            Qt.callLater(root.focusFirstControl)
+        }
     }
     readonly property Connections windowSignals: Connections {
         target: root.holds && root.overlay ? root.overlay.Window.window : null

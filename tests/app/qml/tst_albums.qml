@@ -17,6 +17,25 @@ Item {
     Component { id: albumsView; AlbumsView { anchors.fill: parent } }
     Component { id: kitTag; Tag {} }
     Component { id: cardTag; AlbumTag { font: TextStyles.captionStrong() } }
+    // Covers and grids that a list drops in the turn that made them, as a fast scroll or a page left at
+    // once does.
+    Component {
+        id: droppedAtOnce
+        Item {
+            property alias shown: repeater.model
+            property alias repeater: repeater
+            Repeater {
+                id: repeater
+                model: 4
+                Item {
+                    width: 100
+                    height: 100
+                    CoverFlightDestination { albumID: "a" + index }
+                    AlbumGrid { width: 100 }
+                }
+            }
+        }
+    }
 
     function rowData(fields) {
         const row = { key: "1", stepID: "", number: 1, numberText: "01", title: "Text 1", state: "open",
@@ -44,6 +63,17 @@ Item {
     TestCase {
         name: "AlbumViews"
         when: windowShown
+
+        function test_aCoverOrGridDroppedBeforeItWasPlacedRunsNothingAfterwards() {
+            failOnWarning(/invalid context|is not a function|Cannot read/)
+            const list = createTemporaryObject(droppedAtOnce, root)
+            list.shown = 0
+            wait(50)
+            list.shown = 3
+            list.repeater.itemAt(0).width = 120
+            list.shown = 0
+            wait(50)
+        }
 
         function test_lockedRowsHaveNoActions() {
             const locked = createTemporaryObject(stepRow, root, {
@@ -151,6 +181,27 @@ Item {
             tryCompare(stack, "depth", 2)
             keyClick(Qt.Key_Left, Qt.AltModifier)
             tryCompare(stack, "depth", 1)
+            Appearance.reducesAppMotion = false
+        }
+
+        // The page that comes takes the keyboard from the control that went with the page before, with its
+        // ring; going back hands it to the tabs again.
+        function test_theKeyboardFollowsThePages() {
+            Appearance.reducesAppMotion = true
+            const model = AlbumsFixtures.makeModel(8, true)
+            const view = createTemporaryObject(albumsView, root, { model: model })
+            tryCompare(model, "storeState", "loaded")
+            const stack = findChild(view, "albumsStack")
+            const picker = findChild(view, "tabPicker")
+            picker.forceActiveFocus(Qt.TabFocusReason)
+            model.openAlbum("00000000-0000-4000-8000-000000000001")
+            tryCompare(stack, "depth", 2)
+            const back = findChild(view, "backButton")
+            tryVerify(() => back.activeFocus)
+            verify(back.visualFocus)
+            keyClick(Qt.Key_Space)
+            tryCompare(stack, "depth", 1)
+            tryVerify(() => UiKit.isWithin(view.Window.activeFocusItem, stack.currentItem))
             Appearance.reducesAppMotion = false
         }
 

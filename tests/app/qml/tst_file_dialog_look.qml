@@ -140,6 +140,24 @@ Item {
             return button.text
         }
 
+        // Where it saves, typing goes into the file's name, which shows from its start, and Return saves it
+        // as a file address in the dialog's folder (Qt's dialog gives a bare path).
+        function test_aSaveDialogOpensOnItsFileNameWithTheNameChosen() {
+            saveDialog.selectedFile = "file://" + testFolder + "keystrel-race-history-2026-12-20-a-long-name.csv"
+            saveDialog.open()
+            const isField = item => item.objectName === "fileNameTextField"
+            tryVerify(() => find(root.Overlay.overlay, isField))
+            const field = find(root.Overlay.overlay, isField)
+            tryVerify(() => field.activeFocus)
+            compare(field.selectedText, "keystrel-race-history-2026-12-20-a-long-name")
+            compare(field.cursorPosition, 0)
+            keyClick(Qt.Key_R)
+            compare(field.text, "r.csv")
+            keyClick(Qt.Key_Return)
+            tryCompare(saveDialog, "visible", false)
+            compare(String(saveDialog.selectedFile), "file://" + testFolder + "r.csv")
+        }
+
         function test_aSaveDialogsButtonSaysSaveEachTimeItOpens() {
             for (let time = 0; time < 2; ++time) {
                 saveDialog.open()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
@@ -57,6 +58,63 @@ Item {
             }
         }
     }
+    // A row that opens below its button, which names the row to keep in sight.
+    Component {
+        id: openingRow
+        Flickable {
+            property alias row: row
+            property alias button: button
+            width: 300
+            height: 200
+            contentHeight: column.height
+            Column {
+                id: column
+                Item { width: 10; height: 150 }
+                Item {
+                    id: row
+                    width: 300
+                    height: 30
+                    IconButton { id: button; readonly property Item revealedItem: row; title: "Run"; systemImage: "xmark" }
+                }
+                Item { width: 10; height: 400 }
+            }
+        }
+    }
+    // A rail of cards that scrolls sideways, below the fold of a page.
+    Component {
+        id: railPage
+        Flickable {
+            width: 300
+            height: 200
+            contentHeight: 600
+            property alias rail: rail
+            ListView {
+                id: rail
+                y: 400
+                width: 200
+                height: 40
+                orientation: ListView.Horizontal
+                spacing: 16
+                model: 8
+                delegate: IconButton { objectName: "card" + index; width: 60; height: 40; title: "Open"; systemImage: "xmark" }
+            }
+        }
+    }
+    // A page whose controls stand at its top, over parts the keyboard cannot stop at.
+    Component {
+        id: keyedPage
+        ScrollView {
+            id: page
+            width: 300
+            height: 200
+            readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: page.contentItem }
+            Keys.onPressed: event => pageKeys.handle(event)
+            Column {
+                IconButton { objectName: "top"; title: "Close"; systemImage: "xmark" }
+                Item { width: 10; height: 600 }
+            }
+        }
+    }
     FocusReveal { window: root.Window.window }
     Component { id: focusReturn; FocusReturn {} }
     // A sheet whose first button opens a second sheet over it.
@@ -83,6 +141,40 @@ Item {
                 focus: true
                 SheetKeyboard { popup: innerSheet }
                 contentItem: IconButton { title: "Register"; systemImage: "xmark" }
+            }
+        }
+    }
+    // A sheet that starts on the first control it shows: a button in its scrolling rows, below a text that
+    // wraps to as many lines as asked once the rows are laid out (on one line before), and Done below them.
+    Component {
+        id: scrollingSheet
+        SheetFrame {
+            id: sheet
+            property int lines: 0
+            framed: false
+            sheet: Component {
+                Column {
+                    readonly property alias page: page
+                    Flickable {
+                        id: page
+                        width: 300
+                        height: 200
+                        contentHeight: rows.implicitHeight
+                        ColumnLayout {
+                            id: rows
+                            width: parent.width
+                            Text {
+                                text: Array(sheet.lines * 4).fill("word word").join(" ")
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: 16
+                                Layout.fillWidth: true
+                            }
+                            IconButton { objectName: "firstControl"; title: "Create Account"; systemImage: "xmark" }
+                            Item { implicitHeight: 400; Layout.fillWidth: true }
+                        }
+                    }
+                    IconButton { objectName: "doneButton"; title: "Done"; systemImage: "xmark" }
+                }
             }
         }
     }
@@ -180,6 +272,73 @@ Item {
             tryVerify(() => taker.activeFocus)
             verify(taker.visualFocus)
             sheets.outer.close()
+        }
+
+        // The rows are laid out only after the sheet opens: a control below the first screenful is left to
+        // Tab, so that the sheet shows its top, and the first control in view takes the keyboard instead.
+        function test_aSheetOpensAtItsTop_data() {
+            return [{ tag: "first control in view", lines: 1, first: "firstControl" },
+                    { tag: "first control further down", lines: 12, first: "doneButton" }]
+        }
+        function test_aSheetOpensAtItsTop(data) {
+            const frame = createTemporaryObject(scrollingSheet, root, { lines: data.lines })
+            frame.shown = true
+            tryCompare(frame, "opened", true)
+            const page = frame.sheetItem.page
+            const taker = findChild(frame.sheetItem, data.first)
+            tryVerify(() => taker.activeFocus)
+            verify(taker.visualFocus)
+            wait(100)
+            compare(page.contentY, 0)
+            if (data.first === "doneButton") {
+                keyClick(Qt.Key_Tab)
+                tryVerify(() => findChild(page, "firstControl").activeFocus)
+                tryVerify(() => page.contentY > 0)
+            }
+        }
+
+        function test_aCardOfARailComesIntoSightAlongItAndDown() {
+            const page = createTemporaryObject(railPage, root)
+            const rail = page.rail
+            tryVerify(() => rail.itemAtIndex(4) !== null)
+            const card = rail.itemAtIndex(4)
+            card.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => rail.contentX + rail.width >= card.x + card.width && rail.contentX <= card.x)
+            tryVerify(() => page.contentY + page.height >= rail.y + rail.height)
+            rail.itemAtIndex(0).forceActiveFocus(Qt.BacktabFocusReason)
+            tryCompare(rail, "contentX", 0)
+        }
+
+        function test_pageKeysScrollAScreenfulFromAControl() {
+            const page = createTemporaryObject(keyedPage, root)
+            const flickable = page.contentItem
+            findChild(page, "top").forceActiveFocus(Qt.TabFocusReason)
+            // Once FocusReveal has seen the control.
+            wait(50)
+            keyClick(Qt.Key_PageDown)
+            fuzzyCompare(flickable.contentY, 180, 1)
+            for (let times = 0; times < 4; ++times)
+                keyClick(Qt.Key_PageDown)
+            compare(flickable.contentY, flickable.contentHeight - flickable.height)
+            keyClick(Qt.Key_PageUp, Qt.ControlModifier)
+            compare(flickable.contentY, flickable.contentHeight - flickable.height)
+            for (let times = 0; times < 5; ++times)
+                keyClick(Qt.Key_PageUp)
+            compare(flickable.contentY, 0)
+        }
+
+        function test_aRowThatOpensBelowItsButtonComesIntoSight() {
+            const page = createTemporaryObject(openingRow, root)
+            page.button.forceActiveFocus(Qt.TabFocusReason)
+            wait(50)
+            compare(page.contentY, 0)
+            page.row.height = 120
+            tryVerify(() => page.contentY + page.height >= 150 + 120)
+            // Taller than the page, its top stays in sight.
+            page.row.height = 400
+            tryVerify(() => page.contentY > 0)
+            wait(50)
+            verify(page.contentY <= 150)
         }
 
         function test_aControlReachedByTheKeyboardScrollsIntoView() {

@@ -401,6 +401,23 @@ Item {
             compare(saver.cancels, 2)
         }
 
+        // The keyboard reaches a run and opens it as a click does.
+        function test_aRunOpensFromTheKeyboardOrAClick() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            const rows = findChild(card, "rows")
+            const first = rows.children[0].children[0]
+            const button = findChild(first, "raceButton")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(button, "focusRing").visible)
+            keyClick(Qt.Key_Space)
+            verify(first.expanded)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(rows.children[1].children[0], "raceButton").activeFocus)
+            mouseClick(button)
+            verify(!first.expanded)
+        }
+
         function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
             const practiced = new Date(2025, 2, 6, 15, 0)
             const model = createTemporaryObject(modelStub, root, {

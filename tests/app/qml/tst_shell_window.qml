@@ -143,6 +143,29 @@ Item {
             ModalSheets.release(false)
         }
 
+        // From the keyboard the first item that acts is highlighted (New Text is off during an album step);
+        // the mouse's menu starts with none.
+        function test_aMenuOpenedFromTheKeyboardHighlightsItsFirstItem() {
+            practiceModel.hasAlbumStep = true
+            const bar = createTemporaryObject(menus, root)
+            waitForRendering(bar)
+            bar.Window.window.requestActivate()
+            tryVerify(() => bar.Window.active)
+            const file = bar.menuAt(0)
+            keyClick(Qt.Key_F10)
+            tryCompare(file, "opened", true)
+            compare(file.currentIndex, 1)
+            keyClick(Qt.Key_Right)
+            tryCompare(bar.menuAt(1), "opened", true)
+            compare(bar.menuAt(1).currentIndex, 0)
+            keyClick(Qt.Key_Escape)
+            tryCompare(bar.menuAt(1), "visible", false)
+            mouseClick(bar.itemAt(0))
+            tryCompare(file, "opened", true)
+            compare(file.currentIndex, -1)
+            file.close()
+        }
+
         function test_aMenuIsAsWideAsItsWidestItem() {
             const bar = createTemporaryObject(menus, root)
             const file = bar.menuAt(0)

@@ -107,6 +107,24 @@ Item {
             list.textMenu.close()
         }
 
+        // As the kit's controls: a click leaves the list without its ring, the keyboard brings it.
+        function test_theListShowsItsRingOnlyWhenTheKeyboardReachedIt() {
+            const page = openPage(this, [text("First")])
+            const list = find(page, "list")
+            const row = find(list, "row")
+            mouseClick(row, 300, 30)
+            verify(list.activeFocus)
+            verify(!list.visualFocus)
+            // Back before the list and into it again.
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(!list.activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(list.holdsKeyboard)
+            verify(list.visualFocus)
+            mouseClick(row, 300, 30)
+            verify(!list.visualFocus)
+        }
+
         function test_theDeleteKeyAsksAboutTheSelectedTextOnly() {
             const page = openPage(this, [text("Doomed"), text("Kept", { ageHours: 2 })])
             const list = find(page, "list")

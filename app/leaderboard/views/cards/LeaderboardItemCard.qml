@@ -88,6 +88,7 @@ T.AbstractButton {
 
     ProfilePopover {
         id: profile
+        objectName: "profilePopover"
         row: card.row
     }
 }

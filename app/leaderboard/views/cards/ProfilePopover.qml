@@ -24,6 +24,9 @@ T.Popup {
     implicitHeight: contentItem.implicitHeight + topPadding
 
     contentItem: UserProfileCard {
+        // A popup stands outside the window's mirrored content: its card mirrors as the window does.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
         row: popover.row
     }
 

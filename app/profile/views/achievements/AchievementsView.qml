@@ -31,6 +31,8 @@ Item {
 
         ScrollView {
             id: scroller
+            readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroller.contentItem }
+            Keys.onPressed: event => pageKeys.handle(event)
             anchors.fill: parent
             contentWidth: availableWidth
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
