@@ -802,7 +802,10 @@ std::optional<QRectF> TypingTextCanvas::wordRect(int sequence) const {
         return std::nullopt;
     }
     QRectF united;
-    for (const auto& r : layout_.segmentRects(word->range.location, word->range.end())) {
+    for (auto r : layout_.segmentRects(word->range.location, word->range.end())) {
+        // The whole height of the word's glyphs, so that the card below it leaves their descenders clear.
+        r.setHeight(
+            std::max(r.height(), layout_.lineTextHeight(layout_.linesBetween(r.top(), r.top()).first)));
         united = united.isNull() ? r : united.united(r);
     }
     if (united.isNull()) {
