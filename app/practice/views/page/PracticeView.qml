@@ -191,7 +191,12 @@ Item {
                 Item {
                     implicitHeight: actions.implicitHeight
                     Layout.fillWidth: true
-                    PracticeActions { id: actions; width: parent.width; model: root.model }
+                    PracticeActions {
+                        id: actions
+                        width: parent.width
+                        model: root.model
+                        onPopupClosed: box.field.forceActiveFocus(Qt.PopupFocusReason)
+                    }
                     EntranceModifier { order: 4 }
                 }
 
