@@ -6,7 +6,7 @@ import Keystrel.PracticeFixtures
 
 // The finished practice page from the keyboard: Page Down and Page Up scroll it from a control of its
 // column, and the hint that leads to the results shows its ring when Tab reaches it. Closing the settings or
-// the text style popup mid-run gives the keys back to the typing field.
+// the text style popup mid-run gives the keys back to the typing field; a new run scrolls its text into view.
 Item {
     id: root
     width: 1100
@@ -56,6 +56,19 @@ Item {
                 keyClick(Qt.Key_Escape)
                 tryVerify(() => !popup.visible, 2000, popupName)
                 verify(field.activeFocus, popupName)
+            }
+        }
+
+        function test_aNewRunFromTheResultsScrollsBackToItsText() {
+            const model = PracticeFixtures.model("finished")
+            const page = createTemporaryObject(pageComponent, root, { model: model })
+            waitForRendering(page)
+            const scroll = findChild(page, "practiceScroll")
+            for (const start of [() => model.repeatSession(), () => model.newSession()]) {
+                scroll.contentY = scroll.contentHeight - scroll.height
+                verify(scroll.contentY > 0)
+                start()
+                compare(scroll.contentY, 0)
             }
         }
     }

@@ -108,6 +108,16 @@ Item {
                 }
             }
 
+            // Each new run starts with its text in view: one begun from the results further down would
+            // otherwise be typed blind.
+            Connections {
+                target: root.model
+                function onFocusRequestChanged() {
+                    scrollAnimation.stop()
+                    scroll.contentY = 0
+                }
+            }
+
             NumberAnimation {
                 id: scrollAnimation
                 target: scroll
