@@ -286,3 +286,38 @@ TEST_F(Field, DrawsAllOfItsTextAndCaretInEitherDirection) {
         }
     }
 }
+
+// Typing begins at the field's leading edge: that is where the caret of an empty field stands, also beside a
+// placeholder written the other way (the Arabic interface's placeholder over an English text, and back).
+TEST_F(Field, EmptyFieldsCaretStandsWhereTypingBegins) {
+    window->setColor(Qt::white);
+    const struct {
+        const char* name;
+        bool isRightToLeft;
+        QString placeholder;
+    } cases[] = {
+        {"left to right", false, QStringLiteral("Type here to start")},
+        {"left to right, Arabic placeholder", false, QStringLiteral("اكتب هنا للبدء")},
+        {"right to left", true, QStringLiteral("اكتب هنا للبدء")},
+        {"right to left, English placeholder", true, QStringLiteral("Type here to start")},
+    };
+    for (const auto& c : cases) {
+        field->setRightToLeft(c.isRightToLeft);
+        field->setValue({});
+        field->setPlaceholder(c.placeholder);
+        const auto image = window->grabWindow();
+        // The caret is the one accent-coloured bar; the placeholder is grey.
+        std::vector<int> caretColumns;
+        for (int x = 0; x < 600; ++x) {
+            const auto colour = image.pixelColor(x, 26);
+            if (colour.blue() - colour.red() > 60) {
+                caretColumns.push_back(x);
+            }
+        }
+        ASSERT_FALSE(caretColumns.empty()) << c.name;
+        const auto line = field->textRect(QRectF(0, 0, 600, 52));
+        const qreal edge = c.isRightToLeft ? line.right() : line.left();
+        EXPECT_NEAR(caretColumns.front(), edge, 3) << c.name;
+        EXPECT_NEAR(caretColumns.back(), edge, 3) << c.name;
+    }
+}

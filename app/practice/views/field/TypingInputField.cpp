@@ -439,11 +439,14 @@ std::unique_ptr<TypingInputField::Drawing> TypingInputField::layOut(qreal scale)
     layout.endLayout();
     drawing->line = line;
 
-    // The text scrolls sideways so that the caret stays in view.
-    auto caret = drawing->showsPlaceholder
-                     ? 0
-                     : editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0);
-    drawing->caretX = line.cursorToX(caret);
+    // The text scrolls sideways so that the caret stays in view. Beside the placeholder the caret stands at
+    // the field's leading edge, where typing begins, also when the placeholder is written the other way.
+    if (drawing->showsPlaceholder) {
+        drawing->caretX = isRightToLeft_ ? rect.width() : 0;
+    } else {
+        drawing->caretX =
+            line.cursorToX(editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0));
+    }
     if (drawing->caretX - scroll_ > rect.width()) {
         scroll_ = drawing->caretX - rect.width();
     } else if (drawing->caretX - scroll_ < 0) {
