@@ -122,6 +122,22 @@ TEST_F(Field, SentX11KeyEventsAreDroppedWhileAGuardedFieldHasTheFocus) {
     EXPECT_FALSE(X11SentKeyFilter::drops(&sent, field));
 }
 
+TEST_F(Field, KeyPressesWithCtrlEndAPendingCompositionWhileATypingFieldHasTheFocus) {
+    xcb_key_press_event_t withCtrl{};
+    withCtrl.response_type = XCB_KEY_PRESS;
+    withCtrl.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT;
+    xcb_key_press_event_t plain{};
+    plain.response_type = XCB_KEY_PRESS;
+    plain.state = XCB_MOD_MASK_SHIFT;
+    xcb_key_release_event_t releaseWithCtrl{};
+    releaseWithCtrl.response_type = XCB_KEY_RELEASE;
+    releaseWithCtrl.state = XCB_MOD_MASK_CONTROL;
+    EXPECT_TRUE(X11SentKeyFilter::endsComposition(&withCtrl, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&plain, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&releaseWithCtrl, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&withCtrl, window.get()));
+}
+
 TEST_F(Field, CommitsOfUpToFourCharactersAreTaken) {
     struct Case {
         QString commit;
