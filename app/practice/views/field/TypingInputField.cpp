@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -170,11 +171,16 @@ void TypingInputField::setFocusRequest(int request) {
         return;
     }
     takenFocusRequest_ = request;
-    // One turn of the event loop later, when the page that raised it is in place.
+    // One turn of the event loop later, when the page that raised it is in place. A dead key pressed
+    // before must not compose with the first key of the new run.
     QTimer::singleShot(0, this, [this] {
-        if (window() && !hasActiveFocus()) {
+        if (!window()) {
+            return;
+        }
+        if (!hasActiveFocus()) {
             forceActiveFocus(Qt::OtherFocusReason);
         }
+        QGuiApplication::inputMethod()->reset();
     });
 }
 
