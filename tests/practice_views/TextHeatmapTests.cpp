@@ -106,7 +106,13 @@ TEST_F(Heatmap, OnlyTheAnalysisOfTheShownTextBecomesAHeatmap) {
     show(canvas, analysisOf("one two three four"));
     ASSERT_TRUE(canvas->shownHeatmap().has_value());
     EXPECT_TRUE(canvas->acceptHoverEvents());
-    // A new text drops it.
+    // Another font, size or direction keeps it, with hovering; a new text drops it.
+    canvas->setFontSize(30);
+    canvas->setFontFamily("Liberation Mono");
+    canvas->setRightToLeft(true);
+    canvas->ensurePolished();
+    EXPECT_TRUE(canvas->shownHeatmap().has_value());
+    EXPECT_TRUE(canvas->acceptHoverEvents());
     canvas->setText("five six");
     canvas->ensurePolished();
     EXPECT_FALSE(canvas->shownHeatmap().has_value());

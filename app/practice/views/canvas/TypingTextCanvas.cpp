@@ -343,6 +343,11 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
         fontFamily == fontFamily_) {
         return;
     }
+    // A heatmap marks positions of the text: it still holds in another font, size or direction.
+    if (text != text_) {
+        heatmap_.reset();
+        setAcceptHoverEvents(false);
+    }
     text_ = text;
     isRightToLeft_ = isRightToLeft;
     fontSize_ = fontSize;
@@ -350,8 +355,6 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
     layout_.setText(text, canvasFont(fontFamily, fontSize), fontSize, isRightToLeft);
     correctEnd_ = 0;
     wrongEnd_ = 0;
-    heatmap_.reset();
-    setAcceptHoverEvents(false);
     peekTimer_.stop();
     peekWord_.reset();
     clearHoveredWord();
