@@ -11,16 +11,17 @@ using namespace keystrel;
 namespace {
 
 // "one two three four": every word typed, "two" the slowest and with a long pause, "w" mistyped twice.
-SessionAnalysis analysisOf(const std::string& text, float medianCpm = 200) {
+// Positions are UTF-16 units, as the canvas counts them.
+SessionAnalysis analysisOf(const QString& text, float medianCpm = 200) {
     SessionAnalysis analysis;
-    analysis.text = text;
+    analysis.text = text.toStdString();
     analysis.medianCpm = medianCpm;
     int64_t start = 0;
     int64_t sequence = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ') {
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == u' ') {
             WordAnalysis word;
-            word.word = text.substr(start, i - start);
+            word.word = text.mid(start, i - start).toStdString();
             word.start = start;
             word.end = static_cast<int64_t>(i);
             word.sequence = sequence++;
@@ -31,7 +32,7 @@ SessionAnalysis analysisOf(const std::string& text, float medianCpm = 200) {
             start = static_cast<int64_t>(i) + 1;
         }
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         CharacterAnalysis character;
         character.position = static_cast<int64_t>(i);
         analysis.characters.push_back(character);
@@ -105,10 +106,46 @@ TEST_F(Heatmap, OnlyTheAnalysisOfTheShownTextBecomesAHeatmap) {
     show(canvas, analysisOf("one two three four"));
     ASSERT_TRUE(canvas->shownHeatmap().has_value());
     EXPECT_TRUE(canvas->acceptHoverEvents());
-    // A new text drops it.
+    // Another font, size or direction keeps it, with hovering; a new text drops it.
+    canvas->setFontSize(30);
+    canvas->setFontFamily("Liberation Mono");
+    canvas->setRightToLeft(true);
+    canvas->ensurePolished();
+    EXPECT_TRUE(canvas->shownHeatmap().has_value());
+    EXPECT_TRUE(canvas->acceptHoverEvents());
     canvas->setText("five six");
     canvas->ensurePolished();
     EXPECT_FALSE(canvas->shownHeatmap().has_value());
+}
+
+// The word card stands below the word's frame: the frame must hold the glyphs' descenders, which in Arabic
+// come from a fallback font that reaches lower than the text's own.
+TEST_F(Heatmap, WordFramesHoldTheirGlyphs) {
+    for (const QString& text : {u"hgy pqj"_qs, u"هطل المطر طوال الليل"_qs}) {
+        auto* canvas = canvasWith(text);
+        canvas->setRightToLeft(text.front().script() == QChar::Script_Arabic);
+        // Glyphs alone: no mistake bar nor pause underline, which are drawn beneath the word on purpose.
+        auto analysis = analysisOf(text);
+        analysis.characters[5].mistakes = 0;
+        analysis.words[1].hasLongPause = false;
+        show(canvas, analysis);
+        const QImage line = canvas->linePicture(0);
+        ASSERT_FALSE(line.isNull()) << text.toStdString();
+        int lowest = -1;
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                if (qAlpha(line.pixel(x, y)) > 0) {
+                    lowest = y;
+                    break;
+                }
+            }
+        }
+        const qreal inkBottom = canvas->textOrigin().y() + (lowest + 1) / line.devicePixelRatio();
+        for (int word = 0; word < 2; ++word) {
+            EXPECT_GE(canvas->wordRect(word)->bottom(), inkBottom - 1)
+                << text.toStdString() << ", word " << word;
+        }
+    }
 }
 
 TEST_F(Heatmap, HoverReportsTypedWordsOnly) {
@@ -145,7 +182,7 @@ TEST_F(Heatmap, PeekShowsTheSlowestVisibleWordOnceAndAHoverCancelsIt) {
     const std::string tall =
         "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho";
     auto* scrolled = canvasWith(QString::fromStdString(tall), 40);
-    auto far = analysisOf(tall);
+    auto far = analysisOf(QString::fromStdString(tall));
     far.slowestWords = {far.words.back()};
     show(scrolled, far);
     auto* two = canvasWith("one two");

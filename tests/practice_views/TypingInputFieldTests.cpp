@@ -122,6 +122,22 @@ TEST_F(Field, SentX11KeyEventsAreDroppedWhileAGuardedFieldHasTheFocus) {
     EXPECT_FALSE(X11SentKeyFilter::drops(&sent, field));
 }
 
+TEST_F(Field, KeyPressesWithCtrlEndAPendingCompositionWhileATypingFieldHasTheFocus) {
+    xcb_key_press_event_t withCtrl{};
+    withCtrl.response_type = XCB_KEY_PRESS;
+    withCtrl.state = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT;
+    xcb_key_press_event_t plain{};
+    plain.response_type = XCB_KEY_PRESS;
+    plain.state = XCB_MOD_MASK_SHIFT;
+    xcb_key_release_event_t releaseWithCtrl{};
+    releaseWithCtrl.response_type = XCB_KEY_RELEASE;
+    releaseWithCtrl.state = XCB_MOD_MASK_CONTROL;
+    EXPECT_TRUE(X11SentKeyFilter::endsComposition(&withCtrl, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&plain, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&releaseWithCtrl, field));
+    EXPECT_FALSE(X11SentKeyFilter::endsComposition(&withCtrl, window.get()));
+}
+
 TEST_F(Field, CommitsOfUpToFourCharactersAreTaken) {
     struct Case {
         QString commit;
@@ -284,5 +300,40 @@ TEST_F(Field, DrawsAllOfItsTextAndCaretInEitherDirection) {
         } else {
             EXPECT_LE(ink.left(), line.left() + 3) << c.name;
         }
+    }
+}
+
+// Typing begins at the field's leading edge: that is where the caret of an empty field stands, also beside a
+// placeholder written the other way (the Arabic interface's placeholder over an English text, and back).
+TEST_F(Field, EmptyFieldsCaretStandsWhereTypingBegins) {
+    window->setColor(Qt::white);
+    const struct {
+        const char* name;
+        bool isRightToLeft;
+        QString placeholder;
+    } cases[] = {
+        {"left to right", false, QStringLiteral("Type here to start")},
+        {"left to right, Arabic placeholder", false, QStringLiteral("اكتب هنا للبدء")},
+        {"right to left", true, QStringLiteral("اكتب هنا للبدء")},
+        {"right to left, English placeholder", true, QStringLiteral("Type here to start")},
+    };
+    for (const auto& c : cases) {
+        field->setRightToLeft(c.isRightToLeft);
+        field->setValue({});
+        field->setPlaceholder(c.placeholder);
+        const auto image = window->grabWindow();
+        // The caret is the one accent-coloured bar; the placeholder is grey.
+        std::vector<int> caretColumns;
+        for (int x = 0; x < 600; ++x) {
+            const auto colour = image.pixelColor(x, 26);
+            if (colour.blue() - colour.red() > 60) {
+                caretColumns.push_back(x);
+            }
+        }
+        ASSERT_FALSE(caretColumns.empty()) << c.name;
+        const auto line = field->textRect(QRectF(0, 0, 600, 52));
+        const qreal edge = c.isRightToLeft ? line.right() : line.left();
+        EXPECT_NEAR(caretColumns.front(), edge, 3) << c.name;
+        EXPECT_NEAR(caretColumns.back(), edge, 3) << c.name;
     }
 }

@@ -157,6 +157,13 @@ QRectF PracticeTextLayout::lineRect(int line) const {
     return {0, tops_[line], width_, heights_[line]};
 }
 
+qreal PracticeTextLayout::lineTextHeight(int line) const {
+    if (line < 0 || line >= lineCount()) {
+        return 0;
+    }
+    return heights_[line] - spacing_;
+}
+
 int PracticeTextLayout::lineStart(int line) const {
     return line >= 0 && line < lineCount() ? starts_[line] : 0;
 }

@@ -64,6 +64,9 @@ public:
     // The line of the character at `index`, clamped to the text; 0 for an empty text.
     [[nodiscard]] int lineAt(int index) const;
     [[nodiscard]] QRectF lineRect(int line) const;
+    // The height of the line's glyphs, without the spacing below: above `lineHeight` where a fallback
+    // font (Arabic, emoji) reaches further than the text's own font.
+    [[nodiscard]] qreal lineTextHeight(int line) const;
     [[nodiscard]] int lineStart(int line) const;
     [[nodiscard]] int lineEnd(int line) const;
     // The first and one past the last line whose fragment meets the band from `top` to `bottom`.

@@ -343,6 +343,11 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
         fontFamily == fontFamily_) {
         return;
     }
+    // A heatmap marks positions of the text: it still holds in another font, size or direction.
+    if (text != text_) {
+        heatmap_.reset();
+        setAcceptHoverEvents(false);
+    }
     text_ = text;
     isRightToLeft_ = isRightToLeft;
     fontSize_ = fontSize;
@@ -350,8 +355,6 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
     layout_.setText(text, canvasFont(fontFamily, fontSize), fontSize, isRightToLeft);
     correctEnd_ = 0;
     wrongEnd_ = 0;
-    heatmap_.reset();
-    setAcceptHoverEvents(false);
     peekTimer_.stop();
     peekWord_.reset();
     clearHoveredWord();
@@ -802,7 +805,10 @@ std::optional<QRectF> TypingTextCanvas::wordRect(int sequence) const {
         return std::nullopt;
     }
     QRectF united;
-    for (const auto& r : layout_.segmentRects(word->range.location, word->range.end())) {
+    for (auto r : layout_.segmentRects(word->range.location, word->range.end())) {
+        // The whole height of the word's glyphs, so that the card below it leaves their descenders clear.
+        r.setHeight(
+            std::max(r.height(), layout_.lineTextHeight(layout_.linesBetween(r.top(), r.top()).first)));
         united = united.isNull() ? r : united.united(r);
     }
     if (united.isNull()) {

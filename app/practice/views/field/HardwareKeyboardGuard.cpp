@@ -3,6 +3,7 @@
 #include "TypingInputField.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <mutex>
 #include <xcb/xcb.h>
@@ -69,8 +70,24 @@ bool X11SentKeyFilter::drops(const void* xcbEvent, QObject* focus) {
     return field != nullptr && field->enforcesVerifiedKeyDown();
 }
 
+bool X11SentKeyFilter::endsComposition(const void* xcbEvent, QObject* focus) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    if ((event->response_type & ~0x80) != XCB_KEY_PRESS ||
+        qobject_cast<TypingInputField*>(focus) == nullptr) {
+        return false;
+    }
+    return (static_cast<const xcb_key_press_event_t*>(xcbEvent)->state & XCB_MOD_MASK_CONTROL) != 0;
+}
+
 bool X11SentKeyFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    return eventType == "xcb_generic_event_t" && drops(message, QGuiApplication::focusObject());
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    auto* focus = QGuiApplication::focusObject();
+    if (endsComposition(message, focus)) {
+        QGuiApplication::inputMethod()->reset();
+    }
+    return drops(message, focus);
 }
 
 } // namespace keystrel

@@ -26,12 +26,16 @@ struct HardwareKeyboardGuard {
 };
 
 // Drops X11 key events marked as sent by a program while the focus is on a field whose guard enforces.
+// While a typing field has the focus it also ends a pending composition when a key is pressed with Ctrl:
+// Qt's compose support would otherwise take Ctrl+N after a dead key as "ń", and the shortcut would be lost.
 class X11SentKeyFilter : public QAbstractNativeEventFilter {
 public:
     // Installed once, on the X11 platform only.
     static void install();
     // Whether a native XCB event is a sent key event that the focused object refuses.
     static bool drops(const void* xcbEvent, QObject* focus);
+    // Whether a native XCB event is a key press with Ctrl held while a typing field has the focus.
+    static bool endsComposition(const void* xcbEvent, QObject* focus);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 };

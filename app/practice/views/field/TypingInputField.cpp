@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -170,11 +171,16 @@ void TypingInputField::setFocusRequest(int request) {
         return;
     }
     takenFocusRequest_ = request;
-    // One turn of the event loop later, when the page that raised it is in place.
+    // One turn of the event loop later, when the page that raised it is in place. A dead key pressed
+    // before must not compose with the first key of the new run.
     QTimer::singleShot(0, this, [this] {
-        if (window() && !hasActiveFocus()) {
+        if (!window()) {
+            return;
+        }
+        if (!hasActiveFocus()) {
             forceActiveFocus(Qt::OtherFocusReason);
         }
+        QGuiApplication::inputMethod()->reset();
     });
 }
 
@@ -439,11 +445,14 @@ std::unique_ptr<TypingInputField::Drawing> TypingInputField::layOut(qreal scale)
     layout.endLayout();
     drawing->line = line;
 
-    // The text scrolls sideways so that the caret stays in view.
-    auto caret = drawing->showsPlaceholder
-                     ? 0
-                     : editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0);
-    drawing->caretX = line.cursorToX(caret);
+    // The text scrolls sideways so that the caret stays in view. Beside the placeholder the caret stands at
+    // the field's leading edge, where typing begins, also when the placeholder is written the other way.
+    if (drawing->showsPlaceholder) {
+        drawing->caretX = isRightToLeft_ ? rect.width() : 0;
+    } else {
+        drawing->caretX =
+            line.cursorToX(editor_.cursor() + (editor_.hasPreedit() ? editor_.preeditCursor() : 0));
+    }
     if (drawing->caretX - scroll_ > rect.width()) {
         scroll_ = drawing->caretX - rect.width();
     } else if (drawing->caretX - scroll_ < 0) {

@@ -13,6 +13,10 @@ PracticeActionsLayout {
 
     required property PracticeModel model
 
+    // A settings or text style popup closed: the keyboard belongs to the typing field again, not to the
+    // button that opened it, where a space would open the popup anew.
+    signal popupClosed()
+
     readonly property bool hasAlbumStep: model.hasAlbumStep
     readonly property bool isRankedMode: model.mode === "ranked"
     readonly property string rankedHelp: qsTr("Ranked races need your account on Keystrel: sign in, or wait until the server can be reached")
@@ -149,9 +153,12 @@ PracticeActionsLayout {
         objectName: "settingsPopup"
         parent: settingsButton
         y: settingsButton.height + 6
+        // Kept inside the window, moved up where the page leaves no room below the button.
+        margins: 8
         padding: 0
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        onClosed: root.popupClosed()
         implicitWidth: contentItem.implicitWidth
         implicitHeight: contentItem.implicitHeight
         background: Rectangle { radius: 12; color: ColorTokens.textBackground; border.color: ColorTokens.cardStroke }
@@ -175,9 +182,11 @@ PracticeActionsLayout {
         objectName: "textStylePopup"
         parent: styleButton
         y: styleButton.height + 6
+        margins: 8
         padding: 0
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        onClosed: root.popupClosed()
         implicitWidth: contentItem.implicitWidth
         implicitHeight: contentItem.implicitHeight
         background: Rectangle { radius: 12; color: ColorTokens.textBackground; border.color: ColorTokens.cardStroke }

@@ -108,6 +108,16 @@ Item {
                 }
             }
 
+            // Each new run starts with its text in view: one begun from the results further down would
+            // otherwise be typed blind.
+            Connections {
+                target: root.model
+                function onFocusRequestChanged() {
+                    scrollAnimation.stop()
+                    scroll.contentY = 0
+                }
+            }
+
             NumberAnimation {
                 id: scrollAnimation
                 target: scroll
@@ -191,7 +201,12 @@ Item {
                 Item {
                     implicitHeight: actions.implicitHeight
                     Layout.fillWidth: true
-                    PracticeActions { id: actions; width: parent.width; model: root.model }
+                    PracticeActions {
+                        id: actions
+                        width: parent.width
+                        model: root.model
+                        onPopupClosed: box.field.forceActiveFocus(Qt.PopupFocusReason)
+                    }
                     EntranceModifier { order: 4 }
                 }
 
