@@ -3,7 +3,7 @@ import QtQuick.Window
 import Keystrel.UI
 
 // Lets its content fade and drop in a repeating rhythm; the fade and the drop run independently, each
-// with its own period and curve, only while in a window and while motion is allowed.
+// with its own period and curve, only while it shows in a window and motion is allowed.
 Item {
     id: root
 
@@ -19,7 +19,8 @@ Item {
     property string sizing: "fit"
     default property alias content: host.data
 
-    readonly property bool moving: Window.window !== null && !Appearance.motionReduced
+    // Out of sight, hidden itself or with a parent, nothing moves: a running animation draws every frame.
+    readonly property bool moving: Window.window !== null && visible && !Appearance.motionReduced
     readonly property bool fades: moving && lowOpacity < 1
     readonly property bool drops: moving && drop !== 0
 
@@ -41,51 +42,83 @@ Item {
         transform: Translate { id: offset }
     }
 
-    onLowOpacityChanged: if (fadeAnimation.running) fadeAnimation.restart()
-    onFadeHalfPeriodChanged: if (fadeAnimation.running) fadeAnimation.restart()
-    onHalfPeriodChanged: {
-        if (dropAnimation.running) dropAnimation.restart()
-        if (fadeAnimation.running) fadeAnimation.restart()
+    // An animation takes its values when it starts, and the change that starts it can come before the
+    // bindings its values would follow: a pulse shown with new values would run with the old ones. Both
+    // animations are given the current values here and started afresh whenever any of them changes.
+    function applyFade() {
+        fadeAnimation.stop()
+        const half = (fadeHalfPeriod >= 0 ? fadeHalfPeriod : halfPeriod) * 1000
+        fadeOut.to = lowOpacity
+        fadeIn.from = lowOpacity
+        fadeOut.duration = half
+        fadeIn.duration = half
+        fadeOut.easing.bezierCurve = curve(fadeCurve)
+        fadeIn.easing.bezierCurve = curve(fadeCurve)
+        if (fades)
+            fadeAnimation.start()
     }
-    onDropChanged: if (dropAnimation.running) dropAnimation.restart()
+
+    function applyDrop() {
+        dropAnimation.stop()
+        dropOut.to = -drop
+        dropIn.from = -drop
+        dropOut.duration = halfPeriod * 1000
+        dropIn.duration = halfPeriod * 1000
+        dropOut.easing.bezierCurve = curve(dropCurve)
+        dropIn.easing.bezierCurve = curve(dropCurve)
+        if (drops)
+            dropAnimation.start()
+    }
+
+    onFadesChanged: applyFade()
+    onLowOpacityChanged: applyFade()
+    onFadeHalfPeriodChanged: applyFade()
+    onFadeCurveChanged: applyFade()
+    onDropsChanged: applyDrop()
+    onDropChanged: applyDrop()
+    onDropCurveChanged: applyDrop()
+    onHalfPeriodChanged: {
+        applyDrop()
+        applyFade()
+    }
+    Component.onCompleted: {
+        applyFade()
+        applyDrop()
+    }
 
     SequentialAnimation {
         id: fadeAnimation
         objectName: "fade"
-        running: root.fades
         loops: Animation.Infinite
         onStopped: host.opacity = 1
 
-        readonly property real half: (root.fadeHalfPeriod >= 0 ? root.fadeHalfPeriod : root.halfPeriod) * 1000
-
         NumberAnimation {
-            target: host; property: "opacity"; from: 1; to: root.lowOpacity
-            duration: fadeAnimation.half
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.fadeCurve)
+            id: fadeOut
+            target: host; property: "opacity"; from: 1
+            easing.type: Easing.Bezier
         }
         NumberAnimation {
-            target: host; property: "opacity"; from: root.lowOpacity; to: 1
-            duration: fadeAnimation.half
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.fadeCurve)
+            id: fadeIn
+            target: host; property: "opacity"; to: 1
+            easing.type: Easing.Bezier
         }
     }
 
     SequentialAnimation {
         id: dropAnimation
         objectName: "drop"
-        running: root.drops
         loops: Animation.Infinite
         onStopped: offset.y = 0
 
         NumberAnimation {
-            target: offset; property: "y"; from: 0; to: -root.drop
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.dropCurve)
+            id: dropOut
+            target: offset; property: "y"; from: 0
+            easing.type: Easing.Bezier
         }
         NumberAnimation {
-            target: offset; property: "y"; from: -root.drop; to: 0
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.dropCurve)
+            id: dropIn
+            target: offset; property: "y"; to: 0
+            easing.type: Easing.Bezier
         }
     }
 }
