@@ -58,25 +58,17 @@ Item {
             model: root.showsFingers ? null : root.model
         }
 
-        // Read once a keystroke for both views below: each read makes the list anew.
-        readonly property var litKeys: root.model.litKeys
-
         // The target key and its Shift key: two views that stay and move to the keys to light, so that a
         // keystroke makes and destroys nothing; a newly lit key starts its pulse afresh.
         Repeater {
             model: 2
 
-            Item {
+            LitKeyPlacement {
                 id: litKey
                 required property int index
-                readonly property var modelData: canvas.litKeys.length > index ? canvas.litKeys[index] : null
-                readonly property string keyID: modelData ? modelData.id : ""
                 objectName: "litKey"
-                visible: modelData !== null
-                x: modelData ? modelData.x : 0
-                y: modelData ? modelData.y : 0
-                width: modelData ? modelData.width : 0
-                height: modelData ? modelData.height : 0
+                model: root.model
+                slot: index
                 onKeyIDChanged: keyPulse.restart()
 
                 Rectangle {

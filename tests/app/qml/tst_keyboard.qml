@@ -106,7 +106,7 @@ Rectangle {
             const view = createTemporaryObject(keyboard, root)
             guide.showGuideFor("A", false)
             const lit = allNamed(view, "litKey").filter(key => key.visible)
-            compare(lit.map(key => key.modelData.id), ["KeyA", "ShiftRight"])
+            compare(lit.map(key => key.keyID), ["KeyA", "ShiftRight"])
             const pulse = findChild(lit[0], "pulse")
             compare(pulse.color, ColorTokens.accent)
             verify(pulse.pulsing)
