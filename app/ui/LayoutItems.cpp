@@ -54,6 +54,14 @@ template <typename Body> auto withChildren(const QQuickItem* parent, Body body) 
 
 KitLayout::KitLayout(QQuickItem* parent) : QQuickItem(parent) {}
 
+KitLayout::~KitLayout() {
+    // The item's own destructor takes it out of its parent after this one has run, and its children then
+    // say that their visibility changed: no slot of the layout, already gone, may answer.
+    for (auto* child : childItems()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
+
 void KitLayout::setMirrored(bool mirrored) {
     if (m_mirrored != mirrored) {
         m_mirrored = mirrored;

@@ -19,6 +19,7 @@ class KitLayout : public QQuickItem {
 
 public:
     explicit KitLayout(QQuickItem* parent = nullptr);
+    ~KitLayout() override;
 
     [[nodiscard]] bool mirrored() const noexcept { return m_mirrored; }
     void setMirrored(bool mirrored);

@@ -1,6 +1,6 @@
 #include "KeyboardFingersItem.h"
 
-#include "SteppedPulse.h"
+#include "app/ui/SteppedPulse.h"
 
 #include <QPainter>
 #include <QPainterPath>

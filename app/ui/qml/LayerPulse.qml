@@ -3,7 +3,9 @@ import QtQuick.Window
 import Keystrel.UI
 
 // Lets its content fade and drop in a repeating rhythm; the fade and the drop run independently, each
-// with its own period and curve, only while in a window and while motion is allowed.
+// with its own period and curve, and go back the way they came. They run only while the pulse shows in
+// a window and motion is allowed, and step on the pulses' clock of 30 steps a second: a window that only
+// pulses then draws half as often as the display would, and every pulse of it in the same frames.
 Item {
     id: root
 
@@ -19,17 +21,10 @@ Item {
     property string sizing: "fit"
     default property alias content: host.data
 
-    readonly property bool moving: Window.window !== null && !Appearance.motionReduced
+    // Out of sight, hidden itself or with a parent, nothing moves: a moving pulse draws every step.
+    readonly property bool moving: Window.window !== null && visible && !Appearance.motionReduced
     readonly property bool fades: moving && lowOpacity < 1
     readonly property bool drops: moving && drop !== 0
-
-    function curve(name) {
-        if (name === "cubicIn")
-            return [0.55, 0.055, 0.675, 0.19, 1, 1]
-        if (name === "sineInOut")
-            return [0.37, 0, 0.63, 1, 1, 1]
-        return [0.42, 0, 0.58, 1, 1, 1]
-    }
 
     implicitWidth: sizing === "fit" ? host.childrenRect.width : 10
     implicitHeight: sizing === "fit" ? host.childrenRect.height : 10
@@ -38,54 +33,26 @@ Item {
         id: host
         objectName: "host"
         anchors.fill: parent
-        transform: Translate { id: offset }
+        opacity: fade.value
+        // The drop pulse runs from 1 to 0 and back: how far down the way it is.
+        transform: Translate { y: -root.drop * (1 - dropPulse.value) }
     }
 
-    onLowOpacityChanged: if (fadeAnimation.running) fadeAnimation.restart()
-    onFadeHalfPeriodChanged: if (fadeAnimation.running) fadeAnimation.restart()
-    onHalfPeriodChanged: {
-        if (dropAnimation.running) dropAnimation.restart()
-        if (fadeAnimation.running) fadeAnimation.restart()
-    }
-    onDropChanged: if (dropAnimation.running) dropAnimation.restart()
-
-    SequentialAnimation {
-        id: fadeAnimation
+    SteppedPulse {
+        id: fade
         objectName: "fade"
+        lowOpacity: root.lowOpacity
+        halfPeriod: root.fadeHalfPeriod >= 0 ? root.fadeHalfPeriod : root.halfPeriod
+        curve: root.fadeCurve
         running: root.fades
-        loops: Animation.Infinite
-        onStopped: host.opacity = 1
-
-        readonly property real half: (root.fadeHalfPeriod >= 0 ? root.fadeHalfPeriod : root.halfPeriod) * 1000
-
-        NumberAnimation {
-            target: host; property: "opacity"; from: 1; to: root.lowOpacity
-            duration: fadeAnimation.half
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.fadeCurve)
-        }
-        NumberAnimation {
-            target: host; property: "opacity"; from: root.lowOpacity; to: 1
-            duration: fadeAnimation.half
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.fadeCurve)
-        }
     }
 
-    SequentialAnimation {
-        id: dropAnimation
+    SteppedPulse {
+        id: dropPulse
         objectName: "drop"
+        lowOpacity: 0
+        halfPeriod: root.halfPeriod
+        curve: root.dropCurve
         running: root.drops
-        loops: Animation.Infinite
-        onStopped: offset.y = 0
-
-        NumberAnimation {
-            target: offset; property: "y"; from: 0; to: -root.drop
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.dropCurve)
-        }
-        NumberAnimation {
-            target: offset; property: "y"; from: -root.drop; to: 0
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier; easing.bezierCurve: root.curve(root.dropCurve)
-        }
     }
 }

@@ -110,6 +110,8 @@ Item {
             const moving = createTemporaryObject(pulse, root)
             verify(moving.fades)
             verify(moving.drops)
+            const host = findChild(moving, "host")
+            tryVerify(() => host.opacity < 0.9, 1000, "the content fades")
             compare(moving.implicitWidth, 30)
             moving.lowOpacity = 1
             verify(!moving.fades)

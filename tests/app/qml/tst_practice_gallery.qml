@@ -86,6 +86,7 @@ Item {
             verify(!results.visible)
             tryVerify(() => results.visible)
             verify(findChild(results, "noMistakesBanner") !== null)
+            tryVerify(() => findChild(findChild(page, "scrollHint"), "host").opacity < 0.9, 1500, "the hint fades")
         }
 
         function test_theResultHintPulsesOnlyOnceShown() {
@@ -95,6 +96,8 @@ Item {
                 const hint = findChild(page, "scrollHint")
                 compare(findChild(hint, "fade").running, entry.pulses, entry.state)
                 compare(findChild(hint, "drop").running, entry.pulses, entry.state)
+                if (entry.pulses)
+                    tryVerify(() => findChild(hint, "host").opacity < 0.9, 1500, "the hint fades")
             }
         }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SteppedPulse.h"
+#include "app/ui/SteppedPulse.h"
 
 #include <QColor>
 #include <QElapsedTimer>

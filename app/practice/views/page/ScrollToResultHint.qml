@@ -28,9 +28,8 @@ T.AbstractButton {
         LayerPulse {
             id: pulse
             anchors.horizontalCenter: parent.horizontalCenter
-            // The hint is hidden until a run finishes; a pulse out of sight would still draw every frame.
-            lowOpacity: root.visible ? 0.5 : 1
-            drop: root.visible ? 5 : 0
+            lowOpacity: 0.5
+            drop: 5
             halfPeriod: 0.65
             fadeHalfPeriod: 0.45
             fadeCurve: "cubicIn"

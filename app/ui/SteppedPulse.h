@@ -4,20 +4,23 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace keystrel {
 
-// An opacity that runs from 1 to `lowOpacity` in `halfPeriod` seconds and back, eased in and out, for as
-// long as it runs, and stands at 1 otherwise. Every pulse of the process steps on the step clock, 30 steps
-// a second: a soft fade of a few tenths of a second looks the same, and a window that only pulses
-// draws a frame for all its pulses together, half as often as the display would.
+// An opacity that runs from 1 to `lowOpacity` in `halfPeriod` seconds and back along the same `curve`
+// ("easeInOut", "cubicIn" or "sineInOut"), for as long as it runs, and stands at 1 otherwise. Every pulse of
+// the process steps on the step clock, 30 steps a second: a soft fade of a few tenths of a second looks the
+// same, and a window that only pulses draws a frame for all its pulses together, half as often as the display
+// would.
 class SteppedPulse : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(qreal lowOpacity READ lowOpacity WRITE setLowOpacity NOTIFY settingsChanged)
     Q_PROPERTY(qreal halfPeriod READ halfPeriod WRITE setHalfPeriod NOTIFY settingsChanged)
+    Q_PROPERTY(QString curve READ curve WRITE setCurve NOTIFY settingsChanged)
     Q_PROPERTY(bool running READ isRunning WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(qreal value READ value NOTIFY valueChanged)
 
@@ -29,6 +32,8 @@ public:
     void setLowOpacity(qreal opacity);
     [[nodiscard]] qreal halfPeriod() const { return halfPeriod_; }
     void setHalfPeriod(qreal seconds);
+    [[nodiscard]] QString curve() const { return curve_; }
+    void setCurve(const QString& curve);
     [[nodiscard]] bool isRunning() const { return running_; }
     void setRunning(bool running);
     [[nodiscard]] qreal value() const { return value_; }
@@ -36,7 +41,8 @@ public:
     Q_INVOKABLE void restart();
 
     // The opacity `seconds` after the pulse started.
-    [[nodiscard]] static qreal valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod);
+    [[nodiscard]] static qreal valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod,
+                                       const QString& curve = QStringLiteral("easeInOut"));
     // Milliseconds between two steps of every pulse.
     static constexpr int stepInterval = StepClock::interval;
 
@@ -51,6 +57,7 @@ private:
 
     qreal lowOpacity_ = 0.5;
     qreal halfPeriod_ = 0.3;
+    QString curve_ = QStringLiteral("easeInOut");
     bool running_ = false;
     qreal value_ = 1;
     QElapsedTimer started_;

@@ -6,6 +6,26 @@
 
 namespace keystrel {
 
+namespace {
+
+QEasingCurve bezier(QPointF first, QPointF second) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(first, second, QPointF(1, 1));
+    return curve;
+}
+
+const QEasingCurve& easingOf(const QString& name) {
+    static const QEasingCurve easeInOut = bezier({0.42, 0}, {0.58, 1});
+    static const QEasingCurve cubicIn = bezier({0.55, 0.055}, {0.675, 0.19});
+    static const QEasingCurve sineInOut = bezier({0.37, 0}, {0.63, 1});
+    if (name == u"cubicIn") {
+        return cubicIn;
+    }
+    return name == u"sineInOut" ? sineInOut : easeInOut;
+}
+
+} // namespace
+
 SteppedPulse::SteppedPulse(QObject* parent) : QObject(parent) {}
 
 SteppedPulse::~SteppedPulse() {
@@ -32,6 +52,15 @@ void SteppedPulse::setHalfPeriod(qreal seconds) {
     restart();
 }
 
+void SteppedPulse::setCurve(const QString& curve) {
+    if (curve == curve_) {
+        return;
+    }
+    curve_ = curve;
+    emit settingsChanged();
+    restart();
+}
+
 void SteppedPulse::setRunning(bool running) {
     if (running == running_) {
         return;
@@ -54,22 +83,18 @@ void SteppedPulse::restart() {
     }
 }
 
-qreal SteppedPulse::valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod) {
+qreal SteppedPulse::valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod, const QString& curve) {
     if (!(halfPeriod > 0) || !(seconds > 0)) {
         return 1;
     }
-    static const QEasingCurve easeInOut = [] {
-        QEasingCurve curve(QEasingCurve::BezierSpline);
-        curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
-        return curve;
-    }();
+    // The way back runs the way out backwards.
     auto phase = std::fmod(seconds, 2 * halfPeriod) / halfPeriod;
     auto progress = phase < 1 ? phase : 2 - phase;
-    return 1 - (1 - lowOpacity) * easeInOut.valueForProgress(progress);
+    return 1 - (1 - lowOpacity) * easingOf(curve).valueForProgress(progress);
 }
 
 void SteppedPulse::step() {
-    setValue(valueAt(static_cast<qreal>(started_.nsecsElapsed()) / 1e9, lowOpacity_, halfPeriod_));
+    setValue(valueAt(static_cast<qreal>(started_.nsecsElapsed()) / 1e9, lowOpacity_, halfPeriod_, curve_));
 }
 
 void SteppedPulse::setValue(qreal value) {
