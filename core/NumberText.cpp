@@ -2,6 +2,7 @@
 
 #include "core/IcuLocale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -34,7 +35,24 @@ std::string formatted(std::unique_ptr<icu::NumberFormat> format, UErrorCode stat
     return result;
 }
 
+// The share moved off the ends that `fractionDigits` would round it to while it is neither none nor all.
+double partialShare(double fraction, int fractionDigits) {
+    if (!(fraction > 0 && fraction < 1)) {
+        return fraction;
+    }
+    const double step = std::pow(10.0, -(fractionDigits + 2));
+    return std::clamp(fraction, step, 1 - step);
+}
+
 } // namespace
+
+int64_t wholePercent(double fraction) {
+    if (!std::isfinite(fraction)) {
+        return 0;
+    }
+    const auto whole = static_cast<int64_t>(std::round(fraction * 100));
+    return fraction > 0 && fraction < 1 ? std::clamp<int64_t>(whole, 1, 99) : whole;
+}
 
 std::string percentText(std::string_view locale, double fraction, int fractionDigits) {
     return percentText(locale, fraction, fractionDigits, fractionDigits);
@@ -49,7 +67,8 @@ std::string percentText(std::string_view locale, double fraction, int minimumFra
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::NumberFormat> format(
         icu::NumberFormat::createPercentInstance(icuLocale(locale), status));
-    return formatted(std::move(format), status, fraction, minimumFractionDigits, maximumFractionDigits, true);
+    return formatted(std::move(format), status, partialShare(fraction, maximumFractionDigits),
+                     minimumFractionDigits, maximumFractionDigits, true);
 }
 
 std::string decimalText(std::string_view locale, double value, int minimumFractionDigits,

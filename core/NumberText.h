@@ -10,8 +10,13 @@ namespace keystrel {
 // writes ٩٦٫٦٧٪) gets them instead of a "%" glued to Western digits. `locale` is an ICU locale identifier.
 
 // `fraction` as a percentage (0.9667 reads 96.67% in US English) with exactly `fractionDigits` digits after
-// the separator. A value that is not finite reads as 0.
+// the separator. A value that is not finite reads as 0. A share strictly between none and all never reads as
+// either: 851 of 852 reads 99%, not 100%, and 1 of 852 reads 1%, not 0%.
 [[nodiscard]] std::string percentText(std::string_view locale, double fraction, int fractionDigits);
+
+// `fraction` × 100 rounded to a whole number, halves away from zero, kept from 1 to 99 for a share strictly
+// between none and all as percentText keeps it. A value that is not finite gives 0.
+[[nodiscard]] int64_t wholePercent(double fraction);
 
 // A plain decimal with exactly `fractionDigits` digits after the separator and the locale's grouping.
 [[nodiscard]] std::string decimalText(std::string_view locale, double value, int fractionDigits);

@@ -126,6 +126,8 @@ LanguageProfile recordProfile(Connection& db, const RaceRecording& recording, co
         profile.totalPracticeSessions += 1;
         profile.practiceTotalSpeed += w;
         profile.wpm = profile.practiceTotalSpeed / static_cast<float>(profile.totalPracticeSessions);
+        // The practice twin of rankedCpm: the latest run's own figure, not a mean.
+        profile.cpm = c;
         profile.recentWpm = recent.wpm;
         profile.recentCpm = recent.cpm;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using namespace keystrel;
 
@@ -78,6 +79,26 @@ TEST(LocalizeDigits, ClocksUseTheLocaleDigitsButKeepAnAsciiSign) {
     EXPECT_EQ(clockText(TimeSpan{second}, 2, "0.00", false, "ar-EG"), "٠١٫٠٠");
 }
 
+TEST(NumberText, AShareBetweenNoneAndAllNeverReadsAsEither) {
+    struct Case {
+        double fraction;
+        int digits;
+        const char* text;
+        int64_t whole;
+    };
+    const std::vector<Case> cases{
+        {851.0 / 852, 0, "99%", 99}, {1.0 / 852, 0, "1%", 1}, {0.99999, 2, "99.99%", 99},
+        {0.000001, 2, "0.01%", 1},   {0.995, 0, "99%", 99},   {0.005, 0, "1%", 1},
+        {0.5, 0, "50%", 50},         {1.0, 0, "100%", 100},   {1.25, 0, "125%", 125},
+    };
+    for (const auto& [fraction, digits, text, whole] : cases) {
+        EXPECT_EQ(percentText("en_US", fraction, digits), text) << fraction;
+        EXPECT_EQ(wholePercent(fraction), whole) << fraction;
+    }
+    EXPECT_EQ(percentText("en_US", 0.99999, 0, 1), "99.9%");
+    EXPECT_EQ(wholePercent(std::numeric_limits<double>::infinity()), 0);
+}
+
 TEST(NumberText, FormatsPercentagesAndDecimalsInTheLocale) {
     EXPECT_EQ(percentText("en_US", 1.0, 0), "100%");
     EXPECT_EQ(percentText("en_US", 0.975, 2), "97.50%");
@@ -85,6 +106,7 @@ TEST(NumberText, FormatsPercentagesAndDecimalsInTheLocale) {
     EXPECT_EQ(percentText("de_DE", 0.975, 2), "97,50\xC2\xA0%");
     EXPECT_EQ(percentText("ar_EG", 0.975, 2), "٩٧٫٥٠\xD9\xAA\xD8\x9C");
     EXPECT_EQ(percentText("en_US", std::numeric_limits<double>::quiet_NaN(), 0), "0%");
+    EXPECT_EQ(percentText("en_US", 0.0, 0), "0%");
     EXPECT_EQ(decimalText("en_US", 2.5, 1), "2.5");
     EXPECT_EQ(decimalText("en_US", 1234.25, 1), "1,234.2");
     EXPECT_EQ(decimalText("ar_EG", 1.2, 1), "١٫٢");

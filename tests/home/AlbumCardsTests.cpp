@@ -49,6 +49,9 @@ TEST(AlbumSpotlight, PercentRoundsHalvesUpAndTheBarTakesTheExactFraction) {
         {2, 3, std::nullopt, 67, false},
         {0, 0, AlbumRun::Status::abandoned, 0, false},
         {5, 5, AlbumRun::Status::completed, 100, true},
+        // An album under way never reads as done, nor as not begun.
+        {199, 200, AlbumRun::Status::active, 99, false},
+        {1, 300, AlbumRun::Status::active, 1, false},
     };
     for (const auto& [passed, total, status, percent, completed] : cases) {
         const auto progress = SpotlightProgress::of(kept(passed, total, status), locale);

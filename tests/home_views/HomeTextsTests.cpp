@@ -15,13 +15,24 @@ TEST(HomeTexts, TextsForOneCountAndCountedTextsAreBothTranslated) {
     QTranslator arabic;
     ASSERT_TRUE(arabic.load(QStringLiteral(":/i18n/home_ar.qm")));
     QCoreApplication::installTranslator(&arabic);
-    const HomeLocale locale = systemHomeLocale();
+    const HomeLocale locale = interfaceHomeLocale();
     EXPECT_EQ(locale.text("1 practice in the last year", 1), "تدريب واحد في العام الماضي");
     EXPECT_EQ(locale.text("1 run", 1), QCoreApplication::translate("Home", "1 run").toStdString());
     EXPECT_NE(locale.text("1 run", 1), "1 run");
     EXPECT_EQ(locale.text("%@ practices in the last year", 2), "%@ تدريبان في العام الماضي");
     EXPECT_EQ(locale.text("Not a text of the home page", 1), "Not a text of the home page");
     QCoreApplication::removeTranslator(&arabic);
+}
+
+// Every other page writes its figures in the interface language's digits (QLocale's default, which the
+// interface language sets), so the home page does too, whatever the desktop's own locale.
+TEST(HomeTexts, FiguresFollowTheInterfaceLanguage) {
+    ensureGuiApplication();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    const HomeLocale locale = interfaceHomeLocale();
+    QLocale::setDefault(before);
+    EXPECT_EQ(locale.locale, "ar_EG");
 }
 
 } // namespace

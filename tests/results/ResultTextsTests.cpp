@@ -64,6 +64,10 @@ TEST_F(ResultTextsTest, ListsWordsWithoutTheirOwnPunctuation) {
          QStringLiteral(", "),
          QStringLiteral("end")},
         {{QStringLiteral("—")}, QStringLiteral(", "), QString()},
+        {{QStringLiteral("makes"), QStringLiteral("makes.")}, QStringLiteral(", "), QStringLiteral("makes")},
+        {{QStringLiteral("The"), QStringLiteral("fox"), QStringLiteral("the,")},
+         QStringLiteral(", "),
+         QStringLiteral("The, fox")},
     };
     for (const auto& given : cases) {
         EXPECT_EQ(ResultTexts::wordList(given.words, given.separator), given.list)

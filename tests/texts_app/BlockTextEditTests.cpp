@@ -112,6 +112,7 @@ TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
         {"a typed key replaces the selection", "abc", 3, 0, {Qt::Key_X, Qt::NoModifier, "x"}, "x", 1, 1},
         {"Left ends a selection at its start", "abcd", 3, 1, {Qt::Key_Left}, "abcd", 1, 1},
         {"Return starts a new line", "ab", 1, 1, {Qt::Key_Return, Qt::NoModifier, "\r"}, "a\nb", 2, 2},
+        {"a line feed key starts one too", "ab", 1, 1, {Qt::Key_unknown, Qt::NoModifier, "\n"}, "a\nb", 2, 2},
         {"Tab types a tab", "ab", 1, 1, {Qt::Key_Tab, Qt::NoModifier, "\t"}, "a\tb", 2, 2},
         {"End goes to the end of the line", "ab\ncd", 0, 0, {Qt::Key_End}, "ab\ncd", 2, 2},
         {"Ctrl+End goes to the end of the text",

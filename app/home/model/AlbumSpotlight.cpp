@@ -1,6 +1,5 @@
 #include "app/home/model/AlbumSpotlight.h"
 
-#include "app/home/model/HomeFigures.h"
 #include "core/NumberText.h"
 
 namespace keystrel {
@@ -31,7 +30,7 @@ SpotlightProgress SpotlightProgress::of(const KeptAlbum& album, const HomeLocale
     SpotlightProgress progress;
     progress.isCompleted = album.status == AlbumRun::Status::completed;
     progress.fraction = album.fraction();
-    progress.percent = roundedWhole(progress.fraction * 100);
+    progress.percent = wholePercent(progress.fraction);
     progress.percentText = wholeText(locale.locale, progress.percent) + "%";
     progress.passedText = localizedText(
         locale, QT_TRANSLATE_N_NOOP("Home", "%lld of %lld texts passed"),

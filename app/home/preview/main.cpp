@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         qInfo().noquote() << "The" << screenName(screen).data() << "screen would show now.";
     };
     services.interfaceLocale = QLocale().name().toStdString();
-    services.locale = systemHomeLocale();
+    services.locale = interfaceHomeLocale();
     services.firstWeekday = systemFirstWeekday();
     HomeModel home(std::move(services));
     home.setPractice(&practice);

@@ -22,8 +22,8 @@ namespace {
 
 } // namespace
 
-HomeLocale systemHomeLocale() {
-    const QString name = QLocale::system().name();
+HomeLocale interfaceHomeLocale() {
+    const QString name = QLocale().name();
     HomeLocale locale;
     // The POSIX locale names no language: its numbers and dates read as US English.
     locale.locale = name == QStringLiteral("C") ? std::string("en_US") : name.toStdString();

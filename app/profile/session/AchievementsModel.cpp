@@ -4,13 +4,13 @@
 #include "AvatarNames.h"
 #include "ProfileLog.h"
 #include "core/IcuLocale.h"
+#include "core/NumberText.h"
 #include "data/AppDatabase.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <unicode/datefmt.h>
 
@@ -48,8 +48,8 @@ QVariantMap progressValue(const AchievementProgress& entry) {
         {QStringLiteral("current"), static_cast<qlonglong>(entry.current)},
         {QStringLiteral("target"), static_cast<qlonglong>(achievement.rule.target)},
         {QStringLiteral("fraction"), fraction},
-        // Halves away from zero, as spoken.
-        {QStringLiteral("percent"), static_cast<int>(std::round(fraction * 100))},
+        // Halves away from zero, as spoken; an achievement under way never speaks as done.
+        {QStringLiteral("percent"), static_cast<int>(wholePercent(fraction))},
         {QStringLiteral("countsText"),
          groupedNumber(entry.current) + QStringLiteral(" / ") + groupedNumber(achievement.rule.target)},
         {QStringLiteral("earnedText"), earnedText(entry.unlockedAt)},

@@ -424,6 +424,10 @@
         <source>%1 WPM slower</source>
         <translation>أبطأ بمقدار %1 ك/د</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>SpeedProgressCards</name>

@@ -416,6 +416,10 @@
         <source>%1 WPM slower</source>
         <translation>%1 WPM slower</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>SpeedProgressCards</name>

@@ -23,6 +23,9 @@ struct RaceFigures {
     std::optional<float> minWpm;
     std::optional<float> accuracy; // 0 to 100
     std::optional<int64_t> totalTimeTicks;
+    // The total of the run's sector times, the figure a text's best time is kept in. The sector clock is
+    // read a moment after the typing clock's last step, so it differs from totalTimeTicks by a little.
+    std::optional<int64_t> roundTimeTicks;
     Date practicedAt;
 
     friend bool operator==(const RaceFigures&, const RaceFigures&) = default;

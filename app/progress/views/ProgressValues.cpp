@@ -239,6 +239,8 @@ QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts&
             {QStringLiteral("accuracyDetailText"), qText(percentText(locale, accuracy, 2))},
             {QStringLiteral("hasTime"), race.totalTimeTicks.has_value()},
             {QStringLiteral("totalTimeTicks"), QVariant::fromValue<qint64>(race.totalTimeTicks.value_or(0))},
+            {QStringLiteral("bestComparedTicks"),
+             QVariant::fromValue<qint64>(race.roundTimeTicks.value_or(race.totalTimeTicks.value_or(0)))},
             {QStringLiteral("timeText"),
              race.totalTimeTicks ? qText(clockText(TimeSpan{*race.totalTimeTicks}, 3, "0.00", false, locale))
                                  : QString()},

@@ -39,8 +39,9 @@ namespace keystrel {
 [[nodiscard]] QVariantList rowsValue(const std::vector<KeystrokeAnalysis::RowSpeed>& rows);
 
 // One run of a race list: { id, isOffline, textTitle, wpm, cpm, topWpm, minWpm, accuracyText,
-// accuracyDetailText, hasTime, timeText, practicedAt, practicedAtText }, the speeds rounded as the results
-// round them.
+// accuracyDetailText, hasTime, totalTimeTicks, bestComparedTicks, timeText, practicedAt, practicedAtText },
+// the speeds rounded as the results round them. bestComparedTicks is the time to compare with the text's
+// best: the round timing's total, or the total time for a run without one.
 [[nodiscard]] QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts);
 [[nodiscard]] QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now,
                                          const ProgressTexts& texts);

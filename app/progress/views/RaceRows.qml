@@ -56,7 +56,7 @@ Rectangle {
                 race: modelData
                 practicedAtText: modelData.practicedAt !== undefined
                                  ? RaceTimes.relativeText(modelData.practicedAt, root.now) : modelData.practicedAtText
-                isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.totalTimeTicks === root.bestTimeTicks
+                isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.bestComparedTicks === root.bestTimeTicks
                 isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
             }
             Rectangle {

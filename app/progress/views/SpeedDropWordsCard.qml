@@ -125,7 +125,7 @@ WidgetCard {
             showsCategoryLabels: true
             topInset: 18
             accessibleLabel: qsTr("Words that slow you down")
-            Accessible.description: root.shownWords.map(word => word.word + ": " + qsTr("%1 WPM slower").arg(ProgressWords.figure(word.drop))).join(", ")
+            Accessible.description: root.shownWords.map(word => word.word + ": " + qsTr("%1 WPM slower").arg(ProgressWords.figure(word.drop))).join(qsTr(", "))
             bars: root.shownWords.map((word, index) => ({
                 key: word.word,
                 value: word.drop === null ? 0 : word.drop,

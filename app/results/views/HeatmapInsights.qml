@@ -20,11 +20,13 @@ Item {
         return qsTr("%1 mistakes").arg(ResultTexts.integerText(count))
     }
 
-    // Whole percent in single precision, halves away from zero, as the figure's rule has it.
+    // Whole percent in single precision, halves away from zero; some clean words but not all never read as
+    // none or all (851 of 852 read 99%).
     function cleanShare(clean, typed) {
         if (typed === 0)
             return 0
-        return Math.round(Math.fround(Math.fround(clean * 100) / typed)) / 100
+        const whole = Math.round(Math.fround(Math.fround(clean * 100) / typed))
+        return (clean > 0 && clean < typed ? Math.min(Math.max(whole, 1), 99) : whole) / 100
     }
 
     readonly property var tiles: hasAnalysis ? [

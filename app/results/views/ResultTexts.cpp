@@ -7,6 +7,7 @@
 #include "core/SectorTimer.h"
 
 #include <QLocale>
+#include <QSet>
 
 namespace keystrel {
 
@@ -48,9 +49,13 @@ QString ResultTexts::shownWord(const QString& word) {
 
 QString ResultTexts::wordList(const QStringList& words, const QString& separator) {
     QStringList shown;
+    QSet<QString> named;
     for (const QString& word : words) {
         const QString trimmed = trimmedWord(word);
-        if (!trimmed.isEmpty()) {
+        const QString folded = trimmed.toCaseFolded();
+        // "makes" and "makes." are two words of the text but one word named.
+        if (!trimmed.isEmpty() && !named.contains(folded)) {
+            named.insert(folded);
             shown.append(trimmed);
         }
     }

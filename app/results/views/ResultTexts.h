@@ -40,7 +40,8 @@ public:
     // stays as it is.
     Q_INVOKABLE [[nodiscard]] static QString shownWord(const QString& word);
     // The words as shownWord gives them, joined with `separator`: a word's own comma is not doubled by the
-    // list's, and words of punctuation alone are left out. Empty when no word is left.
+    // list's, words of punctuation alone are left out, and a word named twice ("makes" and "makes.", "The"
+    // and "the,") is named once. Empty when no word is left.
     Q_INVOKABLE [[nodiscard]] static QString wordList(const QStringList& words, const QString& separator);
 
     // The ICU identifier of the current locale ("en_US").

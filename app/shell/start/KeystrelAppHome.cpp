@@ -16,7 +16,7 @@ void KeystrelApp::buildHome() {
     services.showScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
     services.language = m_practice->language();
     services.interfaceLocale = QLocale().name().toStdString();
-    services.locale = systemHomeLocale();
+    services.locale = interfaceHomeLocale();
     services.firstWeekday = systemFirstWeekday();
     services.work = m_work;
     m_home = new HomeModel(std::move(services), this);

@@ -79,8 +79,6 @@ constexpr QKeySequence::StandardKey editKeys[] = {
     QKeySequence::Backspace,
     QKeySequence::DeleteStartOfWord,
     QKeySequence::DeleteEndOfWord,
-    QKeySequence::InsertParagraphSeparator,
-    QKeySequence::InsertLineSeparator,
 };
 
 // Text that a key types: printable characters or a tab, with no Control or Meta held (AltGr may be).
@@ -98,6 +96,18 @@ QString typedText(const QKeyEvent* event) {
         }
     }
     return text;
+}
+
+// Return, Enter, and a key that types a line break without being either: X's Linefeed key, which is also
+// what xdotool and other X clients send for a typed newline.
+bool startsLine(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+        event->matches(QKeySequence::InsertLineSeparator)) {
+        return true;
+    }
+    const auto modifiers = event->modifiers();
+    return !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
+           (event->text() == QStringLiteral("\n") || event->text() == QStringLiteral("\r"));
 }
 
 // The Menu key and Shift+F10 ask for the context menu.
@@ -132,7 +142,7 @@ bool BlockTextEdit::handlesKey(const QKeyEvent* event) const {
             return true;
         }
     }
-    return !typedText(event).isEmpty();
+    return startsLine(event) || !typedText(event).isEmpty();
 }
 
 void BlockTextEdit::keyPressEvent(QKeyEvent* event) {
@@ -185,8 +195,7 @@ bool BlockTextEdit::editByKey(const QKeyEvent* event) {
         deleteTowards(previousWord(cursor_));
     } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
         deleteTowards(nextWord(cursor_));
-    } else if (event->matches(QKeySequence::InsertParagraphSeparator) ||
-               event->matches(QKeySequence::InsertLineSeparator)) {
+    } else if (startsLine(event)) {
         insertTyped(QStringLiteral("\n"), TextEditHistory::Kind::other);
     } else if (const QString typed = typedText(event); !typed.isEmpty()) {
         insertTyped(typed);

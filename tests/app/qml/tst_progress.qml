@@ -386,6 +386,17 @@ Item {
             compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
+        // The best is kept in the sector clock's total, a moment longer than the typing clock's total time
+        // that the row shows, so the row is matched by the former.
+        function test_marksTheRunWhoseSectorTotalIsTheTextsBest() {
+            const races = [Object.assign(race(0), { totalTimeTicks: 28094144, bestComparedTicks: 28095603 }),
+                           Object.assign(race(2), { totalTimeTicks: 28095603, bestComparedTicks: 28097000 })]
+            const list = createTemporaryObject(racesList, root, { races: races, bestTimeTicks: 28095603 })
+            const rows = findChild(list, "rows")
+            compare(rows.children[0].children[0].isBest, true)
+            compare(rows.children[1].children[0].isBest, false)
+        }
+
         function test_theMenusStandStillWhileTheExportAsksWhereToSave() {
             const saver = createTemporaryObject(saverStub, root)
             const dialog = createTemporaryObject(saveDialog, root, { saver: saver })

@@ -310,6 +310,14 @@ Item {
             }
         }
 
+        function test_aShareOfCleanWordsBetweenNoneAndAllNeverReadsAsEither() {
+            for (const [clean, typed, share] of [[851, 852, "99%"], [1, 852, "1%"], [852, 852, "100%"], [0, 852, "0%"]]) {
+                const analysis = Object.assign({}, ResultFixtures.analysis("nothing"), { cleanWordsCount: clean, typedWordsCount: typed })
+                const insights = createTemporaryObject(insightsComponent, root, { analysis: analysis })
+                compare(tileTexts(insights, 0)[0], share, clean + " of " + typed)
+            }
+        }
+
         function test_showsSamplesWhileTheAnalysisRuns() {
             const insights = createTemporaryObject(insightsComponent, root, { analysis: null })
             compare(tileTexts(insights, 0), ["88%", "44 of 50 words", true])

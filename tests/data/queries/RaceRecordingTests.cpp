@@ -52,7 +52,7 @@ TEST_F(RaceRecordingTest, aFinishedRunStoresTheRaceWithEveryDerivedFigure) {
     EXPECT_EQ(outcome.profile->wpm, 50);
     EXPECT_EQ(outcome.profile->recentWpm, 50);
     EXPECT_EQ(outcome.profile->recentCpm, 250);
-    EXPECT_EQ(outcome.profile->cpm, 0);
+    EXPECT_EQ(outcome.profile->cpm, 250);
     EXPECT_EQ(outcome.profile->totalWordsTyped, 3);
     EXPECT_EQ(outcome.profile->totalCharactersTyped, 13);
 
@@ -171,9 +171,12 @@ TEST_F(RaceRecordingTest, practiceAndRankedFiguresAreKeptApart) {
     EXPECT_EQ(profile.rankedRecentCpm, 400);
     EXPECT_EQ(profile.wpm, 50);
     EXPECT_EQ(profile.recentWpm, 50);
+    EXPECT_EQ(profile.cpm, 300);
 
     const RaceOutcome practice = saveAt(at(2024, 6, 15, 13), typed, 70);
     EXPECT_EQ(practice.profile->recentWpm, 170.0F / 3);
+    EXPECT_EQ(practice.profile->cpm, 350);
+    EXPECT_EQ(practice.profile->rankedCpm, 400);
     EXPECT_EQ(practice.profile->rankedWpm, 80);
 }
 
