@@ -247,6 +247,16 @@ Item {
             compare(practiceModel.changed, ["en"])
         }
 
+        function test_fromTheKeyboardTheMenuStartsOnTheCheckedLanguage() {
+            const control = createTemporaryObject(picker, root)
+            control.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            const menu = findChild(control, "languageMenu")
+            tryVerify(() => menu.opened)
+            compare(menu.currentIndex, 1)
+            menu.close()
+        }
+
         function test_theMenuHangsFromTheLeadingEdge_data() {
             return [{ tag: "left to right", mirrored: false }, { tag: "right to left", mirrored: true }]
         }
