@@ -101,18 +101,6 @@ qreal KeyboardGuideModel::fontSize() const {
     return geometry_.keyHeight * legendSizeFactor;
 }
 
-QVariantList KeyboardGuideModel::litKeys() const {
-    QVariantList keys;
-    for (const auto& key : keystrel::litKeys(geometry_, guide_)) {
-        keys.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(key.id)},
-                                {QStringLiteral("x"), key.frame.x},
-                                {QStringLiteral("y"), key.frame.y},
-                                {QStringLiteral("width"), key.frame.width},
-                                {QStringLiteral("height"), key.frame.height}});
-    }
-    return keys;
-}
-
 QString KeyboardGuideModel::guideDescription() const {
     QStringList parts;
     for (const auto& part : guideDescriptionParts(layout_, guide_, qtTextTranslator())) {

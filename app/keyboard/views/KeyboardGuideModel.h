@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace keystrel {
@@ -23,7 +22,6 @@ class KeyboardGuideModel : public QObject {
     Q_PROPERTY(qreal drawingWidth READ drawingWidth WRITE setDrawingWidth NOTIFY geometryChanged)
     Q_PROPERTY(qreal drawingHeight READ drawingHeight NOTIFY geometryChanged)
     Q_PROPERTY(qreal fontSize READ fontSize NOTIFY geometryChanged)
-    Q_PROPERTY(QVariantList litKeys READ litKeys NOTIFY litKeysChanged)
     Q_PROPERTY(QString guideDescription READ guideDescription NOTIFY guideChanged)
     Q_PROPERTY(QStringList leftLitDigits READ leftLitDigits NOTIFY guideChanged)
     Q_PROPERTY(QStringList rightLitDigits READ rightLitDigits NOTIFY guideChanged)
@@ -40,7 +38,6 @@ public:
     void setDrawingWidth(qreal width);
     [[nodiscard]] qreal drawingHeight() const { return geometry_.height; }
     [[nodiscard]] qreal fontSize() const;
-    [[nodiscard]] QVariantList litKeys() const;
     [[nodiscard]] QString guideDescription() const;
     [[nodiscard]] QStringList leftLitDigits() const;
     [[nodiscard]] QStringList rightLitDigits() const;

@@ -36,6 +36,12 @@ Rectangle {
             return found
         }
 
+        // The frame of the key the guide lights, as its view stands over the key caps.
+        function litFrame(view) {
+            const lit = allNamed(view, "litKey").find(key => key.visible)
+            return Qt.rect(lit.x, lit.y, lit.width, lit.height)
+        }
+
         function test_keyCapsTakeTheTokensOfEachAppearance_data() {
             return [
                 { tag: "light", dark: false, highContrast: false },
@@ -59,7 +65,7 @@ Rectangle {
         function test_cachedCapsArePaintedAgainForANewAppearance() {
             const view = createTemporaryObject(keyboard, root)
             guide.showGuideFor("a", false)
-            const frame = guide.litKeys[0]
+            const frame = litFrame(view)
             guide.showGuideFor("", false)
             const caps = findChild(view, "keyCaps")
             // Right of the legends, inside the cap; the whole scene is grabbed, as the pixels of one item
@@ -75,7 +81,7 @@ Rectangle {
         // How many points of the lit key's cap, every second pixel, show its legend: light on the accent fill.
         function legendPixels(view, character) {
             guide.showGuideFor(character, false)
-            const frame = guide.litKeys[0]
+            const frame = litFrame(view)
             const caps = findChild(view, "keyCaps")
             const area = caps.mapToItem(root, frame.x, frame.y, frame.width, frame.height)
             waitForRendering(view)
@@ -143,7 +149,7 @@ Rectangle {
             Appearance.reduceMotion = true
             const view = createTemporaryObject(keyboard, root)
             guide.showGuideFor("f", false)
-            const frame = guide.litKeys[0]
+            const frame = litFrame(view)
             guide.showGuideFor("", false)
             const caps = findChild(view, "keyCaps")
             // Where the left index finger rests on F, with nothing lit.
