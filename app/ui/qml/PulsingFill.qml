@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Keystrel.UI
 
-// A rounded fill whose opacity pulses for as long as it is in a window and motion is allowed; it never
-// takes the pointer.
+// A rounded fill whose opacity pulses for as long as it is in a window and motion is allowed, stepped on
+// the pulses' clock as every pulse of the kit is; it never takes the pointer.
 Rectangle {
     id: root
 
@@ -15,38 +15,12 @@ Rectangle {
 
     radius: cornerRadius
     color: ColorTokens.accent
+    opacity: pulse.value
 
-    onLowOpacityChanged: restart()
-    onHalfPeriodChanged: restart()
-
-    function restart() {
-        if (pulse.running)
-            pulse.restart()
-    }
-
-    SequentialAnimation {
+    SteppedPulse {
         id: pulse
+        lowOpacity: root.lowOpacity
+        halfPeriod: root.halfPeriod
         running: root.pulsing
-        loops: Animation.Infinite
-        onStopped: root.opacity = 1
-
-        NumberAnimation {
-            target: root
-            property: "opacity"
-            from: 1
-            to: root.lowOpacity
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
-        }
-        NumberAnimation {
-            target: root
-            property: "opacity"
-            from: root.lowOpacity
-            to: 1
-            duration: root.halfPeriod * 1000
-            easing.type: Easing.Bezier
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
-        }
     }
 }
