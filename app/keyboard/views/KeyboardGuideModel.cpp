@@ -58,7 +58,7 @@ void KeyboardGuideModel::setLayout(KeyboardLayout layout) {
         emit geometryChanged();
     }
     emit capsChanged();
-    emit litKeysChanged();
+    relight();
     emit guideChanged();
 }
 
@@ -77,7 +77,7 @@ void KeyboardGuideModel::setDrawingWidth(qreal width) {
     geometry_ = KeyboardGeometry(width, geometry_.form);
     emit geometryChanged();
     emit capsChanged();
-    emit litKeysChanged();
+    relight();
 }
 
 void KeyboardGuideModel::setGuide(KeyGuide guide) {
@@ -86,7 +86,7 @@ void KeyboardGuideModel::setGuide(KeyGuide guide) {
     }
     guide_ = std::move(guide);
     emit guideChanged();
-    emit litKeysChanged();
+    relight();
 }
 
 void KeyboardGuideModel::showGuideFor(const QString& character, bool hasMistake) {
@@ -95,6 +95,11 @@ void KeyboardGuideModel::showGuideFor(const QString& character, bool hasMistake)
         next = character.toStdString();
     }
     setGuide(layout_.guide(next, hasMistake, capsLock_));
+}
+
+void KeyboardGuideModel::relight() {
+    litKeys_ = keystrel::litKeys(geometry_, guide_);
+    emit litKeysChanged();
 }
 
 qreal KeyboardGuideModel::fontSize() const {

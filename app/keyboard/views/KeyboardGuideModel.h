@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace keystrel {
 
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] const KeyGuide& guide() const { return guide_; }
     void setGuide(KeyGuide guide);
     [[nodiscard]] const KeyboardGeometry& geometry() const { return geometry_; }
+    // The keys the guide lights on this geometry (`litKeys`), made once for every view that shows them.
+    [[nodiscard]] const std::vector<KeyboardGeometry::Key>& litKeys() const { return litKeys_; }
 
     // The guide for the next character of a text (empty for none) while a mistake is pending or not.
     Q_INVOKABLE void showGuideFor(const QString& character, bool hasMistake);
@@ -65,11 +68,15 @@ signals:
     void litKeysChanged();
 
 private:
+    // Makes the lit keys again and says so.
+    void relight();
+
     QString languageCode_;
     KeyboardLayout layout_;
     KeyGuide guide_;
     bool capsLock_ = false;
     KeyboardGeometry geometry_;
+    std::vector<KeyboardGeometry::Key> litKeys_;
 };
 
 } // namespace keystrel

@@ -1,7 +1,5 @@
 #include "LitKeyPlacement.h"
 
-#include "app/keyboard/model/OnScreenKeyboard.h"
-
 namespace keystrel {
 
 LitKeyPlacement::LitKeyPlacement(QQuickItem* parent) : QQuickItem(parent) {
@@ -35,7 +33,7 @@ void LitKeyPlacement::setSlot(int slot) {
 void LitKeyPlacement::place() {
     QString id;
     if (model_ && slot_ >= 0) {
-        const auto keys = litKeys(model_->geometry(), model_->guide());
+        const auto& keys = model_->litKeys();
         if (static_cast<std::size_t>(slot_) < keys.size()) {
             const auto& key = keys[static_cast<std::size_t>(slot_)];
             setPosition(QPointF(key.frame.x, key.frame.y));

@@ -30,7 +30,7 @@ void LitKeysRepaintItem::setModel(KeyboardGuideModel* model) {
 
 void LitKeysRepaintItem::litKeysChanged() {
     std::vector<Rect> lit;
-    for (const auto& key : litKeys(model_->geometry(), model_->guide())) {
+    for (const auto& key : model_->litKeys()) {
         lit.push_back(key.frame);
     }
     auto band = litKeysRowBand(litKeys_, lit, std::ceil(model_->geometry().height));
