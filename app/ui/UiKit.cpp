@@ -1,5 +1,7 @@
 #include "UiKit.h"
 
+#include "app/support/AppShortcut.h"
+#include "app/ui/AccessibleAnnouncer.h"
 #include "app/ui/rules/CapsuleProgress.h"
 #include "app/ui/rules/Emoji.h"
 #include "app/ui/rules/Levels.h"
@@ -24,7 +26,7 @@ constexpr std::array<const char*, 6> accuracyNames{"bad",   "average",   "good",
 
 } // namespace
 
-UiKit::UiKit(QObject* parent) : QObject(parent) {}
+UiKit::UiKit(QObject* parent) : QObject(parent), m_announcer(new AccessibleAnnouncer(this)) {}
 
 UiKit* UiKit::create(QQmlEngine* engine, QJSEngine*) {
     return new UiKit(engine);
@@ -114,6 +116,15 @@ QString UiKit::shortcutText(const QString& keys) {
         }
     }
     return names.join(QLatin1Char('+'));
+}
+
+QString UiKit::appShortcutText(const QString& name) {
+    const auto shortcut = appShortcutNamed(name.toStdString());
+    return shortcut ? shortcutText(QString::fromStdString(keystrel::shortcutText(*shortcut))) : QString();
+}
+
+void UiKit::announce(const QString& text) {
+    m_announcer->announce(text);
 }
 
 QString UiKit::initials(const QString& name) {

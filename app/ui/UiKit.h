@@ -11,7 +11,10 @@ class QQuickItem;
 
 namespace keystrel {
 
-// The kit's computations for the QML views: grades, emoji names, text splitting and motion numbers.
+class AccessibleAnnouncer;
+
+// The kit's computations for the QML views: grades, emoji names, text splitting, shortcut keys and motion
+// numbers; and spoken announcements.
 class UiKit : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +41,9 @@ public:
     // A key combination ("Ctrl+Shift+M", as Qt reads it) with its modifiers named as the interface
     // language's keyboards and desktop name them ("Strg+Umschalt+M" in German); the key stays as it is.
     Q_INVOKABLE [[nodiscard]] static QString shortcutText(const QString& keys);
+    // The keys of an application shortcut by its case name ("newText"), named as `shortcutText` names them;
+    // empty for an unknown one.
+    Q_INVOKABLE [[nodiscard]] static QString appShortcutText(const QString& name);
     // Whether `item` is `ancestor` or lies anywhere below it; false for no item.
     Q_INVOKABLE [[nodiscard]] static bool isWithin(const QQuickItem* item, const QQuickItem* ancestor);
     // The first characters of the first two words, upper-cased; "?" when there is none.
@@ -54,8 +60,13 @@ public:
     // A negative maxGrowth means none.
     Q_INVOKABLE [[nodiscard]] static double hoverScale(bool active, double maxGrowth, double longestSide);
 
+    // Tells assistive technologies to read out the text now.
+    Q_INVOKABLE void announce(const QString& text);
+
 private:
     explicit UiKit(QObject* parent = nullptr);
+
+    AccessibleAnnouncer* m_announcer;
 };
 
 } // namespace keystrel

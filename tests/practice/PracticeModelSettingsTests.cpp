@@ -1,5 +1,5 @@
 #include "PracticeTestSupport.h"
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 
 #include <QTemporaryDir>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "api/customization/CustomizationLoading.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
-#include "app/shell/model/ToastQueue.h"
+#include "app/support/ToastQueue.h"
 #include "core/Cancelled.h"
 #include "data/AppDatabase.h"
 #include "data/records/LanguageProfile.h"

@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
-#include "app/shell/model/ToastQueue.h"
 #include "app/shell/toasts/AppToasts.h"
+#include "app/support/ToastQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/shell/model/CarouselPaging.h"
+#include "app/notices/model/CarouselPaging.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "app/shell/settings/InterfaceLanguageSetting.h"
+#include "app/settings/language/InterfaceLanguageSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ShellTestSupport.h"
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 #include "data/AppDatabase.h"
 #include "telemetry/TelemetryEnvelope.h"
 #include "telemetry/TelemetryEnvelopeBuilder.h"

@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
 #include "api/APIError.h"
-#include "app/shell/notices/NoticesModel.h"
+#include "app/notices/session/NoticesModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/support/WorkExecutor.h"
+#include "app/support/WorkExecutor.h"
 #include "support/QtTestApplication.h"
 
 #include <QGuiApplication>

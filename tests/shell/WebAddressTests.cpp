@@ -1,8 +1,8 @@
 #include "ShellTestSupport.h"
 #include "app/shell/links/SocialLinks.h"
-#include "app/shell/links/WebAddresses.h"
 #include "app/shell/shortcuts/ShortcutCatalogue.h"
 #include "app/shell/updates/AppUpdater.h"
+#include "app/support/WebAddresses.h"
 
 #include <gtest/gtest.h>
 #include <map>

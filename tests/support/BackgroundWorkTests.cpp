@@ -1,4 +1,4 @@
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
 #include "support/QtTestApplication.h"
 
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 #include "support/QtTestApplication.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CustomTextsWorld.h"
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 #include "app/texts/library/CustomTextEditorState.h"
 #include "practice/PracticeTestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "api/auth/AuthSession.h"
-#include "app/shell/model/SyncPass.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/SyncPass.h"
 
 #include <QJSValue>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "AlbumCardList.h"
 #include "AlbumLoadState.h"
 #include "api/albums/AlbumsLoading.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/practice/model/AlbumMoment.h"
-#include "app/shell/model/ToastQueue.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/ToastQueue.h"
 
 #include <QObject>
 #include <functional>

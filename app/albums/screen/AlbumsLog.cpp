@@ -1,7 +1,7 @@
 #include "AlbumsLog.h"
 
 #include "app/albums/model/AlbumFailure.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 
 #include <stdexcept>
 

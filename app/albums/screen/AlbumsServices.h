@@ -2,8 +2,8 @@
 
 #include "api/albums/AlbumsLoading.h"
 #include "app/practice/session/TaskScheduling.h"
-#include "app/shell/model/Screen.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Screen.h"
 #include "core/TypingClock.h"
 #include "data/AppDatabase.h"
 #include "telemetry/Telemetry.h"

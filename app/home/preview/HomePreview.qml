@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Keystrel.UI
-import Keystrel.Shell
+import Keystrel.Notices
 import Keystrel.Home
 
 // The home page alone in a window of the main window's content size.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/home/HomeOnlineLoading.h"
-#include "app/shell/notices/NoticesLoading.h"
+#include "app/notices/session/NoticesLoading.h"
 
 namespace keystrel {
 

@@ -8,7 +8,7 @@
 #include "app/home/model/SpeedPlot.h"
 #include "app/home/model/TopSessions.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 #include "core/Cancelled.h"
 
 #include <utility>

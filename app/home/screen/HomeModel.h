@@ -9,7 +9,7 @@
 #include "app/home/model/SpeedChart.h"
 #include "app/leaderboard/model/RacerRow.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/Generation.h"
 
 #include <QObject>
 #include <QPointer>

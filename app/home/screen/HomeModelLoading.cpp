@@ -1,6 +1,6 @@
 #include "HomeLog.h"
 #include "HomeModel.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 
 #include <utility>
 

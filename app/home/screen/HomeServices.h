@@ -2,8 +2,8 @@
 
 #include "app/home/model/HomeGreeting.h"
 #include "app/home/model/HomeLocale.h"
-#include "app/shell/model/Screen.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Screen.h"
 #include "core/Preferences.h"
 #include "data/AppDatabase.h"
 #include "data/db/Date.h"

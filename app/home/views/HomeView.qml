@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
-import Keystrel.Shell
+import Keystrel.Notices
 import Keystrel.Home
 import Keystrel.Leaderboard
 import Keystrel.Practice
@@ -204,7 +204,7 @@ Item {
                         rankedChamber: root.model ? root.model.rankedChamber(
                                            root.model.practice !== null && root.model.practice.canRace,
                                            root.model.isOnlineAvailable, root.needsSignIn) : ({})
-                        shortcut: ShortcutCatalogue.displayText("startPractice")
+                        shortcut: UiKit.appShortcutText("startPractice")
                         onStartPractice: root.model.startPractice()
                         onStartRanked: root.model.startRanked()
                     }

@@ -5,8 +5,8 @@
 #include "api/leaderboards/LeaderboardLoading.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TaskScheduling.h"
-#include "app/shell/support/BackgroundWork.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Generation.h"
 #include "telemetry/Telemetry.h"
 
 #include <QObject>

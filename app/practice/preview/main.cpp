@@ -5,7 +5,7 @@
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"

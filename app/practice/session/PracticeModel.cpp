@@ -1,11 +1,11 @@
 #include "PracticeModel.h"
 
-#include "AccessibleAnnouncer.h"
 #include "KeyboardGuideModel.h"
 #include "PracticeLog.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/HardwareModelName.h"
 #include "app/results/rating/SessionRating.h"
+#include "app/ui/AccessibleAnnouncer.h"
 
 #include <QLocale>
 #include <algorithm>

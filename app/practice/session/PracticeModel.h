@@ -13,7 +13,7 @@
 #include "app/results/model/AccuracySummary.h"
 #include "app/results/model/SpeedSummary.h"
 #include "app/results/rating/SessionRating.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/Generation.h"
 #include "core/SectorTimer.h"
 #include "core/SessionAnalysis.h"
 #include "core/TypingSession.h"

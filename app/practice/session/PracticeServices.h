@@ -6,7 +6,7 @@
 #include "app/practice/model/ReminderScheduling.h"
 #include "app/practice/model/StartingLightsTiming.h"
 #include "app/results/model/SessionRatingSending.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
 #include "core/Preferences.h"
 #include "core/TypingClock.h"
 #include "data/AppDatabase.h"

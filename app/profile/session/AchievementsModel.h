@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/profile/model/AchievementCatalog.h"
-#include "app/shell/model/ToastQueue.h"
-#include "app/shell/support/BackgroundWork.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Generation.h"
+#include "app/support/ToastQueue.h"
 #include "telemetry/Telemetry.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "CardStyleDraft.h"
 #include "ProfileLog.h"
 #include "app/profile/model/AchievementCatalog.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 #include "data/AppDatabase.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "api/customization/CustomizationLoading.h"
 #include "app/leaderboard/style/LeaderboardCardStyle.h"
-#include "app/shell/model/SyncPass.h"
-#include "app/shell/model/ToastQueue.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/SyncPass.h"
+#include "app/support/ToastQueue.h"
 #include "data/customization/UserCustomization.h"
 #include "telemetry/Telemetry.h"
 

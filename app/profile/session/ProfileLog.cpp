@@ -1,6 +1,6 @@
 #include "ProfileLog.h"
 
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 
 Q_LOGGING_CATEGORY(achievementsLog, "achievements")
 Q_LOGGING_CATEGORY(customizationLog, "customization")

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/account/session/AccountModel.h"
-#include "app/shell/support/BackgroundWork.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Generation.h"
 
 #include <QImage>
 #include <QObject>

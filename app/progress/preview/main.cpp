@@ -2,7 +2,7 @@
 #include "PreviewRuns.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/progress/views/ProgressModel.h"
-#include "app/shell/settings/InterfaceLanguageSetting.h"
+#include "app/settings/language/InterfaceLanguageSetting.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/TextStyles.h"
 #include "data/builtin/BuiltInTexts.h"

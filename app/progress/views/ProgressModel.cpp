@@ -4,7 +4,7 @@
 #include "ProgressValues.h"
 #include "SavePanelRaceHistorySaver.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 
 Q_LOGGING_CATEGORY(progressLog, "progress")
 

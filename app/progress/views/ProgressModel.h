@@ -6,8 +6,8 @@
 #include "app/progress/model/RaceHistoryExport.h"
 #include "app/progress/model/RaceHistoryFilter.h"
 #include "app/progress/model/ReloadSnapshot.h"
-#include "app/shell/support/BackgroundWork.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Generation.h"
 #include "data/AppDatabase.h"
 #include "telemetry/Telemetry.h"
 

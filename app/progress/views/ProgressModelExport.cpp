@@ -1,6 +1,6 @@
 #include "ProgressModel.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/shell/support/WorkResult.h"
+#include "app/support/WorkResult.h"
 
 namespace keystrel {
 

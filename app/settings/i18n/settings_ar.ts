@@ -282,6 +282,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::InterfaceLanguageSetting</name>
+    <message>
+        <source>System Language</source>
+        <translation>لغة النظام</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::ServerToggle</name>
     <message>
         <source>The setting could not be changed. Try again.</source>

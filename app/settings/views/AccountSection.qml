@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
-import Keystrel.Shell
 import Keystrel.Account
 
 // The account's state at the top of the settings: who is signed in, the sign-in buttons, and a banner for

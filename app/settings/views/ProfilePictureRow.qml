@@ -1,6 +1,5 @@
 import QtQuick
 import Keystrel.UI
-import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Profile
 

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
-    <name>AnnouncementCarousel</name>
-    <message>
-        <source>Announcements</source>
-        <translation>الإعلانات</translation>
-    </message>
-    <message>
-        <source>Announcement %1 of %2</source>
-        <translation>الإعلان %1 من %2</translation>
-    </message>
-</context>
-<context>
     <name>AppMenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -345,13 +334,6 @@
     <message>
         <source>The release information could not be read.</source>
         <translation>تعذّرت قراءة معلومات الإصدار.</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::InterfaceLanguageSetting</name>
-    <message>
-        <source>System Language</source>
-        <translation>لغة النظام</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>AnnouncementCarousel</name>
-    <message>
-        <source>Announcements</source>
-        <translation>Ankündigungen</translation>
-    </message>
-    <message>
-        <source>Announcement %1 of %2</source>
-        <translation>Ankündigung %1 von %2</translation>
-    </message>
-</context>
-<context>
     <name>AppMenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -345,13 +334,6 @@
     <message>
         <source>The release information could not be read.</source>
         <translation>Die Versionsinformationen konnten nicht gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::InterfaceLanguageSetting</name>
-    <message>
-        <source>System Language</source>
-        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>

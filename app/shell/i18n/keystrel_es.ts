@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>AnnouncementCarousel</name>
-    <message>
-        <source>Announcements</source>
-        <translation>Anuncios</translation>
-    </message>
-    <message>
-        <source>Announcement %1 of %2</source>
-        <translation>Anuncio %1 de %2</translation>
-    </message>
-</context>
-<context>
     <name>AppMenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -345,13 +334,6 @@
     <message>
         <source>The release information could not be read.</source>
         <translation>No se pudo leer la información de la versión.</translation>
-    </message>
-</context>
-<context>
-    <name>keystrel::InterfaceLanguageSetting</name>
-    <message>
-        <source>System Language</source>
-        <translation>Idioma del sistema</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "SocialLinks.h"
 
-#include "WebAddresses.h"
+#include "app/support/WebAddresses.h"
 
 namespace keystrel {
 

@@ -1,6 +1,6 @@
 #include "AppNavigation.h"
 
-#include "app/shell/model/AppShortcut.h"
+#include "app/support/AppShortcut.h"
 
 namespace keystrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/model/Screen.h"
+#include "app/support/Screen.h"
 #include "core/Preferences.h"
 
 #include <QObject>

@@ -4,7 +4,6 @@
 #include "app/ui/UiKit.h"
 
 #include <QQmlEngine>
-#include <optional>
 
 namespace keystrel {
 
@@ -12,30 +11,17 @@ ShortcutCatalogue* ShortcutCatalogue::create(QQmlEngine*, QJSEngine*) {
     return new ShortcutCatalogue;
 }
 
-namespace {
-
-std::optional<AppShortcut> shortcutNamed(const QString& name) {
-    for (AppShortcut shortcut : allAppShortcuts) {
-        if (QString::fromUtf8(shortcutName(shortcut)) == name) {
-            return shortcut;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 QString ShortcutCatalogue::sequence(const QString& name) {
-    auto shortcut = shortcutNamed(name);
+    auto shortcut = appShortcutNamed(name.toStdString());
     return shortcut ? QString::fromStdString(shortcutText(*shortcut)) : QString();
 }
 
 QString ShortcutCatalogue::displayText(const QString& name) {
-    return UiKit::shortcutText(sequence(name));
+    return UiKit::appShortcutText(name);
 }
 
 QString ShortcutCatalogue::titleOf(const QString& name) {
-    auto shortcut = shortcutNamed(name);
+    auto shortcut = appShortcutNamed(name.toStdString());
     return shortcut ? title(*shortcut) : QString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/model/AppShortcut.h"
+#include "app/support/AppShortcut.h"
 
 #include <QObject>
 #include <QVariantList>

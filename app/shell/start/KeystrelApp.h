@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/shell/model/InterfaceLanguage.h"
-#include "app/shell/model/SyncPass.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/settings/model/InterfaceLanguage.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/SyncPass.h"
 #include "texts/BuiltInContent.h"
 
 #include <QObject>

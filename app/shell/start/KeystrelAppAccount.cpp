@@ -1,10 +1,10 @@
 #include "KeystrelApp.h"
 #include "app/account/session/AccountModel.h"
 #include "app/account/session/AppSession.h"
+#include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/settings/about/AboutLinks.h"
-#include "app/shell/links/WebAddresses.h"
-#include "app/shell/notices/NoticesModel.h"
+#include "app/support/WebAddresses.h"
 #include "core/UserFolders.h"
 #include "data/AppDatabase.h"
 

@@ -1,8 +1,8 @@
 #include "AppToasts.h"
 
 #include "app/practice/session/BootClockTimer.h"
-#include "app/shell/model/ToastQueue.h"
 #include "app/shell/time/BootClock.h"
+#include "app/support/ToastQueue.h"
 
 #include <algorithm>
 #include <map>

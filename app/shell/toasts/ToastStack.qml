@@ -88,7 +88,7 @@ Item {
                     actionTitle: row.actionTitle
                     onAction: root.toasts.performAction(row.toastID)
                     onClose: root.toasts.dismiss(row.toastID)
-                    Component.onCompleted: ShellKit.announce(announcement)
+                    Component.onCompleted: UiKit.announce(announcement)
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Notices
 import Keystrel.Shell
 
 // The short introduction of the first launch: four slides (speed, languages, offline use, a first test

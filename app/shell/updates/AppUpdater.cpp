@@ -1,8 +1,8 @@
 #include "AppUpdater.h"
 
-#include "app/shell/links/WebAddresses.h"
 #include "app/shell/model/AppVersion.h"
 #include "app/shell/model/ReleaseFeed.h"
+#include "app/support/WebAddresses.h"
 
 #include <QDesktopServices>
 #include <QHostAddress>

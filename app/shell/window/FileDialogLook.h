@@ -2,9 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
 
 namespace keystrel {
 

@@ -3,12 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Keystrel.UI
+import Keystrel.Notices
 import Keystrel.Shell
 import Keystrel.Account
 import Keystrel.Leaderboard
 import Keystrel.Profile
 import Keystrel.Sync
 import Keystrel.Home
+import Keystrel.Settings
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -403,7 +405,7 @@ ApplicationWindow {
         }
 
         // Each presentation starts again at the first slide.
-        sheetSource: "WelcomeTour.qml"
+        sheetSource: "qrc:/qt/qml/Keystrel/Shell/WelcomeTour.qml"
         sheetProperties: ({ practice: practiceBridge })
         onSheetItemChanged: if (sheetItem) sheetItem.finished.connect(getStarted => window.finishTour(getStarted))
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MainThread.h"
-#include "app/shell/model/SyncPass.h"
+#include "app/support/SyncPass.h"
 #include "app/sync/status/SyncStatus.h"
 
 #include <functional>

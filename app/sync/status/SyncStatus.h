@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/model/SyncPass.h"
+#include "app/support/SyncPass.h"
 #include "data/db/Date.h"
 #include "sync/SyncHealth.h"
 #include "sync/SyncState.h"

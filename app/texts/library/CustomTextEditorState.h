@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CustomTextsModel.h"
-#include "app/shell/support/Generation.h"
+#include "app/support/Generation.h"
 #include "app/texts/model/DraftValidation.h"
 
 #include <QObject>

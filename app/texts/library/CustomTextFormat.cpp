@@ -1,6 +1,6 @@
 #include "CustomTextFormat.h"
 
-#include "app/shell/model/AppShortcut.h"
+#include "app/support/AppShortcut.h"
 #include "app/texts/model/SpeedFigure.h"
 #include "app/ui/UiKit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/model/Screen.h"
-#include "app/shell/support/BackgroundWork.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Screen.h"
 #include "core/Preferences.h"
 #include "data/AppDatabase.h"
 #include "telemetry/Telemetry.h"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Keystrel.UI
+import Keystrel.Notices
 import Keystrel.Shell
 
 // The shell's views that no page shows by itself yet (toasts, alerts, announcements, page dots, key caps),

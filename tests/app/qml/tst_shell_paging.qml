@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Keystrel.UI
+import Keystrel.Notices
 import Keystrel.Shell
 
 Item {

@@ -13,7 +13,7 @@
 #include "api/auth/AuthSession.h"
 #include "api/auth/PreferencesAccountStore.h"
 #include "api/client/CurlTransport.h"
-#include "app/shell/support/QSettingsPreferences.h"
+#include "app/support/QSettingsPreferences.h"
 #include "core/Cancelled.h"
 #include "core/UserFolders.h"
 #include "telemetry/SecretsFile.h"

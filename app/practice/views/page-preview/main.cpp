@@ -2,7 +2,7 @@
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
-#include "app/shell/start/SceneBackend.h"
+#include "app/support/SceneBackend.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import Keystrel.UI
 import Keystrel.Results
-import Keystrel.Shell
 import Keystrel.Practice
 
 // The commands under the practice text: a new session, the same text again, the mode, the practice
@@ -56,7 +55,7 @@ PracticeActionsLayout {
                 id: newLabel
                 title: newButton.text
                 systemImage: LayoutMirroring.enabled ? "arrow.backward" : "arrow.forward"
-                shortcut: ShortcutCatalogue.displayText("newText")
+                shortcut: UiKit.appShortcutText("newText")
                 compact: root.compactCaptions
                 color: newButton.prominent ? "white" : ColorTokens.label
             }
@@ -71,7 +70,7 @@ PracticeActionsLayout {
                 id: repeatLabel
                 title: repeatButton.text
                 systemImage: "arrow.counterclockwise"
-                shortcut: ShortcutCatalogue.displayText("repeatText")
+                shortcut: UiKit.appShortcutText("repeatText")
                 compact: root.compactCaptions
             }
             onClicked: root.model.repeatSession()
@@ -96,7 +95,7 @@ PracticeActionsLayout {
                     id: modeLabel
                     title: modeButton.text
                     emoji: root.isRankedMode ? "laptop" : "globeShowingAmericas"
-                    shortcut: ShortcutCatalogue.displayText("switchMode")
+                    shortcut: UiKit.appShortcutText("switchMode")
                     compact: root.compactCaptions
                 }
                 onClicked: root.model.switchMode()

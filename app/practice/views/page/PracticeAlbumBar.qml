@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Results
-import Keystrel.Shell
 import Keystrel.Practice
 
 // The album step a run belongs to: the album and the step, the way to the previous, the same and the next
@@ -127,14 +126,14 @@ Rectangle {
                     title: qsTr("Previous Step")
                     systemImage: "chevron.backward"
                     active: root.model.canGoToPreviousStep
-                    help: qsTr("Previous Step (%1)").arg(ShortcutCatalogue.displayText("previousAlbumStep"))
+                    help: qsTr("Previous Step (%1)").arg(UiKit.appShortcutText("previousAlbumStep"))
                     onClicked: root.model.goToPreviousStep()
                 }
                 StepIconButton {
                     objectName: "repeatStep"
                     title: qsTr("Repeat This Step")
                     systemImage: "arrow.counterclockwise"
-                    help: qsTr("Repeat This Step (%1)").arg(ShortcutCatalogue.displayText("repeatText"))
+                    help: qsTr("Repeat This Step (%1)").arg(UiKit.appShortcutText("repeatText"))
                     onClicked: root.model.repeatSession()
                 }
                 Item {
@@ -142,7 +141,7 @@ Rectangle {
                     implicitHeight: nextButton.implicitHeight
                     ToolTip.visible: nextHover.hovered
                     ToolTip.text: root.model.canGoToNextStep
-                                  ? qsTr("Next Step (%1)").arg(ShortcutCatalogue.displayText("nextAlbumStep"))
+                                  ? qsTr("Next Step (%1)").arg(UiKit.appShortcutText("nextAlbumStep"))
                                   : qsTr("Pass this step to unlock the next")
                     ToolTip.delay: 600
                     HoverHandler { id: nextHover }

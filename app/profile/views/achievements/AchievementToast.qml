@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
-import Keystrel.Shell
 import Keystrel.Profile
 
 // The toast that announces newly unlocked avatars: one with its name and rule, several as a row of small
@@ -25,7 +24,7 @@ ToastCard {
     message: entries.length === 1 ? "" : qsTr("You have unlocked %n avatars", "", entries.length)
     actionTitle: entries.length === 1 ? qsTr("View Achievement") : qsTr("View Achievements")
     onAction: toast.view()
-    Component.onCompleted: ShellKit.announce(announcement)
+    Component.onCompleted: UiKit.announce(announcement)
 
     RowLayout {
         visible: toast.entries.length === 1

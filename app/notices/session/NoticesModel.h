@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/notices/session/Notices.h"
+#include "app/support/BackgroundWork.h"
+#include "app/support/Generation.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <memory>
+#include <stop_token>
+
+namespace keystrel {
+
+class BootClockTimer;
+
+// The service's notices for every user: alerts (one line each, closable, inside a date window) and
+// announcements (the carousel's cards). Alerts load at start and then every ten minutes; announcements when
+// the home page comes into view and the last load is ten minutes old, and at once after a change of
+// account. Closed alerts are remembered for this run only. Without a loader nothing is requested.
+class NoticesModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made at start-up")
+
+    // One map per alert: id, text, severity ("info", "warning", "error"), linkTitle and linkURL (empty
+    // without a link).
+    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY alertsChanged)
+    // One map per announcement: id, title, content, imageURL, actionTitle and actionURL (empty when absent).
+    Q_PROPERTY(QVariantList announcements READ announcements NOTIFY announcementsChanged)
+
+public:
+    static constexpr std::chrono::seconds refreshInterval{600};
+
+    NoticesModel(std::shared_ptr<NoticesLoading> loader, Clock now, BackgroundWork work = BackgroundWork(),
+                 QObject* parent = nullptr);
+    ~NoticesModel() override;
+
+    // Starts the alert refresh loop once: alerts now, then every ten minutes on the boot clock.
+    Q_INVOKABLE void start();
+    void loadAlerts();
+    void loadAnnouncements();
+    // Shows the alerts again against the clock, and loads the announcements when they are stale.
+    Q_INVOKABLE void refreshIfStale();
+    // The user closed an alert.
+    Q_INVOKABLE void dismissAlert(const QString& id);
+    // A change of account: the next announcements are the new account's, whatever their age.
+    void reloadAnnouncementsNow();
+    void updateVisibleAlerts();
+
+    [[nodiscard]] QVariantList alerts() const { return m_alertMaps; }
+    [[nodiscard]] QVariantList announcements() const { return m_announcementMaps; }
+    [[nodiscard]] const std::vector<AppAlert>& visible() const noexcept { return m_alerts; }
+    [[nodiscard]] const std::vector<Announcement>& shownAnnouncements() const noexcept {
+        return m_announcements;
+    }
+    [[nodiscard]] const std::vector<Uuid>& dismissed() const noexcept { return m_dismissed; }
+    [[nodiscard]] std::optional<Date> announcementsLoadedAt() const noexcept {
+        return m_announcementsLoadedAt;
+    }
+
+signals:
+    void alertsChanged();
+    void announcementsChanged();
+
+private:
+    void scheduleRefresh();
+    void setAlerts(std::vector<AppAlert> alerts);
+    void setAnnouncements(std::vector<Announcement> announcements);
+    void reportFailure(const std::exception_ptr& error, const char* context) const;
+
+    std::shared_ptr<NoticesLoading> m_loader;
+    Clock m_now;
+    BackgroundWork m_work;
+    std::stop_source m_stop;
+    BootClockTimer* m_refresh = nullptr;
+    std::vector<ServerAlert> m_fetched;
+    std::vector<Uuid> m_dismissed;
+    std::vector<AppAlert> m_alerts;
+    std::vector<Announcement> m_announcements;
+    QVariantList m_alertMaps;
+    QVariantList m_announcementMaps;
+    std::optional<Date> m_announcementsLoadedAt;
+    // Overlapping announcement loads: only the one started last may publish.
+    Generation m_announcementLoads;
+};
+
+} // namespace keystrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/settings/model/InterfaceLanguage.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QGuiApplication;
+
+namespace keystrel {
+
+// The interface language the user chose, as the settings page offers it. A choice is stored at once and
+// takes effect at the next launch; `needsRestart` tells whether the stored choice differs from the one
+// this launch runs with, and `relaunch` starts Keystrel again.
+class InterfaceLanguageSetting : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made at start-up")
+
+    // One map per language: code ("" for the system's) and title.
+    Q_PROPERTY(QVariantList choices READ choices CONSTANT)
+    Q_PROPERTY(QString stored READ stored NOTIFY storedChanged)
+    Q_PROPERTY(QString launchValue READ launchValue CONSTANT)
+    Q_PROPERTY(bool needsRestart READ needsRestart NOTIFY storedChanged)
+
+public:
+    // `launchValue` is the choice read when the process started.
+    InterfaceLanguageSetting(Preferences& preferences, InterfaceLanguage launchValue,
+                             std::function<void()> relaunch, QObject* parent = nullptr);
+
+    [[nodiscard]] static QVariantList choices();
+    [[nodiscard]] QString stored() const;
+    [[nodiscard]] QString launchValue() const;
+    [[nodiscard]] bool needsRestart() const;
+
+    // An unknown code changes nothing.
+    Q_INVOKABLE void choose(const QString& code);
+    Q_INVOKABLE void relaunch() const;
+
+    [[nodiscard]] static QString title(InterfaceLanguage language);
+    // Whether the language of that code is written right to left.
+    [[nodiscard]] static bool isRightToLeft(const QString& code);
+    // Installs Keystrel's and Qt's own translations for the language of that code, makes it the default
+    // locale (the desktop's own when it speaks that language) and sets the writing direction.
+    static void install(QGuiApplication& application, const QString& code);
+
+signals:
+    void storedChanged();
+
+private:
+    Preferences& m_preferences;
+    InterfaceLanguage m_launchValue;
+    std::function<void()> m_relaunch;
+};
+
+} // namespace keystrel
