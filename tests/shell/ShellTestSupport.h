@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/support/WorkExecutor.h"
+#include "support/HeldWork.h"
 #include "support/QtTestApplication.h"
 
 #include <QGuiApplication>
-#include <deque>
-#include <functional>
 #include <string>
 
 namespace keystrel::testing {
@@ -20,22 +18,5 @@ inline void ensureGuiApplication() {
         new QGuiApplication(argc, argv);
     }
 }
-
-// Holds background calls until the test runs them, in the order it chooses.
-class HeldWork final : public WorkExecutor {
-public:
-    void execute(std::function<void()> job) override { jobs_.push_back(std::move(job)); }
-    [[nodiscard]] std::size_t count() const { return jobs_.size(); }
-    // Runs the job at `index` among the held ones and delivers its result.
-    void run(std::size_t index = 0) {
-        auto job = std::move(jobs_.at(index));
-        jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
-        job();
-        QCoreApplication::processEvents();
-    }
-
-private:
-    std::deque<std::function<void()>> jobs_;
-};
 
 } // namespace keystrel::testing

@@ -1,7 +1,9 @@
-#include "ShellTestSupport.h"
 #include "api/APIError.h"
 #include "app/notices/session/NoticesModel.h"
+#include "support/HeldWork.h"
+#include "support/QtTestApplication.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -145,7 +147,7 @@ ServerAnnouncement titled(std::string title) {
 
 class NoticesModelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing::ensureGuiApplication(); }
+    static void SetUpTestSuite() { testing::ensureApplication<QGuiApplication>(); }
 
     std::shared_ptr<ScriptedLoader> loader = std::make_shared<ScriptedLoader>();
     std::shared_ptr<testing::HeldWork> work = std::make_shared<testing::HeldWork>();
@@ -213,7 +215,7 @@ TEST_F(NoticesModelTest, AFailedAlertLoadStillFiltersTheKeptAlertsAgainstTheCloc
 }
 
 TEST(NoticesWithoutLoader, AskNothing) {
-    testing::ensureGuiApplication();
+    testing::ensureApplication<QGuiApplication>();
     auto work = std::make_shared<testing::HeldWork>();
     NoticesModel model(
         nullptr, [] { return now; }, BackgroundWork(work));

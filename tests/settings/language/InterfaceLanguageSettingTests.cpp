@@ -1,13 +1,14 @@
-#include "ShellTestSupport.h"
 #include "app/settings/language/InterfaceLanguageSetting.h"
+#include "support/QtTestApplication.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace keystrel {
 namespace {
 
 TEST(InterfaceLanguageSetting, AChoiceAsksForARestartUntilTheLaunchValueIsChosenAgain) {
-    testing::ensureGuiApplication();
+    testing::ensureApplication<QGuiApplication>();
     InMemoryPreferences preferences;
     int relaunches = 0;
     InterfaceLanguageSetting setting(preferences, InterfaceLanguage::system, [&] { ++relaunches; });
@@ -30,7 +31,7 @@ TEST(InterfaceLanguageSetting, AChoiceAsksForARestartUntilTheLaunchValueIsChosen
 }
 
 TEST(InterfaceLanguageSetting, OffersTheSystemsLanguageFirstAndNamesTheOthersInThemselves) {
-    testing::ensureGuiApplication();
+    testing::ensureApplication<QGuiApplication>();
     const QVariantList choices = InterfaceLanguageSetting::choices();
     ASSERT_EQ(choices.size(), 5);
     EXPECT_EQ(choices[0].toMap()["code"], "");
