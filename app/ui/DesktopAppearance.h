@@ -1,10 +1,10 @@
 #pragma once
 
+// The slot's argument type must be complete here: the bus matches the signal against the slot's meta-type.
+#include <QDBusVariant>
 #include <QObject>
 #include <QVariant>
 #include <optional>
-
-class QDBusVariant;
 
 namespace keystrel {
 
