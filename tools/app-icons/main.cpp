@@ -3,7 +3,7 @@
 //
 //     app-icons <resources/desktop folder>
 //
-// writes icons/<size>x<size>/com.keystrel.Keystrel.png beside the SVG.
+// writes icons/<size>x<size>/apps/com.keystrel.Keystrel.png beside the SVG, laid out as the hicolor theme is.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, size, size));
         painter.end();
-        const QString name = QStringLiteral("icons/%1x%1").arg(size);
+        const QString name = QStringLiteral("icons/%1x%1/apps").arg(size);
         if (!folder.mkpath(name) ||
             !picture.save(folder.filePath(name + QStringLiteral("/com.keystrel.Keystrel.png")), "PNG", 9)) {
             errors << "Writing the icon failed: " << folder.filePath(name) << " cannot be written\n";

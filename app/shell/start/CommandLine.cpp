@@ -40,7 +40,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         asked = asked || argument == "-h" || argument == "--help" || argument == "-help" ||
-                argument == "-v" || argument == "--version";
+                argument == "--help-all" || argument == "-v" || argument == "--version";
     }
     if (!asked) {
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     const QCommandLineOption version = parser.addVersionOption();
     // Qt's own options (-platform, -display …) are unknown here; they are the window system's to read.
     static_cast<void>(parser.parse(QCoreApplication::arguments()));
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
