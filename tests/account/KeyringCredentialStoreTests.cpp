@@ -8,8 +8,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <utility>
 
 namespace keystrel {
 namespace {
@@ -62,10 +65,22 @@ TEST(AppCredentialStore, KeepsTheCredentialsInAPrivateFileWhereThereIsNoKeyring)
 
 // A GNOME keyring of the test's own, on a bus of its own that becomes this process's session bus, in a
 // home folder of its own: with the "login" collection made and unlocked, or, never unlocked, with none.
+// libsecret ends the process when its session bus goes away, so the keyring and its bus are kept to the end
+// of the process (and end with it): one keyring a process, as each test runs in a process of its own.
 class PrivateKeyring {
 public:
     enum class Login { unlocked, none };
 
+    // The process's keyring, or none when it was made already for another test.
+    static PrivateKeyring* forThisProcess(Login login) {
+        static bool made = false;
+        if (std::exchange(made, true)) {
+            return nullptr;
+        }
+        return new PrivateKeyring(login);
+    }
+
+private:
     explicit PrivateKeyring(Login login) {
         const auto home = QString::fromStdString(folder_.path().string());
         std::filesystem::create_directories(folder_.path() / "run");
@@ -82,6 +97,7 @@ public:
         if (login == Login::unlocked) {
             arguments << QStringLiteral("--unlock");
         }
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon_.start(QStringLiteral("gnome-keyring-daemon"), arguments);
         if (!daemon_.waitForStarted(10'000)) {
             return;
@@ -98,13 +114,8 @@ public:
         });
         bus_.becomeTheSessionBus();
     }
-    ~PrivateKeyring() {
-        daemon_.terminate();
-        daemon_.waitForFinished(5'000);
-    }
-    PrivateKeyring(const PrivateKeyring&) = delete;
-    PrivateKeyring& operator=(const PrivateKeyring&) = delete;
 
+public:
     // Locks the login collection, as the desktop does on a screen lock or as a keyring left locked at log-in.
     bool lock() {
         auto call = QDBusMessage::createMethodCall(
@@ -124,12 +135,15 @@ private:
 };
 
 TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNothing) {
-    PrivateKeyring keyring(PrivateKeyring::Login::unlocked);
-    ASSERT_TRUE(keyring.running);
+    auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::unlocked);
+    if (keyring == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own";
+    }
+    ASSERT_TRUE(keyring->running);
     KeychainCredentialStore store(KeychainCredentialStore::applicationService, "prod");
     store.save(sample);
     ASSERT_EQ(store.load(), sample);
-    ASSERT_TRUE(keyring.lock());
+    ASSERT_TRUE(keyring->lock());
     try {
         const auto loaded = store.load();
         FAIL() << "a locked keyring read as " << (loaded ? "holding credentials" : "holding nothing");
@@ -142,8 +156,11 @@ TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNoth
 }
 
 TEST(PrivateKeyringTest, AKeyringWithoutALoginCollectionLeavesTheCredentialsToThePrivateFile) {
-    PrivateKeyring keyring(PrivateKeyring::Login::none);
-    ASSERT_TRUE(keyring.running);
+    auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::none);
+    if (keyring == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own";
+    }
+    ASSERT_TRUE(keyring->running);
     TemporaryFolder folder;
     InMemoryPreferences preferences;
     AppCredentialStore store(preferences, "prod", folder.path() / "Keystrel");

@@ -121,7 +121,7 @@ TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
 }
 
 TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
-    PrivateBus bus;
+    testing::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     auto observer = bus.connect(QStringLiteral("observer"));

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/prctl.h>
 #include <utility>
 #include <vector>
 
@@ -33,25 +35,24 @@ public:
         }
         QFile configuration(folder_.filePath(QStringLiteral("bus.conf")));
         if (configuration.open(QIODevice::WriteOnly)) {
-            configuration.write(
-                QStringLiteral(
-                    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>%2</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                    .arg(folder_.path(), servicesFolder)
-                    .toUtf8());
+            // Plain string pieces: moc, which reads this header for the tests' objects, misreads raw strings.
+            const QString text = QStringLiteral("<busconfig>\n"
+                                                "  <type>session</type>\n"
+                                                "  <listen>unix:dir=%1</listen>\n"
+                                                "  <auth>EXTERNAL</auth>\n"
+                                                "  <servicedir>%2</servicedir>\n"
+                                                "  <policy context=\"default\">\n"
+                                                "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                                                "    <allow eavesdrop=\"true\"/>\n"
+                                                "    <allow own=\"*\"/>\n"
+                                                "  </policy>\n"
+                                                "</busconfig>\n");
+            configuration.write(text.arg(folder_.path(), servicesFolder).toUtf8());
         }
+        configuration.close();
+        daemon_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Ends with the test, also where the test keeps it to the end of the process.
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         daemon_.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                        QStringLiteral("--config-file=") + configuration.fileName()});

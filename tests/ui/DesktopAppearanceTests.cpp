@@ -4,11 +4,12 @@
 #include "support/QtTestApplication.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <map>
 
-namespace keystrel::testing {
+namespace keystrel {
 namespace {
 
 using namespace std::chrono_literals;
@@ -53,10 +54,10 @@ private:
 };
 
 TEST(DesktopAppearance, FollowsTheDesktopsChangesWhileRunningUnlessTheThemeIsForced) {
-    PrivateBus bus;
+    testing::PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty());
     bus.becomeTheSessionBus();
-    ensureApplication<QGuiApplication>();
+    testing::ensureApplication<QGuiApplication>();
     SettingsPortal portal(bus.connect(QStringLiteral("portal")));
     ASSERT_TRUE(portal.registered);
 
@@ -64,28 +65,29 @@ TEST(DesktopAppearance, FollowsTheDesktopsChangesWhileRunningUnlessTheThemeIsFor
     appearance->setDark(false);
     DesktopAppearance desktop(appearance);
     desktop.start();
-    runEventsFor(200ms);
+    testing::runEventsFor(200ms);
     EXPECT_FALSE(appearance->isDark());
 
     portal.change(appearanceGroup, QStringLiteral("color-scheme"), uint{1});
-    ASSERT_TRUE(runEventsUntil([&] { return appearance->isDark(); }, 3s)) << "a live change was missed";
+    ASSERT_TRUE(testing::runEventsUntil([&] { return appearance->isDark(); }, 3s))
+        << "a live change was missed";
     portal.change(appearanceGroup, QStringLiteral("contrast"), uint{1});
-    EXPECT_TRUE(runEventsUntil([&] { return appearance->isHighContrast(); }, 3s));
+    EXPECT_TRUE(testing::runEventsUntil([&] { return appearance->isHighContrast(); }, 3s));
     portal.change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), false);
-    EXPECT_TRUE(runEventsUntil([&] { return appearance->reduceMotion(); }, 3s));
+    EXPECT_TRUE(testing::runEventsUntil([&] { return appearance->reduceMotion(); }, 3s));
 
     desktop.setForcedDark(false);
     portal.change(appearanceGroup, QStringLiteral("color-scheme"), uint{2});
     portal.change(appearanceGroup, QStringLiteral("color-scheme"), uint{1});
-    runEventsFor(300ms);
+    testing::runEventsFor(300ms);
     EXPECT_FALSE(appearance->isDark());
     desktop.setForcedDark(std::nullopt);
     EXPECT_TRUE(appearance->isDark());
     portal.change(appearanceGroup, QStringLiteral("color-scheme"), uint{2});
-    EXPECT_TRUE(runEventsUntil([&] { return !appearance->isDark(); }, 3s));
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !appearance->isDark(); }, 3s));
 }
 
 } // namespace
-} // namespace keystrel::testing
+} // namespace keystrel
 
 #include "DesktopAppearanceTests.moc"
