@@ -24,7 +24,8 @@ const QString defaultAction = QStringLiteral("default");
 // A notification service that is started for the question and never answers counts as none.
 constexpr int authorizationTimeout = 5000;
 
-// Calls `method` of the bus daemon or the notification service and hands the reply to `answer`.
+// Sends `message` to the notification service and hands the reply (or the error, also after `timeout`
+// milliseconds where one is given) to `answer`.
 void callAsync(const QDBusConnection& bus, QDBusMessage message, QObject* context,
                std::function<void(const QDBusMessage&)> answer, int timeout = -1) {
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, timeout), context);
