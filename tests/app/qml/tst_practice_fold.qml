@@ -103,6 +103,25 @@ Item {
             }
         }
 
+        // The keyboard's spoken guide names the finger and the Shift key in the interface language.
+        function test_theSpokenGuideReadsInTheInterfaceLanguage() {
+            const guide = (interfaceLanguage, language) => {
+                PracticeFixtures.useInterfaceLanguage(interfaceLanguage)
+                const page = createTemporaryObject(pageComponent, root, {
+                    model: PracticeFixtures.model("ready", language), width: 1110, height: 748
+                })
+                waitForRendering(page)
+                return findChild(page, "onScreenKeyboard").Accessible.description
+            }
+            compare(guide("en", "en"), "t, left index finger, with right Shift")
+            compare(guide("de", "de"), "d, linker Mittelfinger, mit der rechten Umschalttaste")
+            for (const language of ["es", "ar"]) {
+                const english = guide("en", language)
+                verify(english.indexOf(" finger") > 0, english)
+                verify(guide(language, language) !== english, language)
+            }
+        }
+
         // Once the run is over the keyboard goes, and the text takes its own height again.
         function test_theTextTakesItsHeightWhenTheKeyboardIsGone() {
             const page = createTemporaryObject(pageComponent, root, {
