@@ -337,6 +337,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::CommandLine</name>
+    <message>
+        <source>Keystrel, a touch-typing trainer.</source>
+        <translation>Keystrel, a touch-typing trainer.</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::KeystrelApp</name>
     <message>
         <source>Nothing is kept this time</source>
