@@ -22,7 +22,6 @@ Item {
             width: 120
             height: 40
             ToolTip.text: root.markup
-            ToolTip.visible: true
         }
     }
     Component { id: autoTextComponent; Text { text: root.markup } }
@@ -47,6 +46,7 @@ Item {
         function test_anAttachedTooltipDrawsMarkupAsWritten() {
             const before = imageProbe.requests()
             const owner = createTemporaryObject(tipComponent, root, { x: 20, y: 300 })
+            owner.ToolTip.visible = true
             const tip = shownTip(owner)
             compare(tip.contentItem.textFormat, Text.PlainText)
             compare(tip.contentItem.text, root.markup)
