@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
             // The lines are secrets: they stay in the file, readable by its owner alone, and are not shown.
             std::cout << "Races and reward claims are checked with the key of " << signingKey->string()
                       << ", which holds the lines Keystrel signs with:";
-            for (const auto& [name, value] : secrets.secrets().items()) {
+            const nlohmann::json lines = secrets.secrets();
+            for (const auto& [name, value] : lines.items()) {
                 std::cout << " " << name;
             }
             std::cout
