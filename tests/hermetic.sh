@@ -19,7 +19,7 @@ unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURR
     LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY XDG_DATA_DIRS XDG_CONFIG_DIRS
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
-    LANG=C.UTF-8 TZ="${TZ:-UTC}" FONTCONFIG_FILE="$here/fonts.conf"
+    LANG=C.UTF-8 TZ=UTC FONTCONFIG_FILE="$here/fonts.conf"
 # Leaks that belong to the system's libraries are left out of every program's leak check.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 status=0

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Walks Keystrel's online side by hand against the fake service, in folders of their own under
 # $KEYSTREL_TRY_FOLDER (/tmp/keystrel-online by default), each device on a session bus and keyring of its
-# own; nothing of the user's own is read or written.
+# own; nothing of the user's own is read or written. The service serves the sample boards and a storefront of
+# every kind of store block, whose albums can be played step by step.
 #
 #   try-online.sh [DEVICE]   starts the service when it is not running (with a signing key, a state folder,
-#                            sample boards and the fault admin), then Keystrel as device DEVICE ("1" by
+#                            sample boards, a storefront and the fault admin), then Keystrel as device DEVICE ("1" by
 #                            default); start a second device with another name while the first runs
 #   try-online.sh stop       stops the service; the next start comes back with everything it held
 #   try-online.sh fault PATH STATUS [TIMES]
@@ -54,7 +55,7 @@ mkdir -p -m 700 "$folder" "$service"
 if ! listening "$port"; then
     "$build/tools/fake-service/keystrel-fake-service" --port "$port" --admin-port "$admin" \
         --certificate "$service/certificate.pem" --signing-key "$service/Secrets.json" --state "$service" \
-        --sample-leaderboards >>"$service/log" 2>&1 &
+        --sample-leaderboards --storefront 0 >>"$service/log" 2>&1 &
     echo $! >"$service/pid"
     for _ in $(seq 100); do listening "$port" && break; sleep 0.1; done
     listening "$port" || { echo "The fake service did not start; see $service/log" >&2; exit 1; }
@@ -66,5 +67,5 @@ mkdir -p -m 700 "$home" "$home/config/Keystrel" "$home/data" "$home/cache" "$hom
 install -m 600 "$service/Secrets.json" "$home/config/Keystrel/Secrets.json"
 env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
     XDG_RUNTIME_DIR="$home/runtime" KEYSTREL_SERVICE_URL="https://127.0.0.1:$port" \
-    KEYSTREL_SERVICE_CA="$service/certificate.pem" \
+    KEYSTREL_SERVICE_CA="$service/certificate.pem" KEYSTREL_LOOPBACK_PICTURES=1 \
     dbus-run-session -- "$0" --on-own-bus "$build/app/keystrel"
