@@ -40,6 +40,8 @@ stop)
         kill "$(cat "$service/pid")" 2>/dev/null || true
         rm -f "$service/pid"
     fi
+    # The next start reads the log afresh for its address.
+    [ -f "$service/log" ] && mv "$service/log" "$service/log.old"
     exit 0
     ;;
 fault)
@@ -57,8 +59,10 @@ if ! listening "$port"; then
         --certificate "$service/certificate.pem" --signing-key "$service/Secrets.json" --state "$service" \
         --sample-leaderboards --storefront 0 >>"$service/log" 2>&1 &
     echo $! >"$service/pid"
-    for _ in $(seq 100); do listening "$port" && break; sleep 0.1; done
-    listening "$port" || { echo "The fake service did not start; see $service/log" >&2; exit 1; }
+    # Ready once it has printed its address, after its key, state and certificate are in place.
+    ready() { grep -q "^Keystrel fake service at https://127.0.0.1:$port" "$service/log" 2>/dev/null; }
+    for _ in $(seq 300); do ready && break; sleep 0.1; done
+    ready || { echo "The fake service did not start; see $service/log" >&2; exit 1; }
     echo "Fake service on https://127.0.0.1:$port (log: $service/log, faults: http://127.0.0.1:$admin/faults)"
 fi
 
