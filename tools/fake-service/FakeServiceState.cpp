@@ -75,7 +75,9 @@ void FakeService::restore(const nlohmann::json& saved) {
             text("userId"),  text("email"),          text("username"), text("displayName"),
             text("country"), text("passwordDigest"), text("deviceId"), account.value("isGuest", true)};
     }
-    for (const auto& [path, file] : saved.value("files", nlohmann::json::object()).items()) {
+    // Kept in a variable: the items of a temporary would outlive it.
+    const nlohmann::json files = saved.value("files", nlohmann::json::object());
+    for (const auto& [path, file] : files.items()) {
         const auto bytes = file.is_object() ? base64Bytes(file.value("bytes", std::string())) : std::nullopt;
         if (bytes) {
             files_[path] = {std::string(bytes->begin(), bytes->end()),
