@@ -56,15 +56,16 @@ TEST_F(HandRunServiceTest, MadeSigningSecretsSignRacesAndClaimsItAcceptsAndKeepT
     const auto file = folder.path() / secretsName;
     std::ofstream(file) << R"({"ReleaseFeedURL": "https://127.0.0.1:1/release.json"})";
     const auto made = SigningSecrets::readOrMake(file);
-    EXPECT_EQ(readSecret(file, "ReleaseFeedURL"), "https://127.0.0.1:1/release.json");
+    EXPECT_EQ(Secrets::read(file).value("ReleaseFeedURL"), "https://127.0.0.1:1/release.json");
     const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
     EXPECT_EQ(std::filesystem::status(file).permissions() & others, std::filesystem::perms::none);
     EXPECT_EQ(SigningSecrets::readOrMake(file).privateKeyText, made.privateKeyText);
 
     sync.checkRaces(made.raceCheck());
     content.checkClaims(made.claimCheck());
-    const auto signer = RaceSigner::load(file);
-    const auto rewardMarkers = RewardPayloadMarkers::load(file);
+    const auto secrets = Secrets::read(file);
+    const auto signer = RaceSigner::load(secrets);
+    const auto rewardMarkers = RewardPayloadMarkers::load(secrets);
     ASSERT_TRUE(signer && rewardMarkers);
     RaceUpload forged = signedWith(*signer, 61.5F);
     forged.sessionSpeed.wpm = 99;
