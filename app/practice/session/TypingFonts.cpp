@@ -93,8 +93,17 @@ void TypingFonts::registerBundledFonts(const QString& folder, const std::shared_
     }
 }
 
+void TypingFonts::ensureRegistered() {
+    static const bool registered = [] {
+        registerBundledFonts();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 QFont TypingFonts::font(const std::optional<std::string>& fontName, double pixelSize) {
     if (fontName) {
+        ensureRegistered();
         for (const Face& face : faces) {
             if (*fontName == face.fontName) {
                 QFont font(QString::fromUtf8(face.family));
@@ -118,6 +127,7 @@ QFont TypingFonts::fontFor(const QVariant& fontName, double pixelSize) const {
 }
 
 QVariantList TypingFonts::catalog(const QString& languageCode) const {
+    ensureRegistered();
     QVariantList fonts;
     for (const TypingFont& font : TypingFont::catalog(languageCode.toStdString())) {
         fonts.append(QVariantMap{

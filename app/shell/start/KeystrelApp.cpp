@@ -12,7 +12,6 @@
 #include "app/leaderboard/model/LeaderboardModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/practice/session/TypingFonts.h"
 #include "app/practice/views/page/PracticePage.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
@@ -51,7 +50,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
@@ -166,7 +166,6 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
-    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -222,6 +221,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 }
 
 KeystrelApp::~KeystrelApp() {
+    m_window.reset();
     m_engine.reset();
     setKeyboardFailureSink({});
 }
@@ -375,9 +375,16 @@ void KeystrelApp::checkLanguageRules() {
 }
 
 bool KeystrelApp::showMainWindow() {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // A plain engine: the application engine's file selector looked for variants ("+name" folders, which
+    // the app does not ship) under every file and picture it resolved, through all of the app's resources,
+    // a sixteenth of a start.
+    m_engine = std::make_unique<QQmlEngine>();
+    connect(m_engine.get(), &QQmlEngine::quit, &m_application, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(m_engine.get(), &QQmlEngine::exit, &m_application, &QCoreApplication::exit, Qt::QueuedConnection);
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_engine->setInitialProperties({
+    QQmlComponent component(m_engine.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    m_window.reset(component.createWithInitialProperties({
         {QStringLiteral("navigation"), QVariant::fromValue(m_navigation)},
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
@@ -398,8 +405,12 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
         {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
-    });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    }));
+    if (!m_window) {
+        qCCritical(shellLog).noquote()
+            << QStringLiteral("Showing the main window failed: %1").arg(component.errorString().trimmed());
+        return false;
+    }
     QQuickWindow* window = mainWindow();
     if (window == nullptr) {
         return false;
@@ -417,10 +428,7 @@ bool KeystrelApp::showMainWindow() {
 }
 
 QQuickWindow* KeystrelApp::mainWindow() const {
-    if (!m_engine || m_engine->rootObjects().isEmpty()) {
-        return nullptr;
-    }
-    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    return qobject_cast<QQuickWindow*>(m_window.get());
 }
 
 void KeystrelApp::prepareToQuit() {

@@ -16,7 +16,7 @@
 #include <string_view>
 
 class QGuiApplication;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 namespace keystrel {
@@ -163,7 +163,8 @@ private:
     QVariantList m_socialLinks;
     std::unique_ptr<SyncPass> m_syncPass;
     BackgroundWork m_work;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_window;
 };
 
 } // namespace keystrel
