@@ -39,17 +39,22 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --parallel "${JOBS:-8}" --target keystrel minimal-quick-window launch-probe >/dev/null
 
-work=$(mktemp -d)
+# The programs' folders in memory where there is a tmpfs, so that a database's syncs to a busy disk do not
+# stand in for the programs' own work.
+work=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo /tmp)")
 xvfb=""
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # Each program starts as a returning user's: Keystrel with its database made and the welcome tour seen,
-# TIPP10 without its introduction window.
+# TIPP10 with the US layout and English lessons chosen, without its introduction window, and going on past
+# a wrong key (its first lesson's text differs from Keystrel's, and TIPP10 would otherwise stop at the first
+# key that differs, and do no more work for the others).
 mkdir -p "$work/keystrel/data" "$work/keystrel/config/Keystrel" "$work/keystrel/runtime" "$work/tipp10/.config/TIPP10"
 chmod 700 "$work/keystrel/runtime"
 printf '[General]\nwelcome.tourSeen=true\n' >"$work/keystrel/config/Keystrel/Keystrel.conf"
-printf '[main]\ncheck_illustration=false\n' >"$work/tipp10/.config/TIPP10/TIPP10.conf"
+printf '[main]\ncheck_illustration=false\nlanguage_layout=us_qwerty_win\nlanguage_lesson=en_us_qwerty\n[error]\ncheck_stop=false\n' \
+  >"$work/tipp10/.config/TIPP10/TIPP10.conf"
 keystrel=(env HOME="$work/keystrel" XDG_DATA_HOME="$work/keystrel/data" XDG_CONFIG_HOME="$work/keystrel/config"
           XDG_RUNTIME_DIR="$work/keystrel/runtime" "$build/app/keystrel")
 minimal=("$build/bench/minimal-quick-window")
@@ -66,8 +71,22 @@ launch() {
     tipp10) "$build/bench/launch-probe" --hold 3 -- "${tipp10[@]}" ;;
   esac
 }
-# One untimed start each: Keystrel makes its database, and the file cache is warm for all.
-for program in keystrel minimal tipp10; do launch $program >/dev/null; done
+# One untimed start each, given as long as it needs: Keystrel and TIPP10 make their databases, and the file
+# cache is warm for all.
+first_start() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 600); do
+    xdotool search --onlyvisible --pid $pid >/dev/null 2>&1 && break
+    sleep 0.3
+  done
+  sleep 2
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null || true
+}
+first_start "${keystrel[@]}"
+first_start "${minimal[@]}"
+first_start "${tipp10[@]}"
 programs=(keystrel minimal tipp10)
 echo "Start-up: $runs rounds of the three programs in turns (load $load_before)" >&2
 for round in $(seq 0 $((runs - 1))); do
