@@ -82,7 +82,7 @@ void TypingFonts::registerBundledFonts(const QString& folder, const std::shared_
             qCCritical(fontsLog).noquote() << base + QStringLiteral(".ttf is missing from the app");
             continue;
         }
-        if (QFontDatabase::addApplicationFont(path) < 0) {
+        if (TextStyles::addFontFile(path) < 0) {
             const std::runtime_error error("the font database refused the file");
             qCCritical(fontsLog).noquote()
                 << QStringLiteral("Registering %1 failed: %2").arg(base, error.what());
