@@ -33,6 +33,7 @@
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
+#include "app/ui/PlainToolTips.h"
 #include "app/ui/TextStyles.h"
 #include "core/CheckedCast.h"
 #include "core/UserFolders.h"
@@ -46,8 +47,10 @@
 #include "texts/TextPipeline.h"
 #include "texts/TextResourceError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlComponent>
@@ -79,11 +82,6 @@ std::optional<std::filesystem::path> secretsFile() {
     return findSecretsFile(resources);
 }
 
-std::optional<std::string> secret(std::string_view key) {
-    auto file = secretsFile();
-    return file ? readSecret(*file, key) : std::nullopt;
-}
-
 // Starts `program` with this process's arguments in a session of its own, so that it outlives this one;
 // false when it could not be started.
 bool startDetached(const QString& program) {
@@ -104,6 +102,16 @@ bool startDetached(const QString& program) {
     const int failed = posix_spawn(&child, path.constData(), nullptr, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     return failed == 0;
+}
+
+// The application's icon at the sizes compiled in, the same picture the desktop entry names.
+QIcon windowIcon() {
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/keystrel/WindowIcon"));
+    for (const QString& size : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(size));
+    }
+    return icon;
 }
 
 Toast errorToast(const QString& title, const QString& message) {
@@ -127,6 +135,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_quitSignals = new QuitSignals(this);
     connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
     connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
+    QGuiApplication::setWindowIcon(windowIcon());
 
     // The interface language is fixed for the whole launch, before any text is made.
     if (m_underTest) {
@@ -145,8 +154,13 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         *m_preferences, m_launchLanguage, [this] { relaunch(); }, this);
     probe.mark("language");
 
+    // Read once for every part of start-up that needs a value of it.
+    m_secrets = Secrets::read(secretsFile());
+    if (const auto& refusal = m_secrets.refusal()) {
+        qCWarning(shellLog).noquote() << QString::fromStdString(*refusal);
+    }
     if (!m_underTest) {
-        if (auto feed = AppUpdater::feedAddress(secret("ReleaseFeedURL"))) {
+        if (auto feed = AppUpdater::feedAddress(m_secrets.value("ReleaseFeedURL"))) {
             m_updater = new AppUpdater(*feed, AppSettings::shortVersion(), this);
         }
         startTelemetry();
@@ -192,13 +206,15 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
-    buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
-    buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
+    const Secrets& serviceSecrets = m_underTest ? Secrets{} : m_secrets;
+    buildAccount(serviceSecrets);
+    buildLeaderboard(serviceSecrets);
     buildProfile();
     buildHome();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
-    m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    buildSync(m_underTest ? std::nullopt : secretsFile());
+    m_socialLinks =
+        socialLinkMaps(configuredSocialLinks([this](std::string_view key) { return m_secrets.value(key); }));
+    buildSync(serviceSecrets);
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();
     m_home->setAlbums(m_albums);
@@ -264,7 +280,7 @@ void KeystrelApp::makePracticeModel() {
     // A test harness runs without sound and sends no ratings.
     if (!m_underTest) {
         services.sounds = std::make_shared<KeySoundPlayer>();
-        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(m_secrets);
     }
     m_practice = new PracticeModel(std::move(services), this);
     PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
@@ -306,7 +322,7 @@ void KeystrelApp::startTelemetry() {
                                      ? std::nullopt
                                      : std::optional(AppSettings::buildVersion().toStdString())};
     const auto dataFolder = userDataFolder();
-    m_telemetry = Telemetry::make(secretsFile(), m_preferences, version, dataFolder);
+    m_telemetry = Telemetry::make(m_secrets, m_preferences, version, dataFolder);
     Telemetry::setShared(m_telemetry);
     m_telemetry->start();
     if (dataFolder) {
@@ -382,6 +398,7 @@ bool KeystrelApp::showMainWindow() {
     connect(m_engine.get(), &QQmlEngine::quit, &m_application, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(m_engine.get(), &QQmlEngine::exit, &m_application, &QCoreApplication::exit, Qt::QueuedConnection);
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    makeToolTipsPlain(*m_engine);
     QQmlComponent component(m_engine.get(),
                             QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
     m_window.reset(component.createWithInitialProperties({
@@ -417,13 +434,18 @@ bool KeystrelApp::showMainWindow() {
     }
     StartupProbe::shared().mark("window");
     StartupProbe::shared().watch(window);
+    const auto bringToFront = [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
     if (m_claim) {
-        connect(m_claim.get(), &InstanceClaim::activationRequested, window, [window] {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
+        connect(m_claim.get(), &InstanceClaim::activationRequested, window, bringToFront);
     }
+    connect(m_reminders.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
+        m_navigation->setScreen(Screen::practice);
+        bringToFront();
+    });
     return true;
 }
 
