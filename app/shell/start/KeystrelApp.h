@@ -93,6 +93,7 @@ public:
 private:
     void startTelemetry();
     void openDatabase();
+    [[nodiscard]] QString temporaryDatabaseMessage() const;
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();

@@ -270,6 +270,12 @@ Item {
                     Layout.fillWidth: true
                 }
 
+                SaveFailureBanner {
+                    objectName: "saveFailureBanner"
+                    model: root.model
+                    Layout.fillWidth: true
+                }
+
                 PracticeResults {
                     id: results
                     objectName: "results"
