@@ -156,6 +156,10 @@ void SyncStatus::setRetries(bool retries) {
 }
 
 void SyncStatus::noteUnreachable() {
+    // A copy without a service is never "unreachable": it has nothing to reach.
+    if (!m_retries) {
+        return;
+    }
     if (m_runningJobs > 0) {
         m_unreachableNoted = true;
         return;

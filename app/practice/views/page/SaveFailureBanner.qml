@@ -15,8 +15,20 @@ Banner {
     message: model.saveFailureReason
     Accessible.role: Accessible.AlertMessage
 
+    // The failure is news about a run that is over: the keyboard goes to Try Again whenever it can help,
+    // and the page scrolls the banner into sight with it.
+    Connections {
+        target: root.model
+        function onSaveFailureChanged() {
+            if (root.model.canRetrySave)
+                retry.forceActiveFocus(Qt.ShortcutFocusReason)
+        }
+    }
+
     StandardButtonStyle {
+        id: retry
         objectName: "retrySave"
+        property Item revealedItem: root
         visible: root.model.saveFailure !== ""
         enabled: root.model.canRetrySave
         text: qsTr("Try Again")
