@@ -40,7 +40,7 @@ finish() {
 trap finish EXIT
 Xvfb -displayfd 1 -screen 0 1300x840x24 >"$display_file" 2>/dev/null & xvfb=$!
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n 1 "$display_file")
+export DISPLAY=:$(head -n 1 "$display_file") QT_QPA_PLATFORM=xcb
 
 fail() { echo "app_save_failure: $*" >&2; exit 1; }
 start() {
