@@ -134,7 +134,12 @@ bool AuthSession::isUsable(const Credentials& credentials, const Account& accoun
 }
 
 std::optional<Account> AuthSession::accountFromCredentials() {
-    const auto stored = credentials_.load();
+    std::optional<Credentials> stored;
+    try {
+        stored = credentials_.recover();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     const auto token = stored ? AccessToken::parse(stored->accessToken) : std::nullopt;
     if (!token || !token->userId || !token->email || token->email->empty() ||
         (token->isGuest && (!token->deviceId || token->deviceId->empty()))) {

@@ -3,8 +3,10 @@
 #include "core/DecimalText.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QUtf8StringView>
 #include <QVariant>
 #include <cerrno>
 #include <charconv>
@@ -102,7 +104,19 @@ bool isUnreadable(QSettings& settings) {
         return true;
     }
     const QFileInfo file(settings.fileName());
-    return file.exists() && (!file.isReadable() || (file.size() > 0 && settings.allKeys().isEmpty()));
+    if (!file.exists()) {
+        return false;
+    }
+    if (!file.isReadable() || (file.size() > 0 && settings.allKeys().isEmpty())) {
+        return true;
+    }
+    // Ours is UTF-8 text: bytes that are not (random data, a binary file) make keys of noise.
+    QFile content(settings.fileName());
+    if (!content.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QByteArray bytes = content.readAll();
+    return bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8();
 }
 
 // The first free name of "<file>.unreadable", "<file>.unreadable-2" …; a hard link never replaces a file,
