@@ -5,10 +5,13 @@
 #include "data/records/LocalUser.h"
 #include "data/schema/Migrations.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace keystrel {
 
@@ -94,6 +97,35 @@ std::unique_ptr<DatabaseWriter> copiedIntoMemory(const std::filesystem::path& fi
     return writer;
 }
 
+// The database holds the user's own texts and runs, so the folder and the files are the user's alone
+// whatever the umask: group and others lose every right, the owner keeps the ones it has. SQLite gives the
+// WAL and shared-memory files it creates the mode of the database file, so a new database file is made here
+// first, empty, which SQLite takes as a new database.
+void keepPrivate(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, ignored);
+}
+
+void keepDatabaseFilesPrivate(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        const std::error_code error(errno, std::generic_category());
+        // In SQLite's terms, so that the user is told the cause in plain words.
+        const int code = error.value() == ENOSPC ? SQLITE_FULL
+                         : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
+                             ? SQLITE_READONLY
+                             : SQLITE_CANTOPEN;
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Creating the database " + file.string() + " failed: " + error.message(), code);
+    }
+    ::close(descriptor);
+    // Files left by an older version may carry a wider mode; a part that is not there is passed over.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        keepPrivate(file.string() + suffix);
+    }
+}
+
 } // namespace
 
 std::filesystem::path AppDatabase::folder() {
@@ -109,6 +141,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
         throw DatabaseError(DatabaseError::Kind::file,
                             "Creating the folder " + directory.string() + " failed: " + error.message());
     }
+    keepPrivate(directory);
     const std::filesystem::path file = directory / (name + ".sqlite");
     if (legacyName && !std::filesystem::exists(file)) {
         const std::filesystem::path legacyFile = directory / (*legacyName + ".sqlite");
@@ -116,6 +149,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
             importLegacy(legacyFile, file);
         }
     }
+    keepDatabaseFilesPrivate(file);
     auto database = std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), systemNow);
     database->proveWritable();
     return database;
