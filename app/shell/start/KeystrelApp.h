@@ -94,6 +94,7 @@ public:
 private:
     void startTelemetry();
     void openDatabase();
+    [[nodiscard]] QString temporaryDatabaseMessage() const;
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
