@@ -4,11 +4,22 @@
 # then marked deleted and the welcome tour marked seen, so that Ctrl+P always opens the same text, and a
 # second start types its first 300 characters at 5 keys a second.
 #
-#   bench/app_typing.sh BUILD_DIR [more bench/xvfb_typing.sh options, e.g. --shot OUT.png]
+#   bench/app_typing.sh BUILD_DIR [--reduce-motion] [--save-text FILE] [more bench/xvfb_typing.sh options,
+#                       e.g. --shot OUT.png, --rate 10]
 #
+# --reduce-motion turns the app's animations off in its settings; --save-text writes the typed characters to
+# FILE, so that another program can be given the same keys.
 # Needs what bench/xvfb_typing.sh needs, and sqlite3.
 set -eu
 build=$1; shift
+reduce_motion="" save_text=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --reduce-motion) reduce_motion=1; shift ;;
+    --save-text) save_text=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,5 +31,7 @@ text=$(sqlite3 "$database" "SELECT text FROM typingText WHERE languageCode = 'en
                              AND isDeleted = 0 AND charactersCount > 300 ORDER BY id LIMIT 1")
 sqlite3 "$database" "UPDATE typingText SET isDeleted = 1 WHERE languageCode = 'en' AND text <> '$(printf %s "$text" | sed "s/'/''/g")'"
 printf 'welcome.tourSeen=true\n' >>"$XDG_CONFIG_HOME/Keystrel/Keystrel.conf"
+[ -n "$reduce_motion" ] && printf 'settings.animations=false\n' >>"$XDG_CONFIG_HOME/Keystrel/Keystrel.conf"
+[ -n "$save_text" ] && printf %s "${text:0:300}" >"$save_text"
 QT_LOGGING_RULES=${QT_LOGGING_RULES:-keystrel.keystroke.info=true} "$here/xvfb_typing.sh" --wait 6 --before "ctrl+p" \
   --idle 10 --rate 5 --type "${text:0:300}" "$@" -- "$build/app/keystrel"

@@ -103,6 +103,7 @@ if [ -n "$text" ] || [ -n "$keys" ]; then
   fi
 fi
 
+[ -r /proc/$app/status ] && echo "resident memory: $(awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' /proc/$app/status) MiB"
 frames=$(grep -o 'frame: [0-9.]*' "$log" | awk '{print $2}' | sort -n)
 if [ -n "$frames" ]; then
   n=$(echo "$frames" | wc -l)

@@ -1,12 +1,14 @@
 #include "data/AppDatabase.h"
 
 #include "core/UserFolders.h"
+#include "data/db/StorageFault.h"
 #include "data/records/LocalUser.h"
 #include "data/schema/Migrations.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sqlite3.h>
 #include <system_error>
 #include <unistd.h>
@@ -32,23 +34,67 @@ void removeDatabaseFiles(const std::filesystem::path& file) {
     }
 }
 
-void backUp(const std::filesystem::path& legacyFile, const std::filesystem::path& destination) {
-    Connection source = Connection::openFile(legacyFile, Connection::Mode::readOnly);
-    Connection target = Connection::openFile(destination, Connection::Mode::readWrite);
-    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source.handle(), "main");
+void copyDatabase(sqlite3* source, Connection& target, const std::string& doing) {
+    sqlite3_backup* backup = sqlite3_backup_init(target.handle(), "main", source, "main");
     if (backup == nullptr) {
-        target.fail(sqlite3_errcode(target.handle()), "Importing " + legacyFile.string());
+        target.fail(sqlite3_errcode(target.handle()), doing);
     }
     const int stepCode = sqlite3_backup_step(backup, -1);
     const int finishCode = sqlite3_backup_finish(backup);
     if (stepCode != SQLITE_DONE) {
-        throw DatabaseError(DatabaseError::Kind::sqlite,
-                            "Importing " + legacyFile.string() + " failed: " + sqlite3_errstr(stepCode),
+        throw DatabaseError(DatabaseError::Kind::sqlite, doing + " failed: " + sqlite3_errstr(stepCode),
                             stepCode);
     }
     if (finishCode != SQLITE_OK) {
-        target.fail(finishCode, "Importing " + legacyFile.string());
+        target.fail(finishCode, doing);
     }
+}
+
+void backUp(const std::filesystem::path& legacyFile, const std::filesystem::path& destination) {
+    Connection source = Connection::openFile(legacyFile, Connection::Mode::readOnly);
+    Connection target = Connection::openFile(destination, Connection::Mode::readWrite);
+    copyDatabase(source.handle(), target, "Importing " + legacyFile.string());
+}
+
+struct SqliteCloser {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
+};
+using SqliteHandle = std::unique_ptr<sqlite3, SqliteCloser>;
+
+// A file in write-ahead-log mode can be read only where its folder takes the shared-memory file; in a
+// folder that cannot be written it is read as it stands on disk, without the log's last changes.
+SqliteHandle openForReading(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += digits[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int code =
+            sqlite3_open_v2((uri + options).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        SqliteHandle db(raw);
+        if (code == SQLITE_OK && sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr,
+                                              nullptr, nullptr) == SQLITE_OK) {
+            return db;
+        }
+    }
+    throw DatabaseError(DatabaseError::Kind::file, "Reading " + file.string() + " failed");
+}
+
+// The file's content in a new in-memory database, for a file that can be read but not written.
+std::unique_ptr<DatabaseWriter> copiedIntoMemory(const std::filesystem::path& file) {
+    const SqliteHandle source = openForReading(file);
+    auto writer = DatabaseWriter::openInMemory();
+    writer->withWriterConnection(
+        [&](Connection& target) { copyDatabase(source.get(), target, "Copying " + file.string()); });
+    return writer;
 }
 
 // The database holds the user's own texts and runs, so the folder and the files are the user's alone
@@ -65,8 +111,13 @@ void keepDatabaseFilesPrivate(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         const std::error_code error(errno, std::generic_category());
+        // In SQLite's terms, so that the user is told the cause in plain words.
+        const int code = error.value() == ENOSPC ? SQLITE_FULL
+                         : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
+                             ? SQLITE_READONLY
+                             : SQLITE_CANTOPEN;
         throw DatabaseError(DatabaseError::Kind::file,
-                            "Creating the database " + file.string() + " failed: " + error.message());
+                            "Creating the database " + file.string() + " failed: " + error.message(), code);
     }
     ::close(descriptor);
     // Files left by an older version may carry a wider mode; a part that is not there is passed over.
@@ -99,7 +150,17 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
         }
     }
     keepDatabaseFilesPrivate(file);
-    return std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), systemNow);
+    auto database = std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), systemNow);
+    database->proveWritable();
+    return database;
+}
+
+void AppDatabase::proveWritable() const {
+    writer_->write([](Connection& db) {
+        const auto version = db.row("PRAGMA user_version");
+        db.execute("PRAGMA user_version = " +
+                   std::to_string(version ? version->get<int64_t>("user_version") : 0));
+    });
 }
 
 void AppDatabase::importLegacy(const std::filesystem::path& legacyFile,
@@ -124,11 +185,29 @@ std::shared_ptr<AppDatabase> AppDatabase::inMemory(Clock now) {
 }
 
 std::shared_ptr<AppDatabase> AppDatabase::openOrFallBack(const std::string& name) {
+    std::filesystem::path file;
     try {
+        file = folder() / (name + ".sqlite");
         return open(name);
     } catch (const std::exception& error) {
-        auto database = inMemory(systemNow);
+        const StorageFault fault = storageFault(std::current_exception());
+        std::shared_ptr<AppDatabase> database;
+        std::error_code ignored;
+        if (fault != StorageFault::newerDatabase && !file.empty() && std::filesystem::exists(file, ignored)) {
+            try {
+                database = std::make_shared<AppDatabase>(copiedIntoMemory(file), systemNow);
+                database->keepsEarlierRuns_ = true;
+            } catch (const std::exception&) {
+                // An unreadable file leaves an empty database, as when there was none.
+                database.reset();
+            }
+        }
+        if (!database) {
+            database = inMemory(systemNow);
+        }
         database->temporaryReason_ = error.what();
+        database->temporaryFault_ = fault;
+        database->file_ = file;
         return database;
     }
 }

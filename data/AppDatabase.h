@@ -4,12 +4,14 @@
 #include "data/customization/UserCustomization.h"
 #include "data/customtexts/CustomTexts.h"
 #include "data/db/DatabaseWriter.h"
+#include "data/db/StorageFault.h"
 #include "data/queries/PracticeTexts.h"
 #include "data/queries/ProfileReads.h"
 #include "data/queries/RaceHistory.h"
 #include "data/queries/RaceRecording.h"
 #include "data/queries/Statistics.h"
 #include "data/queries/TextSync.h"
+#include "data/records/SyncQueueItem.h"
 #include "data/records/TypingRace.h"
 #include "data/rewards/UserEntitlement.h"
 
@@ -35,9 +37,10 @@ public:
     // A fresh, migrated in-memory database with its own local user.
     static std::shared_ptr<AppDatabase> inMemory(Clock now);
 
-    // The start-up path: the file database, or, when it cannot be opened, an in-memory database that
-    // says so through `temporaryReason` so the app can tell the user that nothing will be kept.
-    // Throws only when the in-memory database cannot be built either.
+    // The start-up path: the file database, or, when it cannot be opened or written, an in-memory database
+    // that says so through `temporaryReason` so the app can tell the user that nothing new will be kept.
+    // A file that can still be read is copied into it, so the earlier runs stay on screen
+    // (`keepsEarlierRuns`). Throws only when the in-memory database cannot be built either.
     static std::shared_ptr<AppDatabase> openOrFallBack(const std::string& name);
 
     // Runs the missing migrations on `writer` and ensures the local user.
@@ -56,6 +59,8 @@ public:
 
     // The user's sync-queue items of every kind still waiting to be pushed.
     [[nodiscard]] int64_t pendingChangeCount() const;
+    // The waiting changes by kind, and the races that the service refused (they stay on this computer).
+    [[nodiscard]] SyncQueueCounts syncQueueCounts() const;
     // The oldest waiting races, at most `limit`. An item that names no race (its id is not a UUID, or its
     // race row is gone) can never be pushed and is marked failed instead.
     [[nodiscard]] std::vector<TypingRace> racesToPush(int64_t limit) const;
@@ -206,6 +211,11 @@ public:
         return temporaryReason_;
     }
     [[nodiscard]] bool isTemporary() const noexcept { return temporaryReason_.has_value(); }
+    // For a temporary database: what kept the file from being used, the file, and whether the earlier
+    // runs were read from it (they are then untouched in it).
+    [[nodiscard]] StorageFault temporaryFault() const noexcept { return temporaryFault_; }
+    [[nodiscard]] const std::filesystem::path& fileInUse() const noexcept { return file_; }
+    [[nodiscard]] bool keepsEarlierRuns() const noexcept { return keepsEarlierRuns_; }
 
     // The folder that holds the database files: "Keystrel" under the user's data folder.
     [[nodiscard]] static std::filesystem::path folder();
@@ -217,6 +227,9 @@ public:
                              const std::filesystem::path& destination);
 
 private:
+    // A write that changes nothing, made once after opening: a file that opens but cannot take a write
+    // (a full disk, a file made read-only behind SQLite's back) is found at start, not at the first run.
+    void proveWritable() const;
     [[nodiscard]] static Uuid ensureLocalUser(Connection& db, Date now);
     [[nodiscard]] static bool isCustomTitleTaken(Connection& db, const Uuid& userID, const std::string& title,
                                                  const std::string& languageCode);
@@ -225,6 +238,9 @@ private:
     Clock now_;
     Uuid userID_;
     std::optional<std::string> temporaryReason_;
+    StorageFault temporaryFault_ = StorageFault::other;
+    std::filesystem::path file_;
+    bool keepsEarlierRuns_ = false;
 };
 
 } // namespace keystrel

@@ -3,9 +3,8 @@
 # own and runs bench/startup_bench against the installed program (first frame, window mapped, peak memory
 # and when each start-up step ended), once with the backend Keystrel chooses and once forced onto OpenGL.
 #
-# Other typing trainers are not installed or run here: Keystrel's rules forbid running an existing
-# implementation of an app it may be modelled on. Its figures are compared with the peers' figures measured
-# the same way earlier on this kind of machine (docs in README.md, "Start-up").
+# Other programs are not run here: bench/compare-peers.sh times Keystrel beside TIPP10 and a minimal Qt Quick
+# window in turns under one display (figures in bench/README.md).
 # Usage: scripts/measure-startup.sh [repetitions]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +22,7 @@ KEYSTREL_STARTUP_APP="$prefix/bin/keystrel" "$build/bench/startup_bench" \
 
 cat <<'NOTE'
 
-Peers, measured the same way before on this kind of machine (not run here):
-  the fastest peer trainer                about 75-125 ms warm
-  TIPP10 (Qt Widgets)                     125-170 ms, 34 MiB
-  a minimal Qt Quick window (one Text)    110-150 ms / 40 MiB on software, 220-340 ms / 123 MiB on GL
-Goals: warm start no slower than the fastest peer; peak RSS at most 100 MiB.
+Beside TIPP10 and a minimal Qt Quick window, in turns: bench/compare-peers.sh (figures in bench/README.md).
+Goals: warm start no slower than TIPP10's, Keystrel's own work at most 40 ms over the minimal Qt Quick
+window's; resident memory 3 s after the start at most 64 MiB.
 NOTE

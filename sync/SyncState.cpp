@@ -9,6 +9,9 @@ SyncState SyncState::of(const SyncFacts& facts) {
     if (facts.runningJobs > 0) {
         return {Kind::syncing};
     }
+    if (facts.isUnreachable) {
+        return {Kind::unreachable};
+    }
     if (!facts.isOnServer) {
         return {Kind::notOnServer};
     }
@@ -22,6 +25,16 @@ SyncState SyncState::of(const SyncFacts& facts) {
         return {Kind::synced};
     }
     return {Kind::waiting, facts.pending};
+}
+
+std::chrono::milliseconds retryDelay(int attempt) {
+    constexpr std::chrono::milliseconds first = std::chrono::seconds(15);
+    constexpr std::chrono::milliseconds longest = std::chrono::minutes(10);
+    std::chrono::milliseconds delay = first;
+    for (int i = 0; i < attempt && delay < longest; ++i) {
+        delay *= 2;
+    }
+    return delay < longest ? delay : longest;
 }
 
 bool isResyncDue(std::optional<Date> lastSynced, Date now) {

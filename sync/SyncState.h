@@ -17,11 +17,13 @@ struct SyncFacts {
     // A synchroniser's pull or push failed in its last pass and has not run clean since.
     bool hasFailures = false;
     int64_t pending = 0;
+    // The last sync could not reach the service (offline, timed out, busy or failing); it is tried again.
+    bool isUnreachable = false;
 };
 
 // The display state of the sync status: the first case whose test holds, in this order.
 struct SyncState {
-    enum class Kind { off, syncing, notOnServer, offline, failed, synced, waiting };
+    enum class Kind { off, syncing, unreachable, notOnServer, offline, failed, synced, waiting };
 
     Kind kind = Kind::synced;
     // The changes waiting to be pushed, for `waiting`.
@@ -36,5 +38,9 @@ struct SyncState {
 inline constexpr std::chrono::seconds resyncAfterReconnect{120};
 
 [[nodiscard]] bool isResyncDue(std::optional<Date> lastSynced, Date now);
+
+// How long to wait before trying again after `attempt` syncs in a row (0 for the first) that could not
+// reach the service or left the account off it: 15 s, doubling, at most 10 min.
+[[nodiscard]] std::chrono::milliseconds retryDelay(int attempt);
 
 } // namespace keystrel

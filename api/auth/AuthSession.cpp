@@ -133,6 +133,30 @@ bool AuthSession::isUsable(const Credentials& credentials, const Account& accoun
     return token && !token->expires(refreshMargin, now_()) && !namesOtherDevice(*token, account);
 }
 
+std::optional<Account> AuthSession::accountFromCredentials() {
+    std::optional<Credentials> stored;
+    try {
+        stored = credentials_.recover();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const auto token = stored ? AccessToken::parse(stored->accessToken) : std::nullopt;
+    if (!token || !token->userId || !token->email || token->email->empty() ||
+        (token->isGuest && (!token->deviceId || token->deviceId->empty()))) {
+        return std::nullopt;
+    }
+    Account account;
+    account.userId = *token->userId;
+    account.deviceId = token->deviceId.value_or(asciiLowerCased(Uuid::random().text()));
+    account.email = *token->email;
+    account.username = token->username.value_or(*token->email);
+    account.displayName = token->displayName.value_or(profile_.displayName);
+    account.country = token->country.value_or(profile_.country);
+    account.isGuest = token->isGuest;
+    account.isOnServer = true;
+    return account;
+}
+
 Account AuthSession::makeGuestAccount(const Uuid& userId) const {
     Account guest;
     guest.userId = userId;
@@ -148,10 +172,12 @@ Account AuthSession::restore(const Uuid& localUserId, std::stop_token stop) {
     {
         std::scoped_lock storing(storing_);
         std::optional<Account> created;
+        // Read outside the lock: the credential store may be a keyring on the session bus.
+        const std::optional<Account> recovered = account() ? std::nullopt : accountFromCredentials();
         {
             std::scoped_lock guard(mutex_);
             if (!account_) {
-                account_ = makeGuestAccount(localUserId);
+                account_ = recovered ? *recovered : makeGuestAccount(localUserId);
                 created = account_;
             }
         }

@@ -76,7 +76,8 @@ public:
     // Setting another one, or none, waits for a call in progress.
     void setAccountObserver(std::function<void()> observer);
 
-    // Makes a local guest for `localUserId` when no account is stored, then asks for a token, which registers
+    // Makes a local guest for `localUserId` when no account is stored (unless the stored credentials name
+    // the account they were issued for, which is taken back), then asks for a token, which registers
     // that guest, renews an expiring token, or ends a session whose refresh token has run out. Never fails.
     Account restore(const Uuid& localUserId, std::stop_token stop);
     // The stored access token while it is good for `refreshMargin` and names this account's device; otherwise
@@ -280,6 +281,9 @@ private:
     void endSession();
     void tellAccountObserver();
     [[nodiscard]] Account makeGuestAccount(const Uuid& userId) const;
+    // The account that the stored access token was issued for, when the token names it fully enough to
+    // sign in with again (its user id and e-mail address, and for a guest its device id).
+    [[nodiscard]] std::optional<Account> accountFromCredentials();
 
     std::optional<AuthAPI> api_;
     CredentialStoring& credentials_;

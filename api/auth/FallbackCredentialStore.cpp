@@ -27,6 +27,25 @@ std::optional<Credentials> FallbackCredentialStore::load() {
     return std::nullopt;
 }
 
+std::optional<Credentials> FallbackCredentialStore::recover() {
+    if (preferences_.stringValue(key_)) {
+        return load();
+    }
+    if (auto found = file_.load()) {
+        preferences_.setValue(key_, std::string(inFile));
+        return found;
+    }
+    try {
+        if (auto found = keyring_.load()) {
+            preferences_.setValue(key_, std::string(inKeyring));
+            return found;
+        }
+    } catch (const CredentialStoreError&) {
+        // No keyring, or one that cannot be read: nothing to take back from it.
+    }
+    return std::nullopt;
+}
+
 void FallbackCredentialStore::save(const Credentials& credentials) {
     try {
         keyring_.save(credentials);

@@ -17,6 +17,8 @@ public:
                             std::string_view environmentName);
 
     [[nodiscard]] std::optional<Credentials> load() override;
+    // Without a record of the place: the file, then the keyring; the place found is recorded again.
+    [[nodiscard]] std::optional<Credentials> recover() override;
     // Into the keyring; into the file only when this machine has no keyring service. A locked or refusing
     // keyring fails the save rather than move the secrets into a file.
     void save(const Credentials& credentials) override;

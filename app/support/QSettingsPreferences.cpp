@@ -3,8 +3,12 @@
 #include "core/DecimalText.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QUtf8StringView>
 #include <QVariant>
+#include <cerrno>
 #include <charconv>
 #include <fcntl.h>
 #include <filesystem>
@@ -94,12 +98,69 @@ void makePrivate(const QString& fileName) {
     }
 }
 
+// A file that holds something and yields no setting was not written by QSettings: it is not taken as empty.
+bool isUnreadable(QSettings& settings) {
+    if (settings.status() != QSettings::NoError) {
+        return true;
+    }
+    const QFileInfo file(settings.fileName());
+    if (!file.exists()) {
+        return false;
+    }
+    if (!file.isReadable() || (file.size() > 0 && settings.allKeys().isEmpty())) {
+        return true;
+    }
+    // Ours is UTF-8 text: bytes that are not (random data, a binary file) make keys of noise.
+    QFile content(settings.fileName());
+    if (!content.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QByteArray bytes = content.readAll();
+    return bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8();
+}
+
+// The first free name of "<file>.unreadable", "<file>.unreadable-2" …; a hard link never replaces a file,
+// and where links are not supported a free name is renamed to.
+QString moveAside(const QString& fileName) {
+    const std::string from = fileName.toStdString();
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        std::string to = from + ".unreadable";
+        if (attempt > 1) {
+            to += "-" + std::to_string(attempt);
+        }
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return QString::fromStdString(to);
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        std::error_code error;
+        if (std::filesystem::exists(to, error) || error) {
+            continue;
+        }
+        std::filesystem::rename(from, to, error);
+        return error ? QString() : QString::fromStdString(to);
+    }
+    return {};
+}
+
 } // namespace
 
 QSettingsPreferences::QSettingsPreferences() : QSettingsPreferences(QString()) {}
 
-QSettingsPreferences::QSettingsPreferences(QString iniFile)
-    : iniFile_(std::move(iniFile)), writer_([this](const std::stop_token& stop) { writeLoop(stop); }) {}
+QSettingsPreferences::QSettingsPreferences(QString iniFile) : iniFile_(std::move(iniFile)) {
+    setAsideIfUnreadable();
+    writer_ = std::jthread([this](const std::stop_token& stop) { writeLoop(stop); });
+}
+
+void QSettingsPreferences::setAsideIfUnreadable() {
+    const auto settings = open();
+    if (!isUnreadable(*settings)) {
+        return;
+    }
+    setAside_ = moveAside(settings->fileName());
+}
 
 QSettingsPreferences::~QSettingsPreferences() {
     writer_.request_stop();

@@ -23,6 +23,9 @@ namespace keystrel {
 //
 // The file is readable and writable by its owner only (0600), as it holds the account.
 //
+// A file that exists but cannot be read (garbage, or no read permission) is moved aside when the store
+// opens, under a name beside it that no file has yet, so that nothing written now replaces what it held.
+//
 // Safe from any thread. A write is seen by every read at once and reaches the file on a writer thread of its
 // own, so that a slider dragged over a setting never waits for the disk; bursts of writes are coalesced, and
 // destroying the object waits for the last of them.
@@ -43,16 +46,21 @@ public:
     // Blocks until every write made so far is in the file.
     void waitForWrites() const;
 
+    // Where the unreadable file was moved when the store opened; empty when the file was fine.
+    [[nodiscard]] const QString& setAsideFile() const noexcept { return setAside_; }
+
 private:
     // A write not yet in the file; no value means a removal.
     using Changes = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
 
     [[nodiscard]] std::unique_ptr<QSettings> open() const;
+    void setAsideIfUnreadable();
     void change(std::string_view key, std::optional<PreferenceValue> value);
     void writeLoop(const std::stop_token& stop);
     void write(const Changes& changes) const;
 
     QString iniFile_;
+    QString setAside_;
     mutable std::mutex mutex_;
     mutable std::condition_variable_any changed_;
     Changes pending_;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QQmlEngine>
+#include <QResource>
 
 namespace keystrel {
 namespace {
@@ -53,11 +54,22 @@ void TextStyles::loadFonts() {
     static const bool loaded = [] {
         const QDir fonts(QStringLiteral(":/keystrel/Fonts"));
         for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")})) {
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
+            addFontFile(fonts.filePath(file));
         }
         return true;
     }();
     Q_UNUSED(loaded);
+}
+
+int TextStyles::addFontFile(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        }
+    }
+    return QFontDatabase::addApplicationFont(path);
 }
 
 TextRole textRoleNamed(const QString& name) {

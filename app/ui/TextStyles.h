@@ -24,6 +24,9 @@ class TextStyles : public QObject {
 public:
     static TextStyles* create(QQmlEngine* engine, QJSEngine* script);
     static void loadFonts();
+    // Registers a font file, as QFontDatabase::addApplicationFont does; a resource stored uncompressed is
+    // read where it lies in the program instead of from a copy on the heap.
+    static int addFontFile(const QString& path);
 
     [[nodiscard]] static QFont font(TextRole role);
     // An unknown name gets the body font.

@@ -1,10 +1,17 @@
 #include "data/db/DatabaseWriter.h"
 
+#include <sqlite3.h>
+
 namespace keystrel {
 
 std::unique_ptr<DatabaseWriter> DatabaseWriter::openFile(const std::filesystem::path& path,
                                                          int maximumReaders) {
     Connection writer = Connection::openFile(path, Connection::Mode::readWrite);
+    // SQLite opens a file it may not write read-only without a word; every save would then fail.
+    if (sqlite3_db_readonly(writer.handle(), "main") == 1) {
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Opening " + path.string() + " failed: the file is read-only", SQLITE_READONLY);
+    }
     const auto mode = writer.row("PRAGMA journal_mode = WAL");
     if (!mode || mode->optional<std::string>("journal_mode") != "wal") {
         throw DatabaseError(DatabaseError::Kind::sqlite,

@@ -209,6 +209,10 @@ int64_t AppDatabase::pendingChangeCount() const {
     return writer().read([&](Connection& db) { return pendingSyncItemCount(db, userID()); });
 }
 
+SyncQueueCounts AppDatabase::syncQueueCounts() const {
+    return writer().read([&](Connection& db) { return keystrel::syncQueueCounts(db, userID()); });
+}
+
 std::vector<TypingRace> AppDatabase::racesToPush(int64_t limit) const {
     const Date moment = now();
     return writer().write([&](Connection& db) {

@@ -78,4 +78,25 @@ int64_t pendingSyncItemCount(Connection& db, const Uuid& userId) {
         ->get<int64_t>("count");
 }
 
+SyncQueueCounts syncQueueCounts(Connection& db, const Uuid& userId) {
+    SyncQueueCounts counts;
+    for (const Row& row :
+         db.rows("SELECT itemType, status, COUNT(*) AS count FROM syncQueue WHERE userId = ? "
+                 "AND status IN (?, ?) GROUP BY itemType, status",
+                 userId, SyncItemStatus::pending, SyncItemStatus::failed)) {
+        const auto type = syncItemTypeFromRaw(row.get<int64_t>("itemType"));
+        const auto status = syncItemStatusFromRaw(row.get<int64_t>("status"));
+        const auto count = row.get<int64_t>("count");
+        if (!type || !status) {
+            continue;
+        }
+        if (*status == SyncItemStatus::pending) {
+            counts.pending[*type] += count;
+        } else if (*type == SyncItemType::race) {
+            counts.refusedRaces += count;
+        }
+    }
+    return counts;
+}
+
 } // namespace keystrel

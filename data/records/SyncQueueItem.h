@@ -2,6 +2,8 @@
 
 #include "data/db/RecordMapping.h"
 
+#include <map>
+
 namespace keystrel {
 
 enum class SyncItemType : int64_t {
@@ -62,5 +64,14 @@ void settleRefusedSyncItem(Connection& db, int64_t id, Date now);
 
 // The number of the user's changes still waiting.
 [[nodiscard]] int64_t pendingSyncItemCount(Connection& db, const Uuid& userId);
+
+// The user's queue at a glance: the changes waiting, by kind, and the races that the service refused.
+struct SyncQueueCounts {
+    std::map<SyncItemType, int64_t> pending;
+    int64_t refusedRaces = 0;
+
+    friend bool operator==(const SyncQueueCounts&, const SyncQueueCounts&) = default;
+};
+[[nodiscard]] SyncQueueCounts syncQueueCounts(Connection& db, const Uuid& userId);
 
 } // namespace keystrel

@@ -71,6 +71,22 @@ TEST_F(AuthSessionRestoreTest, RegistersNobodyAfterARestart) {
     EXPECT_EQ(service.requests().size(), 1U);
 }
 
+TEST_F(AuthSessionRestoreTest, TakesTheAccountBackFromItsCredentialsWhenTheStoredAccountIsGone) {
+    const Account first = registeredGuest(*makeSession());
+    // The settings that held the account were set aside; the credentials were kept elsewhere.
+    accounts.remove();
+    auto restarted = makeSession();
+    ASSERT_EQ(restarted->account(), std::nullopt);
+    const Account restored = restarted->restore(localUserId, {});
+    EXPECT_EQ(restored.userId, first.userId);
+    EXPECT_EQ(restored.email, first.email);
+    EXPECT_EQ(restored.deviceId, first.deviceId);
+    EXPECT_TRUE(restored.isGuest);
+    EXPECT_TRUE(restored.isOnServer);
+    EXPECT_EQ(accounts.load(), restored);
+    EXPECT_EQ(service.requests(registerGuestPath).size(), 1U);
+}
+
 TEST_F(AuthSessionRestoreTest, KeepsALocalGuestWhileTheServiceCannotBeReachedAndRegistersItLater) {
     service.script(registerGuestPath, Fault::droppedConnection());
     auto session = makeSession();

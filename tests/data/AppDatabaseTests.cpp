@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -156,6 +157,46 @@ TEST(AppDatabaseOpening, anUnusableFileFallsBackToATemporaryDatabaseAndStaysUnto
     EXPECT_EQ(count(*database, "localUser"), 1);
     std::ifstream file(folder.file("keystrel"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), garbage);
+}
+
+TEST(AppDatabaseOpening, aFileThatTakesNoWriteFallsBackWithItsEarlierContentAndIsLeftAsItIs) {
+    DataFolder folder;
+    Uuid user;
+    {
+        const auto database = AppDatabase::open("keystrel");
+        user = database->userID();
+    }
+    // Another program holds the file's write lock for longer than a write waits.
+    Connection other = Connection::openFile(folder.file("keystrel"), Connection::Mode::readWrite);
+    other.execute("BEGIN EXCLUSIVE");
+
+    const auto database = AppDatabase::openOrFallBack("keystrel");
+    ASSERT_TRUE(database->isTemporary());
+    EXPECT_TRUE(database->writer().isInMemory());
+    EXPECT_EQ(database->temporaryFault(), StorageFault::busy);
+    EXPECT_EQ(database->fileInUse(), folder.file("keystrel"));
+    EXPECT_TRUE(database->keepsEarlierRuns());
+    EXPECT_EQ(database->userID(), user);
+    other.execute("ROLLBACK");
+    EXPECT_EQ(AppDatabase::open("keystrel")->userID(), user);
+}
+
+TEST(StorageFaults, nameWhatTheUserCanMend) {
+    const std::vector<std::pair<int, StorageFault>> cases{{SQLITE_FULL, StorageFault::diskFull},
+                                                          {SQLITE_READONLY_DBMOVED, StorageFault::readOnly},
+                                                          {SQLITE_IOERR_WRITE, StorageFault::diskError},
+                                                          {SQLITE_NOTADB, StorageFault::damaged},
+                                                          {SQLITE_BUSY, StorageFault::busy},
+                                                          {SQLITE_CANTOPEN, StorageFault::cannotOpen},
+                                                          {SQLITE_CONSTRAINT, StorageFault::other}};
+    for (const auto& [code, fault] : cases) {
+        EXPECT_EQ(storageFault(std::make_exception_ptr(DatabaseError(DatabaseError::Kind::sqlite, "", code))),
+                  fault)
+            << code;
+    }
+    EXPECT_EQ(storageFault(std::make_exception_ptr(DatabaseError(DatabaseError::Kind::newerDatabase, ""))),
+              StorageFault::newerDatabase);
+    EXPECT_EQ(storageFault(std::make_exception_ptr(std::invalid_argument("NaN"))), StorageFault::other);
 }
 
 TEST(AppDatabaseOpening, aDatabaseFromANewerBuildIsRefusedUnchanged) {

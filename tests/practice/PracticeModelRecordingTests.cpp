@@ -203,6 +203,44 @@ TEST_F(PracticeModelRecordingTest, aFailedSaveSaysSoKeepsTheRunAndTryAgainStores
     EXPECT_TRUE(model().hasOutcome());
 }
 
+TEST_F(PracticeModelRecordingTest, aFullDiskIsToldInPlainWordsAndTheRunIsStoredOnceWhenSpaceReturns) {
+    model();
+    // Long enough that its keystrokes take pages of their own.
+    std::string longText;
+    for (int i = 0; i < 100; ++i) {
+        longText += "water runs ";
+    }
+    longText += "water runs";
+    const TypingText typed = practiceText("Stored", longText);
+    database->insertMissingTexts({typed});
+    model().beginText(typed);
+    // Without free pages the database may not grow by a single one: SQLite answers "database or disk is
+    // full", as on a full disk.
+    const auto limitPages = [&](const std::string& limit) {
+        database->writer().withWriterConnection(
+            [&](Connection& db) { static_cast<void>(db.row("PRAGMA max_page_count = " + limit)); });
+    };
+    database->writer().withWriterConnection([](Connection& db) { db.execute("VACUUM"); });
+    const int64_t pages = database->writer().read(
+        [](Connection& db) { return db.row("PRAGMA page_count")->get<int64_t>("page_count"); });
+    limitPages(std::to_string(pages));
+    finishText(longText);
+    settle();
+    EXPECT_EQ(model().saveFailure(), "Your run could not be saved.");
+    EXPECT_EQ(model().saveFailureReason(),
+              "The disk is full. Free some space, then try again. The run is kept "
+              "here until it is saved or you start another.");
+    EXPECT_TRUE(model().canRetrySave());
+    EXPECT_EQ(storedRaces(), 0);
+
+    limitPages("1073741823");
+    model().retrySave();
+    settle();
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_TRUE(model().saveFailure().isEmpty());
+    EXPECT_FALSE(model().canRetrySave());
+}
+
 TEST_F(PracticeModelRecordingTest, aFailedSaveOfAnEarlierRunShowsNothingOnTheNextOne) {
     model();
     model().beginText(practiceText("Unsaved", "water runs"));

@@ -96,7 +96,11 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
         const Toast& toast = app.toasts().queue().visible().front();
         EXPECT_EQ(toast.kind, ToastKind::error);
         EXPECT_EQ(toast.title, "Nothing is kept this time");
-        EXPECT_NE(toast.message.find(*app.database().temporaryReason()), std::string::npos);
+        // The file and the cause in plain words, not SQLite's text.
+        const std::string file = (home.data() / "Keystrel" / "keystrel.sqlite").string();
+        EXPECT_EQ(toast.message, "Keystrel could not open " + file +
+                                     ": the file or its folder cannot be opened. The file is left as it is; "
+                                     "what you type now is kept only until you quit.");
         EXPECT_TRUE(app.database().randomText("de", WordCountRange::any(), std::nullopt).has_value());
         EXPECT_TRUE(app.navigation().showsWelcomeTour());
         ASSERT_TRUE(app.showMainWindow());

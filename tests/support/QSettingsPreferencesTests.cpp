@@ -144,5 +144,33 @@ TEST_F(QSettingsPreferencesTest, theFileIsReadableByItsOwnerOnly) {
     EXPECT_EQ(QSettingsPreferences(existing).value("kept"), PreferenceValue(std::int64_t{1}));
 }
 
+TEST_F(QSettingsPreferencesTest, anUnreadableFileIsMovedAsideAndNeverOverwritten) {
+    const QByteArray garbage("\x89\x00\xff garbage without a single setting \x01\x02\n\x7f\x80", 40);
+    const auto writeFile = [](const QString& name, const QByteArray& content) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    writeFile(file(), garbage);
+    // A name that an earlier move took already.
+    writeFile(file() + QStringLiteral(".unreadable"), "older");
+    {
+        QSettingsPreferences preferences(file());
+        EXPECT_EQ(preferences.setAsideFile(), file() + QStringLiteral(".unreadable-2"));
+        EXPECT_FALSE(preferences.value("account.prod").has_value());
+        preferences.setValue("welcome.tourSeen", true);
+    }
+    QFile aside(file() + QStringLiteral(".unreadable-2"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), garbage);
+    QFile older(file() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), "older");
+    // The new file reads back, and is not moved again.
+    QSettingsPreferences again(file());
+    EXPECT_TRUE(again.setAsideFile().isEmpty());
+    EXPECT_EQ(again.value("welcome.tourSeen"), PreferenceValue(true));
+}
+
 } // namespace
 } // namespace keystrel

@@ -20,6 +20,7 @@ public:
                        const std::filesystem::path& dataFolder);
 
     [[nodiscard]] std::optional<Credentials> load() override { return chosen_.load(); }
+    [[nodiscard]] std::optional<Credentials> recover() override { return chosen_.recover(); }
     void save(const Credentials& credentials) override { chosen_.save(credentials); }
     void remove() override { chosen_.remove(); }
 

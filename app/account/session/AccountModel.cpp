@@ -2,6 +2,7 @@
 
 #include "AccountLog.h"
 #include "AuthFlowModel.h"
+#include "api/APIError.h"
 #include "app/account/model/AccountState.h"
 #include "app/account/model/PictureAddress.h"
 #include "app/account/model/TelemetryUser.h"
@@ -235,6 +236,10 @@ void AccountModel::syncProfile(std::function<void()> done) {
                     qCCritical(accountLog).noquote() << QStringLiteral("Syncing the profile failed: %1")
                                                             .arg(QString::fromUtf8(error.what()));
                     Telemetry::shared()->trackError(error, "Syncing the profile failed");
+                    const auto* failure = dynamic_cast<const APIError*>(&error);
+                    if (failure != nullptr && failure->isTemporary() && onServiceUnreachable) {
+                        onServiceUnreachable();
+                    }
                 }
             }
             if (done) {

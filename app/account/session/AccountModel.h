@@ -110,6 +110,8 @@ public:
     // Called after a sign-in, a registration and a sign-out; the shell runs the syncs and reloads the
     // notices.
     std::function<void()> onAccountChanged;
+    // Called when a profile refresh met a service that could not be reached or answered "not now".
+    std::function<void()> onServiceUnreachable;
 
 signals:
     void accountChanged();

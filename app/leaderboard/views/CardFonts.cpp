@@ -63,11 +63,7 @@ std::optional<std::string> faceName(std::string_view family, Weight weight, bool
 } // namespace
 
 QFont cardFont(std::optional<std::string_view> family, Weight weight, bool italic, double pixelSize) {
-    static const bool registered = [] {
-        TypingFonts::registerBundledFonts();
-        return true;
-    }();
-    Q_UNUSED(registered);
+    TypingFonts::ensureRegistered();
     if (!family) {
         QFont system = TextStyles::systemFont(pixelSize, fontWeight(weight));
         system.setItalic(italic);

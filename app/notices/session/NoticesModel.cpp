@@ -95,6 +95,9 @@ void NoticesModel::loadAnnouncements() {
     if (!m_loader) {
         return;
     }
+    if (m_waitsForAccount) {
+        return;
+    }
     m_announcementLoads.advance();
     m_work.run(
         this, m_announcementLoads,
@@ -123,6 +126,10 @@ void NoticesModel::dismissAlert(const QString& id) {
         m_dismissed = recordDismissal(std::move(m_dismissed), *parsed);
         updateVisibleAlerts();
     }
+}
+
+void NoticesModel::accountReady() {
+    m_waitsForAccount = false;
 }
 
 void NoticesModel::reloadAnnouncementsNow() {

@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE void dismissAlert(const QString& id);
     // A change of account: the next announcements are the new account's, whatever their age.
     void reloadAnnouncementsNow();
+    // The announcements are the account's: until `accountReady`, asking for them loads nothing (the caller
+    // of `accountReady` asks again).
+    void waitForAccount() { m_waitsForAccount = true; }
+    void accountReady();
     void updateVisibleAlerts();
 
     [[nodiscard]] QVariantList alerts() const { return m_alertMaps; }
@@ -82,6 +86,7 @@ private:
     QVariantList m_alertMaps;
     QVariantList m_announcementMaps;
     std::optional<Date> m_announcementsLoadedAt;
+    bool m_waitsForAccount = false;
     // Overlapping announcement loads: only the one started last may publish.
     Generation m_announcementLoads;
 };

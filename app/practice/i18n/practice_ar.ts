@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBanner</name>
+    <message>
+        <source>Try Again</source>
+        <translation>أعد المحاولة</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
@@ -822,6 +829,34 @@
     <message>
         <source>Go</source>
         <translation>انطلق</translation>
+    </message>
+    <message>
+        <source>The run is kept here until it is saved or you start another.</source>
+        <translation>تبقى الجولة هنا حتى تُحفظ أو تبدأ جولة أخرى.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space, then try again.</source>
+        <translation>القرص ممتلئ. أفرغ بعض المساحة ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is read-only. Allow writing to it, then try again.</source>
+        <translation>ملف قاعدة بيانات Keystrel للقراءة فقط. اسمح بالكتابة فيه ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written. Check it, then try again.</source>
+        <translation>تعذّرت الكتابة على القرص. افحصه ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is damaged.</source>
+        <translation>ملف قاعدة بيانات Keystrel تالف.</translation>
+    </message>
+    <message>
+        <source>Another program is using Keystrel&apos;s database. Close it, then try again.</source>
+        <translation>برنامج آخر يستخدم قاعدة بيانات Keystrel. أغلقه ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
+        <translation>تعذّر فتح ملف قاعدة بيانات Keystrel. افحص مجلده ثم حاول مجددًا.</translation>
     </message>
 </context>
 <context>

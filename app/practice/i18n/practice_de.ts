@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBanner</name>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
@@ -822,6 +829,34 @@
     <message>
         <source>Go</source>
         <translation>Los</translation>
+    </message>
+    <message>
+        <source>The run is kept here until it is saved or you start another.</source>
+        <translation>Der Lauf bleibt hier, bis er gespeichert ist oder du einen neuen beginnst.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space, then try again.</source>
+        <translation>Der Datenträger ist voll. Schaffe etwas Platz und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is read-only. Allow writing to it, then try again.</source>
+        <translation>Die Datenbankdatei von Keystrel ist schreibgeschützt. Erlaube das Schreiben und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written. Check it, then try again.</source>
+        <translation>Auf den Datenträger konnte nicht geschrieben werden. Prüfe ihn und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is damaged.</source>
+        <translation>Die Datenbankdatei von Keystrel ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Another program is using Keystrel&apos;s database. Close it, then try again.</source>
+        <translation>Ein anderes Programm benutzt die Datenbank von Keystrel. Schließe es und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
+        <translation>Die Datenbankdatei von Keystrel lässt sich nicht öffnen. Prüfe ihren Ordner und versuche es dann erneut.</translation>
     </message>
 </context>
 <context>

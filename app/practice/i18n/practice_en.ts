@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBanner</name>
+    <message>
+        <source>Try Again</source>
+        <translation>Try Again</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
@@ -822,6 +829,34 @@
     <message>
         <source>Go</source>
         <translation>Go</translation>
+    </message>
+    <message>
+        <source>The run is kept here until it is saved or you start another.</source>
+        <translation>The run is kept here until it is saved or you start another.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space, then try again.</source>
+        <translation>The disk is full. Free some space, then try again.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is read-only. Allow writing to it, then try again.</source>
+        <translation>Keystrel&apos;s database file is read-only. Allow writing to it, then try again.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written. Check it, then try again.</source>
+        <translation>The disk could not be written. Check it, then try again.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is damaged.</source>
+        <translation>Keystrel&apos;s database file is damaged.</translation>
+    </message>
+    <message>
+        <source>Another program is using Keystrel&apos;s database. Close it, then try again.</source>
+        <translation>Another program is using Keystrel&apos;s database. Close it, then try again.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
+        <translation>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</translation>
     </message>
 </context>
 <context>

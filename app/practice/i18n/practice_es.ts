@@ -555,6 +555,13 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBanner</name>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>ScrollToResultHint</name>
     <message>
         <source>Scroll Down to View Your Result</source>
@@ -822,6 +829,34 @@
     <message>
         <source>Go</source>
         <translation>Ya</translation>
+    </message>
+    <message>
+        <source>The run is kept here until it is saved or you start another.</source>
+        <translation>La sesión se conserva aquí hasta que se guarde o empieces otra.</translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space, then try again.</source>
+        <translation>El disco está lleno. Libera espacio y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is read-only. Allow writing to it, then try again.</source>
+        <translation>El archivo de la base de datos de Keystrel es de solo lectura. Permite escribir en él y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The disk could not be written. Check it, then try again.</source>
+        <translation>No se pudo escribir en el disco. Compruébalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file is damaged.</source>
+        <translation>El archivo de la base de datos de Keystrel está dañado.</translation>
+    </message>
+    <message>
+        <source>Another program is using Keystrel&apos;s database. Close it, then try again.</source>
+        <translation>Otro programa está usando la base de datos de Keystrel. Ciérralo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
+        <translation>No se puede abrir el archivo de la base de datos de Keystrel. Comprueba su carpeta y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

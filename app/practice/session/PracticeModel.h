@@ -293,6 +293,8 @@ public:
 
     // Saving a run that failed: stores it once more.
     Q_INVOKABLE void retrySave();
+    // Why a save failed, in words the typist can act on, and that the run waits when it can be tried again.
+    [[nodiscard]] static QString saveFailureText(const std::exception_ptr& error, bool canSucceedAgain);
 
     // Album steps.
     void openAlbumStep(const Uuid& stepID);

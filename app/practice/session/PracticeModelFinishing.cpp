@@ -1,10 +1,11 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
-#include "app/ui/QtTextTranslator.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/practice/model/SaveFailure.h"
 #include "app/results/model/RoundedOrZero.h"
+#include "app/ui/QtTextTranslator.h"
 #include "core/CheckedCast.h"
+#include "data/db/StorageFault.h"
 
 #include <cmath>
 
@@ -98,8 +99,33 @@ void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& er
     isRetryingSave_ = false;
     failedSave_ = std::move(context);
     failedSaveCanSucceed_ = canSaveSucceedAgain(error);
-    saveFailureReason_ = QString::fromStdString(describeFailure(error));
+    saveFailureReason_ = saveFailureText(error, failedSaveCanSucceed_);
     emit saveFailureChanged();
+}
+
+QString PracticeModel::saveFailureText(const std::exception_ptr& error, bool canSucceedAgain) {
+    const QString kept = tr("The run is kept here until it is saved or you start another.");
+    switch (storageFault(error)) {
+    case StorageFault::diskFull:
+        return tr("The disk is full. Free some space, then try again.") + u' ' + kept;
+    case StorageFault::readOnly:
+        return tr("Keystrel's database file is read-only. Allow writing to it, then try again.") + u' ' +
+               kept;
+    case StorageFault::diskError:
+        return tr("The disk could not be written. Check it, then try again.") + u' ' + kept;
+    case StorageFault::damaged:
+        return tr("Keystrel's database file is damaged.");
+    case StorageFault::busy:
+        return tr("Another program is using Keystrel's database. Close it, then try again.") + u' ' + kept;
+    case StorageFault::cannotOpen:
+        return tr("Keystrel's database file cannot be opened. Check its folder, then try again.") + u' ' +
+               kept;
+    case StorageFault::newerDatabase:
+    case StorageFault::other:
+        break;
+    }
+    const QString description = QString::fromStdString(describeFailure(error));
+    return canSucceedAgain ? description + u' ' + kept : description;
 }
 
 void PracticeModel::retrySave() {

@@ -82,7 +82,7 @@ void TypingFonts::registerBundledFonts(const QString& folder, const std::shared_
             qCCritical(fontsLog).noquote() << base + QStringLiteral(".ttf is missing from the app");
             continue;
         }
-        if (QFontDatabase::addApplicationFont(path) < 0) {
+        if (TextStyles::addFontFile(path) < 0) {
             const std::runtime_error error("the font database refused the file");
             qCCritical(fontsLog).noquote()
                 << QStringLiteral("Registering %1 failed: %2").arg(base, error.what());
@@ -93,8 +93,17 @@ void TypingFonts::registerBundledFonts(const QString& folder, const std::shared_
     }
 }
 
+void TypingFonts::ensureRegistered() {
+    static const bool registered = [] {
+        registerBundledFonts();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 QFont TypingFonts::font(const std::optional<std::string>& fontName, double pixelSize) {
     if (fontName) {
+        ensureRegistered();
         for (const Face& face : faces) {
             if (*fontName == face.fontName) {
                 QFont font(QString::fromUtf8(face.family));
@@ -118,6 +127,7 @@ QFont TypingFonts::fontFor(const QVariant& fontName, double pixelSize) const {
 }
 
 QVariantList TypingFonts::catalog(const QString& languageCode) const {
+    ensureRegistered();
     QVariantList fonts;
     for (const TypingFont& font : TypingFont::catalog(languageCode.toStdString())) {
         fonts.append(QVariantMap{

@@ -32,6 +32,9 @@ public:
     // registered is logged and reported; a file registered before is left alone.
     static void registerBundledFonts(const QString& folder = QStringLiteral(":/keystrel/typing-fonts"),
                                      const std::shared_ptr<Telemetry>& telemetry = Telemetry::shared());
+    // Registers the shipped files the first time anything draws in a typing font, so that a start whose
+    // first screen shows none never reads them.
+    static void ensureRegistered();
 
     // The font of a stored font name at a pixel size; the kit's body font when there is none.
     [[nodiscard]] static QFont font(const std::optional<std::string>& fontName, double pixelSize);

@@ -350,10 +350,6 @@
         <translation>لن يُحفظ شيء هذه المرة</translation>
     </message>
     <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
-        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لن تُحفظ جلساتك إلا حتى تخرج: %1</translation>
-    </message>
-    <message>
         <source>Your own texts cannot be checked</source>
         <translation>لا يمكن التحقق من نصوصك الخاصة</translation>
     </message>
@@ -368,6 +364,54 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>أغلق Keystrel ثم شغّله من جديد لترى اللغة الجديدة.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read</source>
+        <translation>تعذّرت قراءة إعداداتك</translation>
+    </message>
+    <message>
+        <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
+        <translation>احتفظ Keystrel بالملف باسم %1 وبدأ بالإعدادات المعتادة. يُستعاد حسابك من سلسلة المفاتيح حيثما أمكن.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>الملف أو مجلده للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>الملف تالف أو ليس قاعدة بيانات Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>برنامج آخر يستخدمه</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>تعذّر فتح الملف أو مجلده</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>أنشأه إصدار أحدث من Keystrel</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
+        <translation>تعذّر على Keystrel فتح قاعدة بياناته (%1)، لذا لا يُحفظ ما تكتبه الآن إلا حتى تغلق البرنامج.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they were; what you type now is kept only until you quit.</source>
+        <translation>لا يستطيع Keystrel الحفظ في %1: %2. جولاتك السابقة آمنة في ذلك الملف وتظهر كما كانت؛ أما ما تكتبه الآن فلا يُحفظ إلا حتى تغلق البرنامج.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
+        <translation>تعذّر على Keystrel فتح %1: %2. يُترك الملف كما هو؛ أما ما تكتبه الآن فلا يُحفظ إلا حتى تغلق البرنامج.</translation>
     </message>
 </context>
 <context>

@@ -350,10 +350,6 @@
         <translation>Diesmal wird nichts gespeichert</translation>
     </message>
     <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
-        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben deine Läufe nur bis zum Beenden erhalten: %1</translation>
-    </message>
-    <message>
         <source>Your own texts cannot be checked</source>
         <translation>Deine eigenen Texte können nicht geprüft werden</translation>
     </message>
@@ -368,6 +364,54 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Beende Keystrel und starte es neu, um die neue Sprache zu sehen.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read</source>
+        <translation>Deine Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
+        <translation>Keystrel hat die Datei als %1 aufbewahrt und mit den üblichen Einstellungen begonnen. Dein Konto wird, wo möglich, aus dem Schlüsselbund zurückgeholt.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger ließ sich nicht lesen oder beschreiben</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>die Datei ist beschädigt oder keine Keystrel-Datenbank</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>die Datei oder ihr Ordner lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>sie stammt von einer neueren Version von Keystrel</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
+        <translation>Keystrel konnte seine Datenbank nicht öffnen (%1), daher bleibt, was du jetzt tippst, nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they were; what you type now is kept only until you quit.</source>
+        <translation>Keystrel kann nicht in %1 speichern: %2. Deine früheren Läufe sind in dieser Datei sicher und werden wie bisher gezeigt; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
+        <translation>Keystrel konnte %1 nicht öffnen: %2. Die Datei bleibt unverändert; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
     </message>
 </context>
 <context>

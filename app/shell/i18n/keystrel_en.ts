@@ -350,10 +350,6 @@
         <translation>Nothing is kept this time</translation>
     </message>
     <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
-        <translation>Keystrel could not open its database, so your runs are kept only until you quit: %1</translation>
-    </message>
-    <message>
         <source>Your own texts cannot be checked</source>
         <translation>Your own texts cannot be checked</translation>
     </message>
@@ -368,6 +364,54 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Quit Keystrel and start it again to see the new language.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read</source>
+        <translation>Your settings could not be read</translation>
+    </message>
+    <message>
+        <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
+        <translation>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>the file is damaged or is not a Keystrel database</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>the file or its folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>it was made by a newer version of Keystrel</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
+        <translation>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they were; what you type now is kept only until you quit.</source>
+        <translation>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they were; what you type now is kept only until you quit.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
+        <translation>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</translation>
     </message>
 </context>
 <context>

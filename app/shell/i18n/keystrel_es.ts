@@ -350,10 +350,6 @@
         <translation>Esta vez no se guarda nada</translation>
     </message>
     <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit: %1</source>
-        <translation>Keystrel no pudo abrir su base de datos, así que tus sesiones solo se guardan hasta que salgas: %1</translation>
-    </message>
-    <message>
         <source>Your own texts cannot be checked</source>
         <translation>Tus textos propios no se pueden comprobar</translation>
     </message>
@@ -368,6 +364,54 @@
     <message>
         <source>Quit Keystrel and start it again to see the new language.</source>
         <translation>Sal de Keystrel y vuelve a abrirlo para ver el nuevo idioma.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be read</source>
+        <translation>No se pudieron leer tus ajustes</translation>
+    </message>
+    <message>
+        <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
+        <translation>Keystrel guardó el archivo como %1 y empezó con los ajustes habituales. Tu cuenta se recupera del llavero cuando es posible.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>el archivo está dañado o no es una base de datos de Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>no se puede abrir el archivo o su carpeta</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>lo creó una versión más reciente de Keystrel</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
+        <translation>Keystrel no pudo abrir su base de datos (%1), así que lo que escribas ahora solo se conserva hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they were; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no puede guardar en %1: %2. Tus sesiones anteriores están a salvo en ese archivo y se muestran como estaban; lo que escribas ahora solo se conserva hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no pudo abrir %1: %2. El archivo se deja tal cual; lo que escribas ahora solo se conserva hasta que salgas.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,6 @@
 #include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/practice/session/TypingFonts.h"
 #include "app/practice/views/page/PracticePage.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
@@ -54,7 +53,8 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
@@ -138,10 +138,13 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     QGuiApplication::setWindowIcon(windowIcon());
 
     // The interface language is fixed for the whole launch, before any text is made.
+    QString settingsSetAside;
     if (m_underTest) {
         m_preferences = std::make_shared<InMemoryPreferences>();
     } else {
-        m_preferences = std::make_shared<QSettingsPreferences>();
+        auto preferences = std::make_shared<QSettingsPreferences>();
+        settingsSetAside = preferences->setAsideFile();
+        m_preferences = std::move(preferences);
     }
     m_launchLanguage = storedInterfaceLanguage(*m_preferences);
     std::vector<std::string> desktopLanguages;
@@ -172,6 +175,14 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     probe.mark("telemetry");
 
     m_toasts = new AppToasts(this);
+    if (!settingsSetAside.isEmpty()) {
+        qCCritical(shellLog).noquote()
+            << QStringLiteral("Reading the settings failed: the file was moved to %1").arg(settingsSetAside);
+        m_toasts->show(errorToast(tr("Your settings could not be read"),
+                                  tr("Keystrel kept the file as %1 and started with its usual settings. Your "
+                                     "account is taken back from the keyring where it can be.")
+                                      .arg(settingsSetAside)));
+    }
     m_content = BuiltInContent::load(
         [](const std::string& sentence) { qCCritical(dataLog).noquote() << text(sentence); });
     openDatabase();
@@ -180,7 +191,6 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     TextStyles::loadFonts();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
-    TypingFonts::registerBundledFonts();
     probe.mark("fonts");
 
     m_desktop = new DesktopAppearance(Appearance::instance(), this);
@@ -222,6 +232,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     probe.mark("models");
 
     if (!m_underTest) {
+        m_notices->waitForAccount();
         m_notices->start();
         // The launch task: the account is restored first, then everything syncs, and the announcements
         // that the window asked for before there was an account to ask with load.
@@ -230,6 +241,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
             [this] {
                 m_account->start([this] {
                     m_syncPass->runAllSyncs();
+                    m_notices->accountReady();
                     m_notices->refreshIfStale();
                 });
             },
@@ -238,6 +250,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 }
 
 KeystrelApp::~KeystrelApp() {
+    m_window.reset();
     m_engine.reset();
     setKeyboardFailureSink({});
 }
@@ -351,12 +364,52 @@ void KeystrelApp::openDatabase() {
     if (const auto& reason = m_database->temporaryReason()) {
         qCCritical(dataLog).noquote()
             << QStringLiteral("Opening the database failed, running in memory: %1").arg(text(*reason));
-        m_toasts->show(
-            errorToast(tr("Nothing is kept this time"),
-                       tr("Keystrel could not open its database, so your runs are kept only until you "
-                          "quit: %1")
-                           .arg(text(*reason))));
+        m_toasts->show(errorToast(tr("Nothing is kept this time"), temporaryDatabaseMessage()));
     }
+}
+
+QString KeystrelApp::temporaryDatabaseMessage() const {
+    const QString file = QString::fromStdString(m_database->fileInUse().string());
+    QString cause;
+    switch (m_database->temporaryFault()) {
+    case StorageFault::diskFull:
+        cause = tr("the disk is full");
+        break;
+    case StorageFault::readOnly:
+        cause = tr("the file or its folder is read-only");
+        break;
+    case StorageFault::diskError:
+        cause = tr("the disk could not be read or written");
+        break;
+    case StorageFault::damaged:
+        cause = tr("the file is damaged or is not a Keystrel database");
+        break;
+    case StorageFault::busy:
+        cause = tr("another program is using it");
+        break;
+    case StorageFault::cannotOpen:
+        cause = tr("the file or its folder cannot be opened");
+        break;
+    case StorageFault::newerDatabase:
+        cause = tr("it was made by a newer version of Keystrel");
+        break;
+    case StorageFault::other:
+        cause = text(m_database->temporaryReason().value_or(std::string()));
+        break;
+    }
+    if (file.isEmpty()) {
+        return tr("Keystrel could not open its database (%1), so what you type now is kept only until you "
+                  "quit.")
+            .arg(cause);
+    }
+    if (m_database->keepsEarlierRuns()) {
+        return tr("Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they "
+                  "were; what you type now is kept only until you quit.")
+            .arg(file, cause);
+    }
+    return tr("Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only "
+              "until you quit.")
+        .arg(file, cause);
 }
 
 // On a warm start every shipped text is stored already, and building their records is skipped.
@@ -391,10 +444,17 @@ void KeystrelApp::checkLanguageRules() {
 }
 
 bool KeystrelApp::showMainWindow() {
-    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // A plain engine: the application engine's file selector looked for variants ("+name" folders, which
+    // the app does not ship) under every file and picture it resolved, through all of the app's resources,
+    // a sixteenth of a start.
+    m_engine = std::make_unique<QQmlEngine>();
+    connect(m_engine.get(), &QQmlEngine::quit, &m_application, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(m_engine.get(), &QQmlEngine::exit, &m_application, &QCoreApplication::exit, Qt::QueuedConnection);
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     makeToolTipsPlain(*m_engine);
-    m_engine->setInitialProperties({
+    QQmlComponent component(m_engine.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    m_window.reset(component.createWithInitialProperties({
         {QStringLiteral("navigation"), QVariant::fromValue(m_navigation)},
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
         {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
@@ -415,8 +475,12 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
         {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
         {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
-    });
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    }));
+    if (!m_window) {
+        qCCritical(shellLog).noquote()
+            << QStringLiteral("Showing the main window failed: %1").arg(component.errorString().trimmed());
+        return false;
+    }
     QQuickWindow* window = mainWindow();
     if (window == nullptr) {
         return false;
@@ -439,10 +503,7 @@ bool KeystrelApp::showMainWindow() {
 }
 
 QQuickWindow* KeystrelApp::mainWindow() const {
-    if (!m_engine || m_engine->rootObjects().isEmpty()) {
-        return nullptr;
-    }
-    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().constFirst());
+    return qobject_cast<QQuickWindow*>(m_window.get());
 }
 
 void KeystrelApp::prepareToQuit() {

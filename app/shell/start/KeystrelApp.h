@@ -17,7 +17,7 @@
 #include <string_view>
 
 class QGuiApplication;
-class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
 
 namespace keystrel {
@@ -94,6 +94,7 @@ public:
 private:
     void startTelemetry();
     void openDatabase();
+    [[nodiscard]] QString temporaryDatabaseMessage() const;
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
@@ -165,7 +166,8 @@ private:
     QVariantList m_socialLinks;
     std::unique_ptr<SyncPass> m_syncPass;
     BackgroundWork m_work;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_window;
 };
 
 } // namespace keystrel

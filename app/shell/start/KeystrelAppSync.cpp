@@ -1,6 +1,7 @@
 #include "KeystrelApp.h"
 #include "app/account/session/AccountModel.h"
 #include "app/home/screen/HomeModel.h"
+#include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
@@ -32,6 +33,15 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
     for (const TypingLanguage& language : m_content.languages) {
         setup.languages.insert(language.code);
     }
+    // What this copy cannot sign stays on this computer and is not shown as waiting.
+    std::set<SyncItemType> unsendable;
+    if (!setup.signer) {
+        unsendable.insert(SyncItemType::race);
+    }
+    if (!setup.signer || !setup.rewardMarkers) {
+        unsendable.insert(SyncItemType::entitlement);
+    }
+    m_syncStatus->setUnsendable(std::move(unsendable));
     m_synchronisers = std::make_unique<AppSynchronisers>(std::move(setup), *m_syncStatus);
     // The pulls call back on their workers; the models reload on the main thread.
     m_synchronisers->races().setOnImported(onMainThread(this, [this] {
@@ -57,6 +67,10 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
     syncing.customization = m_customization;
     m_syncPass = std::make_unique<SyncPass>(syncing);
     m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
+    // A copy without a service has nothing to try again.
+    m_syncStatus->setRetries(m_session->isServiceConfigured());
+    m_account->onServiceUnreachable = [this] { m_syncStatus->noteUnreachable(); };
+    m_syncStatus->setOnReachable([this] { m_notices->refreshIfStale(); });
     // A race recorded here grants what it earned before its push goes out.
     m_practice->setOnRaceRecorded([this] {
         // The home page on screen takes the new run at once; elsewhere it loads when it shows.

@@ -423,13 +423,40 @@ ApplicationWindow {
             }
         }
 
-        // The picker hands over to the editor in the same sheet; a closing sheet keeps what it showed.
+        // The picker hands over to the editor in the same sheet; a closing sheet keeps what it showed. Each
+        // is read from its file when it is first shown.
         sheet: Component {
             Loader {
                 id: shownSheet
                 property string kind: ""
-                sourceComponent: kind === "" ? null : kind === "cardStyle" ? cardStyleSheet : avatarSheet
                 Component.onCompleted: kind = window.customization.sheet || "avatars"
+                onKindChanged: {
+                    if (kind === "cardStyle") {
+                        setSource("qrc:/qt/qml/Keystrel/Profile/CardStyleEditor.qml", {
+                            model: window.customization,
+                            wearer: Qt.binding(() => window.wearer)
+                        })
+                    } else if (kind !== "") {
+                        setSource("qrc:/qt/qml/Keystrel/Profile/AvatarPickerSheet.qml", {
+                            model: window.customization,
+                            achievements: Qt.binding(() => window.achievements),
+                            wearer: Qt.binding(() => window.wearer),
+                            canChangeProfilePicture: Qt.binding(() => window.account !== null
+                                                                      && window.account.state !== "sessionEnded"),
+                            tier: Qt.binding(() => AvatarCatalogue.tierOf(window.customization.avatarID))
+                        })
+                    }
+                }
+                onLoaded: {
+                    item.close.connect(() => window.customization.setSheet(""))
+                    if (kind === "cardStyle")
+                        return
+                    item.changeProfilePicture.connect(() => {
+                        window.opensProfilePictureAfterAvatar = true
+                        window.customization.setSheet("")
+                    })
+                    item.customizeCard.connect(() => window.customizeCard())
+                }
 
                 Connections {
                     target: window.customization
@@ -440,33 +467,6 @@ ApplicationWindow {
                 }
             }
         }
-
-        Component {
-            id: avatarSheet
-
-            AvatarPickerSheet {
-                model: window.customization
-                achievements: window.achievements
-                wearer: window.wearer
-                canChangeProfilePicture: window.account !== null && window.account.state !== "sessionEnded"
-                tier: AvatarCatalogue.tierOf(window.customization.avatarID)
-                onChangeProfilePicture: {
-                    window.opensProfilePictureAfterAvatar = true
-                    window.customization.setSheet("")
-                }
-                onCustomizeCard: window.customizeCard()
-                onClose: window.customization.setSheet("")
-            }
-        }
-        Component {
-            id: cardStyleSheet
-
-            CardStyleEditor {
-                model: window.customization
-                wearer: window.wearer
-                onClose: window.customization.setSheet("")
-            }
-        }
     }
 
     SheetFrame {
@@ -475,11 +475,9 @@ ApplicationWindow {
         shown: window.showsProfilePicture
         onDismissed: window.showsProfilePicture = false
 
-        sheet: ProfilePictureSheet {
-            account: window.account
-            source: window.profilePictureSource
-            onClose: window.showsProfilePicture = false
-        }
+        sheetSource: "qrc:/qt/qml/Keystrel/Profile/ProfilePictureSheet.qml"
+        sheetProperties: ({ account: Qt.binding(() => window.account), source: window.profilePictureSource })
+        onSheetItemChanged: if (sheetItem) sheetItem.close.connect(() => window.showsProfilePicture = false)
     }
 
     SheetFrame {

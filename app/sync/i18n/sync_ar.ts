@@ -30,6 +30,36 @@
         <source>Sync Now</source>
         <translation>زامن الآن</translation>
     </message>
+    <message>
+        <source>Kept on this computer</source>
+        <translation>محفوظ على هذا الحاسوب</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) this copy cannot send</source>
+        <translation>
+            <numerusform>لا تغييرات لا تستطيع هذه النسخة إرسالها</numerusform>
+            <numerusform>تغيير واحد لا تستطيع هذه النسخة إرساله</numerusform>
+            <numerusform>تغييران لا تستطيع هذه النسخة إرسالهما</numerusform>
+            <numerusform>%n تغييرات لا تستطيع هذه النسخة إرسالها</numerusform>
+            <numerusform>%n تغييرًا لا تستطيع هذه النسخة إرساله</numerusform>
+            <numerusform>%n تغيير لا تستطيع هذه النسخة إرساله</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server</source>
+        <translation>رفضه الخادم</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s), kept on this computer</source>
+        <translation>
+            <numerusform>لا سباقات</numerusform>
+            <numerusform>سباق واحد، محفوظ على هذا الحاسوب</numerusform>
+            <numerusform>سباقان، محفوظان على هذا الحاسوب</numerusform>
+            <numerusform>%n سباقات، محفوظة على هذا الحاسوب</numerusform>
+            <numerusform>%n سباقًا، محفوظة على هذا الحاسوب</numerusform>
+            <numerusform>%n سباق، محفوظة على هذا الحاسوب</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>
@@ -68,12 +98,53 @@
             <numerusform>%n تغيير بانتظار المزامنة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — trying again in %1</source>
+        <translation>تعذّر الوصول إلى الخادم — إعادة المحاولة بعد %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s) refused by the server</source>
+        <translation>
+            <numerusform>لم يرفض الخادم أي سباق</numerusform>
+            <numerusform>رفض الخادم سباقًا واحدًا</numerusform>
+            <numerusform>رفض الخادم سباقين</numerusform>
+            <numerusform>رفض الخادم %n سباقات</numerusform>
+            <numerusform>رفض الخادم %n سباقًا</numerusform>
+            <numerusform>رفض الخادم %n سباق</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>
     <message>
         <source>Not yet</source>
         <translation>ليس بعد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

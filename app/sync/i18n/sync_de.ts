@@ -30,6 +30,28 @@
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
+    <message>
+        <source>Kept on this computer</source>
+        <translation>Auf diesem Computer behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) this copy cannot send</source>
+        <translation>
+            <numerusform>%n Änderung, die diese Kopie nicht senden kann</numerusform>
+            <numerusform>%n Änderungen, die diese Kopie nicht senden kann</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server</source>
+        <translation>Vom Server abgelehnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s), kept on this computer</source>
+        <translation>
+            <numerusform>%n Rennen, auf diesem Computer behalten</numerusform>
+            <numerusform>%n Rennen, auf diesem Computer behalten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>
@@ -64,12 +86,41 @@
             <numerusform>%n Änderungen warten auf die Synchronisierung</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — trying again in %1</source>
+        <translation>Server nicht erreichbar – neuer Versuch in %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s) refused by the server</source>
+        <translation>
+            <numerusform>%n Rennen vom Server abgelehnt</numerusform>
+            <numerusform>%n Rennen vom Server abgelehnt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>
     <message>
         <source>Not yet</source>
         <translation>Noch nicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

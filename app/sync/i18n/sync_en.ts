@@ -30,6 +30,28 @@
         <source>Sync Now</source>
         <translation>Sync Now</translation>
     </message>
+    <message>
+        <source>Kept on this computer</source>
+        <translation>Kept on this computer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) this copy cannot send</source>
+        <translation>
+            <numerusform>%n change this copy cannot send</numerusform>
+            <numerusform>%n changes this copy cannot send</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server</source>
+        <translation>Refused by the server</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s), kept on this computer</source>
+        <translation>
+            <numerusform>%n race, kept on this computer</numerusform>
+            <numerusform>%n races, kept on this computer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>
@@ -64,12 +86,41 @@
             <numerusform>%n changes waiting to sync</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — trying again in %1</source>
+        <translation>Can&apos;t reach the server — trying again in %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>Can&apos;t reach the server</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s) refused by the server</source>
+        <translation>
+            <numerusform>%n race refused by the server</numerusform>
+            <numerusform>%n races refused by the server</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>
     <message>
         <source>Not yet</source>
         <translation>Not yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,28 @@
         <source>Sync Now</source>
         <translation>Sincronizar ahora</translation>
     </message>
+    <message>
+        <source>Kept on this computer</source>
+        <translation>Guardado en este ordenador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) this copy cannot send</source>
+        <translation>
+            <numerusform>%n cambio que esta copia no puede enviar</numerusform>
+            <numerusform>%n cambios que esta copia no puede enviar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Refused by the server</source>
+        <translation>Rechazado por el servidor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s), kept on this computer</source>
+        <translation>
+            <numerusform>%n carrera, guardada en este ordenador</numerusform>
+            <numerusform>%n carreras, guardadas en este ordenador</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>
@@ -64,12 +86,41 @@
             <numerusform>%n cambios pendientes de sincronizar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — trying again in %1</source>
+        <translation>No se puede conectar con el servidor: se reintentará en %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>No se puede conectar con el servidor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n race(s) refused by the server</source>
+        <translation>
+            <numerusform>%n carrera rechazada por el servidor</numerusform>
+            <numerusform>%n carreras rechazadas por el servidor</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>
     <message>
         <source>Not yet</source>
         <translation>Todavía no</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

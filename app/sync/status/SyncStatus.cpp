@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QNetworkInformation>
 #include <QPointer>
+#include <utility>
 
 namespace keystrel {
 
@@ -26,6 +27,9 @@ SyncStatus::Services withDefaults(SyncStatus::Services services) {
             Telemetry::shared()->trackError(error, context);
         };
     }
+    if (!services.retryDelay) {
+        services.retryDelay = retryDelay;
+    }
     return services;
 }
 
@@ -38,7 +42,17 @@ SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDa
 SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database,
                        Services services, QObject* parent)
     : QObject(parent), m_isEnabled(isEnabled), m_serverName(std::move(serverName)),
-      m_database(std::move(database)), m_services(withDefaults(std::move(services))) {
+      m_database(std::move(database)), m_services(withDefaults(std::move(services))),
+      m_retryTimer(new QTimer(this)) {
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, [this] {
+        m_nextRetry.reset();
+        emit nextRetryChanged();
+        if (m_runningJobs == 0 && m_syncNow) {
+            qCInfo(syncLog) << "Trying the server again.";
+            m_syncNow();
+        }
+    });
     countPending();
 }
 
@@ -58,7 +72,8 @@ QDateTime SyncStatus::lastSyncedTime() const {
 }
 
 SyncState SyncStatus::syncState() const {
-    return SyncState::of({m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending});
+    return SyncState::of(
+        {m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending, m_isUnreachable});
 }
 
 SyncStatus::State SyncStatus::state() const {
@@ -67,6 +82,8 @@ SyncStatus::State SyncStatus::state() const {
         return State::Off;
     case SyncState::Kind::syncing:
         return State::Syncing;
+    case SyncState::Kind::unreachable:
+        return State::Unreachable;
     case SyncState::Kind::notOnServer:
         return State::NotOnServer;
     case SyncState::Kind::offline:
@@ -87,6 +104,10 @@ void SyncStatus::setIsOnServer(bool isOnServer) {
     }
     changing([&] { m_isOnServer = isOnServer; });
     emit isOnServerChanged();
+    // The account that reached the service needs no more tries; one that left it gets its full sync.
+    if (isOnServer && m_runningJobs == 0) {
+        planRetry();
+    }
 }
 
 void SyncStatus::run(SyncJob job) {
@@ -122,25 +143,123 @@ void SyncStatus::jobEnded() {
             emit lastSyncedChanged();
         }
     }
+    setUnreachable(std::exchange(m_unreachableNoted, false));
     countPending();
+    planRetry();
+}
+
+void SyncStatus::setRetries(bool retries) {
+    m_retries = retries;
+    if (!retries) {
+        cancelRetry();
+    }
+}
+
+void SyncStatus::noteUnreachable() {
+    // A copy without a service is never "unreachable": it has nothing to reach.
+    if (!m_retries) {
+        return;
+    }
+    if (m_runningJobs > 0) {
+        m_unreachableNoted = true;
+        return;
+    }
+    setUnreachable(true);
+    planRetry();
+}
+
+void SyncStatus::setUnreachable(bool isUnreachable) {
+    if (isUnreachable == m_isUnreachable) {
+        return;
+    }
+    changing([&] { m_isUnreachable = isUnreachable; });
+    if (!isUnreachable && m_onReachable) {
+        m_onReachable();
+    }
+}
+
+void SyncStatus::planRetry() {
+    if (m_retries && m_isEnabled && (m_isUnreachable || !m_isOnServer)) {
+        if (!m_retryTimer->isActive()) {
+            scheduleRetry();
+        }
+        return;
+    }
+    m_retryAttempt = 0;
+    cancelRetry();
+}
+
+void SyncStatus::scheduleRetry() {
+    const std::chrono::milliseconds delay = m_services.retryDelay(m_retryAttempt);
+    ++m_retryAttempt;
+    m_nextRetry = m_services.now() + delay;
+    m_retryTimer->start(delay);
+    emit nextRetryChanged();
+}
+
+void SyncStatus::cancelRetry() {
+    m_retryTimer->stop();
+    if (m_nextRetry) {
+        m_nextRetry.reset();
+        emit nextRetryChanged();
+    }
+}
+
+QDateTime SyncStatus::nextRetryTime() const {
+    if (!m_nextRetry) {
+        return {};
+    }
+    return QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_nextRetry->time_since_epoch()).count(),
+        Qt::UTC);
+}
+
+QString SyncStatus::nextRetryText() const {
+    if (!m_nextRetry) {
+        return {};
+    }
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(*m_nextRetry - m_services.now()).count();
+    if (seconds >= 60) {
+        return tr("%n min", "", static_cast<int>((seconds + 30) / 60));
+    }
+    return tr("%n s", "", static_cast<int>(seconds > 0 ? seconds : 0));
+}
+
+bool SyncStatus::canSyncNow() const {
+    return m_isEnabled && m_syncNow && m_runningJobs == 0 && (m_retries || m_isOnServer);
 }
 
 void SyncStatus::countPending() {
     if (!m_database) {
         return;
     }
-    qint64 counted = 0;
+    SyncQueueCounts counts;
     try {
-        counted = m_database->pendingChangeCount();
+        counts = m_database->syncQueueCounts();
     } catch (const std::exception& error) {
         m_services.failed("Counting the changes to sync failed", error);
         return;
     }
-    if (counted == m_pending) {
+    qint64 waiting = 0;
+    qint64 kept = 0;
+    for (const auto& [kind, count] : counts.pending) {
+        (m_unsendable.contains(kind) ? kept : waiting) += count;
+    }
+    if (waiting == m_pending && kept == m_kept && counts.refusedRaces == m_refused) {
         return;
     }
-    changing([&] { m_pending = counted; });
+    changing([&] {
+        m_pending = waiting;
+        m_kept = kept;
+        m_refused = counts.refusedRaces;
+    });
     emit pendingChanged();
+}
+
+void SyncStatus::setUnsendable(std::set<SyncItemType> kinds) {
+    m_unsendable = std::move(kinds);
+    countPending();
 }
 
 void SyncStatus::recordPass(SyncKind kind, const SyncHealth& health) {
@@ -173,6 +292,15 @@ void SyncStatus::setIsOnline(bool isOnline) {
     }
     changing([&] { m_isOnline = isOnline; });
     emit isOnlineChanged();
+    // Another network: the waits between tries start again from the shortest.
+    m_retryAttempt = 0;
+    if (isOnline && m_retryTimer->isActive()) {
+        cancelRetry();
+        if (m_runningJobs == 0 && m_syncNow) {
+            m_syncNow();
+        }
+        return;
+    }
     if (!isOnline || !m_isEnabled || m_runningJobs > 0 || !isResyncDue(m_lastSynced, m_services.now())) {
         return;
     }
@@ -200,6 +328,7 @@ void SyncStatus::startMonitoring() {
 
 void SyncStatus::syncNow() {
     if (m_syncNow) {
+        cancelRetry();
         m_syncNow();
     }
 }

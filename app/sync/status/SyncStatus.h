@@ -2,13 +2,16 @@
 
 #include "app/support/SyncPass.h"
 #include "data/db/Date.h"
+#include "data/records/SyncQueueItem.h"
 #include "sync/SyncHealth.h"
 #include "sync/SyncState.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +26,8 @@ class AppDatabase;
 // Whether local changes reach the service: sync switched on, the account on the service, the network, the
 // running sync jobs, the last sync and the changes waiting, folded into one display state. It runs the jobs
 // the shell hands it, counting them, recounts the waiting changes, watches the network and syncs by itself
-// when the network comes back after more than two minutes without a sync. It never sees a synchroniser,
+// when the network comes back after more than two minutes without a sync, or, while the service cannot be
+// reached, after a growing wait. It never sees a synchroniser,
 // only the outcome of each pass, which keeps the state failed until every direction that failed has run
 // clean again. Confined to the main thread.
 class SyncStatus : public QObject, public SyncStatusing {
@@ -37,12 +41,17 @@ class SyncStatus : public QObject, public SyncStatusing {
     Q_PROPERTY(int runningJobs READ runningJobs NOTIFY runningJobsChanged)
     Q_PROPERTY(QDateTime lastSynced READ lastSyncedTime NOTIFY lastSyncedChanged)
     Q_PROPERTY(qint64 pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(qint64 kept READ kept NOTIFY pendingChanged)
+    Q_PROPERTY(qint64 refused READ refused NOTIFY pendingChanged)
     Q_PROPERTY(QString serverName READ serverName CONSTANT)
     Q_PROPERTY(bool hasFailures READ hasFailures NOTIFY hasFailuresChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool canSyncNow READ canSyncNow NOTIFY stateChanged)
+    Q_PROPERTY(QDateTime nextRetry READ nextRetryTime NOTIFY nextRetryChanged)
+    Q_PROPERTY(QString nextRetryText READ nextRetryText NOTIFY nextRetryChanged)
 
 public:
-    enum class State { Off, Syncing, NotOnServer, Offline, Failed, Synced, Waiting };
+    enum class State { Off, Syncing, Unreachable, NotOnServer, Offline, Failed, Synced, Waiting };
     Q_ENUM(State)
 
     struct Services {
@@ -51,6 +60,8 @@ public:
         std::function<void(std::string_view)> track;
         // Logs a failure and reports it; the "sync" category and the shared telemetry client by default.
         std::function<void(std::string_view context, const std::exception& error)> failed;
+        // The wait before the next try after that many in a row that could not reach the service.
+        std::function<std::chrono::milliseconds(int attempt)> retryDelay;
     };
 
     // Counts the waiting changes once; without a database nothing is ever counted.
@@ -67,6 +78,13 @@ public:
     [[nodiscard]] std::optional<Date> lastSynced() const noexcept { return m_lastSynced; }
     [[nodiscard]] QDateTime lastSyncedTime() const;
     [[nodiscard]] qint64 pending() const noexcept { return m_pending; }
+    // Changes this copy can never send (no signing key, no reward markers): they stay on this computer and
+    // are not counted as waiting.
+    [[nodiscard]] qint64 kept() const noexcept { return m_kept; }
+    // Races that the service refused; they stay on this computer.
+    [[nodiscard]] qint64 refused() const noexcept { return m_refused; }
+    // The kinds of change that this copy cannot send; recounts.
+    void setUnsendable(std::set<SyncItemType> kinds);
     [[nodiscard]] QString serverName() const { return m_serverName; }
     [[nodiscard]] bool hasFailures() const noexcept { return !m_failures.empty(); }
     [[nodiscard]] SyncState syncState() const;
@@ -87,9 +105,26 @@ public:
     // offline: no monitor, or one that cannot tell, means online.
     void startMonitoring();
 
-    // The action that syncs everything; "Sync Now" and the network rule call it.
+    // The action that syncs everything; "Sync Now", the network rule and the retries call it.
     void setSyncNow(std::function<void()> syncNow) { m_syncNow = std::move(syncNow); }
     Q_INVOKABLE void syncNow();
+    // Whether "Sync Now" can do anything: sync is on, nothing runs, and there is a service to try.
+    [[nodiscard]] bool canSyncNow() const;
+
+    // With retries on (a copy that has a service), a sync that could not reach the service, or that
+    // left the account off it, is tried again by itself after a growing wait; a clean sync or a change of
+    // network starts the waits again from the shortest.
+    void setRetries(bool retries);
+    // A sync job met a service that could not be reached or answered "not now" (offline, time-out, 408,
+    // 429, 5xx).
+    void noteUnreachable();
+    [[nodiscard]] bool isUnreachable() const noexcept { return m_isUnreachable; }
+    [[nodiscard]] std::optional<Date> nextRetry() const noexcept { return m_nextRetry; }
+    [[nodiscard]] QDateTime nextRetryTime() const;
+    // "1 min", "30 s": the wait until the next try, as the status sentence says it.
+    [[nodiscard]] QString nextRetryText() const;
+    // Called when the service answers again after it could not be reached.
+    void setOnReachable(std::function<void()> onReachable) { m_onReachable = std::move(onReachable); }
 
     // "Last synced" as the details show it: a relative date in words, in the interface language, when
     // asked; "Not yet" before the first clean sync.
@@ -103,6 +138,7 @@ signals:
     void pendingChanged();
     void hasFailuresChanged();
     void stateChanged();
+    void nextRetryChanged();
 
 private:
     enum class Direction { pull, push };
@@ -110,6 +146,11 @@ private:
     // Runs `change` and tells the views when it moved the display state.
     template <class Change> void changing(Change&& change);
     void jobEnded();
+    // After the last job ended: a try later, or none when nothing is left to try.
+    void planRetry();
+    void scheduleRetry();
+    void cancelRetry();
+    void setUnreachable(bool isUnreachable);
     void noteDirection(SyncKind kind, Direction direction, SyncHealth::Outcome outcome);
 
     const bool m_isEnabled;
@@ -121,9 +162,19 @@ private:
     int m_runningJobs = 0;
     std::optional<Date> m_lastSynced;
     qint64 m_pending = 0;
+    qint64 m_kept = 0;
+    qint64 m_refused = 0;
+    std::set<SyncItemType> m_unsendable;
     std::set<std::pair<SyncKind, Direction>> m_failures;
     std::function<void()> m_syncNow;
+    std::function<void()> m_onReachable;
     bool m_monitoring = false;
+    bool m_retries = false;
+    bool m_isUnreachable = false;
+    bool m_unreachableNoted = false;
+    int m_retryAttempt = 0;
+    std::optional<Date> m_nextRetry;
+    QTimer* m_retryTimer = nullptr;
 };
 
 } // namespace keystrel

@@ -12,7 +12,8 @@ T.AbstractButton {
     // The SyncStatus shown.
     required property QtObject status
 
-    readonly property string sentence: SyncTexts.sentence(status.state, status.pending)
+    readonly property string sentence: SyncTexts.sentence(status.state, status.pending,
+                                                          status.nextRetryText, status.refused)
     readonly property string symbol: SyncTexts.symbol(status.state)
     readonly property bool turning: status.runningJobs > 0 && !Appearance.motionReduced
     readonly property alias showsDetails: details.visible

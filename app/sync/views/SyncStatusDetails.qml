@@ -53,7 +53,13 @@ ColumnLayout {
                 { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.lastSynced },
                 { "name": "waiting", "label": qsTr("Waiting"),
                   "value": root.status.pending === 0 ? qsTr("Nothing") : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0) }
-            ]
+            ].concat(root.status.kept > 0 ? [
+                { "name": "kept", "label": qsTr("Kept on this computer"),
+                  "value": qsTr("%n change(s) this copy cannot send", "", root.status.kept) }
+            ] : []).concat(root.status.refused > 0 ? [
+                { "name": "refused", "label": qsTr("Refused by the server"),
+                  "value": qsTr("%n race(s), kept on this computer", "", root.status.refused) }
+            ] : [])
 
             RowLayout {
                 required property var modelData
@@ -86,8 +92,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         Layout.rightMargin: 16
         text: qsTr("Sync Now")
-        enabled: root.status.state === SyncStatus.Synced || root.status.state === SyncStatus.Waiting
-                 || root.status.state === SyncStatus.Failed
+        enabled: root.status.canSyncNow
         onClicked: root.status.syncNow()
     }
 

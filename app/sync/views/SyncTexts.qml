@@ -7,6 +7,7 @@ QtObject {
     function symbol(state) {
         switch (state) {
         case SyncStatus.Offline:
+        case SyncStatus.Unreachable:
             return "wifi.slash"
         case SyncStatus.Syncing:
             return "arrow.triangle.2.circlepath"
@@ -20,8 +21,12 @@ QtObject {
         return "icloud.slash"
     }
 
-    function sentence(state, waiting) {
+    // `retryIn` is the wait before the next try, in words ("1 min"); `refused` the races the server refused.
+    function sentence(state, waiting, retryIn, refused) {
         switch (state) {
+        case SyncStatus.Unreachable:
+            return retryIn ? qsTr("Can't reach the server — trying again in %1").arg(retryIn)
+                           : qsTr("Can't reach the server")
         case SyncStatus.Off:
             return qsTr("Sync is off")
         case SyncStatus.NotOnServer:
@@ -33,7 +38,8 @@ QtObject {
         case SyncStatus.Failed:
             return qsTr("Last sync did not finish")
         case SyncStatus.Synced:
-            return qsTr("Everything is synced")
+            return refused > 0 ? qsTr("%n race(s) refused by the server", "", refused)
+                               : qsTr("Everything is synced")
         }
         return qsTr("%n change(s) waiting to sync", "", waiting)
     }

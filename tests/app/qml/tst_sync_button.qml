@@ -18,6 +18,10 @@ Rectangle {
         property int runningJobs: 0
         property string serverName: "prod"
         property string lastSynced: "Not yet"
+        property int kept: 0
+        property int refused: 0
+        property string nextRetryText: ""
+        property bool canSyncNow: true
         property int syncNowCalls: 0
         function syncNow() { syncNowCalls += 1 }
         function lastSyncedText() { return lastSynced }
@@ -45,6 +49,10 @@ Rectangle {
             fakeStatus.pending = 0
             fakeStatus.runningJobs = 0
             fakeStatus.syncNowCalls = 0
+            fakeStatus.kept = 0
+            fakeStatus.refused = 0
+            fakeStatus.nextRetryText = ""
+            fakeStatus.canSyncNow = true
             for (const name in properties)
                 fakeStatus[name] = properties[name]
             return { status: fakeStatus, button: createTemporaryObject(buttonComponent, root, { status: fakeStatus }) }
@@ -90,12 +98,18 @@ Rectangle {
                 { tag: "failed", state: SyncStatus.Failed, symbol: "exclamationmark.icloud",
                   sentence: "Last sync did not finish", canSync: true },
                 { tag: "synced", state: SyncStatus.Synced, symbol: "checkmark.icloud",
-                  sentence: "Everything is synced", canSync: true }
+                  sentence: "Everything is synced", canSync: true },
+                { tag: "unreachable", state: SyncStatus.Unreachable, symbol: "wifi.slash", nextRetryText: "1 min",
+                  sentence: "Can't reach the server — trying again in 1 min", canSync: true },
+                // Without the English catalogue loaded the plural keeps its source form.
+                { tag: "synced with refused races", state: SyncStatus.Synced, symbol: "checkmark.icloud", refused: 2,
+                  sentence: "2 race(s) refused by the server", canSync: true }
             ]
         }
 
         function test_eachStateHasItsSymbolSentenceAndSyncNow(data) {
-            const made = make({ state: data.state, pending: 5 })
+            const made = make({ state: data.state, pending: 5, canSyncNow: data.canSync,
+                                refused: data.refused || 0, nextRetryText: data.nextRetryText || "" })
             compare(made.button.symbol, data.symbol)
             compare(made.button.sentence, data.sentence)
             compare(made.button.Accessible.name, "Sync: " + data.sentence)

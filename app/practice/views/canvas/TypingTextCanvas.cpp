@@ -2,6 +2,7 @@
 
 #include "CanvasAccessibility.h"
 #include "CanvasCaret.h"
+#include "app/practice/session/TypingFonts.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
 #include "app/ui/TextStyles.h"
@@ -26,6 +27,9 @@ namespace {
 
 QFont canvasFont(const QString& family, qreal size) {
     auto pixels = std::max(1, static_cast<int>(std::lround(size)));
+    if (!family.isEmpty()) {
+        TypingFonts::ensureRegistered();
+    }
     if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
         QFont font(family);
         font.setPixelSize(pixels);

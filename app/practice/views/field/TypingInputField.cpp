@@ -2,6 +2,7 @@
 
 #include "KeystrokeSignpost.h"
 #include "TypingFieldAccessibility.h"
+#include "app/practice/session/TypingFonts.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
 #include "app/ui/TextStyles.h"
@@ -28,6 +29,9 @@ constexpr qreal fieldFontSize = 22;
 constexpr qreal sideInset = 12;
 
 QFont fieldFont(const QString& family) {
+    if (!family.isEmpty()) {
+        TypingFonts::ensureRegistered();
+    }
     if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
         QFont font(family);
         font.setPixelSize(static_cast<int>(fieldFontSize));

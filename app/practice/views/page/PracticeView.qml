@@ -302,6 +302,12 @@ Item {
                     Layout.fillWidth: true
                 }
 
+                SaveFailureBanner {
+                    objectName: "saveFailureBanner"
+                    model: root.model
+                    Layout.fillWidth: true
+                }
+
                 PracticeResults {
                     id: results
                     objectName: "results"
