@@ -393,6 +393,28 @@ Item {
             tryVerify(() => laidOut(5), 1000, "five rows: " + positions())
         }
 
+        // In a right-to-left layout the rows' chevrons point the way the rows read.
+        function test_theChevronsPointTheWayTheRowsRead() {
+            const list = createTemporaryObject(racesList, root, { races: [race(0)] })
+            const found = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (item.children[i].objectName === "chevron")
+                        found.push(item.children[i])
+                    collect(item.children[i])
+                }
+            }
+            const chevrons = () => {
+                found.length = 0
+                collect(list)
+                return Array.from(new Set(found.map(chevron => chevron.name)))
+            }
+            compare(chevrons(), ["chevron.forward"])
+            list.LayoutMirroring.enabled = true
+            list.LayoutMirroring.childrenInherit = true
+            compare(chevrons(), ["chevron.backward"])
+        }
+
         function test_theExportButtonTakesTheKeyboardBackAfterAnExport() {
             const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0)], exportStarts: true })
             const card = createTemporaryObject(historyCard, root, { model: model })
