@@ -1,5 +1,7 @@
 #include "app/keyboard/model/KeyboardFingers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace keystrel;
@@ -196,4 +198,44 @@ TEST(KeyboardFingers, ShortFingersKeepHalfAKeyHeight) {
     auto pose = model().pose(guide("Space", Finger::rightIndex));
     EXPECT_NEAR(finger(pose, Finger::rightIndex).length,
                 std::max(0.5 * model().keyHeight, finger(pose, Finger::rightIndex).length), 1e-12);
+}
+
+// The lowest point of a pose, against the outlines traced point by point: a palm turned either way about
+// the middle of its bottom edge drops one lower corner's arc, and a finger's round end can lie lowest.
+TEST(KeyboardFingers, BottomIsTheLowestPointOfTheOutlines) {
+    const auto traced = [](const KeyboardFingers::Pose& pose) {
+        double lowest = 0;
+        for (const auto& palm : pose.palms) {
+            const double turn = palm.tilt * M_PI / 180;
+            const double rx = palm.cornerSize.width;
+            const double ry = palm.cornerSize.height;
+            for (const double side : {-1.0, 1.0}) {
+                for (int step = 0; step <= 2000; ++step) {
+                    const double angle = M_PI * step / 2000;
+                    // From the pivot: the lower corner's arc, in the palm's own unturned coordinates.
+                    const double x = side * (palm.frame.width / 2 - rx + rx * std::cos(angle));
+                    const double y = -ry + ry * std::sin(angle);
+                    lowest = std::max(lowest, palm.pivot.y + x * std::sin(turn) + y * std::cos(turn));
+                }
+            }
+        }
+        for (const auto& finger : pose.fingers) {
+            if (finger) {
+                const double base = finger->tip.y + finger->length * std::cos(finger->angle * M_PI / 180);
+                lowest = std::max(lowest, std::max(finger->tip.y, base) + finger->width / 2);
+            }
+        }
+        return lowest + pose.strokeWidth / 2;
+    };
+    for (const auto& [what, keyGuide] :
+         {std::pair{"rest", KeyGuide{}}, std::pair{"m", guide("KeyM", Finger::rightIndex)},
+          std::pair{"?", guide("Slash", Finger::rightPinky, ShiftSide::left)},
+          std::pair{"z", guide("KeyZ", Finger::leftPinky)},
+          std::pair{"1", guide("Digit1", Finger::leftPinky)}}) {
+        const auto pose = model().pose(keyGuide);
+        EXPECT_NEAR(pose.bottom(), traced(pose), 1e-3) << what;
+    }
+    const auto reaching = model().pose(guide("KeyM", Finger::rightIndex));
+    EXPECT_NE(reaching.palms[1].tilt, 0);
+    EXPECT_GT(reaching.bottom(), model().pose({}).bottom());
 }

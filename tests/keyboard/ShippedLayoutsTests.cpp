@@ -1,7 +1,9 @@
+#include "app/keyboard/model/KeyboardFingers.h"
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
 #include "app/keyboard/model/OnScreenKeyboard.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -91,4 +93,27 @@ TEST(ShippedLayouts, ReachEveryCharacterOfTheBuiltInTexts) {
                 << code << " cannot type \"" << character << "\"";
         }
     }
+}
+
+// The hands are drawn down to their lowest reach: no character of a language takes a palm further, and a
+// palm pushed towards the bottom row reaches well below the keys.
+TEST_P(ShippedLayout, NoCharacterTakesTheHandsBelowTheirReach) {
+    const auto& language = GetParam();
+    FailureReporting reporting{[](const std::string& sentence) { ADD_FAILURE() << sentence; }, {}};
+    auto layout =
+        KeyboardLayout::load(language.code, DirectoryBundle(KEYSTREL_RESOURCES_DIR "/keyboard"), reporting);
+    KeyboardGeometry geometry(1000, keyboardForm(layout));
+    const auto fingers = KeyboardFingers::create(geometry);
+    ASSERT_TRUE(fingers.has_value());
+    const double reach = fingers->lowestReach(layout);
+    double lowest = 0;
+    for (const auto& [character, spec] : layout.characters) {
+        for (const bool capsLock : {false, true}) {
+            const double bottom = fingers->pose(layout.guide(character, false, capsLock)).bottom();
+            EXPECT_LE(bottom, reach) << character;
+            lowest = std::max(lowest, bottom);
+        }
+    }
+    EXPECT_DOUBLE_EQ(lowest, reach);
+    EXPECT_GT(reach, 1.25 * geometry.height);
 }

@@ -128,6 +128,34 @@ TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
     EXPECT_FALSE(model().isDealing());
 }
 
+// The page keeps the finished run's text under a race still being dealt, or under the failure to deal it,
+// but nothing of the run: its typing, figures, sector times and results would read as the race's.
+TEST_F(PracticeModelRankedTest, dealingAfterAFinishedRunClearsTheRunButKeepsItsText) {
+    model().pickNewText();
+    typeText("free text");
+    settle();
+    ASSERT_EQ(model().phase(), PracticeModel::Phase::finished);
+    ASSERT_FALSE(model().sectorTimer().sectors().empty());
+    ASSERT_GT(model().wpm(), 0);
+    enterRanked([]() -> RankedSession { throw APIError::offline(true); });
+    settle();
+    EXPECT_FALSE(model().rankedFailure().isEmpty());
+    EXPECT_EQ(model().displayText(), "free text");
+    EXPECT_EQ(model().phase(), PracticeModel::Phase::ready);
+    EXPECT_EQ(model().lastCorrectIndex(), 0);
+    EXPECT_EQ(model().typedCharacters(), 0);
+    EXPECT_EQ(model().wpm(), 0);
+    EXPECT_EQ(model().cpm(), 0);
+    EXPECT_EQ(model().accuracy(), 100);
+    EXPECT_EQ(model().elapsed().ticks, 0);
+    EXPECT_TRUE(model().sectorTimer().sectors().empty());
+    EXPECT_FALSE(model().result().has_value());
+    EXPECT_FALSE(model().speedSummary().has_value());
+    EXPECT_FALSE(model().heatmap().has_value());
+    EXPECT_FALSE(model().outcome().has_value());
+    EXPECT_EQ(model().boxValue(), "");
+}
+
 TEST_F(PracticeModelRankedTest, failuresReadInTheInterfaceLanguage) {
     const InstalledCatalogue german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded);

@@ -74,6 +74,17 @@ TEST_F(CaretGeometryTest, ScrollKeepsTheLineAboveTheTypingLineInView) {
     EXPECT_EQ(largestOffset(layout.usedHeight(), 10), layout.usedHeight());
 }
 
+// An area shorter than two lines, which the page leaves the text to keep the keyboard in view, scrolls the
+// typing line itself to the top.
+TEST_F(CaretGeometryTest, AnAreaShorterThanTwoLinesKeepsTheTypingLineAtTheTop) {
+    laidOut(longText, false, 200);
+    const auto pitch = layout.lineRect(1).top();
+    const qreal bounds = 24 + 1.5 * pitch;
+    EXPECT_EQ(scrollTarget(layout, 0, bounds), 0);
+    EXPECT_EQ(scrollTarget(layout, layout.lineStart(1), bounds), pitch);
+    EXPECT_EQ(scrollTarget(layout, layout.lineStart(3), bounds), 3 * pitch);
+}
+
 TEST(EdgeFade, FadesWhereTextLiesBeyondAnEdge) {
     struct Case {
         qreal height, used, offset;

@@ -227,4 +227,36 @@ KeyboardFingers::Pose KeyboardFingers::pose(const KeyGuide& guide) const {
     return result;
 }
 
+double KeyboardFingers::Pose::bottom() const {
+    double lowest = 0;
+    // A palm turns about the middle of its bottom edge; its lowest point lies on the arc of a lower corner.
+    for (const auto& palm : palms) {
+        const double turn = palm.tilt * M_PI / 180;
+        const double rx = palm.cornerSize.width;
+        const double ry = palm.cornerSize.height;
+        const double arc =
+            std::sqrt(rx * rx * std::sin(turn) * std::sin(turn) + ry * ry * std::cos(turn) * std::cos(turn));
+        const double corner = (palm.frame.width / 2 - rx) * std::abs(std::sin(turn)) - ry * std::cos(turn);
+        lowest = std::max(lowest, palm.pivot.y + corner + arc);
+    }
+    // A finger is a capsule from its tip along its angle.
+    for (const auto& finger : fingers) {
+        if (finger) {
+            const double base = finger->tip.y + finger->length * std::cos(finger->angle * M_PI / 180);
+            lowest = std::max(lowest, std::max(finger->tip.y, base) + finger->width / 2);
+        }
+    }
+    return lowest + strokeWidth / 2;
+}
+
+double KeyboardFingers::lowestReach(const KeyboardLayout& layout) const {
+    double lowest = std::max(pose(KeyGuide::empty()).bottom(), pose(KeyGuide::correcting()).bottom());
+    for (const auto& entry : layout.characters) {
+        for (const bool capsLock : {false, true}) {
+            lowest = std::max(lowest, pose(layout.guide(entry.first, false, capsLock)).bottom());
+        }
+    }
+    return lowest;
+}
+
 } // namespace keystrel

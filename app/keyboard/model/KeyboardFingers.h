@@ -3,6 +3,7 @@
 #include "app/keyboard/model/Finger.h"
 #include "app/keyboard/model/KeyGuide.h"
 #include "app/keyboard/model/KeyboardGeometry.h"
+#include "app/keyboard/model/KeyboardLayout.h"
 
 #include <array>
 #include <optional>
@@ -40,6 +41,9 @@ struct KeyboardFingers {
         bool isError = false;
         double strokeWidth = 0;
 
+        // The lowest point the pose draws, its outline included.
+        [[nodiscard]] double bottom() const;
+
         friend bool operator==(const Pose&, const Pose&) = default;
     };
 
@@ -58,6 +62,9 @@ struct KeyboardFingers {
     [[nodiscard]] static std::optional<KeyboardFingers> create(const KeyboardGeometry& geometry);
 
     [[nodiscard]] Pose pose(const KeyGuide& guide) const;
+    // The lowest point the hands reach for any character of the layout, with and without Caps Lock, or
+    // while a mistake is deleted: a palm pushed down towards the bottom row reaches below the keys.
+    [[nodiscard]] double lowestReach(const KeyboardLayout& layout) const;
 
 private:
     [[nodiscard]] double fractionOf(Finger finger) const;

@@ -3,8 +3,11 @@
 #include "KeyboardDiagnostics.h"
 #include "QtResourceBundle.h"
 #include "app/keyboard/model/FloatingHands.h"
+#include "app/keyboard/model/KeyboardFingers.h"
 #include "app/keyboard/model/OnScreenKeyboard.h"
 #include "app/ui/QtTextTranslator.h"
+
+#include <algorithm>
 
 namespace keystrel {
 
@@ -60,6 +63,16 @@ void KeyboardGuideModel::setLayout(KeyboardLayout layout) {
     emit capsChanged();
     relight();
     emit guideChanged();
+    // The reach scales with the drawing, so one width tells it for all.
+    const KeyboardGeometry reference(1000, geometry_.form);
+    qreal reach = 1;
+    if (const auto fingers = KeyboardFingers::create(reference)) {
+        reach = std::max(1.0, fingers->lowestReach(layout_) / reference.height);
+    }
+    if (reach != handsReach_) {
+        handsReach_ = reach;
+        emit handsReachChanged();
+    }
 }
 
 void KeyboardGuideModel::setCapsLock(bool on) {

@@ -23,6 +23,8 @@ class KeyboardGuideModel : public QObject {
     Q_PROPERTY(qreal drawingWidth READ drawingWidth WRITE setDrawingWidth NOTIFY geometryChanged)
     Q_PROPERTY(qreal drawingHeight READ drawingHeight NOTIFY geometryChanged)
     Q_PROPERTY(qreal fontSize READ fontSize NOTIFY geometryChanged)
+    // How far below the top of the keys the hands reach, as a share of the keys' height (at least 1).
+    Q_PROPERTY(qreal handsReach READ handsReach NOTIFY handsReachChanged)
     Q_PROPERTY(QString guideDescription READ guideDescription NOTIFY guideChanged)
     Q_PROPERTY(QStringList leftLitDigits READ leftLitDigits NOTIFY guideChanged)
     Q_PROPERTY(QStringList rightLitDigits READ rightLitDigits NOTIFY guideChanged)
@@ -39,6 +41,7 @@ public:
     void setDrawingWidth(qreal width);
     [[nodiscard]] qreal drawingHeight() const { return geometry_.height; }
     [[nodiscard]] qreal fontSize() const;
+    [[nodiscard]] qreal handsReach() const { return handsReach_; }
     [[nodiscard]] QString guideDescription() const;
     [[nodiscard]] QStringList leftLitDigits() const;
     [[nodiscard]] QStringList rightLitDigits() const;
@@ -66,6 +69,7 @@ signals:
     void geometryChanged();
     void guideChanged();
     void litKeysChanged();
+    void handsReachChanged();
 
 private:
     // Makes the lit keys again and says so.
@@ -77,6 +81,7 @@ private:
     bool capsLock_ = false;
     KeyboardGeometry geometry_;
     std::vector<KeyboardGeometry::Key> litKeys_;
+    qreal handsReach_ = 1;
 };
 
 } // namespace keystrel

@@ -12,10 +12,16 @@ Item {
     property bool showsFingers: false
     // What the keyboard stands on, shown between the key caps.
     property color backdropColor: ColorTokens.windowBackground
+    // The most the keys and the hands below them may take: a shorter keyboard is drawn narrower.
+    property real maximumHeight: Number.POSITIVE_INFINITY
+    // How far the hands reach below the keys.
+    readonly property real handsOverhang: showsFingers ? Math.ceil(implicitHeight * root.model.handsReach) - implicitHeight : 0
 
     // Whole points, at a whole offset: the painted caps and hands then land on whole pixels and are copied,
     // not resampled, whenever a part of them is drawn again.
-    readonly property real keyboardWidth: Math.floor(width * root.model.widthFraction(sizePercent))
+    readonly property real keyboardWidth: Math.max(0, Math.floor(Math.min(
+        width * root.model.widthFraction(sizePercent),
+        maximumHeight * root.model.aspectRatio() / (showsFingers ? root.model.handsReach : 1))))
 
     implicitHeight: keyboardWidth / root.model.aspectRatio()
     LayoutMirroring.enabled: false
@@ -107,7 +113,7 @@ Item {
             objectName: "fingers"
             width: parent.width
             // Whole points: the cached picture is then copied pixel for pixel, not scaled.
-            height: Math.ceil(parent.height * 1.25)
+            height: Math.ceil(parent.height * root.model.handsReach)
             visible: root.showsFingers
             model: root.showsFingers ? root.model : null
             neutralColor: KeyboardPalette.handNeutral

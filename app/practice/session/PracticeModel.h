@@ -382,6 +382,8 @@ private:
     struct TextTimes;
     [[nodiscard]] static std::optional<RoundTiming> rankedTarget(const std::optional<RankedSession>& ranked,
                                                                  size_t sectorCount);
+    // Back to the ready phase with nothing typed: no progress, figures, results or heatmap of a run.
+    void clearRun();
     void prepareTimesAndTrack(size_t sectorCount, int64_t length, const std::optional<RankedSession>& ranked,
                               bool sameText);
     void applyTextTimes(TextTimes times, const std::optional<RoundTiming>& rankedBest, size_t sectorCount);

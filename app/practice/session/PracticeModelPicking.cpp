@@ -1,10 +1,10 @@
 #include "PracticeLog.h"
 #include "PracticeModel.h"
-#include "app/ui/QtTextTranslator.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "app/results/rating/SessionRating.h"
+#include "app/ui/QtTextTranslator.h"
 #include "core/PracticeText.h"
 #include "core/Utf16.h"
 #include "sync/TextSync.h"
@@ -98,37 +98,7 @@ void PracticeModel::beginText(const std::optional<TypingText>& text,
     }
     sectors_ = std::move(shaped.sectors);
 
-    setPhase(Phase::ready);
-    assign(lastCorrectIndex_, 0, &PracticeModel::lastCorrectIndexChanged);
-    assign(typedCharacters_, 0, &PracticeModel::typedCharactersChanged);
-    assign(isError_, false, &PracticeModel::isErrorChanged);
-    assign(wpm_, 0.0F, &PracticeModel::wpmChanged);
-    assign(cpm_, 0.0F, &PracticeModel::cpmChanged);
-    assign(accuracy_, 100.0F, &PracticeModel::accuracyChanged);
-    assign(elapsed_, TimeSpan::zero(), &PracticeModel::elapsedChanged);
-
-    if (result_ || speedSummary_ || accuracySummary_) {
-        result_.reset();
-        speedSummary_.reset();
-        accuracySummary_.reset();
-        emit resultChanged();
-    }
-    if (heatmap_) {
-        heatmap_.reset();
-        emit heatmapChanged();
-    }
-    pendingAnalysis_.reset();
-    analysisFloor_.reset();
-    if (isAnalyzingHeatmap_) {
-        isAnalyzingHeatmap_ = false;
-        emit isAnalyzingHeatmapChanged();
-    }
-    if (outcome_) {
-        outcome_.reset();
-        emit outcomeChanged();
-    }
-    setBoxValue(QString());
-    typistFinishTicks_.reset();
+    clearRun();
 
     if (rating_) {
         rating_->reset(textTitle(), text && text->isUserOwned);
@@ -179,6 +149,40 @@ std::optional<RoundTiming> PracticeModel::rankedTarget(const std::optional<Ranke
         timing.sectorTimes.push_back(TimeSpan{ticks});
     }
     return timing;
+}
+
+void PracticeModel::clearRun() {
+    setPhase(Phase::ready);
+    assign(lastCorrectIndex_, 0, &PracticeModel::lastCorrectIndexChanged);
+    assign(typedCharacters_, 0, &PracticeModel::typedCharactersChanged);
+    assign(isError_, false, &PracticeModel::isErrorChanged);
+    assign(wpm_, 0.0F, &PracticeModel::wpmChanged);
+    assign(cpm_, 0.0F, &PracticeModel::cpmChanged);
+    assign(accuracy_, 100.0F, &PracticeModel::accuracyChanged);
+    assign(elapsed_, TimeSpan::zero(), &PracticeModel::elapsedChanged);
+
+    if (result_ || speedSummary_ || accuracySummary_) {
+        result_.reset();
+        speedSummary_.reset();
+        accuracySummary_.reset();
+        emit resultChanged();
+    }
+    if (heatmap_) {
+        heatmap_.reset();
+        emit heatmapChanged();
+    }
+    pendingAnalysis_.reset();
+    analysisFloor_.reset();
+    if (isAnalyzingHeatmap_) {
+        isAnalyzingHeatmap_ = false;
+        emit isAnalyzingHeatmapChanged();
+    }
+    if (outcome_) {
+        outcome_.reset();
+        emit outcomeChanged();
+    }
+    setBoxValue(QString());
+    typistFinishTicks_.reset();
 }
 
 void PracticeModel::prepareTimesAndTrack(size_t sectorCount, int64_t length,
@@ -375,7 +379,12 @@ void PracticeModel::dealRankedRace() {
 
     sessionGeneration_.advance();
     session_.reset();
-    setPhase(Phase::ready);
+    // The previous run's typing, figures and sector times must not stand under a race still to come, or
+    // under the failure of its dealing; its text stays.
+    clearRun();
+    sectorTimer_ = SectorTimer(sectors_.size() + 1, std::nullopt, std::nullopt);
+    lapTicks_.clear();
+    emit sectorTimerChanged();
     emit runRulesChanged();
     setRankedFailure(QString());
     if (!rankedDealer_) {

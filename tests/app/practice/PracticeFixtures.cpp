@@ -4,6 +4,7 @@
 #include "practice/PracticeTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
@@ -21,9 +22,34 @@ const std::string harbour =
     "The storm came in faster than anyone expected. By evening the waves were breaking "
     "over the harbour wall.";
 
-TypingText text(const std::string& title, const std::string& body, int64_t allowedSeconds = 600) {
-    return TypingText(Uuid::random(), title, "Mara Lind", body, "en", {20, 60}, {}, allowedSeconds, false,
-                      false, std::nullopt, 0, false, systemNow(), false, std::nullopt, std::nullopt,
+// The harbour text in each language the page is tried in, with the language's name.
+struct Translation {
+    std::string code;
+    std::string name;
+    std::string body;
+};
+const std::vector<Translation> translations{
+    {"en", "English", harbour},
+    {"de", "Deutsch",
+     "Der Sturm kam schneller als erwartet. Am Abend brachen die Wellen über die Hafenmauer."},
+    {"es", "Español",
+     "La tormenta llegó antes de lo esperado. Al anochecer las olas rompían sobre el muro del puerto."},
+    {"ar", "العربية", "جاءت العاصفة أسرع مما توقع أحد. وفي المساء كانت الأمواج تتكسر فوق جدار الميناء."},
+};
+
+const Translation& translation(const QString& code) {
+    for (const auto& entry : translations) {
+        if (entry.code == code.toStdString()) {
+            return entry;
+        }
+    }
+    return translations.front();
+}
+
+TypingText text(const std::string& title, const std::string& body, int64_t allowedSeconds = 600,
+                const std::string& languageCode = "en") {
+    return TypingText(Uuid::random(), title, "Mara Lind", body, languageCode, {20, 60}, {}, allowedSeconds,
+                      false, false, std::nullopt, 0, false, systemNow(), false, std::nullopt, std::nullopt,
                       std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
 }
 
@@ -59,17 +85,17 @@ struct PracticeFixtures::Run {
     std::shared_ptr<AppDatabase> database = AppDatabase::inMemory(systemNow);
     std::unique_ptr<PracticeModel> model;
 
-    Run(const std::vector<TypingText>& texts, PracticeOptions options) {
+    Run(const std::vector<TypingText>& texts, PracticeOptions options, const Translation& language) {
         database->insertMissingTexts(texts);
         auto defaults = std::make_shared<InMemoryPreferences>();
         PracticeServices services;
         services.database = database;
-        services.content.languages = {{"en", "English"}};
+        services.content.languages = {{language.code, language.name}};
         services.defaults = defaults;
         services.clock = &clock;
         services.lightsTiming = {1000ms, [] { return 1500ms; }};
         services.interfaceLocale = "en_US";
-        services.preferredLanguages = {"en-US"};
+        services.preferredLanguages = {language.code};
         services.work = BackgroundWork(work);
         services.scheduler = scheduler;
         model = std::make_unique<PracticeModel>(std::move(services));
@@ -123,18 +149,20 @@ struct PracticeFixtures::Run {
     }
 };
 
-PracticeFixtures::PracticeFixtures(QObject* parent) : QObject(parent) {}
+PracticeFixtures::PracticeFixtures(QQmlEngine* engine, QObject* parent) : QObject(parent), engine_(engine) {}
 
 PracticeFixtures::~PracticeFixtures() = default;
 
-PracticeModel* PracticeFixtures::model(const QString& state) {
+PracticeModel* PracticeFixtures::model(const QString& state, const QString& languageCode) {
     PracticeOptions options;
     options.withTimer = state == QStringLiteral("timedOut") || state == QStringLiteral("running");
     options.withStartingLights = state == QStringLiteral("startingLights");
     const bool empty = state == QStringLiteral("empty");
-    auto run = std::make_unique<Run>(empty ? std::vector<TypingText>{}
-                                           : std::vector<TypingText>{text("Harbour Storm", harbour, 20)},
-                                     options);
+    const Translation& language = translation(languageCode);
+    auto run = std::make_unique<Run>(
+        empty ? std::vector<TypingText>{}
+              : std::vector<TypingText>{text("Harbour Storm", language.body, 20, language.code)},
+        options, language);
     if (state == QStringLiteral("startingLights")) {
         run->model->pickNewText();
         run->scheduler->advance(2500ms);
@@ -142,10 +170,15 @@ PracticeModel* PracticeFixtures::model(const QString& state) {
         run->type("The storm came in fas");
     } else if (state == QStringLiteral("mistake")) {
         run->type("The storm came in fs");
-    } else if (state == QStringLiteral("finished") || state == QStringLiteral("ghost")) {
-        run->type("The storm came in fs");
-        run->backspace();
-        run->type(harbour.substr(19));
+    } else if (state == QStringLiteral("finished") || state == QStringLiteral("ghost") ||
+               state == QStringLiteral("rankedFailureAfterRun")) {
+        if (language.code == "en") {
+            run->type("The storm came in fs");
+            run->backspace();
+            run->type(harbour.substr(19));
+        } else {
+            run->type(language.body);
+        }
         // The analysis shows once its short floor has passed.
         run->scheduler->advance(1s);
         run->settle();
@@ -153,6 +186,11 @@ PracticeModel* PracticeFixtures::model(const QString& state) {
             run->model->repeatSession();
             run->settle();
             run->type("The storm came", 120ms);
+        } else if (state == QStringLiteral("rankedFailureAfterRun")) {
+            run->model->setCanRace(true);
+            run->dealer->answers.push_back([]() -> RankedSession { throw APIError::offline(true); });
+            run->model->switchMode();
+            run->settle();
         }
     } else if (state == QStringLiteral("timedOut")) {
         run->type("The storm came in faster", 200ms);
@@ -189,6 +227,25 @@ PracticeModel* PracticeFixtures::model(const QString& state) {
     return runs_.back()->model.get();
 }
 
+void PracticeFixtures::useInterfaceLanguage(const QString& code) {
+    for (const auto& translator : translators_) {
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    translators_.clear();
+    const QString folder = QStringLiteral(":/i18n");
+    for (const QString& file :
+         QDir(folder).entryList({QStringLiteral("*_") + code + QStringLiteral(".qm")})) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            translators_.push_back(std::move(translator));
+        }
+    }
+    if (engine_) {
+        engine_->retranslate();
+    }
+}
+
 } // namespace keystrel
 
 namespace {
@@ -196,7 +253,7 @@ namespace {
 void registerPracticeFixtures() {
     qmlRegisterSingletonType<keystrel::PracticeFixtures>(
         "Keystrel.PracticeFixtures", 1, 0, "PracticeFixtures",
-        [](QQmlEngine*, QJSEngine*) { return new keystrel::PracticeFixtures; });
+        [](QQmlEngine* engine, QJSEngine*) { return new keystrel::PracticeFixtures(engine); });
 }
 
 } // namespace

@@ -40,6 +40,8 @@ Item {
             { state: "ranked", shows: ["competitorRow"], hides: ["sectorTiming"] },
             { state: "dealing", shows: ["typingBox"], hides: [] },
             { state: "rankedFailure", shows: ["rankedFailure"], hides: [] },
+            // A finished run leaves nothing of itself under the failure but its text.
+            { state: "rankedFailureAfterRun", shows: ["rankedFailure"], hides: ["results", "heatmapInsights", "scrollHint"] },
             { state: "ghost", shows: ["ghostLane"], hides: [] },
             { state: "album", shows: ["albumBar"], hides: ["albumBanner"] },
             { state: "albumPassed", shows: ["albumBar", "albumBanner"], hides: [] },
@@ -101,18 +103,25 @@ Item {
             }
         }
 
-        // The word card stays inside the text area, where the page's edge would cut it.
-        function test_theWordCardStaysInsideTheTextArea() {
+        // The word card never covers its word: below a word of the upper half and above one of the lower
+        // half, on the other side when it only fits there, else on the side with more room; it may reach
+        // beyond the text area as far as the page shows.
+        function test_theWordCardNeverCoversItsWord() {
             const page = createTemporaryObject(pageComponent, root, { model: PracticeFixtures.model("finished") })
             const panel = findChild(page, "practiceText").parent
             for (const entry of [
-                     { frameY: 10, height: 280, card: 230, y: 44 },   // below the top line, with room
-                     { frameY: 240, height: 280, card: 230, y: 6 },   // above the bottom line, with room
-                     { frameY: 120, height: 280, card: 230, y: 50 },  // no room below: as low as it fits
-                     { frameY: 150, height: 280, card: 230, y: 0 },   // no room above: at the top
-                     { frameY: 150, height: 200, card: 230, y: 0 }])  // taller than the area
-                compare(panel.cardPosition(Qt.rect(40, entry.frameY, 60, 30), 800, entry.height, entry.card).y,
-                        entry.y, JSON.stringify(entry))
+                     { frameY: 10, height: 280, card: 230, above: 0, below: 0, y: 44 },    // below, with room
+                     { frameY: 240, height: 280, card: 230, above: 0, below: 0, y: 6 },    // above, with room
+                     { frameY: 130, height: 280, card: 230, above: 0, below: 0, y: -104 }, // fits neither: more room above
+                     { frameY: 120, height: 280, card: 230, above: 0, below: 110, y: 154 }, // the page below has room
+                     { frameY: 30, height: 280, card: 230, above: 300, below: 0, y: -204 }, // fits only above
+                     { frameY: 20, height: 150, card: 230, above: 0, below: 0, y: 54 },    // taller than the area: below, more room
+                     { frameY: 100, height: 150, card: 230, above: 300, below: 0, y: -134 }]) { // lower half, room above the area
+                const place = panel.cardPosition(Qt.rect(40, entry.frameY, 60, 30), 800, entry.height, entry.card,
+                                                 entry.above, entry.below)
+                compare(place.y, entry.y, JSON.stringify(entry))
+                verify(place.y >= entry.frameY + 30 || place.y + entry.card <= entry.frameY, JSON.stringify(entry))
+            }
         }
 
         function test_theNewSessionArrowPointsTheWayTheReadingGoes() {

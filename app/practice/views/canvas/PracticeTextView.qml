@@ -19,6 +19,7 @@ Item {
     property alias heatmap: canvas.heatmap
     property color fadeColor: ColorTokens.textBackground
     readonly property alias canvas: canvas
+    readonly property alias tallestLine: canvas.tallestLine
 
     // The heatmap word under the pointer and its rectangle in this view; -1 when there is none.
     signal hoverWord(int sequence, rect frame)

@@ -19,7 +19,8 @@ qreal scrollTarget(const PracticeTextLayout& layout, int wrongEnd, qreal boundsH
     auto line = layout.lineRect(layout.lineAt(std::min(layout.length() - 1, wrongEnd)));
     qreal target = 0;
     if (line.top() > 0) {
-        auto above = line.top() - line.height();
+        const bool holdsTwoLines = boundsHeight - textInsetTop - textInsetBottom >= 2 * line.height();
+        auto above = holdsTwoLines ? line.top() - line.height() : line.top();
         if (above > 0) {
             target = std::min(above, std::max(0.0, largestOffset(layout.usedHeight(), boundsHeight)));
         }

@@ -16,7 +16,7 @@ inline constexpr qreal textInsetBottom = 12;
 [[nodiscard]] qreal largestOffset(qreal usedHeight, qreal boundsHeight);
 
 // The offset that keeps the line above the typing line at the top, until the text's end reaches the
-// bottom of the area.
+// bottom of the area; an area too short for both lines keeps the typing line at the top.
 [[nodiscard]] qreal scrollTarget(const PracticeTextLayout& layout, int wrongEnd, qreal boundsHeight);
 
 // Which edges of the area fade because more text lies beyond them, and where the fades end, as shares

@@ -425,6 +425,12 @@ void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {
 void TypingTextCanvas::relayout() {
     laidOutWidth_ = width();
     layout_.layOut(std::max(1.0, width() - 2 * textInsetSide));
+    qreal tallest = layout_.lineHeight();
+    for (int line = 0; line < layout_.lineCount(); ++line) {
+        tallest = std::max(tallest, layout_.lineRect(line).height());
+    }
+    const bool tallestChanged = tallest != tallestLine_;
+    tallestLine_ = tallest;
     lines_.clear();
     dirtyLines_.clear();
     nodesReset_ = true;
@@ -437,6 +443,10 @@ void TypingTextCanvas::relayout() {
     updateEdgeFade();
     schedulePaint();
     update();
+    // Last: the page may resize the canvas for it.
+    if (tallestChanged) {
+        emit tallestLineChanged();
+    }
 }
 
 void TypingTextCanvas::invalidateLines(int from, int to) {

@@ -55,6 +55,8 @@ class TypingTextCanvas : public QQuickItem {
     Q_PROPERTY(bool fadesBottom READ fadesBottom NOTIFY edgeFadeChanged)
     Q_PROPERTY(qreal topFadeEnd READ topFadeEnd NOTIFY edgeFadeChanged)
     Q_PROPERTY(qreal bottomFadeStart READ bottomFadeStart NOTIFY edgeFadeChanged)
+    // The height of the text's tallest line, its spacing included.
+    Q_PROPERTY(qreal tallestLine READ tallestLine NOTIFY tallestLineChanged)
 
 public:
     explicit TypingTextCanvas(QQuickItem* parent = nullptr);
@@ -81,6 +83,7 @@ public:
     [[nodiscard]] QVariant heatmap() const { return heatmapInput_; }
     void setHeatmap(const QVariant& analysis);
     [[nodiscard]] int hoveredWord() const { return hoveredWord_.value_or(-1); }
+    [[nodiscard]] qreal tallestLine() const { return tallestLine_; }
     [[nodiscard]] bool fadesTop() const { return fade_.top; }
     [[nodiscard]] bool fadesBottom() const { return fade_.bottom; }
     [[nodiscard]] qreal topFadeEnd() const { return fade_.topEnd; }
@@ -111,6 +114,7 @@ signals:
     void inputsChanged();
     void hoveredWordChanged();
     void edgeFadeChanged();
+    void tallestLineChanged();
     // The heatmap word under the pointer (or shown by the peek) and its rectangle; -1 and an empty
     // rectangle when there is none any more.
     void hoverWord(int sequence, const QRectF& rect);
@@ -206,6 +210,7 @@ private:
     qreal targetOffset_ = 0;
     EdgeFade fade_;
     qreal laidOutWidth_ = -1;
+    qreal tallestLine_ = 0;
 
     CanvasCaret* caret_ = nullptr;
     QVariantAnimation scroll_;

@@ -126,6 +126,27 @@ Item {
                 easing.type: Easing.OutCubic
             }
 
+            // The keyboard, hands and all, stays in view below the text, the typing box and the actions:
+            // the text gives up its height first, down to its least; then the column closes up and the
+            // keyboard shrinks.
+            function fixedHeight(spacing) {
+                return (rankedBanner.visible ? rankedBanner.implicitHeight + spacing : 0)
+                    + lanesHolder.implicitHeight + spacing + spacing
+                    + (boxHolder.visible ? boxHolder.implicitHeight + spacing : 0)
+                    + actionsHolder.implicitHeight + spacing + 8
+            }
+            readonly property real fullKeyboardHeight: {
+                const keyboard = root.model.keyboard
+                const reach = root.model.textStyle.guidance === "full" ? keyboard.handsReach : 1
+                return Math.floor(column.width * keyboard.widthFraction(root.model.textStyle.keyboardSize))
+                    / keyboard.aspectRatio() * reach
+            }
+            readonly property bool isTight: keyboardLoader.active
+                && height - fixedHeight(16) - panel.minimumHeight < fullKeyboardHeight
+            readonly property real keyboardRoom: height - fixedHeight(column.spacing)
+            readonly property real keyboardHeight: keyboardLoader.item
+                ? keyboardLoader.item.implicitHeight + keyboardLoader.item.overhang : 0
+
             CapsLockTracking {
                 id: capsLock
                 active: true
@@ -141,9 +162,10 @@ Item {
                 id: column
                 x: Math.max(28, (scroll.width - 920) / 2)
                 width: Math.min(920, scroll.width - 56)
-                spacing: 16
+                spacing: scroll.isTight ? 8 : 16
 
                 Banner {
+                    id: rankedBanner
                     objectName: "rankedFailure"
                     visible: root.model.rankedFailure !== ""
                     severity: "error"
@@ -159,6 +181,7 @@ Item {
                 }
 
                 Item {
+                    id: lanesHolder
                     implicitHeight: lanes.implicitHeight
                     Layout.fillWidth: true
                     RaceTracks { id: lanes; width: parent.width; model: root.model }
@@ -176,6 +199,9 @@ Item {
                         model: root.model
                         page: root.page
                         containerHeight: scroll.height
+                        viewport: scroll
+                        heightLimit: keyboardLoader.active ? scroll.keyboardRoom - scroll.keyboardHeight
+                                                           : Number.POSITIVE_INFINITY
                     }
                     EntranceModifier { order: 2 }
                 }
@@ -190,6 +216,7 @@ Item {
                 }
 
                 Item {
+                    id: boxHolder
                     objectName: "typingBox"
                     visible: root.model.acceptsInput || root.model.isDealing
                     implicitHeight: box.implicitHeight
@@ -199,6 +226,7 @@ Item {
                 }
 
                 Item {
+                    id: actionsHolder
                     implicitHeight: actions.implicitHeight
                     Layout.fillWidth: true
                     PracticeActions {
@@ -220,21 +248,25 @@ Item {
                 }
 
                 Loader {
+                    id: keyboardLoader
                     objectName: "keyboard"
                     active: root.model.showsKeyboard
                     visible: active
                     Layout.fillWidth: true
                     // The hands' palms reach below the bottom row of keys.
-                    Layout.bottomMargin: active && root.model.textStyle.guidance === "full" ? implicitHeight * 0.2 : 0
+                    Layout.bottomMargin: item ? item.overhang : 0
                     sourceComponent: Item {
+                        readonly property real overhang: keyboard.handsOverhang
                         implicitHeight: keyboard.implicitHeight
                         OnScreenKeyboard {
                             id: keyboard
+                            objectName: "onScreenKeyboard"
                             width: parent.width
                             height: implicitHeight
                             model: root.model.keyboard
                             sizePercent: root.model.textStyle.keyboardSize
                             showsFingers: root.model.textStyle.guidance === "full"
+                            maximumHeight: scroll.keyboardRoom - panel.minimumHeight
                         }
                         EntranceModifier { order: 5 }
                     }

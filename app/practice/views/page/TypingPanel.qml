@@ -11,8 +11,12 @@ Item {
 
     required property PracticeModel model
     required property PracticePage page
-    // The height the page's scroll view offers; the panel takes 0.42 of it, within 170 and 300 points.
+    // The height the page's scroll view offers; the panel takes 0.42 of it, within 170 and 300 points,
+    // unless the page limits it to keep the keyboard in view, down to `minimumHeight`.
     property real containerHeight: 600
+    property real heightLimit: Number.POSITIVE_INFINITY
+    // The line typed and a glimpse of the next, within the text's insets and the panel's margins.
+    readonly property real minimumHeight: Math.max(Math.ceil(textView.tallestLine * 1.25) + 24, 64) + 8 + 12
 
     // The heatmap word under the pointer: { sequence, frame } in the text's coordinates, or null.
     property var hovered: null
@@ -31,18 +35,26 @@ Item {
         hideTimer.start()
     }
 
-    // Where the card stands in the text area of `areaWidth` × `areaHeight`: below a word of the upper half,
-    // above a word of the lower half (the side with more room), and within the area horizontally for a card
-    // of 250 points. Where that side is too short for it the card stays inside the area, over the word if it
-    // must: beyond the area the page's edge cuts it.
-    function cardPosition(frame, areaWidth, areaHeight, cardHeight) {
+    // Where the card stands in the text area of `areaWidth` × `areaHeight`, which the page lets it leave by
+    // `roomAbove` and `roomBelow` before its edge cuts it: below a word of the upper half, above a word of
+    // the lower half, and within the area horizontally for a card of 250 points. A card too tall for that
+    // side goes to the other if it fits there, else to the side with more room; it never covers its word.
+    function cardPosition(frame, areaWidth, areaHeight, cardHeight, roomAbove, roomBelow) {
         const x = Math.min(Math.max(frame.x, 0), Math.max(areaWidth - 250, 0))
-        const below = frame.y + frame.height / 2 < areaHeight / 2
-        const y = below ? frame.y + frame.height + 4 : frame.y - 4 - cardHeight
-        return Qt.point(x, Math.max(0, Math.min(y, areaHeight - cardHeight)))
+        const belowY = frame.y + frame.height + 4
+        const aboveY = frame.y - 4 - cardHeight
+        const spaceBelow = areaHeight + roomBelow - belowY
+        const spaceAbove = frame.y - 4 + roomAbove
+        let below = frame.y + frame.height / 2 < areaHeight / 2
+        if ((below ? spaceBelow : spaceAbove) < cardHeight)
+            below = (below ? spaceAbove : spaceBelow) >= cardHeight ? !below : spaceBelow >= spaceAbove
+        return Qt.point(x, below ? belowY : aboveY)
     }
 
-    implicitHeight: Math.min(300, Math.max(170, containerHeight * 0.42)) + 8 + 12
+    // The scroll view that shows the panel, whose edges cut a card reaching beyond the text area.
+    property Item viewport: null
+
+    implicitHeight: Math.max(minimumHeight, Math.min(heightLimit, Math.min(300, Math.max(170, containerHeight * 0.42)) + 8 + 12))
 
     Connections {
         target: root.page
@@ -96,9 +108,14 @@ Item {
             active: root.hoveredWord !== null && root.page.analysis !== null
             opacity: active ? 1 : 0
             Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 150 } }
-            readonly property point place: active && item
-                ? root.cardPosition(root.hovered.frame, parent.width, parent.height, item.implicitHeight)
-                : Qt.point(0, 0)
+            readonly property point place: {
+                if (!active || !item)
+                    return Qt.point(0, 0)
+                const top = root.viewport ? parent.mapToItem(root.viewport, 0, 0).y : 0
+                const bottom = root.viewport ? root.viewport.height - top - parent.height : 0
+                return root.cardPosition(root.hovered.frame, parent.width, parent.height, item.implicitHeight,
+                                         Math.max(0, top), Math.max(0, bottom))
+            }
             x: place.x
             y: place.y
 
