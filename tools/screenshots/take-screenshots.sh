@@ -209,7 +209,7 @@ for theme in light dark; do
     SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-$theme" "$theme" "" true "ctrl+comma"
     shot "shortcuts-$theme" "$theme" "" true "ctrl+slash" "Keyboard Shortcuts"
     # A feed nobody serves: the check ends in its failure message.
-    UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Down Return"
+    UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Return"
     shot "home-$theme" "$theme" "" true ""
     shot "practice-$theme" "$theme" "" true "ctrl+2"
     # A text of one's own, practised as it is made: part way through, finished with its results, and three

@@ -240,7 +240,8 @@ MenuBar {
         objectName: "helpMenu"
         title: qsTr("&Help")
 
-        Component.onCompleted: if (root.updater) addAction(checkForUpdates)
+        // After the keyboard shortcuts, above About Keystrel, which ends the menu.
+        Component.onCompleted: if (root.updater) insertAction(1, checkForUpdates)
 
         Action {
             text: ShortcutCatalogue.titleOf("keyboardShortcuts")
