@@ -215,7 +215,7 @@ for theme in light dark; do
     # A text of one's own, practised as it is made: part way through, finished with its results, and three
     # runs of it on the progress page's history.
     STEPS="$own type:${own_text:0:24}" shot "practice-run-$theme" "$theme" "" true ""
-    STEPS="$own type:$own_text wait:2 scroll:745,10" shot "practice-results-$theme" "$theme" "" true ""
+    STEPS="$own type:$own_text wait:2 scroll:745,6" shot "practice-results-$theme" "$theme" "" true ""
     STEPS="$own type:$own_text wait:1.5 key:ctrl+r wait:1 type:$own_text wait:1.5 key:ctrl+r wait:1 type:$own_text wait:1.5 key:ctrl+4 wait:2 scroll:745,40" \
         shot "progress-runs-$theme" "$theme" "" true ""
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"
