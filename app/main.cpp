@@ -1,4 +1,5 @@
 #include "KeystrelQmlPlugins.h"
+#include "app/shell/start/CommandLine.h"
 #include "app/shell/start/InstanceClaim.h"
 #include "app/shell/start/KeystrelApp.h"
 #include "app/shell/start/SceneBackend.h"
@@ -8,6 +9,9 @@
 #include <QQuickStyle>
 
 int main(int argc, char* argv[]) {
+    if (const auto answered = keystrel::answerCommandLine(argc, argv)) {
+        return *answered;
+    }
     keystrel::StartupProbe::shared().mark("main");
     keystrel::chooseSceneBackend();
     QGuiApplication application(argc, argv);

@@ -14,7 +14,7 @@ build=$root/build-startup
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-"$root/scripts/setup.sh" "$build" Release -DKEYSTREL_BUILD_TESTS=OFF -DKEYSTREL_BUILD_BENCH=ON
+"$root/scripts/setup.sh" "$build" Release all -DKEYSTREL_BUILD_TESTS=OFF -DKEYSTREL_BUILD_BENCH=ON
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 echo "Load average now: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine slows every launch)"

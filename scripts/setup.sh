@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (as root, or through sudo) and builds Keystrel.
-# Usage: setup.sh BUILD_DIR BUILD_TYPE [extra cmake arguments]
+# Usage: setup.sh BUILD_DIR BUILD_TYPE TARGET [extra cmake arguments]; TARGET "all" builds everything.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${1:?build folder}
 type=${2:?build type}
-shift 2
+target=${3:?build target}
+shift 3
 
 mapfile -t wanted < <(grep -v '^\s*#' "$here/debian-packages.txt" | sed '/^\s*$/d')
 missing=()
@@ -22,4 +23,4 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" --target "$target"

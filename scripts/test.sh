@@ -2,6 +2,6 @@
 # Installs what is missing, builds Keystrel and runs the whole test suite headless.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build" Release -DKEYSTREL_BUILD_TESTS=ON -DKEYSTREL_BUILD_BENCH=ON
+"$root/scripts/setup.sh" "$root/build" Release all -DKEYSTREL_BUILD_TESTS=ON -DKEYSTREL_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --no-tests=error --output-on-failure --parallel "$(nproc)"

@@ -2,7 +2,6 @@
 
 #include "texts/TextResourceError.h"
 
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -17,6 +16,9 @@ std::filesystem::path executableFolder() {
     return error ? std::filesystem::path() : executable.parent_path();
 }
 
+// How far below the top of the build tree its deepest program lies (app/practice/views/preview/…).
+constexpr int buildTreeDepth = 4;
+
 bool isFolder(const std::filesystem::path& path) {
     std::error_code error;
     return !path.empty() && std::filesystem::is_directory(path, error);
@@ -26,14 +28,20 @@ bool isFolder(const std::filesystem::path& path) {
 
 ResourceBundle ResourceBundle::locate(std::string_view name) {
     const auto executable = executableFolder();
-    const std::array<std::filesystem::path, 3> candidates{
-        executable.empty() ? std::filesystem::path() : executable.parent_path() / "share" / "keystrel" / name,
-        std::filesystem::path(KEYSTREL_BUILD_RESOURCES) / name,
-        executable.empty() ? std::filesystem::path() : executable / name,
-    };
-    for (const auto& candidate : candidates) {
-        if (isFolder(candidate)) {
-            return ResourceBundle(candidate);
+    if (!executable.empty()) {
+        // Installed, the program is in <prefix>/bin; in the build tree, up to a few folders below its top.
+        auto prefix = executable.parent_path();
+        for (int level = 0; level <= buildTreeDepth; ++level) {
+            if (const auto candidate = prefix / "share" / "keystrel" / name; isFolder(candidate)) {
+                return ResourceBundle(candidate);
+            }
+            if (prefix == prefix.parent_path()) {
+                break;
+            }
+            prefix = prefix.parent_path();
+        }
+        if (const auto beside = executable / name; isFolder(beside)) {
+            return ResourceBundle(beside);
         }
     }
     throw TextResourceError("unable to find bundle named " + std::string(name));

@@ -13,8 +13,9 @@ class ResourceBundle {
 public:
     explicit ResourceBundle(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // The folder named `name`, tried in this order, each where it exists: the installed data folder
-    // (share/keystrel beside the executable's bin folder), the build tree's resource folder, and the
+    // The folder named `name`, found from the executable's own folder, never through a path of the build:
+    // share/keystrel/<name> beside the executable's folder (<prefix>/bin beside <prefix>/share), or beside
+    // one of its parents up to the top of a build tree, which is laid out the same way; else <name> in the
     // executable's own folder. Throws TextResourceError "unable to find bundle named <name>".
     [[nodiscard]] static ResourceBundle locate(std::string_view name);
 

@@ -4,12 +4,57 @@
 #include "telemetry/PrivateFile.h"
 #include "telemetry/TelemetryError.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace keystrel {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A folder every user may write into (the system's temporary folder) or another user's folder: another
+// user could replace or read the credentials file there.
+bool isShared(const struct stat& folder) {
+    return (folder.st_mode & S_IWOTH) != 0 || folder.st_uid != ::geteuid();
+}
+
+// The folder, made readable by its owner only where this store makes it; a folder that is there keeps its
+// mode, as it is not this store's to change. Returns the reason the folder cannot be used, if any.
+std::optional<std::string> privateFolder(const fs::path& folder) {
+    struct stat found {};
+    if (::stat(folder.c_str(), &found) != 0) {
+        if (errno != ENOENT) {
+            return std::strerror(errno);
+        }
+        std::error_code error;
+        fs::create_directories(folder.parent_path(), error);
+        if (error) {
+            return error.message();
+        }
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            return std::strerror(errno);
+        }
+        if (::stat(folder.c_str(), &found) != 0) {
+            return std::strerror(errno);
+        }
+    }
+    if (!S_ISDIR(found.st_mode)) {
+        return folder.string() + " is not a folder";
+    }
+    if (isShared(found)) {
+        return folder.string() + " is a folder other users can write to";
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 FileCredentialStore::FileCredentialStore(fs::path folder, std::string_view environmentName)
     : file_(std::move(folder) / ("credentials-" + std::string(environmentName) + ".json")) {}
@@ -39,14 +84,8 @@ void FileCredentialStore::save(const Credentials& credentials) {
         throw CredentialStoreError(CredentialStoreError::Kind::failed,
                                    "Writing the credentials file failed: " + detail);
     };
-    const auto folder = file_.parent_path();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    }
-    if (error) {
-        fail(error.message());
+    if (const auto refused = privateFolder(file_.parent_path())) {
+        fail(*refused);
     }
     try {
         writePrivateFileAtomically(file_, credentialsJson(credentials));

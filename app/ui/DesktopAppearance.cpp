@@ -44,7 +44,7 @@ void DesktopAppearance::start() {
         return;
     }
     bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
+                SLOT(settingChanged(QDBusMessage)));
     read(appearanceGroup, QStringLiteral("color-scheme"));
     read(appearanceGroup, QStringLiteral("contrast"));
     read(gnomeA11yGroup, QStringLiteral("high-contrast"));
@@ -74,8 +74,12 @@ void DesktopAppearance::read(const QString& group, const QString& key) {
             });
 }
 
-void DesktopAppearance::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    apply(group, key, value.variant());
+void DesktopAppearance::settingChanged(const QDBusMessage& change) {
+    const QVariantList arguments = change.arguments();
+    if (arguments.size() != 3) {
+        return;
+    }
+    apply(arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2));
 }
 
 void DesktopAppearance::apply(const QString& group, const QString& key, const QVariant& wrapped) {

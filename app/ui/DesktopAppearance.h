@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariant>
 #include <optional>
-
-class QDBusVariant;
 
 namespace keystrel {
 
@@ -25,7 +24,9 @@ public:
     void setForcedDark(std::optional<bool> dark);
 
 private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // The whole signal as its message: the bus connects a slot of this form whatever the value's type, where
+    // one taking the value as QDBusVariant was refused.
+    void settingChanged(const QDBusMessage& change);
 
 private:
     void apply(const QString& group, const QString& key, const QVariant& value);

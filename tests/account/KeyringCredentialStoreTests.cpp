@@ -1,10 +1,18 @@
 #include "AppCredentialStore.h"
 #include "KeychainCredentialStore.h"
 #include "api/auth/CredentialStoreError.h"
+#include "support/PrivateBus.h"
+#include "support/QtTestApplication.h"
 #include "telemetry/TelemetryTestSupport.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <utility>
 
 namespace keystrel {
 namespace {
@@ -53,6 +61,114 @@ TEST(AppCredentialStore, KeepsTheCredentialsInAPrivateFileWhereThereIsNoKeyring)
               std::filesystem::perms(0600));
     store.remove();
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A GNOME keyring of the test's own, on a bus of its own that becomes this process's session bus, in a
+// home folder of its own: with the "login" collection made and unlocked, or, never unlocked, with none.
+// libsecret ends the process when its session bus goes away, so the keyring and its bus are kept to the end
+// of the process (and end with it): one keyring a process, as each test runs in a process of its own.
+class PrivateKeyring {
+public:
+    enum class Login { unlocked, none };
+
+    // The process's keyring, or none when it was made already for another test.
+    static PrivateKeyring* forThisProcess(Login login) {
+        static bool made = false;
+        if (std::exchange(made, true)) {
+            return nullptr;
+        }
+        return new PrivateKeyring(login);
+    }
+
+private:
+    explicit PrivateKeyring(Login login) {
+        const auto home = QString::fromStdString(folder_.path().string());
+        std::filesystem::create_directories(folder_.path() / "run");
+        std::filesystem::permissions(folder_.path() / "run", std::filesystem::perms::owner_all);
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.address());
+        environment.remove(QStringLiteral("DISPLAY"));
+        daemon_.setProcessEnvironment(environment);
+        QStringList arguments{QStringLiteral("--foreground"), QStringLiteral("--components=secrets")};
+        if (login == Login::unlocked) {
+            arguments << QStringLiteral("--unlock");
+        }
+        daemon_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        daemon_.start(QStringLiteral("gnome-keyring-daemon"), arguments);
+        if (!daemon_.waitForStarted(10'000)) {
+            return;
+        }
+        if (login == Login::unlocked) {
+            daemon_.write("keystrel-test");
+        }
+        daemon_.closeWriteChannel();
+        auto watcher = bus_.connect(QStringLiteral("keyring-watcher"));
+        running = testing::runEventsUntil([&] {
+            return watcher.interface()
+                ->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"))
+                .value();
+        });
+        bus_.becomeTheSessionBus();
+    }
+
+public:
+    // Locks the login collection, as the desktop does on a screen lock or as a keyring left locked at log-in.
+    bool lock() {
+        auto call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+        call << QVariant::fromValue(QList<QDBusObjectPath>{
+            QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login"))});
+        return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    }
+
+    bool running = false;
+
+private:
+    TemporaryFolder folder_;
+    testing::PrivateBus bus_;
+    QProcess daemon_;
+};
+
+TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNothing) {
+    auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::unlocked);
+    if (keyring == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own";
+    }
+    ASSERT_TRUE(keyring->running);
+    KeychainCredentialStore store(KeychainCredentialStore::applicationService, "prod");
+    store.save(sample);
+    ASSERT_EQ(store.load(), sample);
+    ASSERT_TRUE(keyring->lock());
+    try {
+        const auto loaded = store.load();
+        FAIL() << "a locked keyring read as " << (loaded ? "holding credentials" : "holding nothing");
+    } catch (const CredentialStoreError& error) {
+        EXPECT_EQ(error.kind(), CredentialStoreError::Kind::unavailable);
+    }
+    // Another environment's item, which is not there at all, still reads as none.
+    KeychainCredentialStore development(KeychainCredentialStore::applicationService, "dev");
+    EXPECT_EQ(development.load(), std::nullopt);
+}
+
+TEST(PrivateKeyringTest, AKeyringWithoutALoginCollectionLeavesTheCredentialsToThePrivateFile) {
+    auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::none);
+    if (keyring == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own";
+    }
+    ASSERT_TRUE(keyring->running);
+    TemporaryFolder folder;
+    InMemoryPreferences preferences;
+    AppCredentialStore store(preferences, "prod", folder.path() / "Keystrel");
+    store.save(sample);
+    EXPECT_EQ(preferences.stringValue("credentialStore.prod"), "file");
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Keystrel" / "credentials-prod.json"));
+    AppCredentialStore restarted(preferences, "prod", folder.path() / "Keystrel");
+    EXPECT_EQ(restarted.load(), sample);
 }
 
 TEST(RealKeyring, SavesReadsAndRemovesTheItemOfItsEnvironment) {

@@ -17,11 +17,11 @@ fs::perms permissionsOf(const fs::path& path) {
     return fs::status(path).permissions() & fs::perms::mask;
 }
 
-TEST(FileCredentialStore, KeepsTheCredentialsInAPrivateFileOfAPrivateFolder) {
+TEST(FileCredentialStore, KeepsTheCredentialsInAPrivateFileOfTheUsersFolder) {
     TemporaryFolder folder;
     const auto keystrel = folder.path() / "Keystrel";
     fs::create_directories(keystrel);
-    fs::permissions(keystrel, fs::perms(0755));
+    fs::permissions(keystrel, fs::perms(0750));
     FileCredentialStore store(keystrel, "prod");
     EXPECT_EQ(store.file(), keystrel / "credentials-prod.json");
 
@@ -29,7 +29,7 @@ TEST(FileCredentialStore, KeepsTheCredentialsInAPrivateFileOfAPrivateFolder) {
     store.save(sample);
     EXPECT_EQ(store.load(), sample);
     EXPECT_EQ(permissionsOf(store.file()), fs::perms(0600));
-    EXPECT_EQ(permissionsOf(keystrel), fs::perms(0700));
+    EXPECT_EQ(permissionsOf(keystrel), fs::perms(0750)) << "the mode of a folder it did not make changed";
     EXPECT_EQ(std::distance(fs::directory_iterator(keystrel), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
 
@@ -47,6 +47,25 @@ TEST(FileCredentialStore, MakesMissingFoldersAndReplacesAnUnreadableFile) {
     EXPECT_EQ(store.load(), std::nullopt);
     store.save(sample);
     EXPECT_EQ(store.load(), sample);
+}
+
+TEST(FileCredentialStore, RefusesAFolderOtherUsersCanWriteToAndLeavesItsMode) {
+    for (const auto mode : {fs::perms(01777), fs::perms(0777), fs::perms(0703)}) {
+        TemporaryFolder folder;
+        const auto shared = folder.path() / "tmp";
+        fs::create_directories(shared);
+        fs::permissions(shared, mode);
+        FileCredentialStore store(shared, "prod");
+        try {
+            store.save(sample);
+            FAIL() << "the save into a shared folder claimed success";
+        } catch (const CredentialStoreError& error) {
+            EXPECT_EQ(error.kind(), CredentialStoreError::Kind::failed);
+        }
+        EXPECT_FALSE(fs::exists(store.file()));
+        EXPECT_EQ(permissionsOf(shared), mode);
+        fs::permissions(shared, fs::perms(0700));
+    }
 }
 
 TEST(FileCredentialStore, FailsASaveItCannotWrite) {

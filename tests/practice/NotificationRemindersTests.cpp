@@ -1,5 +1,6 @@
 #include "PracticeTestSupport.h"
 #include "app/practice/session/NotificationReminders.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,8 +19,11 @@ class NotificationServer final : public QObject {
 public:
     struct Shown {
         QString application;
+        QString icon;
         QString summary;
         QString body;
+        QStringList actions;
+        QVariantMap hints;
     };
 
     explicit NotificationServer(QStringList capabilities)
@@ -41,13 +45,29 @@ public:
     bool registered = false;
     std::vector<Shown> shown;
 
+    // What the server announces when the user clicks an action of notification `id`.
+    void click(uint id, const QString& action) {
+        auto signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                 QStringLiteral("org.freedesktop.Notifications"),
+                                                 QStringLiteral("ActionInvoked"));
+        signal << id << action;
+        connection_.send(signal);
+    }
+
 public slots:
-    uint Notify(const QString& application, uint, const QString&, const QString& summary, const QString& body,
-                const QStringList&, const QVariantMap&, int) {
-        shown.push_back({application, summary, body});
-        return static_cast<uint>(shown.size());
+    uint Notify(const QString& application, uint, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+        shown.push_back({application, icon, summary, body, actions, hints});
+        // Ids the server gives count from an offset, as other applications' notifications take some.
+        return static_cast<uint>(shown.size()) + 40;
     }
     QStringList GetCapabilities() { return capabilities_; }
+    QString GetServerInformation(QString& vendor, QString& version, QString& specification) {
+        vendor = QStringLiteral("Keystrel tests");
+        version = QStringLiteral("1");
+        specification = QStringLiteral("1.2");
+        return QStringLiteral("notifications");
+    }
 
 private:
     QStringList capabilities_;
@@ -150,6 +170,51 @@ TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNoth
     reminders->reschedule(40, 5);
     runEventsFor(300ms);
     EXPECT_FALSE(pending().has_value());
+}
+
+TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndOpensPracticeWhenClicked) {
+    NotificationServer server({QStringLiteral("body")});
+    ASSERT_TRUE(server.registered);
+    storePending(systemNow() + 100ms);
+    auto reminders = makeReminders();
+    int requested = 0;
+    QObject::connect(reminders.get(), &NotificationReminders::practiceRequested, [&] { ++requested; });
+    ASSERT_TRUE(runEventsUntil([&] { return !server.shown.empty(); }, 3s));
+    const auto& shown = server.shown[0];
+    EXPECT_EQ(shown.icon, "com.keystrel.Keystrel");
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), "com.keystrel.Keystrel");
+    ASSERT_GE(shown.actions.size(), 2);
+    EXPECT_EQ(shown.actions[0], "default");
+    EXPECT_FALSE(shown.actions[1].isEmpty());
+
+    // Another application's notification, and another action of this one, open nothing.
+    runEventsFor(100ms);
+    server.click(7, QStringLiteral("default"));
+    server.click(41, QStringLiteral("snooze"));
+    runEventsFor(200ms);
+    EXPECT_EQ(requested, 0);
+    server.click(41, QStringLiteral("default"));
+    ASSERT_TRUE(runEventsUntil([&] { return requested > 0; }, 2s));
+    server.click(41, QStringLiteral("default"));
+    runEventsFor(200ms);
+    EXPECT_EQ(requested, 1);
+}
+
+TEST(NotificationAuthorizationTest, aServiceTheBusCanStartButThatCrashesIsNotAuthorized) {
+    ensureGuiApplication();
+    PrivateBus bus(
+        {{QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/bin/sh -c \"kill -SEGV $$\"")}});
+    ASSERT_FALSE(bus.address().isEmpty());
+    NotificationReminders::Options options;
+    options.defaults = std::make_shared<InMemoryPreferences>();
+    options.bus = bus.connect(QStringLiteral("crashing"));
+    options.telemetry = std::make_shared<Telemetry>(Telemetry::Options{});
+    ASSERT_TRUE(options.bus.isConnected());
+    NotificationReminders reminders(std::move(options));
+    std::optional<NotificationReminders::Authorization> answer;
+    reminders.queryAuthorization([&](auto authorization) { answer = authorization; });
+    ASSERT_TRUE(runEventsUntil([&] { return answer.has_value(); }, 8s));
+    EXPECT_EQ(answer, NotificationReminders::Authorization::denied);
 }
 
 TEST(NotificationMarkupTest, escapesWhatAMarkupServerWouldRead) {

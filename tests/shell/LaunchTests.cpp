@@ -1,10 +1,13 @@
 #include "ShellTestSupport.h"
 #include "app/shell/support/QSettingsPreferences.h"
 #include "data/AppDatabase.h"
+#include "support/PrivateBus.h"
 #include "telemetry/TelemetryEnvelope.h"
 #include "telemetry/TelemetryEnvelopeBuilder.h"
 #include "telemetry/TelemetryTestSupport.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <arpa/inet.h>
@@ -115,6 +118,69 @@ TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(10'000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
+    testing::PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    auto observer = bus.connect(QStringLiteral("observer"));
+    start();
+    ASSERT_TRUE(testing::runEventsUntil(
+        [&] {
+            return observer.interface()->isServiceRegistered(QStringLiteral("com.keystrel.Keystrel")).value();
+        },
+        30s));
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(QStringLiteral(KEYSTREL_APP), {});
+    ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(process.state(), QProcess::Running);
+    // The call a second launch makes, answered by the first (a method it does not offer is an error).
+    const auto reply = observer.call(QDBusMessage::createMethodCall(
+        QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("/com/keystrel/Keystrel"),
+        QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("Activate")));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitCode(), 0);
+}
+
+TEST_F(LaunchTest, HelpAndVersionPrintAndEndBeforeAnythingStarts) {
+    // No display: a window system reached would end the program with an error.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto& [argument, printed] :
+         {std::pair{"--help", "--version"}, std::pair{"--version", "keystrel 0."},
+          std::pair{"-h", "--help"}}) {
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(KEYSTREL_APP), {QString::fromLatin1(argument)});
+        ASSERT_TRUE(run.waitForFinished(30'000)) << argument;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << argument;
+        EXPECT_EQ(run.exitCode(), 0) << argument;
+        EXPECT_TRUE(run.readAllStandardOutput().contains(printed)) << argument;
+    }
+    for (const char* name : {"data", "config", "runtime"}) {
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / name)) << name << " holds a file";
+    }
+}
+
+TEST_F(LaunchTest, ACopyOutOfItsPrefixReadsNoResourcesOfTheBuild) {
+    const auto copy = folder.path() / "elsewhere" / "keystrel";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(KEYSTREL_APP, copy);
+    const QString probe = path("probe.txt");
+    std::ofstream(probe.toStdString()).flush();
+    environment.insert(QStringLiteral("KEYSTREL_STARTUP_PROBE"), probe);
+    environment.insert(QStringLiteral("KEYSTREL_UNDER_TEST"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromStdString(copy.string()), {});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("Reading the built-in texts failed"))
+        << "the copy found the built-in texts of the build folder";
 }
 
 // Accepts connections on the loopback interface and never answers them, as a stuck server would.

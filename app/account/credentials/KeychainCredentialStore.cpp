@@ -4,6 +4,9 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QThread>
 #include <future>
 #include <memory>
@@ -34,6 +37,61 @@ bool hasKeyringService() {
         }
     }
     return false;
+}
+
+const QString secretService = QStringLiteral("org.freedesktop.secrets");
+const QString secretServicePath = QStringLiteral("/org/freedesktop/secrets");
+const QString secretServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
+constexpr int secretServiceTimeout = 5000;
+
+QDBusMessage askSecretService(const QString& method, const QVariantList& arguments) {
+    auto call =
+        QDBusMessage::createMethodCall(secretService, secretServicePath, secretServiceInterface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, secretServiceTimeout);
+}
+
+QList<QDBusObjectPath> objectPaths(const QVariant& argument) {
+    return qdbus_cast<QList<QDBusObjectPath>>(argument);
+}
+
+// libsecret answers a lookup whose unlock prompt was dismissed, or could not be shown, as if nothing were
+// stored: the Secret Service itself is asked whether the item is there in a locked collection. The
+// attributes are those QtKeychain stores the item under.
+bool isLockedAway(const QString& service, const QString& key) {
+    using Attributes = QMap<QString, QString>;
+    qDBusRegisterMetaType<Attributes>();
+    const auto reply = askSecretService(QStringLiteral("SearchItems"),
+                                        {QVariant::fromValue(Attributes{{QStringLiteral("server"), service},
+                                                                        {QStringLiteral("user"), key}})});
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 2 &&
+           !objectPaths(reply.arguments().at(1)).isEmpty();
+}
+
+// A Secret Service without a default collection (no "login" keyring was ever made, and none is the
+// default) has nowhere to keep a new item: QtKeychain's write then fails for want of the collection.
+bool hasNoCollectionToWriteTo() {
+    if (!QDBusConnection::sessionBus().interface()->isServiceRegistered(secretService).value()) {
+        return false;
+    }
+    const auto alias = askSecretService(QStringLiteral("ReadAlias"), {QStringLiteral("default")});
+    if (alias.type() != QDBusMessage::ReplyMessage || alias.arguments().isEmpty()) {
+        return false;
+    }
+    const auto collection = qdbus_cast<QDBusObjectPath>(alias.arguments().constFirst());
+    if (collection.path() != QStringLiteral("/")) {
+        return false;
+    }
+    auto property = QDBusMessage::createMethodCall(secretService, secretServicePath,
+                                                   QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                   QStringLiteral("Get"));
+    property << secretServiceInterface << QStringLiteral("Collections");
+    const auto collections = QDBusConnection::sessionBus().call(property, QDBus::Block, secretServiceTimeout);
+    if (collections.type() != QDBusMessage::ReplyMessage || collections.arguments().isEmpty()) {
+        return false;
+    }
+    const auto paths = objectPaths(collections.arguments().constFirst().value<QDBusVariant>().variant());
+    return !paths.contains(QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login")));
 }
 
 // QtKeychain queues every job on one executor object of its own, which belongs to the thread of the first
@@ -110,6 +168,10 @@ std::optional<Credentials> KeychainCredentialStore::load() {
         // Data that is not readable credentials counts as none; the next save replaces it.
         return credentialsFromJson(outcome.data);
     case QKeychain::EntryNotFound:
+        if (isLockedAway(QString::fromStdString(service_), QString::fromStdString(key_))) {
+            throw CredentialStoreError(CredentialStoreError::Kind::unavailable,
+                                       "The keyring could not be read: it is locked");
+        }
         return std::nullopt;
     case QKeychain::NoBackendAvailable:
         throw CredentialStoreError(CredentialStoreError::Kind::noKeyring,
@@ -124,6 +186,12 @@ void KeychainCredentialStore::save(const Credentials& credentials) {
     auto outcome = run(Job::write, credentialsJson(credentials));
     if (outcome.error == QKeychain::NoError) {
         return;
+    }
+    if (outcome.error != QKeychain::NoBackendAvailable && hasNoCollectionToWriteTo()) {
+        // As good as no keyring: the credentials go to the private file rather than nowhere.
+        throw CredentialStoreError(CredentialStoreError::Kind::noKeyring,
+                                   "The keyring has no collection to keep the credentials in: " +
+                                       outcome.detail);
     }
     throw CredentialStoreError(outcome.error == QKeychain::NoBackendAvailable
                                    ? CredentialStoreError::Kind::noKeyring

@@ -22,8 +22,9 @@ public:
 
     KeychainCredentialStore(std::string service, std::string_view environmentName);
 
-    // Throws `CredentialStoreError`: `noKeyring` where the session bus offers no keyring service at all,
-    // `unavailable` for a keyring that is locked, refuses or does not answer in time.
+    // Throws `CredentialStoreError`: `noKeyring` where the session bus offers no keyring service at all, or
+    // (when saving) a Secret Service with no collection to write to; `unavailable` for a keyring that is
+    // locked (also when the item is there in a locked collection), refuses or does not answer in time.
     [[nodiscard]] std::optional<Credentials> load() override;
     void save(const Credentials& credentials) override;
     void remove() override;

@@ -807,6 +807,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::NotificationReminders</name>
+    <message>
+        <source>Practise Now</source>
+        <translation>Practicar ahora</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>

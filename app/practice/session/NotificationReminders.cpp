@@ -3,7 +3,6 @@
 #include "PracticeLog.h"
 #include "app/ui/QtTextTranslator.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -20,22 +19,21 @@ constexpr const char* pendingKey = "reminders.pending";
 constexpr const char* enabledKey = "settings.reminders";
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString applicationId = QStringLiteral("com.keystrel.Keystrel");
+const QString defaultAction = QStringLiteral("default");
+// A notification service that is started for the question and never answers counts as none.
+constexpr int authorizationTimeout = 5000;
 
-// Calls `method` of the bus daemon or the notification service and hands the reply to `answer`.
+// Sends `message` to the notification service and hands the reply (or the error, also after `timeout`
+// milliseconds where one is given) to `answer`.
 void callAsync(const QDBusConnection& bus, QDBusMessage message, QObject* context,
-               std::function<void(const QDBusMessage&)> answer) {
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), context);
+               std::function<void(const QDBusMessage&)> answer, int timeout = -1) {
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, timeout), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [watcher, answer = std::move(answer)] {
                          watcher->deleteLater();
                          answer(watcher->reply());
                      });
-}
-
-QDBusMessage busDaemonCall(const QString& method) {
-    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"), method);
 }
 
 } // namespace
@@ -44,6 +42,10 @@ NotificationReminders::NotificationReminders(Options options, QObject* parent)
     : QObject(parent), defaults_(std::move(options.defaults)), delay_(options.delay),
       bus_(std::move(options.bus)), wallClock_(std::move(options.wallClock)),
       telemetry_(std::move(options.telemetry)) {
+    if (bus_.isConnected()) {
+        bus_.connect(service, path, service, QStringLiteral("ActionInvoked"), this,
+                     SLOT(actionInvoked(uint, QString)));
+    }
     connect(&timer_, &BootClockTimer::timeout, this, [this] {
         if (auto message = std::exchange(armed_, std::nullopt)) {
             removePending();
@@ -153,22 +155,16 @@ void NotificationReminders::queryAuthorization(std::function<void(Authorization)
         answer(Authorization::denied);
         return;
     }
-    QDBusMessage owner = busDaemonCall(QStringLiteral("NameHasOwner"));
-    owner << service;
-    callAsync(bus_, owner, this, [this, answer](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-            reply.arguments().constFirst().toBool()) {
-            answer(Authorization::authorized);
-            return;
-        }
-        callAsync(bus_, busDaemonCall(QStringLiteral("ListActivatableNames")), this,
-                  [answer](const QDBusMessage& names) {
-                      const bool activatable =
-                          names.type() == QDBusMessage::ReplyMessage && !names.arguments().isEmpty() &&
-                          names.arguments().constFirst().toStringList().contains(service);
-                      answer(activatable ? Authorization::authorized : Authorization::denied);
-                  });
-    });
+    // Owning the name, or being one the bus can start, is not enough: a service that crashes on start
+    // would take every reminder and show none. Its answer to a harmless call is asked for instead.
+    callAsync(
+        bus_, QDBusMessage::createMethodCall(service, path, service, QStringLiteral("GetServerInformation")),
+        this,
+        [answer](const QDBusMessage& reply) {
+            answer(reply.type() == QDBusMessage::ReplyMessage ? Authorization::authorized
+                                                              : Authorization::denied);
+        },
+        authorizationTimeout);
 }
 
 void NotificationReminders::show(const ReminderCatalog::Message& message) {
@@ -184,14 +180,27 @@ void NotificationReminders::show(const ReminderCatalog::Message& message) {
 void NotificationReminders::notify(const ReminderCatalog::Message& message, bool readsMarkup) {
     const QString body = QString::fromStdString(message.body);
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
-    call << QStringLiteral("Keystrel") << uint{0} << QStringLiteral("keystrel")
-         << QString::fromStdString(message.title) << (readsMarkup ? escapedForMarkup(body) : body)
-         << QStringList() << QVariantMap() << int{-1};
+    // The default action is what a click on the notification does; its label is shown by few servers.
+    const QStringList actions{defaultAction, tr("Practise Now")};
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId}};
+    call << QStringLiteral("Keystrel") << uint{0} << applicationId << QString::fromStdString(message.title)
+         << (readsMarkup ? escapedForMarkup(body) : body) << actions << hints << int{-1};
     callAsync(bus_, call, this, [this](const QDBusMessage& reply) {
         if (reply.type() == QDBusMessage::ErrorMessage) {
             failed("Showing the reminder failed", reply.errorMessage().toStdString());
+        } else if (!reply.arguments().isEmpty()) {
+            shown_ = reply.arguments().constFirst().toUInt();
         }
     });
+}
+
+void NotificationReminders::actionInvoked(uint notification, const QString& action) {
+    // Every notification of the desktop is announced to every listener: only this reminder's own counts.
+    if (shown_ != notification || action != defaultAction) {
+        return;
+    }
+    shown_.reset();
+    emit practiceRequested();
 }
 
 } // namespace keystrel

@@ -19,13 +19,15 @@ namespace keystrel {
 // The daily practice reminder as a freedesktop notification. Linux keeps no notifications for later, so the
 // process keeps the one pending reminder itself: its due time, title and body are stored under
 // "reminders.pending", armed on the boot-time clock, re-armed when the application starts again while it is
-// still ahead (and dropped when it is not), and shown with an asynchronous Notify call when it falls due.
+// still ahead (and dropped when it is not), and shown with an asynchronous Notify call when it falls due,
+// under the application's icon and desktop entry; clicking it asks for the practice page.
 class NotificationReminders final : public QObject, public ReminderScheduling {
     Q_OBJECT
 
 public:
-    // Notifications are allowed when a notification service owns its bus name or can be started by the bus;
-    // without one, or without a session bus, they are not.
+    // Notifications are allowed when a notification service answers (the bus starting it where it is not
+    // running yet); without one, with one that fails to start or to answer, or without a session bus, they
+    // are not.
     enum class Authorization { authorized, denied };
 
     static constexpr std::chrono::milliseconds dailyDelay{84'600'000};
@@ -50,6 +52,10 @@ public:
     // The body for a server that reads markup: "&", "<" and ">" as entities.
     [[nodiscard]] static QString escapedForMarkup(const QString& text);
 
+signals:
+    // The shown reminder was clicked (its default action).
+    void practiceRequested();
+
 private:
     struct Pending {
         Date due;
@@ -63,6 +69,10 @@ private:
     void removePending();
     void failed(const std::string& sentence, const std::string& error) const;
 
+private slots:
+    void actionInvoked(uint notification, const QString& action);
+
+private:
     std::shared_ptr<Preferences> defaults_;
     std::chrono::milliseconds delay_;
     QDBusConnection bus_;
@@ -70,6 +80,8 @@ private:
     std::shared_ptr<Telemetry> telemetry_;
     BootClockTimer timer_;
     std::optional<ReminderCatalog::Message> armed_;
+    // The id the server gave the reminder on show, whose click opens the practice page.
+    std::optional<uint> shown_;
     // Raised by every reschedule and cancel, so that an answer for an earlier one changes nothing.
     uint64_t request_ = 0;
 };

@@ -352,6 +352,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::CommandLine</name>
+    <message>
+        <source>Keystrel, a touch-typing trainer.</source>
+        <translation>كيسترل، مدرّب على الكتابة باللمس.</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::InterfaceLanguageSetting</name>
     <message>
         <source>System Language</source>

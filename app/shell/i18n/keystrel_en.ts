@@ -352,6 +352,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::CommandLine</name>
+    <message>
+        <source>Keystrel, a touch-typing trainer.</source>
+        <translation>Keystrel, a touch-typing trainer.</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::InterfaceLanguageSetting</name>
     <message>
         <source>System Language</source>

@@ -24,6 +24,7 @@ public:
     void release();
     bool reclaim();
 
+public slots:
     // Called over the bus by a second launch.
     Q_SCRIPTABLE void Activate();
 

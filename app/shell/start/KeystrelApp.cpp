@@ -47,8 +47,10 @@
 #include "texts/TextPipeline.h"
 #include "texts/TextResourceError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -106,6 +108,16 @@ bool startDetached(const QString& program) {
     return failed == 0;
 }
 
+// The application's icon at the sizes compiled in, the same picture the desktop entry names.
+QIcon windowIcon() {
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/keystrel/WindowIcon"));
+    for (const QString& size : sizes.entryList(QDir::Files)) {
+        icon.addFile(sizes.filePath(size));
+    }
+    return icon;
+}
+
 Toast errorToast(const QString& title, const QString& message) {
     Toast toast;
     toast.kind = ToastKind::error;
@@ -127,6 +139,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     m_quitSignals = new QuitSignals(this);
     connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
     connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
+    QGuiApplication::setWindowIcon(windowIcon());
 
     // The interface language is fixed for the whole launch, before any text is made.
     if (m_underTest) {
@@ -406,13 +419,18 @@ bool KeystrelApp::showMainWindow() {
     }
     StartupProbe::shared().mark("window");
     StartupProbe::shared().watch(window);
+    const auto bringToFront = [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
     if (m_claim) {
-        connect(m_claim.get(), &InstanceClaim::activationRequested, window, [window] {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
+        connect(m_claim.get(), &InstanceClaim::activationRequested, window, bringToFront);
     }
+    connect(m_reminders.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
+        m_navigation->setScreen(Screen::practice);
+        bringToFront();
+    });
     return true;
 }
 
