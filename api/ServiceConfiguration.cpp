@@ -50,25 +50,22 @@ std::optional<std::string> processEnvironmentVariable(std::string_view name) {
     return value;
 }
 
-std::optional<ServiceConfiguration>
-serviceConfiguration(const std::optional<std::filesystem::path>& secretsFile,
-                     const EnvironmentVariable& variable) {
+std::optional<ServiceConfiguration> serviceConfiguration(const Secrets& secrets,
+                                                         const EnvironmentVariable& variable) {
     auto address = variable("KEYSTREL_SERVICE_URL");
-    if (!address && secretsFile) {
-        address = readSecret(*secretsFile, "ServiceURL");
+    if (!address) {
+        address = secrets.value("ServiceURL");
     }
     if (!address) {
         return std::nullopt;
     }
     ServiceConfiguration configuration;
     configuration.environment = APIEnvironment::production(serviceBaseURL(*address));
-    if (secretsFile) {
-        if (auto domain = readSecret(*secretsFile, "GuestMailDomain")) {
-            if (!isDomain(*domain)) {
-                throw std::invalid_argument("\"GuestMailDomain\" is not a domain name");
-            }
-            configuration.guestMailDomain = *domain;
+    if (auto domain = secrets.value("GuestMailDomain")) {
+        if (!isDomain(*domain)) {
+            throw std::invalid_argument("\"GuestMailDomain\" is not a domain name");
         }
+        configuration.guestMailDomain = *domain;
     }
     if (auto authorities = variable("KEYSTREL_SERVICE_CA")) {
         if (!isLoopbackHost(urlParts(configuration.environment.baseURL)->host)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/APIEnvironment.h"
+#include "telemetry/SecretsFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +34,7 @@ using EnvironmentVariable = std::function<std::optional<std::string>(std::string
 // for a loopback host. None when no address is configured; throws `std::invalid_argument` naming the fault
 // when a configured value is unusable (not https, a path, a CA bundle for a remote host, a malformed domain).
 [[nodiscard]] std::optional<ServiceConfiguration>
-serviceConfiguration(const std::optional<std::filesystem::path>& secretsFile,
+serviceConfiguration(const Secrets& secrets,
                      const EnvironmentVariable& variable = processEnvironmentVariable);
 
 } // namespace keystrel

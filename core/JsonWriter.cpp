@@ -167,15 +167,22 @@ void JsonWriter::requireFinite(float value, std::string_view key) {
 
 void JsonWriter::number(float value, std::string_view key) {
     requireFinite(value, key);
-    separate();
     char shortest[32];
     const auto written = std::to_chars(shortest, shortest + sizeof shortest, value);
     double widened = 0;
     std::from_chars(shortest, written.ptr, widened);
+    number(widened, key);
+}
+
+void JsonWriter::number(double value, std::string_view key) {
+    if (!std::isfinite(value)) {
+        throw std::invalid_argument("The value of \"" + std::string(key) + "\" is not a finite number");
+    }
+    separate();
     // nlohmann's own printer of doubles, which dump() uses: it does not always find the shortest text
     // (6.68e-43 comes out as 6.6800000000000004e-43), and stored JSON has always held what it prints.
     char buffer[64];
-    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, widened);
+    const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
     text_.append(buffer, static_cast<size_t>(end - buffer));
 }
 

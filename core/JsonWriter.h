@@ -30,6 +30,9 @@ public:
     // float, written as nlohmann writes that double (95.0, 95.1, 1e-07); `key` names it in the error for
     // a value that is not finite.
     void number(float value, std::string_view key);
+    // The double as nlohmann writes it (95.0, 97.25); throws what number(float) throws for a value that is
+    // not finite.
+    void number(double value, std::string_view key);
     // The float's own shortest text, never widened to a double (60, 57.5, 1e-05), as the service reads its
     // 32-bit figures; throws what number() throws for a value that is not finite.
     void shortestNumber(float value, std::string_view key);

@@ -4,9 +4,12 @@
 #include "data/records/LocalUser.h"
 #include "data/schema/Migrations.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace keystrel {
 
@@ -48,6 +51,30 @@ void backUp(const std::filesystem::path& legacyFile, const std::filesystem::path
     }
 }
 
+// The database holds the user's own texts and runs, so the folder and the files are the user's alone
+// whatever the umask: group and others lose every right, the owner keeps the ones it has. SQLite gives the
+// WAL and shared-memory files it creates the mode of the database file, so a new database file is made here
+// first, empty, which SQLite takes as a new database.
+void keepPrivate(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, ignored);
+}
+
+void keepDatabaseFilesPrivate(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        const std::error_code error(errno, std::generic_category());
+        throw DatabaseError(DatabaseError::Kind::file,
+                            "Creating the database " + file.string() + " failed: " + error.message());
+    }
+    ::close(descriptor);
+    // Files left by an older version may carry a wider mode; a part that is not there is passed over.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        keepPrivate(file.string() + suffix);
+    }
+}
+
 } // namespace
 
 std::filesystem::path AppDatabase::folder() {
@@ -63,6 +90,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
         throw DatabaseError(DatabaseError::Kind::file,
                             "Creating the folder " + directory.string() + " failed: " + error.message());
     }
+    keepPrivate(directory);
     const std::filesystem::path file = directory / (name + ".sqlite");
     if (legacyName && !std::filesystem::exists(file)) {
         const std::filesystem::path legacyFile = directory / (*legacyName + ".sqlite");
@@ -70,6 +98,7 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
             importLegacy(legacyFile, file);
         }
     }
+    keepDatabaseFilesPrivate(file);
     return std::make_shared<AppDatabase>(DatabaseWriter::openFile(file), systemNow);
 }
 

@@ -133,7 +133,7 @@ template <class Decode> void readOrRefuse(const nlohmann::json& value, Decode de
 // Through the envelope, as the endpoints read an answer: a record or an invalid response.
 template <class Decode> void answerOrRefuse(std::string_view answer, Decode decode) {
     try {
-        check(decodedPayload(answer, decode));
+        check(decodedPayload(answer, decode, {}));
     } catch (const APIError& error) {
         if (error.kind() != APIError::Case::invalidResponse || error.status() != 200) {
             std::abort();
@@ -172,6 +172,21 @@ template <class Visit> void eachDecoder(Visit visit) {
     visit(ServerAnnouncement::decodeList);
 }
 
+// The readers that drop an element without a failure give a value exactly where the failing reader does.
+template <class Read, class Decode>
+void readsAsDecodes(const nlohmann::json& value, Read read, Decode decode) {
+    const auto readValue = read(value);
+    try {
+        if (!readValue || !(*readValue == decode(value))) {
+            std::abort();
+        }
+    } catch (const DecodingError&) {
+        if (readValue) {
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 // Every reader of the album, review, leaderboard, customization, reward and notice answers takes any bytes:
@@ -184,6 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (value.is_discarded()) {
         return 0;
     }
+    readsAsDecodes(value, AlbumProgress::Step::read, AlbumProgress::Step::decode);
     eachDecoder([&](auto decode) {
         readOrRefuse(value, decode);
         if (value.is_object() && value.contains("data")) {

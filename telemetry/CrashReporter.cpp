@@ -1,5 +1,7 @@
 #include "telemetry/CrashReporter.h"
 
+#include "telemetry/PrivateFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -96,7 +98,7 @@ void CrashReporter::reportPreviousCrash() {
 
 void CrashReporter::arm() {
     std::error_code ignored;
-    std::filesystem::create_directories(markerFile_.parent_path(), ignored);
+    createPrivateFolder(markerFile_.parent_path(), ignored);
     int descriptor = open(markerFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         log_.error("Opening the crash marker failed: " + std::to_string(errno));

@@ -8,17 +8,17 @@
 
 namespace keystrel {
 
-// One JSON POST through libcurl with the peer and host verified against the system's certificate
-// authorities (or the given bundle, which tests use for their own loopback servers). The telemetry
-// uploader and the session rating sender share it.
+// One JSON POST through libcurl over TLS 1.2 or later, with the peer and host verified against the system's
+// certificate authorities (or the given bundle, which tests use for their own loopback servers). A redirect
+// is never followed: libcurl would turn the POST into a GET without its body and report the answer to that
+// as this one's, so the redirect's own status is the answer. The telemetry uploader and the session rating
+// sender share it.
 struct CurlPost {
     std::string url;
     std::string body;
     std::chrono::milliseconds timeout{30'000};
     // The schemes the address may have, in libcurl's list form.
     std::string protocols = "https";
-    // Redirects are followed only when asked, and only to https.
-    bool followsRedirects = false;
     std::optional<std::filesystem::path> certificateAuthorities;
     // A request to stop ends the transfer as a failure.
     std::stop_token stop;

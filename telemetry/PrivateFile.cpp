@@ -58,4 +58,14 @@ void writePrivateFileAtomically(const std::filesystem::path& file, std::string_v
     }
 }
 
+void createPrivateFolder(const std::filesystem::path& folder, std::error_code& error) {
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return;
+    }
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::remove, error);
+}
+
 } // namespace keystrel

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace keystrel {
 
@@ -9,5 +10,9 @@ namespace keystrel {
 // a crash midway leaves the old file or the new one, never a torn one. The file is readable by its owner
 // only. Throws `TelemetryError`.
 void writePrivateFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// Creates `folder` and any missing parents, and leaves `folder` itself to its owner alone (0700 when new):
+// what the app keeps there is the user's. The parents keep the mode they have or are given.
+void createPrivateFolder(const std::filesystem::path& folder, std::error_code& error);
 
 } // namespace keystrel

@@ -3,6 +3,7 @@
 #include "telemetry/UserFolders.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace keystrel {
@@ -22,20 +23,46 @@ std::optional<std::filesystem::path> findSecretsFile(const std::filesystem::path
     return std::nullopt;
 }
 
-std::optional<std::string> readSecret(const std::filesystem::path& file, std::string_view key) {
+Secrets Secrets::read(const std::filesystem::path& file) {
+    Secrets secrets;
+    auto refuse = [&](std::string reason) {
+        secrets.refusal_ = "Reading the secrets file " + file.string() + " failed: " + std::move(reason);
+        return secrets;
+    };
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
+        return refuse("it cannot be opened");
+    }
+    // One byte past the cap is read rather than the size the folder reports trusted, which may change
+    // between the look and the read.
+    std::string text(maximumBytes + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > maximumBytes) {
+        return refuse("it is larger than " + std::to_string(maximumBytes / 1024) + " KiB");
+    }
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) {
+        return refuse("it is not one JSON object");
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            secrets.values_.emplace(key, value.get<std::string>());
+        }
+    }
+    return secrets;
+}
+
+Secrets Secrets::read(const std::optional<std::filesystem::path>& file) {
+    return file ? read(*file) : Secrets{};
+}
+
+std::optional<std::string> Secrets::value(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
         return std::nullopt;
     }
-    auto secrets = nlohmann::json::parse(stream, nullptr, false);
-    if (!secrets.is_object()) {
-        return std::nullopt;
-    }
-    auto found = secrets.find(key);
-    if (found == secrets.end() || !found->is_string()) {
-        return std::nullopt;
-    }
-    return found->get<std::string>();
+    return found->second;
 }
 
 } // namespace keystrel

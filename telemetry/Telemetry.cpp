@@ -120,7 +120,7 @@ Telemetry::~Telemetry() = default;
 std::shared_ptr<Telemetry> Telemetry::shared() {
     std::scoped_lock guard(sharedLock);
     if (!sharedInstance) {
-        sharedInstance = make(std::nullopt, nullptr, {}, std::nullopt);
+        sharedInstance = make(Secrets{}, nullptr, {}, std::nullopt);
     }
     return sharedInstance;
 }
@@ -130,15 +130,12 @@ void Telemetry::setShared(std::shared_ptr<Telemetry> telemetry) {
     sharedInstance = std::move(telemetry);
 }
 
-std::shared_ptr<Telemetry> Telemetry::make(const std::optional<std::filesystem::path>& secretsFile,
-                                           std::shared_ptr<Preferences> preferences,
+std::shared_ptr<Telemetry> Telemetry::make(const Secrets& secrets, std::shared_ptr<Preferences> preferences,
                                            const AppVersionInfo& app,
                                            const std::optional<std::filesystem::path>& dataFolder) {
     Options options;
-    if (secretsFile) {
-        if (auto connectionString = readSecret(*secretsFile, "ApplicationInsightsConnectionString")) {
-            options.connection = TelemetryConnection::parse(*connectionString);
-        }
+    if (auto connectionString = secrets.value("ApplicationInsightsConnectionString")) {
+        options.connection = TelemetryConnection::parse(*connectionString);
     }
     options.uploader = std::make_shared<CurlTelemetryUploader>();
     options.standardTags = standardTelemetryTags(app, currentSystemFacts());
@@ -396,7 +393,12 @@ void Telemetry::persistPending() {
         return;
     }
     try {
-        std::filesystem::create_directories(storeFile_->parent_path());
+        std::error_code error;
+        createPrivateFolder(storeFile_->parent_path(), error);
+        if (error) {
+            throw std::filesystem::filesystem_error("creating the folder failed", storeFile_->parent_path(),
+                                                    error);
+        }
         writePrivateFileAtomically(*storeFile_, encodeSendable(pending, log_).body);
     } catch (const std::exception& error) {
         log_.error(std::string("Keeping the telemetry for later failed: ") + error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Preferences.h"
+#include "telemetry/SecretsFile.h"
 #include "telemetry/StandardTelemetryTags.h"
 #include "telemetry/TelemetryConnection.h"
 #include "telemetry/TelemetryEnvelope.h"
@@ -54,11 +55,11 @@ public:
     [[nodiscard]] static std::shared_ptr<Telemetry> shared();
     static void setShared(std::shared_ptr<Telemetry> telemetry);
 
-    // The live client for the secrets file found among the resources (none when there is no file). Sharing is
+    // The live client for the secrets (none without a connection string among them). Sharing is
     // allowed unless "settings.shareUsageData" holds false; the queue is kept under `dataFolder`.
     [[nodiscard]] static std::shared_ptr<Telemetry>
-    make(const std::optional<std::filesystem::path>& secretsFile, std::shared_ptr<Preferences> preferences,
-         const AppVersionInfo& app, const std::optional<std::filesystem::path>& dataFolder);
+    make(const Secrets& secrets, std::shared_ptr<Preferences> preferences, const AppVersionInfo& app,
+         const std::optional<std::filesystem::path>& dataFolder);
 
     // Reloads the kept envelopes, flushes once and then every 30 seconds on a background thread.
     void start();

@@ -19,16 +19,10 @@ struct Owner {
 // An owner with a member that is present but not a text counts as no owner at all.
 Owner ownerMember(const nlohmann::json& metadata) {
     const auto* owner = presentMember(metadata, "owner");
-    if (owner == nullptr || !owner->is_object()) {
+    if (owner == nullptr || !owner->is_object() || !holdsOnlyTexts(*owner, {"id", "name"})) {
         return {};
     }
-    try {
-        const auto id = optionalStringMember(*owner, "id");
-        auto name = optionalStringMember(*owner, "name");
-        return {id ? Uuid::parse(*id) : std::nullopt, std::move(name).value_or("")};
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return {lenientUuid(*owner, "id"), lenientString(*owner, "name").value_or("")};
 }
 
 std::string languageCodeMember(const nlohmann::json& metadata) {
@@ -63,6 +57,17 @@ AlbumConditions AlbumConditions::decode(const nlohmann::json& json) {
     return {lenientInteger(json, "minimumAttempts").value_or(0),
             lenientInteger(json, "minimumWpm").value_or(0),
             lenientDouble(json, "minimumAccuracy").value_or(0)};
+}
+
+void writeJson(JsonWriter& writer, const AlbumConditions& conditions) {
+    writer.beginObject();
+    writer.key("minimumAttempts");
+    writer.integer(conditions.minimumAttempts);
+    writer.key("minimumWpm");
+    writer.integer(conditions.minimumWpm);
+    writer.key("minimumAccuracy");
+    writer.number(conditions.minimumAccuracy, "minimumAccuracy");
+    writer.endObject();
 }
 
 AlbumMetadata AlbumMetadata::decode(const nlohmann::json& json) {

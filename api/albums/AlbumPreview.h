@@ -2,6 +2,7 @@
 
 #include "api/albums/AlbumCatalog.h"
 #include "api/ranked/ServerText.h"
+#include "core/JsonWriter.h"
 #include "data/db/Date.h"
 #include "data/db/Uuid.h"
 
@@ -26,6 +27,10 @@ struct AlbumConditions {
 
     friend bool operator==(const AlbumConditions&, const AlbumConditions&) = default;
 };
+
+// {"minimumAttempts":…,"minimumWpm":…,"minimumAccuracy":…}, in that order, the bounds as JSON integers and
+// the accuracy as a JSON number. Throws std::invalid_argument for an accuracy that is not finite.
+void writeJson(JsonWriter& writer, const AlbumConditions& conditions);
 
 // Everything the album page shows of the album itself. Lenient but for its id.
 struct AlbumMetadata {

@@ -4,7 +4,10 @@
 #include "api/albums/RecordReaders.h"
 #include "api/client/ServiceCoding.h"
 #include "api/formats/ServiceJson.h"
+#include "core/DecodingError.h"
 #include "core/JsonFields.h"
+
+#include <string>
 
 namespace keystrel {
 
@@ -99,12 +102,52 @@ void writeJson(JsonWriter& writer, const AlbumAttemptUpload::Run& run) {
     writer.endObject();
 }
 
+template <class Enum, std::size_t count>
+Enum listedCase(const std::array<Enum, count>& cases, const nlohmann::json& json, std::string_view what) {
+    const int64_t code = integerValue(json, what);
+    if (const auto value = caseOfCode(cases, code)) {
+        return *value;
+    }
+    throw DecodingError(DecodingError::Kind::dataCorrupted,
+                        "Not " + std::string(what) + ": " + std::to_string(code));
+}
+
 } // namespace
+
+void writeJson(JsonWriter& writer, AlbumStepState state) {
+    writer.integer(codeOf(state));
+}
+
+void writeJson(JsonWriter& writer, AlbumRunState state) {
+    writer.integer(codeOf(state));
+}
+
+AlbumStepState decodeAlbumStepState(const nlohmann::json& json) {
+    return listedCase(allAlbumStepStates, json, "a step state");
+}
+
+AlbumRunState decodeAlbumRunState(const nlohmann::json& json) {
+    return listedCase(allAlbumRunStates, json, "a run state");
+}
 
 AlbumProgress::Step AlbumProgress::Step::decode(const nlohmann::json& json) {
     requireObject(json, "an album step's progress");
+    if (auto step = read(json)) {
+        return *step;
+    }
+    throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a text id");
+}
+
+std::optional<AlbumProgress::Step> AlbumProgress::Step::read(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    const auto typingTextId = lenientUuid(json, "typingTextId");
+    if (!typingTextId) {
+        return std::nullopt;
+    }
     Step step;
-    step.typingTextId = recordId(json, "typingTextId", "Not a text id");
+    step.typingTextId = *typingTextId;
     const auto state = lenientInteger(json, "state");
     step.state = state ? caseOfCode(allAlbumStepStates, *state).value_or(AlbumStepState::locked)
                        : AlbumStepState::locked;
@@ -119,7 +162,7 @@ AlbumProgress AlbumProgress::decode(const nlohmann::json& json) {
     AlbumProgress progress;
     progress.runState = runStateMember(json);
     if (const auto* steps = presentMember(json, "stepProgresses")) {
-        progress.steps = decodableElements(*steps, Step::decode);
+        progress.steps = readableElements(*steps, Step::read);
     }
     return progress;
 }

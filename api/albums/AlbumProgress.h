@@ -23,6 +23,14 @@ inline constexpr std::array allAlbumStepStates{AlbumStepState::locked, AlbumStep
 inline constexpr std::array allAlbumRunStates{AlbumRunState::notStarted, AlbumRunState::active,
                                               AlbumRunState::completed, AlbumRunState::abandoned};
 
+// Each state as its code, a JSON integer.
+void writeJson(JsonWriter& writer, AlbumStepState state);
+void writeJson(JsonWriter& writer, AlbumRunState state);
+// Strict, unlike the progress record's lenient reading: throws DecodingError for a value that is not an
+// integer or an integer that is not one of the codes.
+[[nodiscard]] AlbumStepState decodeAlbumStepState(const nlohmann::json& json);
+[[nodiscard]] AlbumRunState decodeAlbumRunState(const nlohmann::json& json);
+
 // The service's view of one album's progress: the run's state and each step's. Read leniently: only a value
 // that is not an object throws DecodingError.
 struct AlbumProgress {
@@ -36,6 +44,8 @@ struct AlbumProgress {
 
         // Throws DecodingError "Not a text id"; every other member falls back.
         [[nodiscard]] static Step decode(const nlohmann::json& json);
+        // None where `decode` throws.
+        [[nodiscard]] static std::optional<Step> read(const nlohmann::json& json);
 
         friend bool operator==(const Step&, const Step&) = default;
     };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "api/client/ReadingStop.h"
+#include "core/Cancelled.h"
 #include "core/JsonFields.h"
 #include "data/db/Date.h"
 #include "data/db/Uuid.h"
 
 #include <cstdint>
+#include <exception>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -36,6 +40,9 @@ namespace keystrel {
 // A text holding a UUID in either letter case.
 [[nodiscard]] std::optional<Uuid> lenientUuid(const nlohmann::json& object, std::string_view key);
 
+// Whether each of `keys` is missing, null or a text: a nested record with any other member counts as absent.
+[[nodiscard]] bool holdsOnlyTexts(const nlohmann::json& object, std::initializer_list<std::string_view> keys);
+
 // The identifier that a lenient record cannot do without: missing, null, not a text or not a UUID throws
 // DecodingError (data corrupted) described `notAnId` ("Not an album id").
 [[nodiscard]] Uuid recordId(const nlohmann::json& object, std::string_view key, std::string_view notAnId);
@@ -44,27 +51,27 @@ namespace keystrel {
 // text included). Nothing is fetched: the views load pictures through the cover cache, https only.
 [[nodiscard]] std::optional<std::string> webAddress(std::string_view text);
 
-// The elements of a JSON array that `decode` reads, in order; an element it fails on is dropped. A value
-// that is not an array gives none.
-template <class Decode>
-[[nodiscard]] auto decodableElements(const nlohmann::json& values, Decode decode)
-    -> std::vector<decltype(decode(values))> {
-    std::vector<decltype(decode(values))> result;
+// The elements of a JSON array that `read` gives a value for, in order; an element it gives none for is
+// dropped without a failure. A value that is not an array gives none. Throws Cancelled between elements once
+// the reading's stop token is triggered.
+template <class Read>
+[[nodiscard]] auto readableElements(const nlohmann::json& values, Read read)
+    -> std::vector<typename decltype(read(values))::value_type> {
+    std::vector<typename decltype(read(values))::value_type> result;
     if (!values.is_array()) {
         return result;
     }
     for (const auto& value : values) {
-        try {
-            result.push_back(decode(value));
-        } catch (const std::exception&) {
-            // One unreadable element is left out; the rest of the list stands.
+        ReadingStop::check();
+        if (auto element = read(value)) {
+            result.push_back(std::move(*element));
         }
     }
     return result;
 }
 
 // The whole JSON array read by `decode`, or none when the member is missing, null or not an array, or any
-// one element fails: the lists that are all or nothing.
+// one element fails: the lists that are all or nothing. Throws Cancelled as `readableElements` does.
 template <class Decode>
 [[nodiscard]] auto wholeList(const nlohmann::json& object, std::string_view key, Decode decode)
     -> std::optional<std::vector<decltype(decode(object))>> {
@@ -74,23 +81,28 @@ template <class Decode>
     }
     std::vector<decltype(decode(object))> result;
     result.reserve(member->size());
-    try {
-        for (const auto& value : *member) {
+    for (const auto& value : *member) {
+        ReadingStop::check();
+        try {
             result.push_back(decode(value));
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            return std::nullopt;
         }
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
     return result;
 }
 
 // Every element of a JSON array read by `decode`; throws DecodingError when the value is not an array
-// (`what` names it) and what `decode` throws for the first element that does not read.
+// (`what` names it) and what `decode` throws for the first element that does not read, and Cancelled as
+// `readableElements` does.
 template <class Decode>
 [[nodiscard]] auto everyElement(const nlohmann::json& values, std::string_view what, Decode decode)
     -> std::vector<decltype(decode(values))> {
     std::vector<decltype(decode(values))> result;
     for (const auto& value : requireArray(values, what)) {
+        ReadingStop::check();
         result.push_back(decode(value));
     }
     return result;

@@ -123,8 +123,8 @@ public:
     template <typename Decode>
     auto authorizedSend(APIClient::Method method, std::string_view path, const APIClient::Query& query,
                         const JsonText& body, Decode&& decode, std::stop_token stop) {
-        return decodedPayload(authorizedSendText(method, path, query, body, std::move(stop)),
-                              std::forward<Decode>(decode));
+        return decodedPayload(authorizedSendText(method, path, query, body, stop),
+                              std::forward<Decode>(decode), stop);
     }
 
     // The authorized call with a JSON text body whose answer carries no value.

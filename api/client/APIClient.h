@@ -60,8 +60,8 @@ public:
     auto send(Method method, std::string_view path, const Query& query,
               const std::optional<nlohmann::json>& body, std::optional<std::string_view> token,
               Decode&& decode, std::stop_token stop) const {
-        return decodedPayload(sendJson(method, path, query, body, token, std::move(stop)),
-                              std::forward<Decode>(decode));
+        return decodedPayload(sendJson(method, path, query, body, token, stop), std::forward<Decode>(decode),
+                              stop);
     }
 
     // A request whose answer carries no value: its body is not read once the status is accepted.
@@ -73,8 +73,8 @@ public:
     auto sendMultipart(Method method, std::string_view path, const MultipartFile& file,
                        std::optional<std::string_view> token, Decode&& decode, std::stop_token stop) const {
         const auto form = multipartBody(file, newMultipartBoundary());
-        return decodedPayload(perform(method, path, {}, form.contentType, form.bytes, token, std::move(stop)),
-                              std::forward<Decode>(decode));
+        return decodedPayload(perform(method, path, {}, form.contentType, form.bytes, token, stop),
+                              std::forward<Decode>(decode), stop);
     }
 
 private:

@@ -12,7 +12,8 @@
 
 namespace keystrel {
 
-// libcurl behind `HTTPTransport`: https only with the peer and host verified, no redirect followed, answers
+// libcurl behind `HTTPTransport`: https only (TLS 1.2 or later) with the peer and host verified, no redirect
+// followed, answers
 // capped in size, and connections kept open between requests and reused.
 class CurlTransport final : public HTTPTransport {
 public:

@@ -1,5 +1,6 @@
 #include "api/client/ServiceCoding.h"
 
+#include "api/client/ReadingStop.h"
 #include "core/DecodingError.h"
 #include "core/JsonFields.h"
 
@@ -11,6 +12,37 @@ namespace keystrel {
 using namespace std::chrono;
 
 namespace {
+
+// nlohmann's own builder of a value, looking at the reading's stop token every few thousand values: an
+// answer of tens of millions of them takes seconds to parse.
+class StoppableDocument : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+    using Builder = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+
+public:
+    explicit StoppableDocument(nlohmann::json& root) : Builder(root, false) {}
+
+    bool null() { return counted() && Builder::null(); }
+    bool boolean(bool value) { return counted() && Builder::boolean(value); }
+    bool number_integer(number_integer_t value) { return counted() && Builder::number_integer(value); }
+    bool number_unsigned(number_unsigned_t value) { return counted() && Builder::number_unsigned(value); }
+    bool number_float(number_float_t value, const string_t& text) {
+        return counted() && Builder::number_float(value, text);
+    }
+    bool string(string_t& value) { return counted() && Builder::string(value); }
+    bool start_object(std::size_t size) { return counted() && Builder::start_object(size); }
+    bool start_array(std::size_t size) { return counted() && Builder::start_array(size); }
+
+private:
+    bool counted() {
+        constexpr unsigned interval = 4096;
+        if (++values_ % interval == 0) {
+            ReadingStop::check();
+        }
+        return true;
+    }
+
+    unsigned values_ = 0;
+};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -180,8 +212,16 @@ std::string encodedBody(const nlohmann::json& body) {
 }
 
 nlohmann::json envelopePayload(std::string_view answer) {
-    auto envelope = nlohmann::json::parse(answer, nullptr, false);
-    if (!envelope.is_object()) {
+    nlohmann::json envelope;
+    StoppableDocument document(envelope);
+    bool parsed = false;
+    try {
+        parsed = nlohmann::json::sax_parse(answer, &document);
+    } catch (const Cancelled&) {
+        releaseElsewhere(std::move(envelope));
+        throw;
+    }
+    if (!parsed || !envelope.is_object()) {
         throw APIError::invalidResponse(200);
     }
     auto found = envelope.find("data");

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "api/APIError.h"
+#include "api/client/ReadingStop.h"
 #include "core/Cancelled.h"
 #include "data/db/Date.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace keystrel {
 
@@ -59,12 +62,19 @@ template <typename Read> auto decodedAnswer(std::string_view answer, Read&& read
     }
 }
 
-// Decodes an envelope's payload with a caller's reader, as `decodedAnswer` does.
+// Decodes an envelope's payload with a caller's reader, as `decodedAnswer` does. Parsing and the readers of
+// lists throw `Cancelled` once `stop` is triggered.
 template <typename Decode>
-auto decodedPayload(std::string_view answer, Decode&& decode)
+auto decodedPayload(std::string_view answer, Decode&& decode, std::stop_token stop)
     -> std::invoke_result_t<Decode, const nlohmann::json&> {
-    const nlohmann::json payload = envelopePayload(answer);
-    return decodedAnswer(answer, [&](std::string_view) { return decode(payload); });
+    const ReadingStop reading(std::move(stop));
+    nlohmann::json payload = envelopePayload(answer);
+    try {
+        return decodedAnswer(answer, [&](std::string_view) { return decode(std::as_const(payload)); });
+    } catch (const Cancelled&) {
+        releaseElsewhere(std::move(payload));
+        throw;
+    }
 }
 
 } // namespace keystrel

@@ -1,7 +1,7 @@
 #include "api/customization/EntitlementClaim.h"
 
-#include "api/formats/DotNetFormat.h"
 #include "api/client/ServiceCoding.h"
+#include "api/formats/DotNetFormat.h"
 #include "telemetry/SecretsFile.h"
 
 #include <algorithm>
@@ -27,14 +27,10 @@ std::optional<RewardPayloadMarkers> RewardPayloadMarkers::of(std::string start, 
     return RewardPayloadMarkers{std::move(start), std::move(separator), std::move(end)};
 }
 
-std::optional<RewardPayloadMarkers>
-RewardPayloadMarkers::load(const std::optional<std::filesystem::path>& secretsFile) {
-    if (!secretsFile) {
-        return std::nullopt;
-    }
-    auto start = readSecret(*secretsFile, "RewardPayloadStart");
-    auto separator = readSecret(*secretsFile, "RewardPayloadSeparator");
-    auto end = readSecret(*secretsFile, "RewardPayloadEnd");
+std::optional<RewardPayloadMarkers> RewardPayloadMarkers::load(const Secrets& secrets) {
+    auto start = secrets.value("RewardPayloadStart");
+    auto separator = secrets.value("RewardPayloadSeparator");
+    auto end = secrets.value("RewardPayloadEnd");
     if (!start || !separator || !end) {
         return std::nullopt;
     }

@@ -24,8 +24,7 @@ struct RewardPayloadMarkers {
                                                                 std::string end);
     // "RewardPayloadStart", "RewardPayloadSeparator" and "RewardPayloadEnd" of the secrets file; none
     // without a file or when any is missing or malformed, and then no reward is claimed, as without a signer.
-    [[nodiscard]] static std::optional<RewardPayloadMarkers>
-    load(const std::optional<std::filesystem::path>& secretsFile);
+    [[nodiscard]] static std::optional<RewardPayloadMarkers> load(const Secrets& secrets);
 };
 
 // One reward claimed by this device, with the signature of its payload.

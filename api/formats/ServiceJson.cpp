@@ -1,7 +1,10 @@
 #include "api/formats/ServiceJson.h"
 
 #include "api/client/AsciiText.h"
+#include "core/CheckedCast.h"
 #include "core/DecodingError.h"
+
+#include <limits>
 
 namespace keystrel {
 
@@ -44,14 +47,25 @@ Uuid requiredUuid(const nlohmann::json& object, std::string_view key, std::strin
 }
 
 std::optional<int64_t> wholeNumber(const nlohmann::json& value) {
-    if (!value.is_number()) {
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<uint64_t>();
+        if (unsignedValue > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<int64_t>(unsignedValue);
+    }
+    if (value.is_number_integer()) {
+        return value.get<int64_t>();
+    }
+    if (!value.is_number_float()) {
         return std::nullopt;
     }
-    try {
-        return integerValue(value, "");
-    } catch (const DecodingError&) {
+    const double number = value.get<double>();
+    const auto whole = checkedInt64(number);
+    if (!whole || static_cast<double>(*whole) != number) {
         return std::nullopt;
     }
+    return whole;
 }
 
 std::vector<std::string> optionalStringsMember(const nlohmann::json& object, std::string_view key) {

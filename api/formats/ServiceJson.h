@@ -45,6 +45,7 @@ template <class Read>
         requireArray(*values, key);
         result.reserve(values->size());
         for (const auto& value : *values) {
+            ReadingStop::check();
             result.push_back(read(value));
         }
     }

@@ -31,6 +31,7 @@ template <class Item> struct SyncPage {
             requireArray(*items, "\"paginationItems\"");
             page.items.reserve(items->size());
             for (const auto& item : *items) {
+                ReadingStop::check();
                 try {
                     page.items.push_back(Item::decode(item));
                 } catch (const DecodingError& error) {

@@ -30,19 +30,13 @@ std::optional<std::string> httpsAddress(const std::optional<std::string>& text) 
 
 Reviewer reviewerMember(const nlohmann::json& review) {
     const auto* details = presentMember(review, "userDetails");
-    if (details == nullptr || !details->is_object()) {
+    if (details == nullptr || !details->is_object() ||
+        !holdsOnlyTexts(*details, {"userId", "displayName", "countryCode", "profilePicture"})) {
         return {};
     }
-    try {
-        const auto userId = optionalStringMember(*details, "userId");
-        auto displayName = optionalStringMember(*details, "displayName");
-        auto countryCode = optionalStringMember(*details, "countryCode");
-        const auto picture = optionalStringMember(*details, "profilePicture");
-        return {userId ? Uuid::parse(*userId) : std::nullopt, std::move(displayName).value_or(""),
-                std::move(countryCode).value_or(""), httpsAddress(picture)};
-    } catch (const DecodingError&) {
-        return {};
-    }
+    return {lenientUuid(*details, "userId"), lenientString(*details, "displayName").value_or(""),
+            lenientString(*details, "countryCode").value_or(""),
+            httpsAddress(lenientString(*details, "profilePicture"))};
 }
 
 std::string trimmedText(const nlohmann::json& object, std::string_view key) {
@@ -54,8 +48,22 @@ std::string trimmedText(const nlohmann::json& object, std::string_view key) {
 
 AlbumReview AlbumReview::decode(const nlohmann::json& json) {
     requireObject(json, "an album review");
+    if (auto review = read(json)) {
+        return std::move(*review);
+    }
+    throw DecodingError(DecodingError::Kind::dataCorrupted, "Not a review id");
+}
+
+std::optional<AlbumReview> AlbumReview::read(const nlohmann::json& json) {
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    const auto id = lenientUuid(json, "id");
+    if (!id) {
+        return std::nullopt;
+    }
     AlbumReview review;
-    review.id = recordId(json, "id", "Not a review id");
+    review.id = *id;
     review.albumID = lenientUuid(json, "entityId").value_or(Uuid::random());
     auto reviewer = reviewerMember(json);
     review.userID = reviewer.id;
@@ -87,18 +95,15 @@ AlbumReviewPage AlbumReviewPage::decode(const nlohmann::json& json) {
     requireObject(json, "a page of album reviews");
     AlbumReviewPage page;
     if (const auto* items = presentMember(json, "items")) {
-        page.reviews = decodableElements(*items, AlbumReview::decode);
+        page.reviews = readableElements(*items, AlbumReview::read);
     }
     page.continuationToken = lenientNonEmptyString(json, "continuationToken");
     if (const auto* stats = presentMember(json, "stats"); stats && stats->is_object()) {
         page.stats = AlbumReviewStats::decode(*stats);
     }
+    // The page stands without the user's review when it does not read.
     if (const auto* userReview = presentMember(json, "userReview")) {
-        try {
-            page.userReview = AlbumReview::decode(*userReview);
-        } catch (const DecodingError&) {
-            // The page stands without the user's review.
-        }
+        page.userReview = AlbumReview::read(*userReview);
     }
     return page;
 }

@@ -34,6 +34,8 @@ struct AlbumReview {
     // Throws DecodingError for a value that is not an object, or "Not a review id". A reviewer with a
     // member that is neither a text nor null counts as no reviewer at all.
     [[nodiscard]] static AlbumReview decode(const nlohmann::json& json);
+    // None where `decode` throws.
+    [[nodiscard]] static std::optional<AlbumReview> read(const nlohmann::json& json);
 
     friend bool operator==(const AlbumReview&, const AlbumReview&) = default;
 };

@@ -1,7 +1,7 @@
 #include "api/signing/RaceSigner.h"
 
-#include "api/formats/DotNetFormat.h"
 #include "api/formats/Base64.h"
+#include "api/formats/DotNetFormat.h"
 #include "api/signing/DERReader.h"
 #include "telemetry/SecretsFile.h"
 
@@ -85,14 +85,11 @@ std::optional<RacePayloadMarkers> RacePayloadMarkers::of(std::string start, std:
 RaceSigner::RaceSigner(std::shared_ptr<evp_pkey_st> key, RacePayloadMarkers markers)
     : key_(std::move(key)), markers_(std::move(markers)) {}
 
-std::optional<RaceSigner> RaceSigner::load(const std::optional<std::filesystem::path>& secretsFile) {
-    if (!secretsFile) {
-        return std::nullopt;
-    }
-    auto keyText = readSecret(*secretsFile, "RaceSigningKey");
-    auto start = readSecret(*secretsFile, "RacePayloadStart");
-    auto separator = readSecret(*secretsFile, "RacePayloadSeparator");
-    auto end = readSecret(*secretsFile, "RacePayloadEnd");
+std::optional<RaceSigner> RaceSigner::load(const Secrets& secrets) {
+    auto keyText = secrets.value("RaceSigningKey");
+    auto start = secrets.value("RacePayloadStart");
+    auto separator = secrets.value("RacePayloadSeparator");
+    auto end = secrets.value("RacePayloadEnd");
     if (!keyText || keyText->empty() || !start || !separator || !end) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/db/Date.h"
+#include "telemetry/SecretsFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -33,8 +34,7 @@ class RaceSigner {
 public:
     // From the secrets file: "RaceSigningKey" and the markers "RacePayloadStart", "RacePayloadSeparator"
     // and "RacePayloadEnd". None without a file or when any of them is missing or malformed.
-    [[nodiscard]] static std::optional<RaceSigner>
-    load(const std::optional<std::filesystem::path>& secretsFile);
+    [[nodiscard]] static std::optional<RaceSigner> load(const Secrets& secrets);
 
     // A base64 DER RSA private key, PKCS #8 or PKCS #1, with white space allowed only around it.
     [[nodiscard]] static std::optional<RaceSigner> fromKeyText(std::string_view keyText,

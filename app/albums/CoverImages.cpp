@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -340,6 +341,9 @@ void CoverImages::fetch(const QUrl& url, const Fetched& done) {
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(m_limits.timeoutMs);
+    QSslConfiguration tls = request.sslConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    request.setSslConfiguration(tls);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = m_network->get(request);

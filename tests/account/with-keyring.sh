@@ -1,15 +1,8 @@
 #!/bin/sh
-# Runs a command on a session bus of its own with an unlocked, throw-away GNOME keyring, in a home folder of
-# its own, so that neither the user's keyring nor another test's is touched.
+# Runs a command beside an unlocked, throw-away GNOME keyring on the session bus, which hermetic.sh
+# --session-bus starts for this test alone in a home folder of its own, so that neither the user's keyring
+# nor another test's is touched.
 set -eu
-if [ -z "${KEYSTREL_KEYRING_SESSION:-}" ]; then
-    home=$(mktemp -d)
-    trap 'rm -rf "$home"' EXIT
-    mkdir -m 700 "$home/run"
-    HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run" \
-        KEYSTREL_KEYRING_SESSION=1 dbus-run-session -- "$0" "$@"
-    exit
-fi
 printf 'keystrel-test' | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
 keyring=$!
 trap 'kill "$keyring" 2>/dev/null && wait "$keyring" 2>/dev/null; true' EXIT

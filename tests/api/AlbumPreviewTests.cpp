@@ -1,7 +1,9 @@
 #include "RecordTestSupport.h"
 #include "api/albums/AlbumPreview.h"
+#include "api/formats/ServiceJson.h"
 
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -119,6 +121,14 @@ TEST(AlbumConditions, ReadsEachBoundOnItsOwn) {
               (AlbumConditions{0, 0, 1e300}));
     EXPECT_EQ(AlbumConditions::decode(json("{}")), AlbumConditions{});
     EXPECT_TRUE(decodingFailure(AlbumConditions::decode, json("[]")));
+}
+
+TEST(AlbumConditions, WritesItsBoundsInOrderAndReadsThemBack) {
+    const AlbumConditions conditions{3, 40, 97.25};
+    EXPECT_EQ(jsonText(conditions), R"({"minimumAttempts":3,"minimumWpm":40,"minimumAccuracy":97.25})");
+    EXPECT_EQ(AlbumConditions::decode(nlohmann::json::parse(jsonText(conditions))), conditions);
+    EXPECT_EQ(jsonText(AlbumConditions{}), R"({"minimumAttempts":0,"minimumWpm":0,"minimumAccuracy":0.0})");
+    EXPECT_THROW(static_cast<void>(jsonText(AlbumConditions{1, 1, std::nan("")})), std::invalid_argument);
 }
 
 TEST(AlbumPreview, ListsItsTextsInAlbumOrderKeepingTiesInArrivalOrder) {

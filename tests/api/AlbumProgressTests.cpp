@@ -44,6 +44,27 @@ TEST(AlbumProgress, ReadsTheRunStateByTheRunRule) {
     }
 }
 
+TEST(AlbumStates, TravelAsTheirCodesAndRefuseAnyOther) {
+    EXPECT_EQ(jsonText(AlbumStepState::locked), "0");
+    EXPECT_EQ(jsonText(AlbumStepState::passed), "2");
+    EXPECT_EQ(jsonText(AlbumRunState::notStarted), "0");
+    EXPECT_EQ(jsonText(AlbumRunState::abandoned), "3");
+    for (const auto state : allAlbumStepStates) {
+        EXPECT_EQ(decodeAlbumStepState(nlohmann::json::parse(jsonText(state))), state);
+    }
+    for (const auto state : allAlbumRunStates) {
+        EXPECT_EQ(decodeAlbumRunState(nlohmann::json::parse(jsonText(state))), state);
+    }
+    EXPECT_EQ(decodeAlbumRunState(json("1")), AlbumRunState::active);
+    EXPECT_EQ(decodeAlbumStepState(json("1")), AlbumStepState::ongoing);
+    for (const char* refused : {"3", "-1", "null", "\"1\"", "1.5", "true"}) {
+        EXPECT_TRUE(decodingFailure(decodeAlbumStepState, json(refused))) << refused;
+    }
+    for (const char* refused : {"4", "-1", "null", "\"2\"", "2.5", "{}"}) {
+        EXPECT_TRUE(decodingFailure(decodeAlbumRunState, json(refused))) << refused;
+    }
+}
+
 TEST(AlbumProgress, DropsOnlyTheStepsThatDoNotRead) {
     const auto progress = AlbumProgress::decode(
         {{"activeRun", {{"status", 1}}},

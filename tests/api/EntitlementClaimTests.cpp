@@ -39,7 +39,7 @@ TEST(RewardPayloadMarkers, AreReadFromTheSecretsFileOnlyWhenAllAreThereAndWellFo
     const auto secrets = [&](const nlohmann::json& contents) {
         const auto file = folder.path() / "Secrets.json";
         std::ofstream(file) << contents.dump();
-        return file;
+        return Secrets::read(file);
     };
     const nlohmann::json complete{{"RewardPayloadStart", markers.start},
                                   {"RewardPayloadSeparator", markers.separator},
@@ -48,7 +48,7 @@ TEST(RewardPayloadMarkers, AreReadFromTheSecretsFileOnlyWhenAllAreThereAndWellFo
     ASSERT_TRUE(read);
     EXPECT_EQ(EntitlementClaim::payload(*read, "a", "b", unlocked),
               EntitlementClaim::payload(markers, "a", "b", unlocked));
-    EXPECT_FALSE(RewardPayloadMarkers::load(std::nullopt));
+    EXPECT_FALSE(RewardPayloadMarkers::load(Secrets{}));
     for (const char* key : {"RewardPayloadStart", "RewardPayloadSeparator", "RewardPayloadEnd"}) {
         auto missing = complete;
         missing.erase(key);

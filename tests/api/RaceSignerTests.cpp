@@ -37,10 +37,10 @@ protected:
         return key->verifies(text, signature);
     }
 
-    std::filesystem::path secrets(const nlohmann::json& contents) {
+    Secrets secrets(const nlohmann::json& contents) {
         auto file = folder.path() / "Secrets.json";
         std::ofstream(file) << contents.dump();
-        return file;
+        return Secrets::read(file);
     }
 
     static nlohmann::json validSecrets() {
@@ -151,8 +151,8 @@ TEST_F(RaceSigner, LoadsTheKeyAndTheMarkersFromTheSecretsFile) {
 }
 
 TEST_F(RaceSigner, LoadsNothingWhenAnySecretIsMissingOrMalformed) {
-    EXPECT_FALSE(keystrel::RaceSigner::load(std::nullopt));
-    EXPECT_FALSE(keystrel::RaceSigner::load(folder.path() / "Absent.json"));
+    EXPECT_FALSE(keystrel::RaceSigner::load(Secrets{}));
+    EXPECT_FALSE(keystrel::RaceSigner::load(Secrets::read(folder.path() / "Absent.json")));
     EXPECT_FALSE(keystrel::RaceSigner::load(secrets(nlohmann::json::array({validSecrets()}))));
     const std::pair<const char*, nlohmann::json> changes[] = {
         {"RaceSigningKey", ""},

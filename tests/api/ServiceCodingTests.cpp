@@ -85,12 +85,13 @@ TEST(Envelope, HandsOutItsDataOrRefusesTheAnswer) {
 
 TEST(Envelope, TurnsAMistypedPayloadIntoAnInvalidAnswer) {
     const auto readCount = [](const nlohmann::json& data) { return data.at("count").get<int>(); };
-    EXPECT_EQ(decodedPayload(R"({"data": {"count": 3}})", readCount), 3);
-    EXPECT_THROW(static_cast<void>(decodedPayload(R"({"data": {"count": "three"}})", readCount)), APIError);
-    EXPECT_THROW(static_cast<void>(decodedPayload(R"({"data": {}})", readCount)), APIError);
+    EXPECT_EQ(decodedPayload(R"({"data": {"count": 3}})", readCount, {}), 3);
+    EXPECT_THROW(static_cast<void>(decodedPayload(R"({"data": {"count": "three"}})", readCount, {})),
+                 APIError);
+    EXPECT_THROW(static_cast<void>(decodedPayload(R"({"data": {}})", readCount, {})), APIError);
     // A deeply nested answer is read without running out of stack.
     const std::string deep = R"({"data": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    EXPECT_THROW(static_cast<void>(decodedPayload(deep, readCount)), APIError);
+    EXPECT_THROW(static_cast<void>(decodedPayload(deep, readCount, {})), APIError);
 }
 
 TEST(APIClient, NamesTheCultureAndTheMethods) {

@@ -21,10 +21,11 @@ protected:
 
     [[nodiscard]] std::optional<ServiceConfiguration>
     read(const std::optional<std::filesystem::path>& file) const {
-        return serviceConfiguration(file, [this](std::string_view name) -> std::optional<std::string> {
-            const auto found = environment.find(std::string(name));
-            return found == environment.end() ? std::nullopt : std::optional(found->second);
-        });
+        return serviceConfiguration(
+            Secrets::read(file), [this](std::string_view name) -> std::optional<std::string> {
+                const auto found = environment.find(std::string(name));
+                return found == environment.end() ? std::nullopt : std::optional(found->second);
+            });
     }
 
     TemporaryFolder folder;

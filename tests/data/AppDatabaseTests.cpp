@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace keystrel {
@@ -39,6 +40,34 @@ TEST(AppDatabaseOpening, createsTheFileOnceAndKeepsTheUserAcrossOpenings) {
     const auto again = AppDatabase::open("keystrel");
     EXPECT_EQ(again->userID(), firstUser);
     EXPECT_EQ(count(*again, "localUser"), 1);
+}
+
+std::filesystem::perms modeOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(AppDatabaseOpening, keepsTheFolderAndEveryFileOfTheDatabaseToTheUserWhateverTheUmask) {
+    DataFolder folder;
+    const mode_t umask = ::umask(022);
+    {
+        const auto database = AppDatabase::open("keystrel");
+        database->writer().write([](Connection& db) { db.execute("CREATE TABLE probe (x)"); });
+        EXPECT_EQ(modeOf(folder.keystrel()), std::filesystem::perms(0700));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::filesystem::path file = folder.file("keystrel").string() + suffix;
+            ASSERT_TRUE(std::filesystem::exists(file)) << suffix;
+            EXPECT_EQ(modeOf(file), std::filesystem::perms(0600)) << suffix;
+        }
+    }
+    // A database left by an older version with the umask's modes is narrowed at the next opening.
+    std::filesystem::permissions(folder.keystrel(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder.file("keystrel"), std::filesystem::perms(0644));
+    {
+        const auto database = AppDatabase::open("keystrel");
+        EXPECT_EQ(modeOf(folder.keystrel()), std::filesystem::perms(0700));
+        EXPECT_EQ(modeOf(folder.file("keystrel")), std::filesystem::perms(0600));
+    }
+    ::umask(umask);
 }
 
 TEST(AppDatabaseOpening, theLocalUserStartsEmptyAtTheClock) {

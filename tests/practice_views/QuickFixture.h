@@ -27,8 +27,9 @@ protected:
         window->resize(800, 600);
     }
 
-    // Puts the item into the window, sized, and applies what it was given.
+    // Puts the item into the window, which then owns it, sized, and applies what it was given.
     template <typename Item> Item* place(Item* item, qreal width, qreal height) {
+        item->setParent(window->contentItem());
         item->setParentItem(window->contentItem());
         item->setSize(QSizeF(width, height));
         item->ensurePolished();

@@ -27,10 +27,10 @@ protected:
         return HTTPSessionRatingSender::fromSecrets(secretsWith(url), {allowsLoopbackHttp, authorities});
     }
 
-    std::filesystem::path secretsWith(const std::string& url) {
+    Secrets secretsWith(const std::string& url) {
         const auto file = folder.path() / "Secrets.json";
         std::ofstream(file) << nlohmann::json{{"FeedbackURL", url}}.dump();
-        return file;
+        return Secrets::read(file);
     }
 
     TemporaryFolder folder;
@@ -83,10 +83,10 @@ TEST(HTTPSessionRatingSender, NeedsAnHttpsAddressWithAHost) {
     const auto secrets = [&](const nlohmann::json& json) {
         const auto file = folder.path() / "Secrets.json";
         std::ofstream(file) << json.dump();
-        return file;
+        return Secrets::read(file);
     };
-    EXPECT_EQ(HTTPSessionRatingSender::fromSecrets(std::nullopt), nullptr);
-    EXPECT_EQ(HTTPSessionRatingSender::fromSecrets(folder.path() / "missing.json"), nullptr);
+    EXPECT_EQ(HTTPSessionRatingSender::fromSecrets(Secrets{}), nullptr);
+    EXPECT_EQ(HTTPSessionRatingSender::fromSecrets(Secrets::read(folder.path() / "missing.json")), nullptr);
     for (const char* url : {"http://feedback.example/rate", "", "https://", "ftp://x/y", "not a url",
                             "http://127.0.0.1:9/rate"}) {
         EXPECT_EQ(HTTPSessionRatingSender::fromSecrets(secrets({{"FeedbackURL", url}})), nullptr) << url;
@@ -133,24 +133,26 @@ TEST_F(HTTPSessionRatingSenderTest, FailsOnAnAnswerOutsideSuccess) {
     }
 }
 
-TEST_F(HTTPSessionRatingSenderTest, FollowsRedirectsToHttpsOnly) {
-    LoopbackServer plain;
-    server.answer(307, plain.url("/stolen"));
-    const auto sender = senderFor(server.url("/feedback"), true);
-    EXPECT_THROW(sender->send(submission), SessionRatingError);
-    EXPECT_TRUE(plain.requests().empty());
-
+TEST_F(HTTPSessionRatingSenderTest, CountsARedirectAsARefusalAndDoesNotFollowIt) {
     LoopbackServer moved(&certificate);
     moved.answer(200);
-    server.answer(307, moved.url("/moved"));
-    sender->send(submission);
-    ASSERT_EQ(moved.requests().size(), 1U);
-    EXPECT_EQ(moved.requests()[0].body, encodeSessionRating(submission));
+    const auto sender = senderFor(server.url("/feedback"));
+    for (int status : {301, 302, 303, 307, 308}) {
+        server.answer(status, moved.url("/moved"));
+        EXPECT_THROW(sender->send(submission), SessionRatingError) << status;
+    }
+    EXPECT_TRUE(moved.requests().empty()) << "nothing reaches the address the redirect names";
+    ASSERT_EQ(server.requests().size(), 5U);
+    for (const auto& request : server.requests()) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.body, encodeSessionRating(submission));
+    }
 }
 
 TEST(HTTPSessionRatingSender, FailsWithoutAnAnswer) {
     TemporaryFolder folder;
     const auto file = folder.path() / "Secrets.json";
     std::ofstream(file) << R"({"FeedbackURL": "https://127.0.0.1:1/feedback"})";
-    EXPECT_THROW(HTTPSessionRatingSender::fromSecrets(file)->send(submission), SessionRatingError);
+    EXPECT_THROW(HTTPSessionRatingSender::fromSecrets(Secrets::read(file))->send(submission),
+                 SessionRatingError);
 }

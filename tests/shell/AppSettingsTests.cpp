@@ -31,9 +31,7 @@ protected:
         telemetry = makeTelemetry();
         Telemetry::setShared(telemetry);
     }
-    void TearDown() override {
-        Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
-    }
+    void TearDown() override { Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt)); }
 
     AppSettings make() {
         return AppSettings(preferences, {[this] { ++cancels; }, [this] { ++reschedules; }},

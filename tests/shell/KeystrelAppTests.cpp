@@ -104,7 +104,7 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
         EXPECT_EQ(
             app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"))->property("count").toInt(), 4);
     }
-    Telemetry::setShared(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt));
+    Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt));
 }
 
 // Whether the window's sheet of that name is open.
@@ -347,7 +347,7 @@ TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
     const auto secrets = folder.path() / "Secrets.json";
     std::ofstream(secrets) << R"({"ApplicationInsightsConnectionString": "InstrumentationKey=)"
                            << testing::testConnection.instrumentationKey << R"("})";
-    auto telemetry = Telemetry::make(secrets, preferences, {}, folder.path());
+    auto telemetry = Telemetry::make(Secrets::read(secrets), preferences, {}, folder.path());
     telemetry->track(TelemetryEnvelope::EventKind{"ThemeChanged", {}});
     EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
     preferences->setValue("settings.shareUsageData", true);

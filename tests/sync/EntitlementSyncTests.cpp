@@ -41,7 +41,7 @@ protected:
 
     [[nodiscard]] std::vector<std::string> serviceRewards() const {
         std::vector<std::string> ids;
-        for (const auto& reward : world.content.data(entitlementsPath)) {
+        for (const auto& reward : world.content.rewards(world.guestEmail())) {
             ids.push_back(reward.value("itemId", ""));
         }
         return ids;

@@ -95,8 +95,7 @@ TEST_F(CrashMarker, AMarkerThatCannotBeOpenedIsLogged) {
 
 TEST_F(CrashMarker, IsHandledEvenWhenTelemetryIsInert) {
     writeMarker("\x0B");
-    CrashReporter reporter(Telemetry::make(std::nullopt, nullptr, {}, std::nullopt), markerFile(),
-                           preferences);
+    CrashReporter reporter(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt), markerFile(), preferences);
     reporter.reportPreviousCrash();
     EXPECT_FALSE(std::filesystem::exists(markerFile()));
 }

@@ -35,15 +35,49 @@ protected:
 };
 
 TEST_F(SecretsFile, ReadsOnlyTextValuesOfAnObject) {
-    auto file = write(folder.path() / "Secrets.json", R"({"Key": "value", "Number": 5, "Empty": ""})");
-    EXPECT_EQ(readSecret(file, "Key"), "value");
-    EXPECT_EQ(readSecret(file, "Empty"), "");
-    EXPECT_FALSE(readSecret(file, "Number"));
-    EXPECT_FALSE(readSecret(file, "Missing"));
-    for (const auto& contents : {"", "[\"Key\"]", "{\"Key\": \"value\"", "\"Key\""}) {
-        EXPECT_FALSE(readSecret(write(folder.path() / "Bad.json", contents), "Key")) << contents;
+    const auto secrets =
+        Secrets::read(write(folder.path() / "Secrets.json", R"({"Key": "value", "Number": 5, "Empty": ""})"));
+    EXPECT_EQ(secrets.value("Key"), "value");
+    EXPECT_EQ(secrets.value("Empty"), "");
+    EXPECT_FALSE(secrets.value("Number"));
+    EXPECT_FALSE(secrets.value("Missing"));
+    EXPECT_FALSE(secrets.refusal());
+    EXPECT_TRUE(Secrets::read(std::nullopt).isEmpty());
+    EXPECT_FALSE(Secrets::read(std::nullopt).refusal());
+}
+
+TEST_F(SecretsFile, RefusesAFileThatIsUnreadableOversizedOrNotAnObjectWithOneReason) {
+    const std::string padded =
+        R"({"Key": "value", "Padding": ")" + std::string(Secrets::maximumBytes, 'x') + "\"}";
+    const std::string deep(10 * 1024 * 1024, '[');
+    const struct {
+        std::string contents;
+        std::string reason;
+    } cases[] = {
+        {"", "it is not one JSON object"},
+        {R"(["Key"])", "it is not one JSON object"},
+        {R"({"Key": "value")", "it is not one JSON object"},
+        {padded, "it is larger than 64 KiB"},
+        {deep, "it is larger than 64 KiB"},
+    };
+    for (const auto& [contents, reason] : cases) {
+        const auto file = write(folder.path() / "Bad.json", contents);
+        const auto secrets = Secrets::read(file);
+        EXPECT_FALSE(secrets.value("Key")) << reason;
+        ASSERT_TRUE(secrets.refusal()) << reason;
+        EXPECT_EQ(*secrets.refusal(), "Reading the secrets file " + file.string() + " failed: " + reason);
+        EXPECT_EQ(secrets.refusal()->find("value"), std::string::npos) << "no value of the file is told";
     }
-    EXPECT_FALSE(readSecret(folder.path() / "Absent.json", "Key"));
+    const auto absent = Secrets::read(folder.path() / "Absent.json");
+    EXPECT_TRUE(absent.isEmpty());
+    EXPECT_NE(absent.refusal()->find("cannot be opened"), std::string::npos);
+}
+
+TEST_F(SecretsFile, ReadsAFileJustUnderTheCap) {
+    std::string contents = R"({"Key": "value", "Padding": ")";
+    contents += std::string(Secrets::maximumBytes - contents.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(contents.size(), Secrets::maximumBytes);
+    EXPECT_EQ(Secrets::read(write(folder.path() / "Secrets.json", contents)).value("Key"), "value");
 }
 
 TEST_F(SecretsFile, PrefersTheUsersConfigFolderToTheResources) {

@@ -213,6 +213,8 @@ TEST_F(TelemetryQueue, KeepsTheQueuePrivatelyOnDiskAndSendsItAfterARestart) {
     struct stat status {};
     ASSERT_EQ(stat(storeFile().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(storeFile().parent_path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u) << "the folder of the queue is the user's alone";
     std::ifstream file(storeFile());
     std::string contents(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(contents, encodeTelemetryEnvelopes(kept));

@@ -146,7 +146,7 @@ TEST_F(TelemetryMaking, IsInertWithoutAUsableConnectionString) {
           std::optional(writeSecrets(R"({"ApplicationInsightsConnectionString": 5})")),
           std::optional(
               writeSecrets(R"({"ApplicationInsightsConnectionString": "InstrumentationKey=nope"})"))}) {
-        auto telemetry = Telemetry::make(secrets, preferences, {}, folder.path());
+        auto telemetry = Telemetry::make(Secrets::read(secrets), preferences, {}, folder.path());
         telemetry->track(Envelope::EventKind{"E", {}});
         telemetry->trackPageView("MainPage", *preferences);
         telemetry->persistPending();
@@ -159,7 +159,7 @@ TEST_F(TelemetryMaking, IsInertWithoutAUsableConnectionString) {
 TEST_F(TelemetryMaking, RecordsWithAConnectionStringUnlessSharingIsSwitchedOff) {
     auto secrets = writeSecrets(
         R"({"ApplicationInsightsConnectionString": "InstrumentationKey=0f3c2a1b-4d5e-6f70-8192-a3b4c5d6e7f8"})");
-    auto telemetry = Telemetry::make(secrets, preferences, {"1.0", "7"}, folder.path());
+    auto telemetry = Telemetry::make(Secrets::read(secrets), preferences, {"1.0", "7"}, folder.path());
     telemetry->track(Envelope::EventKind{"E", {}});
     auto queued = telemetry->queuedEnvelopes();
     ASSERT_EQ(queued.size(), 1u);
@@ -182,7 +182,7 @@ TEST(TelemetryShared, IsInertUntilReplaced) {
     auto inert = Telemetry::shared();
     inert->track(Envelope::EventKind{"E", {}});
     EXPECT_TRUE(inert->queuedEnvelopes().empty());
-    auto replacement = Telemetry::make(std::nullopt, nullptr, {}, std::nullopt);
+    auto replacement = Telemetry::make(Secrets{}, nullptr, {}, std::nullopt);
     Telemetry::setShared(replacement);
     EXPECT_EQ(Telemetry::shared(), replacement);
 }

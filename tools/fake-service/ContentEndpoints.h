@@ -2,19 +2,23 @@
 
 #include "tools/fake-service/FakeService.h"
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace keystrel::testing {
 
 // The album store, album pages, downloads and progress, reviews, leaderboards, card customization, rewards
 // and notices of the fake service. Every endpoint but the alerts wants a live access token (401 without
 // one). The reads answer with the data set for their path, or else with an empty record of their kind, or
-// 404 for a record that names one album or folder; the writes answer 204 without a body. Saved
-// customization is read back, and reward claims are checked like the service checks them: a claim whose
-// signature does not verify is refused (400), one that is held already answers 409, and the rest join the
-// reward list. Scripted faults (`FakeService::script`) come first, as for every path.
+// 404 for a record that names one album or folder; the writes answer 204 without a body. Each account's
+// customization, rewards, reviews and album progress are kept by its id and read back: its reviews beside
+// every other account's with their figures, an album step's attempt as the album's progress. Reward claims
+// are checked like the service checks them: a claim whose signature does not verify is refused (400), one
+// that is held already answers 409, and the rest join the account's reward list. Scripted faults
+// (`FakeService::script`) come first, as for every path.
 class ContentEndpoints {
 public:
     // The markers of the claims' payload and the public half of the key that signs them; both made up by
@@ -35,9 +39,23 @@ public:
     [[nodiscard]] nlohmann::json data(const std::string& path) const;
     // Without a check every claim is refused: the service cannot tell a real one.
     void checkClaims(ClaimCheck check);
+    // From now on the boards add the row of the account that reads them ("userItem"), derived from its
+    // races (those of `racesOf` its e-mail address), its country and its card style.
+    void deriveYouRows(std::function<std::vector<nlohmann::json>(const std::string& email)> racesOf);
+    // The row of the request's account on a board of these items (ranked or practice), as the boards add it;
+    // null without `deriveYouRows`, a live token or a race of its on such a board.
+    [[nodiscard]] nlohmann::json youRow(const RecordedRequest& request, bool ranked,
+                                        const nlohmann::json& boardItems) const;
+    // The rewards the account with this e-mail address holds.
+    [[nodiscard]] nlohmann::json rewards(const std::string& email) const;
+
+    // What every account saved, reviewed and progressed, to start a later service with (`restore`).
+    [[nodiscard]] nlohmann::json saved() const;
+    void restore(const nlohmann::json& saved);
 
 private:
     struct State;
+    FakeService& service_;
     std::shared_ptr<State> state_;
 };
 

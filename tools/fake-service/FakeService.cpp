@@ -1,6 +1,7 @@
 #include "tools/fake-service/FakeService.h"
 
 #include "data/db/Uuid.h"
+#include "tools/fake-service/PasswordDigest.h"
 
 #include <algorithm>
 #include <httplib.h>
@@ -110,55 +111,6 @@ std::optional<std::string> RecordedRequest::header(std::string_view name) const 
     return std::nullopt;
 }
 
-Fault Fault::answer(int status, std::string body) {
-    Fault fault;
-    fault.status = status;
-    fault.body = std::move(body);
-    return fault;
-}
-
-Fault Fault::malformedJson(int status) {
-    return answer(status, R"({"data": {"token": )");
-}
-
-Fault Fault::redirect(std::string location) {
-    Fault fault = answer(307);
-    fault.location = std::move(location);
-    return fault;
-}
-
-Fault Fault::hold() {
-    Fault fault;
-    fault.held = true;
-    return fault;
-}
-
-Fault Fault::slow(milliseconds delay) {
-    Fault fault;
-    fault.delay = delay;
-    return fault;
-}
-
-Fault Fault::droppedConnection() {
-    Fault fault;
-    fault.dropped = true;
-    return fault;
-}
-
-Fault Fault::droppedAfterServing() {
-    Fault fault;
-    fault.dropped = true;
-    fault.servedBeforeDrop = true;
-    return fault;
-}
-
-Fault Fault::oversized(std::size_t bytes, bool chunked) {
-    Fault fault;
-    fault.oversizedBytes = bytes;
-    fault.chunked = chunked;
-    return fault;
-}
-
 std::string accessTokenText(const nlohmann::json& claims) {
     return base64URL(R"({"alg":"none","typ":"JWT"})") + "." + base64URL(claims.dump()) + "." +
            base64URL("fake-signature");
@@ -171,7 +123,10 @@ FakeService::Answer FakeService::refusal(int status, std::string_view message) {
 FakeService::FakeService() : FakeService(Options{}) {}
 
 FakeService::FakeService(Options options)
-    : options_(std::move(options)), certificate_(options_.certificateNames.c_str()),
+    : options_(std::move(options)),
+      certificate_(options_.certificatePem.empty()
+                       ? SelfSignedCertificate(options_.certificateNames.c_str())
+                       : SelfSignedCertificate(options_.certificatePem, options_.certificateKeyPem)),
       server_(options_.https
                   ? std::make_unique<httplib::SSLServer>(certificate_.certificate(), certificate_.key())
                   : std::make_unique<httplib::Server>()) {
@@ -222,6 +177,10 @@ std::string FakeService::certificatePem() const {
     return certificate_.pem();
 }
 
+std::string FakeService::certificateKeyPem() const {
+    return certificate_.keyPem();
+}
+
 void FakeService::setClock(Clock now) {
     std::scoped_lock guard(mutex_);
     options_.now = std::move(now);
@@ -269,8 +228,9 @@ bool FakeService::waitForRequests(std::string_view path, std::size_t count, mill
 
 void FakeService::addUser(const std::string& email, const std::string& password) {
     std::scoped_lock guard(mutex_);
-    accounts_[email] = {lowerCased(Uuid::random().text()), email, email, email, "US", password,
-                        lowerCased(Uuid::random().text()), false};
+    accounts_[email] = {
+        lowerCased(Uuid::random().text()), email, email, email, "US", passwordDigest(password),
+        lowerCased(Uuid::random().text()), false};
 }
 
 std::optional<bool> FakeService::knowsGuest(const std::string& email) const {
@@ -372,6 +332,9 @@ void FakeService::handle(const httplib::Request& request, httplib::Response& res
     }
     if (options_.log) {
         options_.log(recorded.method + " /" + recorded.path + " -> " + std::to_string(response.status));
+    }
+    if (options_.changed && recorded.method != "GET") {
+        options_.changed();
     }
 }
 
@@ -492,7 +455,7 @@ FakeService::Answer FakeService::login(const nlohmann::json& body) {
     if (found == accounts_.end()) {
         return {404, message("No account uses this e-mail address.")};
     }
-    if (found->second.password != (*given)[1]) {
+    if (!matchesDigest(found->second.passwordDigest, (*given)[1])) {
         return {400, message("The e-mail address or the password is wrong.")};
     }
     return authenticated(found->second);
@@ -514,7 +477,8 @@ FakeService::Answer FakeService::registerGuest(const nlohmann::json& body) {
         found != accounts_.end() && found->second.deviceId != values[4]) {
         return {409, message("That name is taken.")};
     }
-    ServiceAccount guest{values[0], values[1], values[1], values[2], values[3], values[4], values[4], true};
+    ServiceAccount guest{values[0], values[1], values[1], values[2], values[3], passwordDigest(values[4]),
+                         values[4], true};
     accounts_[guest.email] = guest;
     return authenticated(guest);
 }
@@ -543,7 +507,8 @@ FakeService::Answer FakeService::registerUser(const nlohmann::json& body) {
         userId = guest->second.userId;
         accounts_.erase(guest);
     }
-    ServiceAccount user{userId, values[1], values[0], values[4], values[5], values[2], values[6], false};
+    ServiceAccount user{userId,    values[1], values[0], values[4], values[5], passwordDigest(values[2]),
+                        values[6], false};
     accounts_[user.email] = user;
     return authenticated(user);
 }
@@ -595,7 +560,7 @@ FakeService::Answer FakeService::reset(const nlohmann::json& body) {
         return {400, message("The reset code is wrong or has expired.")};
     }
     resetCodes_.erase(code);
-    account->second.password = (*given)[2];
+    account->second.passwordDigest = passwordDigest((*given)[2]);
     return {204, nullptr};
 }
 

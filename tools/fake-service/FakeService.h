@@ -104,6 +104,11 @@ public:
         // Told one line per answered request (method, path, status) and the password-reset codes; never a
         // password or a token.
         std::function<void(const std::string&)> log;
+        // Told after each answered request that may have changed what the service holds (any but a GET).
+        std::function<void()> changed;
+        // A certificate and its key made before (`certificatePem`, `certificateKeyPem`); none: a new one.
+        std::string certificatePem;
+        std::string certificateKeyPem;
     };
 
     explicit FakeService(Options options);
@@ -116,6 +121,7 @@ public:
     // "https://127.0.0.1:<port>".
     [[nodiscard]] std::string baseURL() const;
     [[nodiscard]] std::string certificatePem() const;
+    [[nodiscard]] std::string certificateKeyPem() const;
 
     void setClock(Clock now);
     void setTokenLifetimes(std::chrono::seconds access, std::chrono::seconds refresh);
@@ -161,6 +167,12 @@ public:
     // Whether the service knows an account with this e-mail address, and whether it is a guest's.
     [[nodiscard]] std::optional<bool> knowsGuest(const std::string& email) const;
     [[nodiscard]] std::size_t accountCount() const;
+    // The id of the account with this e-mail address.
+    [[nodiscard]] std::optional<std::string> userIdOf(const std::string& email) const;
+    // The accounts and the tokens issued to them, to start a later service with (`restore`), which then
+    // knows whoever this one knew.
+    [[nodiscard]] nlohmann::json saved() const;
+    void restore(const nlohmann::json& saved);
     // The last reset code sent to this address.
     [[nodiscard]] std::optional<std::string> resetCode(const std::string& email) const;
 
@@ -171,7 +183,8 @@ private:
         std::string username;
         std::string displayName;
         std::string country;
-        std::string password;
+        // `passwordDigest`: never the password itself.
+        std::string passwordDigest;
         std::string deviceId;
         bool isGuest = true;
     };

@@ -41,7 +41,7 @@ struct ProfileEndpoints::State {
     explicit State(FakeService& service) : service(service) {}
 
     nlohmann::json& profileOf(const FakeService::AccountView& account) {
-        auto [found, made] = profiles.try_emplace(account.email);
+        auto [found, made] = profiles.try_emplace(account.userId);
         if (made) {
             found->second = {{"userId", account.userId},      {"displayName", account.displayName},
                              {"country", account.country},    {"profilePicture", nullptr},
@@ -124,18 +124,37 @@ ProfileEndpoints::ProfileEndpoints(FakeService& service) : state_(std::make_shar
 }
 
 std::optional<nlohmann::json> ProfileEndpoints::profile(const std::string& email) const {
+    const auto userId = state_->service.userIdOf(email).value_or(email);
     std::scoped_lock guard(state_->mutex);
-    const auto found = state_->profiles.find(email);
+    const auto found = state_->profiles.find(userId);
     return found == state_->profiles.end() ? std::nullopt : std::optional(found->second);
 }
 
 void ProfileEndpoints::setProfile(const std::string& email, const nlohmann::json& members) {
+    const auto userId = state_->service.userIdOf(email).value_or(email);
     std::scoped_lock guard(state_->mutex);
-    auto& profile = state_->profiles[email];
+    auto& profile = state_->profiles[userId];
     if (!profile.is_object()) {
         profile = nlohmann::json::object();
     }
     profile.update(members);
+}
+
+nlohmann::json ProfileEndpoints::saved() const {
+    std::scoped_lock guard(state_->mutex);
+    return state_->profiles;
+}
+
+void ProfileEndpoints::restore(const nlohmann::json& saved) {
+    if (!saved.is_object()) {
+        return;
+    }
+    std::scoped_lock guard(state_->mutex);
+    for (const auto& [userId, profile] : saved.items()) {
+        if (profile.is_object()) {
+            state_->profiles[userId] = profile;
+        }
+    }
 }
 
 } // namespace keystrel::testing

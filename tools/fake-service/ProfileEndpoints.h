@@ -24,6 +24,10 @@ public:
     // profile holds only them.
     void setProfile(const std::string& email, const nlohmann::json& members);
 
+    // Every account's profile, kept by the account's id, to start a later service with (`restore`).
+    [[nodiscard]] nlohmann::json saved() const;
+    void restore(const nlohmann::json& saved);
+
 private:
     struct State;
     std::shared_ptr<State> state_;

@@ -97,7 +97,7 @@ int number(const std::string& text, int fallback) {
     return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
-Answer board(const RecordedRequest& request, bool ranked) {
+Answer board(const RecordedRequest& request, bool ranked, const SampleLeaderboards::YouRow& youRow) {
     const int period = number(queryItem(request, "TimerFilter"), 1);
     const int pageNumber = std::max(1, number(queryItem(request, "PageNumber"), 1));
     const int pageSize = std::clamp(number(queryItem(request, "PageSize"), 100), 1, 100);
@@ -124,30 +124,27 @@ Answer board(const RecordedRequest& request, bool ranked) {
         items.insert(items.begin(), racer(board[static_cast<std::size_t>(pageSize - 1)], pageSize, ranked));
     }
     nlohmann::json data{{"paginationItems", items}, {"pageNumber", pageNumber}, {"totalPages", totalPages}};
-    if (period == 1 && english) {
-        nlohmann::json you = racer(57, 57, ranked);
-        you["userId"] = racerID(999999);
-        you["displayName"] = "You";
-        you["country"] = "de";
-        data["userItem"] = you;
+    if (auto you = youRow ? youRow(request, ranked, items) : nlohmann::json(); !you.is_null()) {
+        data["userItem"] = std::move(you);
     }
     return {200, {{"data", data}}};
 }
 
 } // namespace
 
-SampleLeaderboards::SampleLeaderboards(FakeService& service) {
-    service.addEndpoint([&service](const RecordedRequest& request) -> std::optional<Answer> {
-        const bool ranked = request.path == "api/v1/leaderboards/leaderboard";
-        const bool practice = request.path == "api/v1/leaderboards/practice";
-        if (request.method != "GET" || !(ranked || practice)) {
-            return std::nullopt;
-        }
-        if (!service.isAuthorized(request)) {
-            return Answer{401, nullptr};
-        }
-        return board(request, ranked);
-    });
+SampleLeaderboards::SampleLeaderboards(FakeService& service, YouRow youRow) {
+    service.addEndpoint(
+        [&service, youRow = std::move(youRow)](const RecordedRequest& request) -> std::optional<Answer> {
+            const bool ranked = request.path == "api/v1/leaderboards/leaderboard";
+            const bool practice = request.path == "api/v1/leaderboards/practice";
+            if (request.method != "GET" || !(ranked || practice)) {
+                return std::nullopt;
+            }
+            if (!service.isAuthorized(request)) {
+                return Answer{401, nullptr};
+            }
+            return board(request, ranked, youRow);
+        });
 }
 
 } // namespace keystrel::testing

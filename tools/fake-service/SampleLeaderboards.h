@@ -2,7 +2,9 @@
 
 #include "tools/fake-service/FakeService.h"
 
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace keystrel::testing {
 
@@ -10,12 +12,16 @@ namespace keystrel::testing {
 // fonts, letter cases, plain cards, a style that cannot be read), names in other scripts, racers who keep
 // their figures private and ones without a country. The ranked day board of English has 230 racers over
 // three pages, a repeated racer on the second; the hour board three, the month board none; the practice
-// boards some; a country board the racers of that country only. The signed-in user is on the day boards.
-// Every request wants a live token, as the service does.
+// boards some; a country board the racers of that country only. The reader's own row is the one `youRow`
+// derives for it (`ContentEndpoints::youRow`), on any board where it has one. Every request wants a live
+// token, as the service does.
 class SampleLeaderboards {
 public:
+    using YouRow =
+        std::function<nlohmann::json(const RecordedRequest&, bool ranked, const nlohmann::json& items)>;
+
     // Serves the boards through `service`; add it before `ContentEndpoints`, whose empty boards it replaces.
-    explicit SampleLeaderboards(FakeService& service);
+    SampleLeaderboards(FakeService& service, YouRow youRow);
 };
 
 } // namespace keystrel::testing

@@ -1,6 +1,7 @@
 #include "tools/fake-service/SelfSignedCertificate.h"
 
 #include <cstdint>
+#include <ctime>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 #include <random>
@@ -45,6 +46,33 @@ SelfSignedCertificate::SelfSignedCertificate(const char* alternativeNames) {
         X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, alternativeNames), X509_EXTENSION_free);
     require(names != nullptr && X509_add_ext(certificate, names.get(), -1), "adding the alternative names");
     require(X509_sign(certificate, key_.get(), EVP_sha256()) > 0, "signing the certificate");
+}
+
+SelfSignedCertificate::SelfSignedCertificate(const std::string& certificatePem, const std::string& keyPem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> certificate(BIO_new_mem_buf(certificatePem.data(), -1),
+                                                          BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> key(BIO_new_mem_buf(keyPem.data(), -1), BIO_free);
+    require(certificate != nullptr && key != nullptr, "reading the kept certificate");
+    certificate_.reset(PEM_read_bio_X509(certificate.get(), nullptr, nullptr, nullptr));
+    key_.reset(PEM_read_bio_PrivateKey(key.get(), nullptr, nullptr, nullptr));
+    require(certificate_ != nullptr && key_ != nullptr &&
+                X509_check_private_key(certificate_.get(), key_.get()) == 1,
+            "reading the kept certificate");
+}
+
+std::string SelfSignedCertificate::keyPem() const {
+    std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+    require(out != nullptr &&
+                PEM_write_bio_PrivateKey(out.get(), key_.get(), nullptr, nullptr, 0, nullptr, nullptr),
+            "writing the key's PEM form");
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(out.get(), &data);
+    return {data, static_cast<std::size_t>(size)};
+}
+
+bool SelfSignedCertificate::isLasting() const {
+    std::time_t inAnHour = std::time(nullptr) + 3600;
+    return X509_cmp_time(X509_get0_notAfter(certificate_.get()), &inAnHour) > 0;
 }
 
 std::string SelfSignedCertificate::pem() const {

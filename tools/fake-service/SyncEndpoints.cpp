@@ -93,6 +93,24 @@ public:
         return found == records_.end() ? nullptr : &found->record;
     }
 
+    [[nodiscard]] nlohmann::json saved() const {
+        nlohmann::json records = nlohmann::json::array();
+        for (const auto& kept : records_) {
+            records.push_back(
+                {{"record", kept.record}, {"syncDate", kept.syncDate.time_since_epoch().count()}});
+        }
+        return records;
+    }
+
+    void restore(const nlohmann::json& saved) {
+        for (const auto& kept : saved) {
+            if (kept.is_object() && kept.contains("record") &&
+                kept.value("syncDate", nlohmann::json()).is_number_integer()) {
+                put(kept["record"], Date{std::chrono::milliseconds{kept["syncDate"].get<std::int64_t>()}});
+            }
+        }
+    }
+
     [[nodiscard]] std::vector<nlohmann::json> all() const {
         std::vector<nlohmann::json> records;
         for (const auto& kept : records_) {
@@ -178,15 +196,15 @@ struct SyncEndpoints::State {
             return push(*account, request);
         }
         if (request.path == racePullPath) {
-            return races[account->email].page(request);
+            return races[account->userId].page(request);
         }
         if (request.path == textPullPath) {
-            return texts[account->email].page(request);
+            return texts[account->userId].page(request);
         }
         if (request.path == rankedPath) {
             return deal(request);
         }
-        return request.method == "POST" ? upload(account->email, request) : remove(account->email, request);
+        return request.method == "POST" ? upload(account->userId, request) : remove(account->userId, request);
     }
 
     // The race payload that the upload's own figures give, as the client signs it.
@@ -226,7 +244,7 @@ struct SyncEndpoints::State {
             Verdict verdict = Verdict::invalid;
             if (signedText && verifiesSignature(check->publicKeyPem, *signedText,
                                                 textAt(race, nlohmann::json::json_pointer("/signature")))) {
-                verdict = races[account.email].find(id) != nullptr ? Verdict::conflicted : Verdict::valid;
+                verdict = races[account.userId].find(id) != nullptr ? Verdict::conflicted : Verdict::valid;
             }
             if (verdict == Verdict::valid) {
                 nlohmann::json kept = race;
@@ -234,38 +252,38 @@ struct SyncEndpoints::State {
                 kept["userDetails"] = {{"userId", account.userId},
                                        {"displayName", account.displayName},
                                        {"countryCode", account.country}};
-                races[account.email].put(std::move(kept), systemNow());
+                races[account.userId].put(std::move(kept), systemNow());
             }
             results.push_back({{"raceId", id}, {"status", static_cast<int>(verdict)}});
         }
         return {200, {{"data", {{"results", std::move(results)}}}}};
     }
 
-    Answer upload(const std::string& email, const RecordedRequest& request) {
+    Answer upload(const std::string& userId, const RecordedRequest& request) {
         auto text = nlohmann::json::parse(request.body, nullptr, false);
         if (idOf(text).empty()) {
             return FakeService::refusal(400, "The text has no id.");
         }
         // A text held already is a repeat, as after an upload whose answer was lost.
-        if (conflictsOnRepeats && texts[email].find(idOf(text)) != nullptr) {
+        if (conflictsOnRepeats && texts[userId].find(idOf(text)) != nullptr) {
             return FakeService::refusal(409, "Conflict: the text is held already.");
         }
         text["lastModifiedAt"] = textAt(text, nlohmann::json::json_pointer("/createdAt"));
-        texts[email].put(std::move(text), systemNow());
+        texts[userId].put(std::move(text), systemNow());
         return {204, nullptr};
     }
 
-    Answer remove(const std::string& email, const RecordedRequest& request) {
+    Answer remove(const std::string& userId, const RecordedRequest& request) {
         const auto body = nlohmann::json::parse(request.body, nullptr, false);
         const std::string id = idOf(body, "/textId");
-        nlohmann::json* text = texts[email].find(id);
+        nlohmann::json* text = texts[userId].find(id);
         if (text == nullptr) {
             return FakeService::refusal(404, "There is no such text.");
         }
         nlohmann::json deleted = *text;
         deleted["isDeleted"] = true;
         deleted["deletedAt"] = textAt(body, nlohmann::json::json_pointer("/deletedAt"));
-        texts[email].put(std::move(deleted), systemNow());
+        texts[userId].put(std::move(deleted), systemNow());
         return {204, nullptr};
     }
 
@@ -280,7 +298,7 @@ struct SyncEndpoints::State {
         const auto set = rankedTexts.find(*language);
         nlohmann::json text = set == rankedTexts.end() ? defaultRankedText(*language) : set->second;
         nlohmann::json best = nullptr;
-        for (const auto& [email, shelf] : races) {
+        for (const auto& [userId, shelf] : races) {
             for (const auto& race : shelf.all()) {
                 const bool ranked = race.is_object() && race.contains("isOffline") &&
                                     race["isOffline"] == false && race.contains("userDetails") &&
@@ -295,6 +313,12 @@ struct SyncEndpoints::State {
             }
         }
         return {200, {{"data", {{"typingText", std::move(text)}, {"textRace", std::move(best)}}}}};
+    }
+
+    // Records are kept by account id, which a guest keeps when it registers; an address that no account
+    // uses yet stands for its own.
+    [[nodiscard]] std::string ownerOf(const std::string& email) const {
+        return service.userIdOf(email).value_or(email);
     }
 
     FakeService& service;
@@ -316,8 +340,9 @@ void SyncEndpoints::checkRaces(RaceCheck check) {
 }
 
 void SyncEndpoints::addPulledRace(const std::string& email, nlohmann::json race, Date syncDate) {
+    const auto owner = state_->ownerOf(email);
     std::scoped_lock guard(state_->mutex);
-    state_->races[email].put(std::move(race), syncDate);
+    state_->races[owner].put(std::move(race), syncDate);
 }
 
 void SyncEndpoints::answerRepeatedTextsAsConflicts() {
@@ -326,20 +351,54 @@ void SyncEndpoints::answerRepeatedTextsAsConflicts() {
 }
 
 void SyncEndpoints::addPulledText(const std::string& email, nlohmann::json text, Date syncDate) {
+    const auto owner = state_->ownerOf(email);
     std::scoped_lock guard(state_->mutex);
-    state_->texts[email].put(std::move(text), syncDate);
+    state_->texts[owner].put(std::move(text), syncDate);
 }
 
 std::vector<nlohmann::json> SyncEndpoints::races(const std::string& email) const {
+    const auto owner = state_->ownerOf(email);
     std::scoped_lock guard(state_->mutex);
-    const auto found = state_->races.find(email);
+    const auto found = state_->races.find(owner);
     return found == state_->races.end() ? std::vector<nlohmann::json>{} : found->second.all();
 }
 
 std::vector<nlohmann::json> SyncEndpoints::texts(const std::string& email) const {
+    const auto owner = state_->ownerOf(email);
     std::scoped_lock guard(state_->mutex);
-    const auto found = state_->texts.find(email);
+    const auto found = state_->texts.find(owner);
     return found == state_->texts.end() ? std::vector<nlohmann::json>{} : found->second.all();
+}
+
+nlohmann::json SyncEndpoints::saved() const {
+    std::scoped_lock guard(state_->mutex);
+    nlohmann::json saved{{"races", nlohmann::json::object()}, {"texts", nlohmann::json::object()}};
+    for (const auto& [userId, shelf] : state_->races) {
+        saved["races"][userId] = shelf.saved();
+    }
+    for (const auto& [userId, shelf] : state_->texts) {
+        saved["texts"][userId] = shelf.saved();
+    }
+    return saved;
+}
+
+void SyncEndpoints::restore(const nlohmann::json& saved) {
+    if (!saved.is_object()) {
+        return;
+    }
+    std::scoped_lock guard(state_->mutex);
+    for (const auto& [kind, shelves] :
+         {std::pair{"races", &state_->races}, std::pair{"texts", &state_->texts}}) {
+        const auto found = saved.find(kind);
+        if (found == saved.end() || !found->is_object()) {
+            continue;
+        }
+        for (const auto& [userId, records] : found->items()) {
+            if (records.is_array()) {
+                (*shelves)[userId].restore(records);
+            }
+        }
+    }
 }
 
 void SyncEndpoints::setRankedText(const std::string& languageCode, nlohmann::json text) {

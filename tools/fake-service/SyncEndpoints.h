@@ -11,7 +11,7 @@
 namespace keystrel::testing {
 
 // The race push and pull, the text pull, upload and deletion, and the ranked-race start of the fake service,
-// each for the account of the request's live access token (401 without one).
+// each for the account of the request's live access token (401 without one), kept by the account's id.
 //
 // A pushed race is checked as the service checks it: its signature must verify over the race payload that
 // the upload's own speed, times and finish date give, with the markers and the public half of a key that
@@ -44,6 +44,10 @@ public:
     // What the account holds now: its races or texts in the order of their sync dates.
     [[nodiscard]] std::vector<nlohmann::json> races(const std::string& email) const;
     [[nodiscard]] std::vector<nlohmann::json> texts(const std::string& email) const;
+
+    // The races and texts of every account, to start a later service with (`restore`).
+    [[nodiscard]] nlohmann::json saved() const;
+    void restore(const nlohmann::json& saved);
 
     // The text that the ranked start deals for the language.
     void setRankedText(const std::string& languageCode, nlohmann::json text);

@@ -44,13 +44,9 @@ bool HTTPSessionRatingSender::isAcceptedEndpoint(const std::string& text, const 
     return *scheme == "https" || (options.allowsLoopbackHttp && *scheme == "http" && isLoopbackHost(*host));
 }
 
-std::unique_ptr<HTTPSessionRatingSender>
-HTTPSessionRatingSender::fromSecrets(const std::optional<std::filesystem::path>& secretsFile,
-                                     Options options) {
-    if (!secretsFile) {
-        return nullptr;
-    }
-    const auto endpoint = readSecret(*secretsFile, secretKey);
+std::unique_ptr<HTTPSessionRatingSender> HTTPSessionRatingSender::fromSecrets(const Secrets& secrets,
+                                                                              Options options) {
+    const auto endpoint = secrets.value(secretKey);
     if (!endpoint || !isAcceptedEndpoint(*endpoint, options)) {
         return nullptr;
     }
@@ -59,16 +55,19 @@ HTTPSessionRatingSender::fromSecrets(const std::optional<std::filesystem::path>&
 }
 
 void HTTPSessionRatingSender::send(const SessionRatingSubmission& submission) {
-    CurlPost post{endpoint_, encodeSessionRating(submission),
-                  timeout,   options_.allowsLoopbackHttp ? "http,https" : "https",
-                  true,      options_.certificateAuthorities,
+    CurlPost post{endpoint_,
+                  encodeSessionRating(submission),
+                  timeout,
+                  options_.allowsLoopbackHttp ? "http,https" : "https",
+                  options_.certificateAuthorities,
                   {}};
     const CurlPost::Answer answer = post.perform();
     if (!answer.status) {
         throw SessionRatingError(answer.error);
     }
-    // 0 is an answer that is not HTTP, which counts as accepted.
-    if (*answer.status != 0 && (*answer.status < 200 || *answer.status > 299)) {
+    // Only the endpoint's own acceptance counts: a redirect, which is not followed, is refused like any
+    // other status.
+    if (*answer.status < 200 || *answer.status > 299) {
         throw SessionRatingError("the server answered with status " + std::to_string(*answer.status));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/results/model/SessionRatingSending.h"
+#include "telemetry/SecretsFile.h"
 
 #include <chrono>
 #include <filesystem>
@@ -11,7 +12,7 @@
 namespace keystrel {
 
 // Posts each rating as JSON to the feedback endpoint over https, with the peer verified against the system's
-// certificate authorities. Redirects are followed to https addresses only.
+// certificate authorities. A redirect is not followed and counts as a refusal, as does any status but 2xx.
 class HTTPSessionRatingSender final : public SessionRatingSending {
 public:
     static constexpr std::chrono::seconds timeout{60};
@@ -24,13 +25,12 @@ public:
         std::optional<std::filesystem::path> certificateAuthorities;
     };
 
-    // The sender for "FeedbackURL" of the secrets file: none without a file, a value or an https address
-    // with a host. Nothing is logged on any path.
-    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender>
-    fromSecrets(const std::optional<std::filesystem::path>& secretsFile, Options options);
-    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender>
-    fromSecrets(const std::optional<std::filesystem::path>& secretsFile) {
-        return fromSecrets(secretsFile, Options{});
+    // The sender for "FeedbackURL" of the secrets: none without a value or an https address with a host.
+    // Nothing is logged on any path.
+    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender> fromSecrets(const Secrets& secrets,
+                                                                              Options options);
+    [[nodiscard]] static std::unique_ptr<HTTPSessionRatingSender> fromSecrets(const Secrets& secrets) {
+        return fromSecrets(secrets, Options{});
     }
 
     // An endpoint is https with a host (loopback http when the options allow it).

@@ -34,6 +34,7 @@
 #include "app/texts/library/CustomTextsModel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
+#include "app/ui/PlainToolTips.h"
 #include "app/ui/TextStyles.h"
 #include "core/CheckedCast.h"
 #include "core/UserFolders.h"
@@ -79,11 +80,6 @@ std::optional<std::filesystem::path> secretsFile() {
     } catch (const TextResourceError&) {
     }
     return findSecretsFile(resources);
-}
-
-std::optional<std::string> secret(std::string_view key) {
-    auto file = secretsFile();
-    return file ? readSecret(*file, key) : std::nullopt;
 }
 
 // Starts `program` with this process's arguments in a session of its own, so that it outlives this one;
@@ -158,8 +154,13 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         *m_preferences, m_launchLanguage, [this] { relaunch(); }, this);
     probe.mark("language");
 
+    // Read once for every part of start-up that needs a value of it.
+    m_secrets = Secrets::read(secretsFile());
+    if (const auto& refusal = m_secrets.refusal()) {
+        qCWarning(shellLog).noquote() << QString::fromStdString(*refusal);
+    }
     if (!m_underTest) {
-        if (auto feed = AppUpdater::feedAddress(secret("ReleaseFeedURL"))) {
+        if (auto feed = AppUpdater::feedAddress(m_secrets.value("ReleaseFeedURL"))) {
             m_updater = new AppUpdater(*feed, AppSettings::shortVersion(), this);
         }
         startTelemetry();
@@ -206,13 +207,15 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     makeLibraryModels();
     m_usage = new UsageTelemetry(m_preferences, this);
     checkLanguageRules();
-    buildAccount(m_underTest ? std::nullopt : secretsFile(), secret);
-    buildLeaderboard(m_underTest ? std::nullopt : secretsFile());
+    const Secrets& serviceSecrets = m_underTest ? Secrets{} : m_secrets;
+    buildAccount(serviceSecrets);
+    buildLeaderboard(serviceSecrets);
     buildProfile();
     buildHome();
     m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
-    m_socialLinks = socialLinkMaps(configuredSocialLinks(secret));
-    buildSync(m_underTest ? std::nullopt : secretsFile());
+    m_socialLinks =
+        socialLinkMaps(configuredSocialLinks([this](std::string_view key) { return m_secrets.value(key); }));
+    buildSync(serviceSecrets);
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();
     m_home->setAlbums(m_albums);
@@ -277,7 +280,7 @@ void KeystrelApp::makePracticeModel() {
     // A test harness runs without sound and sends no ratings.
     if (!m_underTest) {
         services.sounds = std::make_shared<KeySoundPlayer>();
-        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secretsFile());
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(m_secrets);
     }
     m_practice = new PracticeModel(std::move(services), this);
     PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
@@ -319,7 +322,7 @@ void KeystrelApp::startTelemetry() {
                                      ? std::nullopt
                                      : std::optional(AppSettings::buildVersion().toStdString())};
     const auto dataFolder = userDataFolder();
-    m_telemetry = Telemetry::make(secretsFile(), m_preferences, version, dataFolder);
+    m_telemetry = Telemetry::make(m_secrets, m_preferences, version, dataFolder);
     Telemetry::setShared(m_telemetry);
     m_telemetry->start();
     if (dataFolder) {
@@ -390,6 +393,7 @@ void KeystrelApp::checkLanguageRules() {
 bool KeystrelApp::showMainWindow() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    makeToolTipsPlain(*m_engine);
     m_engine->setInitialProperties({
         {QStringLiteral("navigation"), QVariant::fromValue(m_navigation)},
         {QStringLiteral("settings"), QVariant::fromValue(m_settings)},

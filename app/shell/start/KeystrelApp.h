@@ -3,6 +3,7 @@
 #include "app/shell/model/InterfaceLanguage.h"
 #include "app/shell/model/SyncPass.h"
 #include "app/shell/support/BackgroundWork.h"
+#include "telemetry/SecretsFile.h"
 #include "texts/BuiltInContent.h"
 
 #include <QObject>
@@ -102,10 +103,9 @@ private:
     void makeAlbums();
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
-    void buildAccount(const std::optional<std::filesystem::path>& secrets,
-                      const std::function<std::optional<std::string>(std::string_view)>& secret);
+    void buildAccount(const Secrets& secrets);
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
-    void buildLeaderboard(const std::optional<std::filesystem::path>& secrets);
+    void buildLeaderboard(const Secrets& secrets);
     // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).
     void buildProfile();
     // The practice page's own lane: the account's name, country and picture with the chosen avatar, kept up
@@ -115,7 +115,7 @@ private:
     [[nodiscard]] std::shared_ptr<NoticesLoading> noticesLoader() const;
     // The sync status, the synchronisers (signing with the keys of `secrets`) and the sync pass over them,
     // with the local changes and the pulls that concern them (app/shell/start/KeystrelAppSync.cpp).
-    void buildSync(const std::optional<std::filesystem::path>& secrets);
+    void buildSync(const Secrets& secrets);
     void makePracticeModel();
     void makeLibraryModels();
     void prepareToQuit();
@@ -123,6 +123,8 @@ private:
     QGuiApplication& m_application;
     const bool m_underTest;
     std::unique_ptr<InstanceClaim> m_claim;
+    // The secrets file, read once; empty without one.
+    Secrets m_secrets;
     std::shared_ptr<Preferences> m_preferences;
     InterfaceLanguage m_launchLanguage = InterfaceLanguage::system;
     std::shared_ptr<Telemetry> m_telemetry;

@@ -43,8 +43,7 @@ std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
     return std::make_shared<SessionNotices>(m_session);
 }
 
-void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secrets,
-                               const std::function<std::optional<std::string>(std::string_view)>& secret) {
+void KeystrelApp::buildAccount(const Secrets& secrets) {
     std::optional<ServiceConfiguration> service;
     if (!m_underTest) {
         try {
@@ -72,10 +71,10 @@ void KeystrelApp::buildAccount(const std::optional<std::filesystem::path>& secre
     m_account->onAccountChanged = [this] {
         m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
     };
-    const auto donationName = secret(AboutLinks::donationNameKey);
-    m_aboutLinks = AboutLinks::configured([&](std::string_view key) { return webAddress(secret(key), true); },
-                                          donationName ? std::optional(QString::fromStdString(*donationName))
-                                                       : std::nullopt)
+    const auto donationName = m_secrets.value(AboutLinks::donationNameKey);
+    m_aboutLinks = AboutLinks::configured(
+                       [&](std::string_view key) { return webAddress(m_secrets.value(key), true); },
+                       donationName ? std::optional(QString::fromStdString(*donationName)) : std::nullopt)
                        .map();
 }
 

@@ -10,7 +10,7 @@ namespace keystrel {
 
 // The leaderboard reads the board of the practice language through the session and links to the service's
 // own website.
-void KeystrelApp::buildLeaderboard(const std::optional<std::filesystem::path>& secrets) {
+void KeystrelApp::buildLeaderboard(const Secrets& secrets) {
     LeaderboardModel::Services services;
     std::shared_ptr<LeaderboardLoading> loader;
     if (m_session->isServiceConfigured()) {

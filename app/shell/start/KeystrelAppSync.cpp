@@ -13,7 +13,7 @@
 
 namespace keystrel {
 
-void KeystrelApp::buildSync(const std::optional<std::filesystem::path>& secrets) {
+void KeystrelApp::buildSync(const Secrets& secrets) {
     m_syncStatus = new SyncStatus(true, m_serverName, m_database, this);
 
     AppSynchronisers::Setup setup;

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 
 Q_LOGGING_CATEGORY(updatesLog, "updates")
 
@@ -46,6 +47,9 @@ void AppUpdater::checkForUpdates() {
     emit changed();
     QNetworkRequest request(m_feed);
     request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
+    QSslConfiguration tls = request.sslConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    request.setSslConfiguration(tls);
     // The feed may move, but never to a less safe address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setRawHeader("Accept", "application/json");
@@ -63,6 +67,10 @@ void AppUpdater::finish(QNetworkReply* reply) {
     reply->deleteLater();
     m_reply.clear();
     if (reply->property("tooLarge").toBool()) {
+        qCWarning(updatesLog).noquote()
+            << QStringLiteral("Checking for updates failed: the release information is "
+                              "larger than %1 KiB")
+                   .arg(m_limits.maxBytes / 1024);
         fail(tr("The release information is larger than expected."));
         return;
     }

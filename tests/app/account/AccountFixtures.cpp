@@ -34,6 +34,10 @@ Account storedAccount(const QString& state) {
         account.displayName = "Ada's Laptop";
         account.email = "guest-240305140709-0b1e2a3c@guests.keystrel.invalid";
     }
+    // A name as a hostile service might send it: drawn as markup, it would fetch and show the picture.
+    if (state == "markup") {
+        account.displayName = "<img src=\"image://probe/account\" width=40 height=40>Quiet <b>Lake</b>";
+    }
     if (state == "longNames") {
         account.displayName = "Augusta Ada King, Countess of Lovelace and Baroness Wentworth";
         account.email = "augusta.ada.king.countess.of.lovelace@analytical-engine-society.example.org";

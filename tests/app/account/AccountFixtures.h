@@ -23,7 +23,8 @@ public:
     ~AccountFixtures() override;
 
     // "noAccount", "guest", "sessionEnded" (a registered user's), "guestSessionEnded", "signedIn",
-    // "longNames" (signed in) or "noService" (a local guest in a copy without a service).
+    // "longNames" (signed in), "markup" (signed in, a name of markup) or "noService" (a local guest in a copy
+    // without a service).
     Q_INVOKABLE keystrel::AccountModel* account(const QString& state);
     // Starts the model's session, as the launch does.
     Q_INVOKABLE void start(keystrel::AccountModel* account);

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
 
     std::optional<ServiceConfiguration> service;
     try {
-        service = serviceConfiguration(findSecretsFile(QCoreApplication::applicationDirPath().toStdString()));
+        service = serviceConfiguration(
+            Secrets::read(findSecretsFile(QCoreApplication::applicationDirPath().toStdString())));
     } catch (const std::invalid_argument& error) {
         std::cerr << "Reading the service settings failed: " << error.what() << "\n";
     }

@@ -43,18 +43,24 @@ bool HardwareKeyboardGuard::isSpontaneousKeyPress(const QKeyEvent& event) {
 }
 
 void HardwareKeyboardGuard::watchWindowKeyPresses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        witness = new WindowKeyWitness;
-        QCoreApplication::instance()->installEventFilter(witness);
-    });
+    // The witness goes with the application it watches; a later application gets one of its own.
+    if (witness != nullptr) {
+        return;
+    }
+    auto* application = QCoreApplication::instance();
+    witness = new WindowKeyWitness;
+    witness->setParent(application);
+    QObject::connect(witness, &QObject::destroyed, [] { witness = nullptr; });
+    application->installEventFilter(witness);
 }
 
 void X11SentKeyFilter::install() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            QCoreApplication::instance()->installNativeEventFilter(new X11SentKeyFilter);
+            // Kept for the life of the process, so that nothing is left unfreed at its end.
+            static X11SentKeyFilter filter;
+            QCoreApplication::instance()->installNativeEventFilter(&filter);
         }
     });
 }

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs one test program in folders of its own, so that nothing installed or configured on the machine can
+# change its result: a fresh home and XDG folders, the C locale, only the fonts of the packages the build
+# installs, no display and no session bus but, with --session-bus, one of its own that knows no service the
+# machine has installed.
+# Usage: hermetic.sh [--session-bus] COMMAND [ARGUMENTS...]
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+bus=""
+if [ "${1:-}" = "--session-bus" ]; then
+    bus=1
+    shift
+fi
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/keystrel-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+mkdir "$scratch/services"
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
+    LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY XDG_DATA_DIRS XDG_CONFIG_DIRS
+export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
+    XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
+    LANG=C.UTF-8 TZ=UTC FONTCONFIG_FILE="$here/fonts.conf"
+# Leaks that belong to the system's libraries are left out of every program's leak check.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+status=0
+if [ -n "$bus" ]; then
+    sed "s|@SERVICES@|$scratch/services|" "$here/session-bus.conf" >"$scratch/session-bus.conf"
+    dbus-run-session --config-file="$scratch/session-bus.conf" -- "$@" || status=$?
+else
+    "$@" || status=$?
+fi
+exit "$status"
