@@ -1,0 +1,97 @@
+// The heatmap's words under the pointer, and the word the canvas points out by itself once a heatmap shows.
+#include "TypingTextCanvas.h"
+
+#include <algorithm>
+
+namespace keystrel {
+
+void TypingTextCanvas::hoverMoveEvent(QHoverEvent* event) {
+    if (!heatmap_) {
+        event->ignore();
+        return;
+    }
+    peekTimer_.stop();
+    peekWord_.reset();
+    auto character = layout_.characterAt(event->position() - textOrigin());
+    if (!character) {
+        clearHoveredWord();
+        return;
+    }
+    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(), [&](const auto& w) {
+        return *character >= w.range.location && *character < w.range.end();
+    });
+    setHoveredWord(word == heatmap_->words.end() ? std::nullopt : std::optional<int>(word->sequence));
+}
+
+void TypingTextCanvas::hoverLeaveEvent(QHoverEvent*) {
+    clearHoveredWord();
+}
+
+void TypingTextCanvas::setHoveredWord(std::optional<int> sequence) {
+    if (!sequence) {
+        clearHoveredWord();
+        return;
+    }
+    if (sequence == hoveredWord_) {
+        return;
+    }
+    hoveredWord_ = sequence;
+    emit hoveredWordChanged();
+    emit hoverWord(*sequence, wordRect(*sequence).value_or(QRectF()));
+}
+
+void TypingTextCanvas::clearHoveredWord() {
+    if (!hoveredWord_) {
+        return;
+    }
+    hoveredWord_.reset();
+    emit hoveredWordChanged();
+    emit hoverWord(-1, QRectF());
+}
+
+std::optional<QRectF> TypingTextCanvas::wordRect(int sequence) const {
+    if (!heatmap_) {
+        return std::nullopt;
+    }
+    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(),
+                             [&](const auto& w) { return w.sequence == sequence; });
+    if (word == heatmap_->words.end()) {
+        return std::nullopt;
+    }
+    QRectF united;
+    for (auto r : layout_.segmentRects(word->range.location, word->range.end())) {
+        // The whole height of the word's glyphs, so that the card below it leaves their descenders clear.
+        r.setHeight(
+            std::max(r.height(), layout_.lineTextHeight(layout_.linesBetween(r.top(), r.top()).first)));
+        united = united.isNull() ? r : united.united(r);
+    }
+    if (united.isNull()) {
+        return std::nullopt;
+    }
+    united.setHeight(std::max(united.height(), layout_.lineHeight()));
+    return united.translated(textOrigin());
+}
+
+void TypingTextCanvas::startPeek() {
+    peekWord_.reset();
+    peekTimer_.start(900);
+}
+
+void TypingTextCanvas::showPeek() {
+    if (hoveredWord_ || !heatmap_ || heatmap_->words.empty()) {
+        return;
+    }
+    const auto& words = heatmap_->words;
+    auto chosen = words[std::min<std::size_t>(2, words.size() - 1)].sequence;
+    QRectF visible(0, textInsetTop, width(), std::max(0.0, height() - textInsetTop - textInsetBottom));
+    if (heatmap_->peek) {
+        if (auto rect = wordRect(*heatmap_->peek); rect && visible.contains(*rect)) {
+            chosen = *heatmap_->peek;
+        }
+    }
+    setHoveredWord(chosen);
+    peekWord_ = chosen;
+    peekTimer_.start(1500);
+}
+
+} // namespace keystrel
