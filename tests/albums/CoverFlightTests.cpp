@@ -130,9 +130,9 @@ TEST(AlbumReviewInvitationToast, tellsTheMomentWithOrWithoutATitle) {
         {AlbumMoment::Kind::completed, " \n ", "Album completed",
          "You finished every text. Tell others what you thought."},
         {AlbumMoment::Kind::milestone, "Home Row", "Enjoying the album?",
-         "You are 10% through \u201CHome Row\u201D. Tell others what you think."},
+         "You have passed a tenth or more of \u201CHome Row\u201D. Tell others what you think."},
         {AlbumMoment::Kind::milestone, "   ", "Enjoying the album?",
-         "You are 10% through this album. Tell others what you think."},
+         "You have passed a tenth or more of this album. Tell others what you think."},
     };
     for (const auto& example : cases) {
         const AlbumMoment moment{Uuid::random(), Uuid::random(), example.title, example.kind, 10};

@@ -24,6 +24,20 @@ TEST(HomeTexts, TextsForOneCountAndCountedTextsAreBothTranslated) {
     QCoreApplication::removeTranslator(&arabic);
 }
 
+// In English a plural text's form for other counts reads as its key, and stays that form.
+TEST(HomeTexts, EnglishCountedTextsTakeTheirPluralForm) {
+    ensureGuiApplication();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/home_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const HomeLocale locale = interfaceHomeLocale();
+    EXPECT_EQ(locale.text("%@ practices in the last year", 4), "%@ practices in the last year");
+    EXPECT_EQ(locale.text("%@ practices in the last year", 1), "%@ practice in the last year");
+    EXPECT_EQ(locale.text("You last practiced %lld days ago.", 3), "You last practiced %lld days ago.");
+    EXPECT_EQ(locale.text("1 practice in the last year", 1), "1 practice in the last year");
+    QCoreApplication::removeTranslator(&english);
+}
+
 // Every other page writes its figures in the interface language's digits (QLocale's default, which the
 // interface language sets), so the home page does too, whatever the desktop's own locale.
 TEST(HomeTexts, FiguresFollowTheInterfaceLanguage) {

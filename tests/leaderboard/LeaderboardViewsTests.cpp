@@ -147,6 +147,33 @@ TEST_F(LeaderboardViewsTest, TheTitleStandsWhereTheOtherScreensTitlesStand) {
               title->mapToItem(page, QPointF(0, title->height())).y() + 20);
 }
 
+// Scrolled rows go out of sight a little below the title bar, not against it.
+TEST_F(LeaderboardViewsTest, TheBoardScrollsBelowTheTitleBarWithRoomBetween) {
+    auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900);
+    ASSERT_TRUE(page);
+    auto* title = child(page, "title");
+    auto* titleBar = title->parentItem()->parentItem();
+    const qreal barBottom = titleBar->mapToItem(page, QPointF(0, titleBar->height())).y();
+    EXPECT_GE(child(page, "board")->mapToItem(page, QPointF()).y(), barBottom + 12);
+    EXPECT_GE(child(page, "filters")->mapToItem(page, QPointF()).y(), barBottom + 20);
+}
+
+// A copy without a service never connects: it says so instead of promising a connection.
+TEST_F(LeaderboardViewsTest, ACopyWithoutAServiceSaysItWorksOffline) {
+    LeaderboardModel offline(nullptr, nullptr, {});
+    EXPECT_FALSE(offline.hasService());
+    EXPECT_TRUE(model().hasService());
+    const auto notice = [&](LeaderboardModel& shown) {
+        auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&shown)}}, 900);
+        auto* banner = child(page, "connectionNotice");
+        return banner->property("title").toString() + " " + banner->property("message").toString();
+    };
+    const QString withoutService = notice(offline);
+    EXPECT_TRUE(withoutService.contains(QStringLiteral("works offline"))) << withoutService.toStdString();
+    EXPECT_FALSE(withoutService.contains(QStringLiteral("can be reached"))) << withoutService.toStdString();
+    EXPECT_TRUE(notice(model()).contains(QStringLiteral("can be reached")));
+}
+
 TEST_F(LeaderboardViewsTest, ThePageShowsTheNoticeTheErrorOrTheBoard) {
     auto* page = make("LeaderboardView.qml", {{"model", QVariant::fromValue(&model())}}, 900);
     ASSERT_TRUE(page);

@@ -81,6 +81,25 @@ TEST_F(Customization, WearingAStyle) {
     EXPECT_FALSE(model->cardStyle());
 }
 
+// The home page draws the worn name and speed from these, as the cards do.
+TEST_F(Customization, TheWornStyleIsResolvedForTheViews) {
+    auto model = makeModel();
+    EXPECT_FALSE(model->nameStyle().isValid());
+    EXPECT_FALSE(model->speedStyle().isValid());
+    EXPECT_FALSE(model->nameAccent().isValid());
+    LeaderboardCardStyle style;
+    style.name.solidColorID = "gold";
+    style.speed.solidColorID = "cyan";
+    style.accent.accentID = "line";
+    ASSERT_TRUE(model->setCardStyle(style));
+    ASSERT_TRUE(model->nameStyle().isValid());
+    EXPECT_EQ(model->nameStyle().style()->colors, (std::vector<std::string_view>{"#FBBF24"}));
+    EXPECT_EQ(model->speedStyle().style()->colors, (std::vector<std::string_view>{"#22D3EE"}));
+    EXPECT_TRUE(model->nameAccent().isValid());
+    ASSERT_TRUE(model->setCardStyle(LeaderboardCardStyle{}));
+    EXPECT_FALSE(model->nameStyle().isValid());
+}
+
 TEST_F(Customization, ChangesDuringAPushAreSentByOneMoreRun) {
     auto model = makeModel();
     model->setAvatar("fox");

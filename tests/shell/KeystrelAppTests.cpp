@@ -66,10 +66,11 @@ TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
         ASSERT_TRUE(app.showMainWindow());
         EXPECT_EQ(app.mainWindow()->objectName(), "practice");
         EXPECT_EQ(app.mainWindow()->width(), 1300);
-        // No updater under a test harness, so no "Check for Updates…".
+        // No updater under a test harness, so no "Check for Updates…": the keyboard shortcuts, a divider and
+        // About Keystrel.
         QObject* help = app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"));
         ASSERT_NE(help, nullptr);
-        EXPECT_EQ(help->property("count").toInt(), 1);
+        EXPECT_EQ(help->property("count").toInt(), 3);
 
         // A relaunch that cannot start a new process leaves this one running and says so.
         app.relaunch(QString::fromStdString((home.scratch.path() / "no-such-program").string()));
@@ -105,7 +106,7 @@ TEST(KeystrelApp, AnUnopenableDatabaseGivesTheInMemoryAppAndSaysSo) {
         EXPECT_TRUE(app.navigation().showsWelcomeTour());
         ASSERT_TRUE(app.showMainWindow());
         EXPECT_EQ(
-            app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"))->property("count").toInt(), 2);
+            app.mainWindow()->findChild<QObject*>(QStringLiteral("helpMenu"))->property("count").toInt(), 4);
     }
     Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt));
 }

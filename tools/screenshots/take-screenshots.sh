@@ -28,14 +28,14 @@ port=$((20000 + $$ % 20000))
 fake_pid=$!
 for _ in $(seq 50); do [ -s "$work/fake-service.pem" ] && break; sleep 0.1; done
 
-# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (no spaces), key:NAME, wait:SECONDS,
-# scroll:X,CLICKS (the mouse wheel down at x X).
+# The steps of a shot's STEPS, after its keys: click:X,Y, type:TEXT (an underscore types a space), key:NAME,
+# wait:SECONDS, scroll:X,CLICKS (the mouse wheel down at x X).
 steps() {
     local display=$1 step
     for step in ${STEPS:-}; do
         case $step in
             click:*) local at=${step#click:}; DISPLAY=":$display" xdotool mousemove "${at%,*}" "${at#*,}" click 1 ;;
-            type:*) DISPLAY=":$display" xdotool type --delay 30 "${step#type:}" ;;
+            type:*) local typed=${step#type:}; DISPLAY=":$display" xdotool type --delay 30 "${typed//_/ }" ;;
             key:*) DISPLAY=":$display" xdotool key "${step#key:}" ;;
             scroll:*) local by=${step#scroll:}; DISPLAY=":$display" xdotool mousemove "${by%%,*}" 500 click --repeat "${by#*,}" --delay 15 5 ;;
             wait:*) sleep "${step#wait:}" ;;
@@ -101,7 +101,7 @@ JSON
 # album_shot NAME THEME LANGUAGE STEPS...: the albums screen against the fake service, whose covers a local
 # web server hands out. A step is "click:X,Y" (on a left-to-right layout; mirrored for Arabic), "key:KEYS",
 # "scroll:TIMES" (the wheel, downwards, over the page), "wait:SECONDS" or "restart", which quits Keystrel and starts it again on the same folders, after marking
-# every kept album's texts passed (a completed album).
+# every kept album's texts passed (a completed album), or "restart-one", which passes its first text only.
 album_shot() {
     local name=$1 theme=$2 language=$3
     shift 3
@@ -157,6 +157,14 @@ album_shot() {
                 "UPDATE albumRunStep SET state = 2, attemptCount = 3, bestWpm = 48.6; UPDATE albumRun SET status = 1;"
             launch
             ;;
+        restart-one)
+            kill "$keystrel" 2>/dev/null || true
+            wait "$keystrel" 2>/dev/null || true
+            sqlite3 "$home/data/Keystrel/keystrel.sqlite" \
+                "UPDATE albumRunStep SET state = 2, attemptCount = 3, bestWpm = 48.6 WHERE sequence = (SELECT MIN(sequence) FROM albumRunStep);
+                 UPDATE albumRunStep SET state = 1 WHERE sequence = (SELECT MIN(sequence) + 1 FROM albumRunStep);"
+            launch
+            ;;
         esac
     done
     DISPLAY=":$display" import -window root "$out/$name.png"
@@ -180,11 +188,17 @@ albums() {
     album_shot "albums-album-$suffix" "$theme" "$language" click:293,525 wait:2
     album_shot "albums-album-kept-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3
     album_shot "albums-mine-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 click:218,118 "$mine"
+    album_shot "albums-album-step-done-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 restart-one \
+        "$mine" "$kept" wait:2
     album_shot "albums-album-completed-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 restart \
         "$mine" "$kept" wait:2
     album_shot "albums-review-$suffix" "$theme" "$language" click:293,525 click:504,363 wait:3 restart \
         "$mine" "$kept" wait:2 scroll:40 "$write"
 }
+
+# A text of one's own, made from the File menu's New Custom Text (its editor practises it once made).
+own_text=Small_steps_every_day_add_up_to_fast_and_steady_typing.
+own="key:ctrl+t wait:1.5 type:Daily_Steps key:Tab type:$own_text key:ctrl+Return wait:2"
 
 # The sheets and windows, then every page, each in both appearances.
 for theme in light dark; do
@@ -195,9 +209,15 @@ for theme in light dark; do
     SERVICE=1 STEPS="scroll:650,20" shot "settings-bottom-$theme" "$theme" "" true "ctrl+comma"
     shot "shortcuts-$theme" "$theme" "" true "ctrl+slash" "Keyboard Shortcuts"
     # A feed nobody serves: the check ends in its failure message.
-    UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Down Return"
+    UPDATE_FEED=https://127.0.0.1:9/releases.json shot "update-check-$theme" "$theme" "" true "alt+h Down Return"
     shot "home-$theme" "$theme" "" true ""
     shot "practice-$theme" "$theme" "" true "ctrl+2"
+    # A text of one's own, practised as it is made: part way through, finished with its results, and three
+    # runs of it on the progress page's history.
+    STEPS="$own type:${own_text:0:24}" shot "practice-run-$theme" "$theme" "" true ""
+    STEPS="$own type:$own_text wait:2 scroll:745,6" shot "practice-results-$theme" "$theme" "" true ""
+    STEPS="$own type:$own_text wait:1.5 key:ctrl+r wait:1 type:$own_text wait:1.5 key:ctrl+r wait:1 type:$own_text wait:1.5 key:ctrl+4 wait:2 scroll:745,40" \
+        shot "progress-runs-$theme" "$theme" "" true ""
     shot "my-texts-$theme" "$theme" "" true "ctrl+3"
     shot "progress-$theme" "$theme" "" true "ctrl+4"
     shot "leaderboard-$theme" "$theme" "" true "ctrl+l"

@@ -39,6 +39,52 @@ T.ComboBox {
         }
     }
 
+    // Typing a country's name goes to the first country that starts with what was typed in quick
+    // succession ("Germ" finds Germany), not letter by letter as Qt's own search does; a letter that
+    // continues no name starts a new search, as a pause does.
+    property string typedPrefix: ""
+    Timer {
+        id: typingPause
+        interval: 1000
+        onTriggered: control.typedPrefix = ""
+    }
+
+    function searchKey(text) {
+        return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLocaleLowerCase()
+    }
+    function indexStartingWith(prefix) {
+        const key = searchKey(prefix)
+        return entries.findIndex(entry => searchKey(entry.name).startsWith(key))
+    }
+    function typeAhead(text) {
+        let index = indexStartingWith(typedPrefix + text)
+        if (index >= 0) {
+            typedPrefix += text
+        } else {
+            typedPrefix = text
+            index = indexStartingWith(text)
+        }
+        typingPause.restart()
+        if (index < 0)
+            return
+        if (popup.visible) {
+            while (highlightedIndex < index)
+                incrementCurrentIndex()
+            while (highlightedIndex > index)
+                decrementCurrentIndex()
+        } else {
+            activated(index)
+        }
+    }
+    function handleTyping(event) {
+        const printable = event.text.length > 0 && event.text.trim() !== "" && event.text.charCodeAt(0) >= 32
+        if (!printable || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)))
+            return
+        event.accepted = true
+        typeAhead(event.text)
+    }
+    Keys.onPressed: event => handleTyping(event)
+
     component CountryLabel: Row {
         property var country
         property color tint: ColorTokens.label
@@ -139,6 +185,7 @@ T.ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
+            Keys.onPressed: event => control.handleTyping(event)
         }
 
         background: Rectangle {

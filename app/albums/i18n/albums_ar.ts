@@ -190,6 +190,10 @@
         <source>Delete</source>
         <translation>احذف</translation>
     </message>
+    <message>
+        <source>Reviews need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>تحتاج المراجعات إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة.</translation>
+    </message>
 </context>
 <context>
     <name>AlbumStatsCard</name>
@@ -392,6 +396,14 @@
     <message>
         <source>Load More</source>
         <translation>حمّل المزيد</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>تعمل هذه النسخة من Keystrel دون اتصال</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>تحتاج الألبومات إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة. الألبومات التي نزّلتها موجودة في «ألبوماتي».</translation>
     </message>
 </context>
 <context>
@@ -694,12 +706,12 @@
         <translation>أنهيت «%1». أخبر الآخرين برأيك.</translation>
     </message>
     <message>
-        <source>You are %1% through this album. Tell others what you think.</source>
-        <translation>أنجزت %1٪ من هذا الألبوم. أخبر الآخرين برأيك.</translation>
+        <source>You have passed a tenth or more of this album. Tell others what you think.</source>
+        <translation>اجتزت عُشر هذا الألبوم أو أكثر. أخبر الآخرين برأيك.</translation>
     </message>
     <message>
-        <source>You are %1% through “%2”. Tell others what you think.</source>
-        <translation>أنجزت %1٪ من «%2». أخبر الآخرين برأيك.</translation>
+        <source>You have passed a tenth or more of “%1”. Tell others what you think.</source>
+        <translation>اجتزت عُشر «%1» أو أكثر. أخبر الآخرين برأيك.</translation>
     </message>
 </context>
 </TS>

@@ -190,6 +190,10 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Reviews need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Bewertungen brauchen ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen.</translation>
+    </message>
 </context>
 <context>
     <name>AlbumStatsCard</name>
@@ -392,6 +396,14 @@
     <message>
         <source>Load More</source>
         <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Diese Keystrel-Kopie arbeitet offline</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Alben brauchen ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen. Heruntergeladene Alben findest du unter „Meine Alben“.</translation>
     </message>
 </context>
 <context>
@@ -654,12 +666,12 @@
         <translation>Du hast „%1“ geschafft. Erzähl anderen, wie du es fandest.</translation>
     </message>
     <message>
-        <source>You are %1% through this album. Tell others what you think.</source>
-        <translation>Du hast %1 % dieses Albums geschafft. Erzähl anderen, wie du es findest.</translation>
+        <source>You have passed a tenth or more of this album. Tell others what you think.</source>
+        <translation>Du hast mindestens ein Zehntel dieses Albums bestanden. Erzähl anderen, wie du es findest.</translation>
     </message>
     <message>
-        <source>You are %1% through “%2”. Tell others what you think.</source>
-        <translation>Du hast %1 % von „%2“ geschafft. Erzähl anderen, wie du es findest.</translation>
+        <source>You have passed a tenth or more of “%1”. Tell others what you think.</source>
+        <translation>Du hast mindestens ein Zehntel von „%1“ bestanden. Erzähl anderen, wie du es findest.</translation>
     </message>
 </context>
 </TS>

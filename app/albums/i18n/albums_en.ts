@@ -190,6 +190,10 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Reviews need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Reviews need an account on a Keystrel service, which this copy is not set up to reach.</translation>
+    </message>
 </context>
 <context>
     <name>AlbumStatsCard</name>
@@ -392,6 +396,14 @@
     <message>
         <source>Load More</source>
         <translation>Load More</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>This copy of Keystrel works offline</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</translation>
     </message>
 </context>
 <context>
@@ -654,12 +666,12 @@
         <translation>You finished “%1”. Tell others what you thought.</translation>
     </message>
     <message>
-        <source>You are %1% through this album. Tell others what you think.</source>
-        <translation>You are %1% through this album. Tell others what you think.</translation>
+        <source>You have passed a tenth or more of this album. Tell others what you think.</source>
+        <translation>You have passed a tenth or more of this album. Tell others what you think.</translation>
     </message>
     <message>
-        <source>You are %1% through “%2”. Tell others what you think.</source>
-        <translation>You are %1% through “%2”. Tell others what you think.</translation>
+        <source>You have passed a tenth or more of “%1”. Tell others what you think.</source>
+        <translation>You have passed a tenth or more of “%1”. Tell others what you think.</translation>
     </message>
 </context>
 </TS>

@@ -190,6 +190,10 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Reviews need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Las reseñas necesitan una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>AlbumStatsCard</name>
@@ -392,6 +396,14 @@
     <message>
         <source>Load More</source>
         <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Esta copia de Keystrel funciona sin conexión</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Los álbumes necesitan una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno. Los álbumes que descargaste están en Mis álbumes.</translation>
     </message>
 </context>
 <context>
@@ -654,12 +666,12 @@
         <translation>Terminaste «%1». Cuenta a otros qué te pareció.</translation>
     </message>
     <message>
-        <source>You are %1% through this album. Tell others what you think.</source>
-        <translation>Llevas el %1 % de este álbum. Cuenta a otros qué te parece.</translation>
+        <source>You have passed a tenth or more of this album. Tell others what you think.</source>
+        <translation>Has superado una décima parte o más de este álbum. Cuenta a otros qué te parece.</translation>
     </message>
     <message>
-        <source>You are %1% through “%2”. Tell others what you think.</source>
-        <translation>Llevas el %1 % de «%2». Cuenta a otros qué te parece.</translation>
+        <source>You have passed a tenth or more of “%1”. Tell others what you think.</source>
+        <translation>Has superado una décima parte o más de «%1». Cuenta a otros qué te parece.</translation>
     </message>
 </context>
 </TS>

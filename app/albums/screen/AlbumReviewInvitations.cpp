@@ -24,7 +24,7 @@ Toast AlbumReviewInvitations::invitationToast(const AlbumMoment& moment,
     Toast toast;
     toast.kind = ToastKind::success;
     toast.title = AlbumTexts::invitationTitle(completed).toStdString();
-    toast.message = AlbumTexts::invitationMessage(completed, moment.percent, title).toStdString();
+    toast.message = AlbumTexts::invitationMessage(completed, title).toStdString();
     toast.action = ToastAction{AlbumTexts::tr("Write a Review").toStdString(),
                                [openReview, album = moment.albumID] { openReview(album); }};
     toast = toast.withDuration(std::chrono::seconds(8));

@@ -239,15 +239,17 @@ QString AlbumTexts::invitationTitle(bool completed) {
     return completed ? tr("Album completed") : tr("Enjoying the album?");
 }
 
-QString AlbumTexts::invitationMessage(bool completed, qint64 percent, const QString& title) {
+QString AlbumTexts::invitationMessage(bool completed, const QString& title) {
     if (completed) {
         return title.isEmpty() ? tr("You finished every text. Tell others what you thought.")
                                : tr("You finished \u201C%1\u201D. Tell others what you thought.").arg(title);
     }
+    // The milestone is the first pass that brings the passed texts to a tenth of the album or more: on a
+    // short album one text is already a fifth or a half, so the share is not named.
     return title.isEmpty()
-               ? tr("You are %1% through this album. Tell others what you think.").arg(integerText(percent))
-               : tr("You are %1% through \u201C%2\u201D. Tell others what you think.")
-                     .arg(integerText(percent), title);
+               ? tr("You have passed a tenth or more of this album. Tell others what you think.")
+               : tr("You have passed a tenth or more of \u201C%1\u201D. Tell others what you think.")
+                     .arg(title);
 }
 
 } // namespace keystrel

@@ -72,7 +72,7 @@ public:
 
     // The invitation toast's title and message for a completion or a milestone.
     [[nodiscard]] static QString invitationTitle(bool completed);
-    [[nodiscard]] static QString invitationMessage(bool completed, qint64 percent, const QString& title);
+    [[nodiscard]] static QString invitationMessage(bool completed, const QString& title);
 
     // The first `count` user-perceived characters of a text.
     Q_INVOKABLE [[nodiscard]] static QString firstCharacters(const QString& text, int count);

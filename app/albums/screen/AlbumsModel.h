@@ -31,6 +31,8 @@ class AlbumsModel : public QObject {
     QML_UNCREATABLE("the application makes the albums model with its services")
 
     Q_PROPERTY(bool isAvailable READ isAvailable WRITE setAvailable NOTIFY isAvailableChanged)
+    // Whether this copy of Keystrel knows a service to load albums from; one without works offline only.
+    Q_PROPERTY(bool hasService READ hasService CONSTANT)
     // "store", "all" or "mine".
     Q_PROPERTY(QString tab READ tabName WRITE setTabName NOTIFY tabChanged)
     // The pages over the tabs, bottom first: { key, kind: "folder", folder } or { key, kind: "album",
@@ -58,6 +60,7 @@ public:
     [[nodiscard]] const AlbumsServices& services() const noexcept { return services_; }
     [[nodiscard]] bool isAvailable() const noexcept { return isAvailable_; }
     void setAvailable(bool available);
+    [[nodiscard]] bool hasService() const noexcept { return services_.loader != nullptr; }
     [[nodiscard]] Tab tab() const noexcept { return tab_; }
     void setTab(Tab tab);
     [[nodiscard]] QString tabName() const;

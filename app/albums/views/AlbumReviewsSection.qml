@@ -67,7 +67,8 @@ CardSurface {
         RoleText {
             visible: root.model.reviewsState === "idle"
             role: "caption"
-            text: qsTr("Reviews show when Keystrel can be reached.")
+            text: root.albums.hasService ? qsTr("Reviews show when Keystrel can be reached.")
+                                         : qsTr("Reviews need an account on a Keystrel service, which this copy is not set up to reach.")
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

@@ -66,8 +66,11 @@ ColumnLayout {
         objectName: "unavailableBanner"
         visible: !root.albums.isAvailable
         severity: "info"
-        title: qsTr("The albums store needs a connection to Keystrel")
-        message: qsTr("Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.")
+        title: root.albums.hasService ? qsTr("The albums store needs a connection to Keystrel")
+                                    : qsTr("This copy of Keystrel works offline")
+        message: root.albums.hasService
+                 ? qsTr("Your account will connect when the server can be reached. Albums you have downloaded are in My Albums.")
+                 : qsTr("Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.")
         Layout.fillWidth: true
     }
 

@@ -35,8 +35,10 @@ HomeLocale interfaceHomeLocale() {
             "Home", source.c_str(), nullptr,
             count ? static_cast<int>(std::clamp<int64_t>(*count, -1, INT32_MAX)) : -1);
         // A text for one count alone ("1 practice") has a single form; in a language whose form for that
-        // count is not the first (Arabic's for one), the counted look-up misses it.
-        if (count && translated == QLatin1String(source.c_str())) {
+        // count is not the first (Arabic's for one), the counted look-up misses it. Such a text names its
+        // count itself; a text with a placeholder for it is a plural one, whose form for this count may read
+        // as its key ("%@ practices" in English) and must not give way to its first form.
+        if (count && source.find('%') == std::string::npos && translated == QLatin1String(source.c_str())) {
             translated = QCoreApplication::translate("Home", source.c_str());
         }
         return translated.toStdString();

@@ -21,10 +21,13 @@ Item {
     // The CustomizationModel, or null: no avatar and no card style.
     property QtObject customization: null
     property bool isBetaBuild: false
-    // The user's card style, resolved: the name's and speed's text styles and the name's accent.
-    property cardTextStyle nameStyle
-    property cardTextStyle speedStyle
-    property cardAccent nameAccent
+    // The user's card style, resolved from the customization: the name's and speed's text styles and the
+    // name's accent; the plain name and figure without a customization.
+    property cardTextStyle plainStyle
+    property cardAccent noAccent
+    readonly property cardTextStyle nameStyle: customization ? customization.nameStyle : plainStyle
+    readonly property cardTextStyle speedStyle: customization ? customization.speedStyle : plainStyle
+    readonly property cardAccent nameAccent: customization ? customization.nameAccent : noAccent
     // Page width from which the padded content stops growing and is centred.
     readonly property real maximumContentWidth: 1280
 

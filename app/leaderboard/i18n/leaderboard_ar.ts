@@ -35,6 +35,14 @@
         <source>No one has raced in this period yet.</source>
         <translation>لم يتسابق أحد في هذه الفترة بعد.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>تعمل هذه النسخة من Keystrel دون اتصال</translation>
+    </message>
+    <message>
+        <source>The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>تحتاج لوحة الصدارة إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة.</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardFilterBar</name>

@@ -35,6 +35,14 @@
         <source>No one has raced in this period yet.</source>
         <translation>In diesem Zeitraum ist noch niemand angetreten.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Diese Keystrel-Kopie arbeitet offline</translation>
+    </message>
+    <message>
+        <source>The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Die Bestenliste braucht ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen.</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardFilterBar</name>

@@ -35,6 +35,14 @@
         <source>No one has raced in this period yet.</source>
         <translation>No one has raced in this period yet.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>This copy of Keystrel works offline</translation>
+    </message>
+    <message>
+        <source>The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardFilterBar</name>

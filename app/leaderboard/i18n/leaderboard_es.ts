@@ -35,6 +35,14 @@
         <source>No one has raced in this period yet.</source>
         <translation>Nadie ha competido todavía en este período.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Esta copia de Keystrel funciona sin conexión</translation>
+    </message>
+    <message>
+        <source>The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>La clasificación necesita una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>LeaderboardFilterBar</name>

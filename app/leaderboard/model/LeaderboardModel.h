@@ -47,6 +47,8 @@ class LeaderboardModel final : public QObject {
     Q_PROPERTY(PracticeModel* practice READ practice CONSTANT)
     Q_PROPERTY(QString languageName READ languageName NOTIFY languageChanged)
     Q_PROPERTY(bool isAvailable READ isAvailable WRITE setAvailable NOTIFY availableChanged)
+    // Whether this copy of Keystrel knows a service to load boards from; one without works offline only.
+    Q_PROPERTY(bool hasService READ hasService CONSTANT)
     Q_PROPERTY(QString period READ periodName WRITE setPeriodName NOTIFY periodChanged)
     Q_PROPERTY(QString mode READ modeName WRITE setModeName NOTIFY modeChanged)
     Q_PROPERTY(QString region READ regionName WRITE setRegionName NOTIFY regionChanged)
@@ -92,6 +94,7 @@ public:
 
     [[nodiscard]] bool isAvailable() const noexcept { return isAvailable_; }
     void setAvailable(bool available);
+    [[nodiscard]] bool hasService() const noexcept { return loader_ != nullptr; }
 
     [[nodiscard]] LeaderboardPeriod period() const noexcept { return period_; }
     void setPeriod(LeaderboardPeriod period);

@@ -122,6 +122,10 @@
         <source>Font, size, cursor and sound</source>
         <translation>الخط والحجم والمؤشر والصوت</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach</source>
+        <translation>تعمل هذه النسخة من Keystrel دون اتصال: تحتاج سباقات المنافسة إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة</translation>
+    </message>
 </context>
 <context>
     <name>PracticeAlbumBar</name>

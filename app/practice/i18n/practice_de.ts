@@ -122,6 +122,10 @@
         <source>Font, size, cursor and sound</source>
         <translation>Schrift, Größe, Cursor und Ton</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach</source>
+        <translation>Diese Keystrel-Kopie arbeitet offline: Wertungsrennen brauchen ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen</translation>
+    </message>
 </context>
 <context>
     <name>PracticeAlbumBar</name>

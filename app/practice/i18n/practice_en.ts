@@ -122,6 +122,10 @@
         <source>Font, size, cursor and sound</source>
         <translation>Font, size, cursor and sound</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach</source>
+        <translation>This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach</translation>
+    </message>
 </context>
 <context>
     <name>PracticeAlbumBar</name>

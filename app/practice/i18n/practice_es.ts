@@ -122,6 +122,10 @@
         <source>Font, size, cursor and sound</source>
         <translation>Fuente, tamaño, cursor y sonido</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach</source>
+        <translation>Esta copia de Keystrel funciona sin conexión: las carreras clasificatorias necesitan una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno</translation>
+    </message>
 </context>
 <context>
     <name>PracticeAlbumBar</name>

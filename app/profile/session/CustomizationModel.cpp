@@ -3,6 +3,7 @@
 #include "AchievementTexts.h"
 #include "CardStyleDraft.h"
 #include "ProfileLog.h"
+#include "app/leaderboard/style/LeaderboardStyleCatalog.h"
 #include "app/profile/model/AchievementCatalog.h"
 #include "app/shell/support/WorkResult.h"
 #include "data/AppDatabase.h"
@@ -62,6 +63,20 @@ void CustomizationModel::take(const UserCustomization& row) {
         cardStyle_ = std::move(style);
         emit cardStyleChanged();
     }
+}
+
+CardTextStyle CustomizationModel::nameStyle() const {
+    return CardTextStyle(cardStyle_ ? std::optional(LeaderboardStyleCatalog::resolve(*cardStyle_).name)
+                                    : std::nullopt);
+}
+
+CardTextStyle CustomizationModel::speedStyle() const {
+    return CardTextStyle(cardStyle_ ? std::optional(LeaderboardStyleCatalog::resolve(*cardStyle_).speed)
+                                    : std::nullopt);
+}
+
+CardAccent CustomizationModel::nameAccent() const {
+    return CardAccent(cardStyle_ ? LeaderboardStyleCatalog::resolve(*cardStyle_).accent : std::nullopt);
 }
 
 void CustomizationModel::reload() {

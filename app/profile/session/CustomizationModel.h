@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/customization/CustomizationLoading.h"
+#include "app/leaderboard/model/RacerRow.h"
 #include "app/leaderboard/style/LeaderboardCardStyle.h"
 #include "app/shell/model/SyncPass.h"
 #include "app/shell/model/ToastQueue.h"
@@ -42,6 +43,11 @@ class CustomizationModel final : public QObject, public Synchronising {
     Q_PROPERTY(QString avatarID READ avatarIDText NOTIFY avatarChanged)
     // The worn style's card style text, empty for the default style.
     Q_PROPERTY(QString cardStyleJson READ cardStyleText NOTIFY cardStyleChanged)
+    // The worn style resolved as the cards draw it: the name's and the speed's text styles and the name's
+    // accent; invalid for the default style.
+    Q_PROPERTY(keystrel::CardTextStyle nameStyle READ nameStyle NOTIFY cardStyleChanged)
+    Q_PROPERTY(keystrel::CardTextStyle speedStyle READ speedStyle NOTIFY cardStyleChanged)
+    Q_PROPERTY(keystrel::CardAccent nameAccent READ nameAccent NOTIFY cardStyleChanged)
     Q_PROPERTY(int currentWpm READ currentWpm NOTIFY currentWpmChanged)
     // "", "avatars" or "cardStyle".
     Q_PROPERTY(QString sheet READ sheetName NOTIFY sheetChanged)
@@ -77,6 +83,9 @@ public:
     [[nodiscard]] QString avatarIDText() const;
     [[nodiscard]] QString cardStyleText() const;
     [[nodiscard]] QString sheetName() const;
+    [[nodiscard]] CardTextStyle nameStyle() const;
+    [[nodiscard]] CardTextStyle speedStyle() const;
+    [[nodiscard]] CardAccent nameAccent() const;
 
     // Reads the stored row again (after a change of account) and the current speed.
     Q_INVOKABLE void reload();

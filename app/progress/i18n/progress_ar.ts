@@ -336,6 +336,22 @@
         <source>Export Race History</source>
         <translation>تصدير سجل السباقات</translation>
     </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Replacing it overwrites what it holds.</source>
+        <translation>يؤدي استبداله إلى الكتابة فوق محتواه.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>

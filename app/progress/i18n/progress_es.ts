@@ -332,6 +332,22 @@
         <source>Export Race History</source>
         <translation>Exportar historial de carreras</translation>
     </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replacing it overwrites what it holds.</source>
+        <translation>Al reemplazarlo se sobrescribe su contenido.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
 </context>
 <context>
     <name>RaceRow</name>

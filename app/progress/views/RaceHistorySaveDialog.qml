@@ -1,30 +1,29 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Dialogs
 import Keystrel.UI
 
 // The file dialog of the export where the desktop has no file chooser portal: it opens when the saver asks
-// and hands the saver the chosen file, or the cancel.
-FileDialog {
+// and hands the saver the chosen file, or the cancel. A file that is there already is replaced only once
+// the user says so, as the portal's chooser asks; declining goes back to the dialog with the name kept.
+Item {
     id: root
 
     // The model's SavePanelRaceHistorySaver.
     property QtObject saver
+    // Whether the dialog, or its question about an existing file, asks.
     property bool asking: false
+    readonly property alias dialog: dialog
+    readonly property alias replaceQuestion: question
 
-    title: qsTr("Export Race History")
-    fileMode: FileDialog.SaveFile
-    // Qt Quick's own dialog names its button "Open" whatever the mode.
-    acceptLabel: qsTr("Save")
-    nameFilters: [qsTr("CSV files (*.csv)")]
-    defaultSuffix: "csv"
-
-    onAccepted: {
-        asking = false
-        saver.chooseFile(selectedFile)
-    }
-    onRejected: {
-        asking = false
-        saver.cancelChoice()
+    function reject() {
+        if (question.visible) {
+            question.close()
+            asking = false
+            saver.cancelChoice()
+        } else {
+            dialog.reject()
+        }
     }
 
     // Beneath the dialog the window's menus stand still, as beneath a sheet.
@@ -42,10 +41,83 @@ FileDialog {
     Connections {
         target: root.saver
         function onFileDialogRequested(fileName, folder) {
-            root.currentFolder = folder
-            root.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)
+            dialog.currentFolder = folder
+            dialog.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)
             root.asking = true
-            root.open()
+            dialog.open()
+        }
+    }
+
+    FileDialog {
+        id: dialog
+
+        title: qsTr("Export Race History")
+        fileMode: FileDialog.SaveFile
+        // Qt Quick's own dialog names its button "Open" whatever the mode.
+        acceptLabel: qsTr("Save")
+        nameFilters: [qsTr("CSV files (*.csv)")]
+        defaultSuffix: "csv"
+
+        onAccepted: {
+            if (root.saver.fileExists(selectedFile)) {
+                question.file = selectedFile
+                question.open()
+                return
+            }
+            root.asking = false
+            root.saver.chooseFile(selectedFile)
+        }
+        onRejected: {
+            root.asking = false
+            root.saver.cancelChoice()
+        }
+    }
+
+    Popup {
+        id: question
+        objectName: "replaceQuestion"
+
+        // The file the dialog chose, which is there already.
+        property url file
+        readonly property string fileName: {
+            const path = decodeURIComponent(file.toString())
+            return path.substring(path.lastIndexOf("/") + 1)
+        }
+
+        parent: Overlay.overlay
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 3) : 0
+
+        background: Rectangle {
+            radius: 13
+            color: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
+            border.width: 1
+            border.color: ColorTokens.cardStroke
+        }
+
+        contentItem: DialogScaffold {
+            objectName: "replaceScaffold"
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.childrenInherit: true
+            visible: question.visible
+            title: qsTr("“%1” already exists. Do you want to replace it?").arg(question.fileName)
+            message: qsTr("Replacing it overwrites what it holds.")
+            cancelTitle: qsTr("Cancel")
+            primaryTitle: qsTr("Replace")
+            primaryRole: "destructive"
+            onCancel: {
+                question.close()
+                dialog.open()
+            }
+            onPrimary: {
+                question.close()
+                root.asking = false
+                root.saver.chooseFile(question.file)
+            }
         }
     }
 }

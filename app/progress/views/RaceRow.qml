@@ -151,12 +151,15 @@ Item {
         }
     }
 
+    // It points the way the row reads, as the button that holds it is mirrored (the attached mirroring
+    // read from here missed the row's inherited one).
     component Chevron: SymbolImage {
+        objectName: "chevron"
         width: 12
         height: 12
-        name: LayoutMirroring.enabled ? "chevron.backward" : "chevron.forward"
+        name: label.mirrored ? "chevron.backward" : "chevron.forward"
         color: ColorTokens.secondaryLabel
-        rotation: root.expanded ? (LayoutMirroring.enabled ? -90 : 90) : 0
+        rotation: root.expanded ? (label.mirrored ? -90 : 90) : 0
         Behavior on rotation { SpringAnimation { spring: 4; damping: 0.85 } }
         Accessible.ignored: true
     }

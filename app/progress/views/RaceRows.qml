@@ -38,34 +38,38 @@ Rectangle {
 
     SurfaceBorder { kind: root.surface; z: 1 }
 
-    Column {
+    // A layout, not a positioner: a positioner leaves out rows that have no width yet, and a list that
+    // measures nothing would get no width from the layout around it, so that its rows were never placed.
+    ColumnLayout {
         id: list
         objectName: "rows"
         width: parent.width
+        spacing: 0
 
         Repeater {
             model: root.shownRaces
 
-        Column {
-            required property var modelData
-            required property int index
-            width: list.width
+            ColumnLayout {
+                required property var modelData
+                required property int index
+                spacing: 0
+                Layout.fillWidth: true
 
-            RaceRow {
-                width: parent.width
-                race: modelData
-                practicedAtText: modelData.practicedAt !== undefined
-                                 ? RaceTimes.relativeText(modelData.practicedAt, root.now) : modelData.practicedAtText
-                isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.bestComparedTicks === root.bestTimeTicks
-                isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
+                RaceRow {
+                    Layout.fillWidth: true
+                    race: modelData
+                    practicedAtText: modelData.practicedAt !== undefined
+                                     ? RaceTimes.relativeText(modelData.practicedAt, root.now) : modelData.practicedAtText
+                    isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.bestComparedTicks === root.bestTimeTicks
+                    isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
+                }
+                Rectangle {
+                    visible: index < root.shownRaces.length - 1
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: ColorTokens.separator
+                }
             }
-            Rectangle {
-                visible: index < root.shownRaces.length - 1
-                width: parent.width
-                height: 1
-                color: ColorTokens.separator
-            }
-        }
         }
     }
 }

@@ -194,6 +194,10 @@ void SavePanelRaceHistorySaver::cancelChoice() {
     }
 }
 
+bool SavePanelRaceHistorySaver::fileExists(const QUrl& file) {
+    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+}
+
 void SavePanelRaceHistorySaver::writeTo(const QUrl& file) {
     if (!file.isLocalFile()) {
         finish(std::make_exception_ptr(RaceHistorySaveError("The chosen place is not a local file")), false);

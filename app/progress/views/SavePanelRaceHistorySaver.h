@@ -45,6 +45,8 @@ public:
     // The file dialog's answers.
     Q_INVOKABLE void chooseFile(const QUrl& file);
     Q_INVOKABLE void cancelChoice();
+    // Whether the file the dialog chose is there already, which the page asks about before replacing it.
+    Q_INVOKABLE [[nodiscard]] static bool fileExists(const QUrl& file);
 
     // The bytes of the file: the UTF-8 byte-order mark, then the text. Throws RaceHistorySaveError.
     static void writeFile(const QString& path, const QByteArray& text);

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AboutSheet</name>
+    <message>
+        <source>About Keystrel</source>
+        <translation>حول Keystrel</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Your session has ended</source>
@@ -64,6 +75,10 @@
     <message>
         <source>As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won&apos;t be available for guests. You can easily create a free account from the Create Account button.</source>
         <translation>بصفتك ضيفًا يمكنك استخدام جميع الميزات الرئيسية مثل لوحة الصدارة والسباقات المصنّفة، لكن الميزات المتقدمة مثل التحليلات الذكية والمزامنة بين الأجهزة والمسابقات القادمة غير متاحة للضيوف. يمكنك بسهولة إنشاء حساب مجاني من زر إنشاء حساب.</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>تعمل هذه النسخة من Keystrel دون اتصال: تُحفظ جولاتك على هذا الحاسوب. تحتاج لوحة الصدارة والسباقات المصنّفة والألبومات إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة.</translation>
     </message>
 </context>
 <context>

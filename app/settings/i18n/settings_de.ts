@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AboutSheet</name>
+    <message>
+        <source>About Keystrel</source>
+        <translation>Über Keystrel</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Your session has ended</source>
@@ -64,6 +75,10 @@
     <message>
         <source>As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won&apos;t be available for guests. You can easily create a free account from the Create Account button.</source>
         <translation>Als Gast kannst du alle Hauptfunktionen wie die Bestenliste und Ranglistenrennen nutzen, erweiterte Funktionen wie smarte Auswertungen, die Synchronisierung zwischen Geräten und künftige Wettbewerbe stehen Gästen aber nicht zur Verfügung. Über die Schaltfläche „Konto erstellen“ legst du ganz einfach ein kostenloses Konto an.</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Diese Keystrel-Kopie arbeitet offline: Deine Läufe bleiben auf diesem Computer. Die Bestenliste, Ranglistenrennen und Alben brauchen ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AboutSheet</name>
+    <message>
+        <source>About Keystrel</source>
+        <translation>About Keystrel</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Your session has ended</source>
@@ -64,6 +75,10 @@
     <message>
         <source>As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won&apos;t be available for guests. You can easily create a free account from the Create Account button.</source>
         <translation>As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won&apos;t be available for guests. You can easily create a free account from the Create Account button.</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.</translation>
     </message>
 </context>
 <context>

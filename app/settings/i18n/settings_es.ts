@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>AboutSheet</name>
+    <message>
+        <source>About Keystrel</source>
+        <translation>Acerca de Keystrel</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
     <name>AccountSection</name>
     <message>
         <source>Your session has ended</source>
@@ -64,6 +75,10 @@
     <message>
         <source>As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won&apos;t be available for guests. You can easily create a free account from the Create Account button.</source>
         <translation>Como invitado puedes usar todas las funciones principales, como la clasificación y las carreras clasificatorias, pero las funciones avanzadas, como los análisis inteligentes, la sincronización entre dispositivos y las futuras competiciones, no están disponibles para invitados. Puedes crear fácilmente una cuenta gratuita con el botón Crear cuenta.</translation>
+    </message>
+    <message>
+        <source>This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Esta copia de Keystrel funciona sin conexión: tus sesiones se guardan en este ordenador. La clasificación, las carreras clasificatorias y los álbumes necesitan una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno.</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,9 @@ Item {
             visible: root.accountState === "guest" || root.accountState === "noAccount"
             severity: "info"
             title: qsTr("You're using Keystrel as a guest")
-            message: qsTr("As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won't be available for guests. You can easily create a free account from the Create Account button.")
+            message: root.account.isServiceConfigured
+                     ? qsTr("As a guest user, you can access all main features like the Leaderboard and Ranked Races but advanced features like smart insights, syncing across devices, and future competitions won't be available for guests. You can easily create a free account from the Create Account button.")
+                     : qsTr("This copy of Keystrel works offline: your runs are kept on this computer. The Leaderboard, Ranked Races and albums need an account on a Keystrel service, which this copy is not set up to reach.")
             Layout.fillWidth: true
         }
     }

@@ -57,6 +57,13 @@ SettingRow {
             visible: root.showsWarning && root.notifications.canOpenSettings
             text: qsTr("Open Settings")
             Layout.alignment: Qt.AlignRight
+            // The small control size, beside the note it answers.
+            font: TextStyles.font("caption")
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            topPadding: 4
+            bottomPadding: 4
+            leftPadding: 14
+            rightPadding: 14
             onClicked: root.notifications.openSettings()
         }
     }

@@ -27,6 +27,8 @@ Item {
     readonly property real minimumWidth: 520
     readonly property real maximumWidth: 900
     readonly property real minimumHeight: 360
+    // The sheet's corners, which the window's sheet frame rounds.
+    readonly property real cornerRadius: 13
     readonly property bool hasSupport: `${aboutLinks.donation || ""}` !== ""
     readonly property var themes: [
         { title: qsTr("System"), value: "system" },
@@ -48,7 +50,9 @@ Item {
     Flickable {
         id: scroller
         objectName: "settingsScroller"
+        // Scrolled rows go out of sight below the sheet's rounded top and its border, not across them.
         anchors.top: parent.top
+        anchors.topMargin: root.cornerRadius
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bar.top
@@ -62,6 +66,8 @@ Item {
             id: form
             objectName: "settingsForm"
             width: scroller.width
+            // The form's top padding, less the room above the scrolling rows.
+            topPadding: 20 - root.cornerRadius
             leftPadding: 8 + 20
             rightPadding: 8 + 20
 

@@ -50,6 +50,10 @@
         <source>Check for Updates…</source>
         <translation>البحث عن تحديثات…</translation>
     </message>
+    <message>
+        <source>About Keystrel</source>
+        <translation>حول Keystrel</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>

@@ -50,6 +50,10 @@
         <source>Check for Updates…</source>
         <translation>Nach Updates suchen …</translation>
     </message>
+    <message>
+        <source>About Keystrel</source>
+        <translation>Über Keystrel</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>

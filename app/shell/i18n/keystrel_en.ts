@@ -50,6 +50,10 @@
         <source>Check for Updates…</source>
         <translation>Check for Updates…</translation>
     </message>
+    <message>
+        <source>About Keystrel</source>
+        <translation>About Keystrel</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>

@@ -50,6 +50,10 @@
         <source>Check for Updates…</source>
         <translation>Buscar actualizaciones…</translation>
     </message>
+    <message>
+        <source>About Keystrel</source>
+        <translation>Acerca de Keystrel</translation>
+    </message>
 </context>
 <context>
     <name>Banner</name>

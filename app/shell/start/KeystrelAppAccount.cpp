@@ -100,8 +100,10 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
     m_session = makeAppSession(service, *m_preferences, folder, computerGuestProfile(),
                                APIClient::culture(QLocale().name().toStdString()));
     m_account = new AccountModel(m_session, m_database->userID(), BackgroundWork{}, false, this);
-    // Ranked races are dealt by the service through the session.
-    m_practice->setRankedDealer(m_session);
+    // Ranked races are dealt by the service through the session; a copy without a service deals none.
+    if (m_session->isServiceConfigured()) {
+        m_practice->setRankedDealer(m_session);
+    }
     m_account->onAccountChanged = [this] {
         // From now on what the user records waits for the new account, even before its first pass.
         if (const auto& account = m_account->account()) {

@@ -18,6 +18,7 @@ MenuBar {
     readonly property bool isFree: !ModalSheets.isOpen
 
     signal showKeyboardShortcuts()
+    signal showAbout()
     signal checkForUpdates()
 
     function showPractice() {
@@ -96,7 +97,19 @@ MenuBar {
                 x = parent.width - width
             root.rememberFocus()
         }
-        onClosed: Qt.callLater(root.giveFocusBack)
+        // Qt's bar takes a menu closed from the keyboard (Escape) under the pointer for one still open, and
+        // the next click on its title only closes it again. Its title, still highlighted, is triggered once
+        // more, which closes the closed menu in the bar's books; the next click opens it.
+        onClosed: Qt.callLater(() => {
+            root.giveFocusBack()
+            if (!lastInput.fromKeyboard || shellMenu.visible)
+                return
+            for (let at = 0; at < root.count; ++at) {
+                const title = root.itemAt(at)
+                if (title && title.menu === shellMenu && title.highlighted)
+                    title.triggered()
+            }
+        })
 
         delegate: Component {
             MenuItem {
@@ -227,13 +240,21 @@ MenuBar {
         objectName: "helpMenu"
         title: qsTr("&Help")
 
-        Component.onCompleted: if (root.updater) addAction(checkForUpdates)
+        // After the keyboard shortcuts, above About Keystrel, which ends the menu.
+        Component.onCompleted: if (root.updater) insertAction(1, checkForUpdates)
 
         Action {
             text: ShortcutCatalogue.titleOf("keyboardShortcuts")
             shortcut: ShortcutCatalogue.sequence("keyboardShortcuts")
             enabled: root.isFree
             onTriggered: root.showKeyboardShortcuts()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "aboutKeystrel"
+            text: qsTr("About Keystrel")
+            enabled: root.isFree
+            onTriggered: root.showAbout()
         }
     }
 }

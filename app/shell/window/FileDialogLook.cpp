@@ -6,12 +6,16 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 #include <QtQml/qqml.h>
+#include <memory>
 
 namespace keystrel {
 
@@ -64,6 +68,20 @@ QQuickItem* fileNameField(QQuickItem* popupItem) {
     return field;
 }
 
+// The dialog's list of files, else null.
+QQuickItem* fileList(QQuickItem* popupItem) {
+    QQuickItem* list = nullptr;
+    visitDescendants(popupItem, [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("fileDialogListView")) {
+            list = item;
+        }
+    });
+    return list;
+}
+
+// How long after opening the list may still take the keyboard on its own, as it reads the folder.
+constexpr qint64 listSettlingMs = 1000;
+
 // The dialog's accept button, else null.
 QQuickItem* acceptButton(QQuickItem* popupItem) {
     constexpr int acceptRole = 0;
@@ -111,10 +129,38 @@ void focusTheFileName(QQuickItem* popupItem) {
     const QString name = field->property("text").toString();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const int chosen = static_cast<int>(dot > 0 ? dot : name.size());
-    field->forceActiveFocus(Qt::OtherFocusReason);
-    // From the end of the choice to its start: the cursor stands at the start, which the field shows.
-    QMetaObject::invokeMethod(field, "select", Q_ARG(int, chosen), Q_ARG(int, 0));
+    const auto giveTheFieldTheKeyboard = [field = QPointer<QQuickItem>(field), chosen] {
+        if (!field) {
+            return;
+        }
+        field->forceActiveFocus(Qt::OtherFocusReason);
+        // From the end of the choice to its start: the cursor stands at the start, which the field shows.
+        QMetaObject::invokeMethod(field, "select", Q_ARG(int, chosen), Q_ARG(int, 0));
+    };
+    giveTheFieldTheKeyboard();
     QObject::connect(field, SIGNAL(accepted()), button, SIGNAL(clicked()), Qt::UniqueConnection);
+    // Where the name is a file of the folder, the list chooses that file once it has read the folder, and
+    // takes the keyboard with it; in the moment after opening that is no choice of the user's.
+    QQuickItem* list = fileList(popupItem);
+    QQuickWindow* window = field->window();
+    if (list && window) {
+        QElapsedTimer sinceOpening;
+        sinceOpening.start();
+        const auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            window, &QQuickWindow::activeFocusItemChanged, field,
+            [window, list = QPointer<QQuickItem>(list), sinceOpening, connection, giveTheFieldTheKeyboard] {
+                if (sinceOpening.elapsed() >= listSettlingMs || !list) {
+                    QObject::disconnect(*connection);
+                    return;
+                }
+                QQuickItem* focused = window->activeFocusItem();
+                if (focused && (focused == list || list->isAncestorOf(focused))) {
+                    QObject::disconnect(*connection);
+                    giveTheFieldTheKeyboard();
+                }
+            });
+    }
 }
 
 // Qt's dialog takes a typed name as a bare path ("/home/me/races.csv"), which is no file address; the

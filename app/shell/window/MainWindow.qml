@@ -58,6 +58,8 @@ ApplicationWindow {
 
     property bool opensProfilePictureAfterAvatar: false
     property bool showsProfilePicture: false
+    // The Help menu's about sheet.
+    property bool showsAbout: false
     // Where the profile picture sheet was opened from, for its usage event.
     property string profilePictureSource: "AccountMenu"
     // The sign-in flow whose sheet is shown, or null; the sheet shows once the flow is in place.
@@ -270,6 +272,7 @@ ApplicationWindow {
         customTexts: window.customTexts
         updater: window.updater
         onShowKeyboardShortcuts: window.showKeyboardShortcuts()
+        onShowAbout: window.showsAbout = true
         onCheckForUpdates: {
             updateDialog.active = true
             updateDialog.item.open()
@@ -388,6 +391,22 @@ ApplicationWindow {
                 window.navigation.opensTourAfterSettings = true
                 window.navigation.showsSettings = false
             })
+            sheetItem.openLink.connect(link => window.openLink(link))
+        }
+    }
+
+    SheetFrame {
+        objectName: "aboutSheet"
+        framed: false
+        shown: window.showsAbout
+        onDismissed: window.showsAbout = false
+
+        sheetSource: "qrc:/qt/qml/Keystrel/Settings/AboutSheet.qml"
+        sheetProperties: ({ settings: window.settings, aboutLinks: window.aboutLinks })
+        onSheetItemChanged: {
+            if (!sheetItem)
+                return
+            sheetItem.done.connect(() => window.showsAbout = false)
             sheetItem.openLink.connect(link => window.openLink(link))
         }
     }

@@ -27,6 +27,14 @@
         <source>There are no albums in %1 yet.</source>
         <translation>لا توجد ألبومات باللغة %1 بعد.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>تعمل هذه النسخة من Keystrel دون اتصال</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>تحتاج الألبومات إلى حساب على خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إلى أي خدمة. الألبومات التي نزّلتها موجودة في «ألبوماتي».</translation>
+    </message>
 </context>
 <context>
     <name>StoreAlbumStats</name>

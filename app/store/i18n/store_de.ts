@@ -27,6 +27,14 @@
         <source>There are no albums in %1 yet.</source>
         <translation>Es gibt noch keine Alben auf %1.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Diese Keystrel-Kopie arbeitet offline</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Alben brauchen ein Konto bei einem Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen. Heruntergeladene Alben findest du unter „Meine Alben“.</translation>
+    </message>
 </context>
 <context>
     <name>StoreAlbumStats</name>

@@ -27,6 +27,14 @@
         <source>There are no albums in %1 yet.</source>
         <translation>There are no albums in %1 yet.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>This copy of Keystrel works offline</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</translation>
+    </message>
 </context>
 <context>
     <name>StoreAlbumStats</name>

@@ -27,6 +27,14 @@
         <source>There are no albums in %1 yet.</source>
         <translation>Aún no hay álbumes en %1.</translation>
     </message>
+    <message>
+        <source>This copy of Keystrel works offline</source>
+        <translation>Esta copia de Keystrel funciona sin conexión</translation>
+    </message>
+    <message>
+        <source>Albums need an account on a Keystrel service, which this copy is not set up to reach. Albums you have downloaded are in My Albums.</source>
+        <translation>Los álbumes necesitan una cuenta en un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno. Los álbumes que descargaste están en Mis álbumes.</translation>
+    </message>
 </context>
 <context>
     <name>StoreAlbumStats</name>

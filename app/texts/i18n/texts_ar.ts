@@ -71,12 +71,12 @@
         <translation>أدخل المحتوى...</translation>
     </message>
     <message>
-        <source>Words: %L1</source>
-        <translation>الكلمات: %L1</translation>
+        <source>Words: %1</source>
+        <translation>الكلمات: %1</translation>
     </message>
     <message>
-        <source>%L1 / %L2</source>
-        <translation>%L1 / %L2</translation>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Some characters will be left out</source>

@@ -123,7 +123,8 @@ DialogScaffold {
                     objectName: "wordCount"
                     role: "caption"
                     monospacedDigits: true
-                    text: qsTr("Words: %L1").arg(editing.wordCount)
+                    // Counts against the limit read without digit grouping.
+                    text: qsTr("Words: %1").arg(editing.wordCount)
                 }
                 Item {
                     Layout.fillWidth: true
@@ -133,7 +134,7 @@ DialogScaffold {
                     role: "caption"
                     monospacedDigits: true
                     tint: editing.length > editing.lengthLimit ? ColorTokens.danger : ColorTokens.secondaryLabel
-                    text: qsTr("%L1 / %L2").arg(editing.length).arg(editing.lengthLimit)
+                    text: qsTr("%1 / %2").arg(editing.length).arg(editing.lengthLimit)
                 }
             }
         }

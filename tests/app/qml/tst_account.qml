@@ -342,5 +342,28 @@ Item {
             compare(placeholder.text, "Country")
             verify(!findChild(listed, "placeholder").visible)
         }
+
+        // Typed in quick succession, the letters make one prefix, closed or open; a letter that continues no
+        // name starts a new search.
+        function test_typingANamesStartFindsThatCountry() {
+            const picker = createTemporaryObject(pickerComponent, root, { selection: "" })
+            const chosen = []
+            picker.picked.connect(code => chosen.push(code))
+            picker.forceActiveFocus(Qt.TabFocusReason)
+            for (const letter of "Germ")
+                keyClick(letter)
+            compare(picker.selection, "de")
+            compare(chosen[chosen.length - 1], "de")
+            keyClick("q")
+            compare(picker.selection, "qa")
+
+            picker.typedPrefix = ""
+            picker.popup.open()
+            tryVerify(() => picker.popup.opened)
+            for (const letter of "swi")
+                keyClick(letter)
+            compare(picker.entries[picker.highlightedIndex].code, "ch")
+            compare(picker.selection, "qa", "the open list only highlights")
+        }
     }
 }

@@ -158,6 +158,25 @@ Item {
             compare(String(saveDialog.selectedFile), "file://" + testFolder + "r.csv")
         }
 
+        // A second export offers the name of a file that is there now: the name field still takes the
+        // keyboard, with that name in it, and the list does not.
+        function test_aSaveDialogOnAnExistingFileStillOpensOnItsName() {
+            for (let time = 0; time < 2; ++time) {
+                saveDialog.selectedFile = "file://" + testFolder + "tst_file_dialog_look.qml"
+                saveDialog.open()
+                const isField = item => item.objectName === "fileNameTextField" && item.visible
+                tryVerify(() => find(root.Overlay.overlay, isField))
+                const field = find(root.Overlay.overlay, isField)
+                tryVerify(() => field.activeFocus, 2000, "time " + time)
+                wait(100)
+                verify(field.activeFocus, "time " + time)
+                compare(field.text, "tst_file_dialog_look.qml")
+                compare(field.selectedText, "tst_file_dialog_look")
+                saveDialog.close()
+                tryCompare(saveDialog, "visible", false)
+            }
+        }
+
         function test_aSaveDialogsButtonSaysSaveEachTimeItOpens() {
             for (let time = 0; time < 2; ++time) {
                 saveDialog.open()

@@ -73,9 +73,13 @@ Item {
         id: saverStub
         QtObject {
             property int cancels: 0
+            property var chosen: []
+            // The files there already.
+            property var existing: []
             signal fileDialogRequested(string fileName, url folder)
             function cancelChoice() { ++cancels }
-            function chooseFile(file) {}
+            function chooseFile(file) { chosen.push(String(file)) }
+            function fileExists(file) { return existing.indexOf(String(file)) >= 0 }
         }
     }
     Component { id: dayRing; DayRing { width: 60 } }
@@ -358,6 +362,59 @@ Item {
             verify(!findChild(empty, "exportButton").enabled)
         }
 
+        // Every row stands below the one before it, and the card grows with them, however the rows change;
+        // also where the page's layout gives the card its width only after the rows were made.
+        function test_theHistoryLaysOutItsRowsWheneverTheyChange() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1), race(2)] })
+            const card = createTemporaryObject(historyCard, root, { model: model, width: 0 })
+            card.width = 900
+            const rows = findChild(card, "rows")
+            const positions = () => Array.from(rows.children).filter(child => child.modelData !== undefined)
+                                         .map(child => child.mapToItem(card, 0, 0).y)
+            const laidOut = count => {
+                const tops = positions()
+                if (tops.length !== count)
+                    return false
+                for (let i = 1; i < tops.length; ++i) {
+                    if (!(tops[i] >= tops[i - 1] + 30))
+                        return false
+                }
+                return card.height >= tops[tops.length - 1] - tops[0] + 30 * 2
+            }
+            tryVerify(() => laidOut(3), 1000, "three rows: " + positions())
+            const first = card.height
+            model.filteredHistory = [race(3), race(0), race(1), race(2)]
+            tryVerify(() => laidOut(4), 1000, "four rows: " + positions())
+            verify(card.height > first)
+            model.historyFilter = "ranked"
+            model.filteredHistory = [race(1), race(3)]
+            tryVerify(() => laidOut(2), 1000, "two rows: " + positions())
+            model.filteredHistory = [race(3), race(0), race(1), race(2), race(4)]
+            tryVerify(() => laidOut(5), 1000, "five rows: " + positions())
+        }
+
+        // In a right-to-left layout the rows' chevrons point the way the rows read.
+        function test_theChevronsPointTheWayTheRowsRead() {
+            const list = createTemporaryObject(racesList, root, { races: [race(0)] })
+            const found = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    if (item.children[i].objectName === "chevron")
+                        found.push(item.children[i])
+                    collect(item.children[i])
+                }
+            }
+            const chevrons = () => {
+                found.length = 0
+                collect(list)
+                return Array.from(new Set(found.map(chevron => chevron.name)))
+            }
+            compare(chevrons(), ["chevron.forward"])
+            list.LayoutMirroring.enabled = true
+            list.LayoutMirroring.childrenInherit = true
+            compare(chevrons(), ["chevron.backward"])
+        }
+
         function test_theExportButtonTakesTheKeyboardBackAfterAnExport() {
             const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0)], exportStarts: true })
             const card = createTemporaryObject(historyCard, root, { model: model })
@@ -410,6 +467,38 @@ Item {
             dialog.destroy()
             tryVerify(() => !ModalSheets.isOpen)
             compare(saver.cancels, 2)
+        }
+
+        // A file there already is replaced only once the user says so; declining goes back to the dialog.
+        function test_anExistingFileIsReplacedOnlyWhenTheUserSaysSo() {
+            const saver = createTemporaryObject(saverStub, root, { existing: ["file:///tmp/races.csv"] })
+            const dialog = createTemporaryObject(saveDialog, root, { saver: saver })
+            const question = dialog.replaceQuestion
+            saver.fileDialogRequested("races.csv", "file:///tmp")
+            dialog.dialog.accept()
+            tryVerify(() => question.opened)
+            compare(saver.chosen, [])
+            verify(ModalSheets.isOpen)
+            compare(question.contentItem.title,
+                    "“races.csv” already exists. Do you want to replace it?")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !question.visible)
+            tryVerify(() => dialog.dialog.visible, 2000, "back to the dialog")
+            compare(String(dialog.dialog.selectedFile), "file:///tmp/races.csv")
+            compare(saver.chosen, [])
+            compare(saver.cancels, 0)
+            dialog.dialog.accept()
+            tryVerify(() => question.opened)
+            keyClick(Qt.Key_Return)
+            compare(saver.chosen, ["file:///tmp/races.csv"])
+            verify(!ModalSheets.isOpen)
+
+            // A new name saves at once.
+            saver.fileDialogRequested("other.csv", "file:///tmp")
+            dialog.dialog.accept()
+            compare(saver.chosen, ["file:///tmp/races.csv", "file:///tmp/other.csv"])
+            verify(!question.visible)
+            verify(!ModalSheets.isOpen)
         }
 
         // The keyboard reaches a run and opens it as a click does.

@@ -257,7 +257,11 @@ Item {
             verify(fakeSettings.remindersEnabled)
             compare(asked(), 2)
             verify(findChild(row, "openNotificationSettings").visible)
-            click(settings, findChild(row, "openNotificationSettings"))
+            // At the small control size, below the switch.
+            const open = findChild(row, "openNotificationSettings")
+            compare(open.font.pixelSize, TextStyles.font("caption").pixelSize)
+            verify(open.height < findChild(settings, "openTourButton").height, open.height)
+            click(settings, open)
             compare(fakeNotifications.openings, 1)
             verify(fakeSettings.remindersEnabled)
         }
@@ -275,6 +279,16 @@ Item {
             settings.openLink.connect(link => opened.push(`${link}`))
             findChild(settings, "donationLink").activated()
             compare(opened, ["https://coffee.example/dev"])
+        }
+
+        // Scrolled, the rows go out of sight below the sheet's rounded top and its border; unscrolled, the
+        // first heading stands where it did.
+        function test_theRowsScrollOutOfSightBelowTheSheetsRoundedTop() {
+            const settings = view("signedIn")
+            const scroller = findChild(settings, "settingsScroller")
+            verify(scroller.mapToItem(settings, 0, 0).y >= 13)
+            const heading = findChild(settings, "accountSection").children[0]
+            compare(heading.mapToItem(settings, 0, 0).y, 20)
         }
 
         function test_theSheetKeepsWithinItsBoundsAndDoneClosesIt() {

@@ -166,6 +166,45 @@ Item {
             file.close()
         }
 
+        // Closed with Escape under the pointer, a menu opens again with every click on its title.
+        function test_aClickOnATitleOpensItsMenuEachTimeAfterEscape() {
+            const bar = createTemporaryObject(menus, root)
+            waitForRendering(bar)
+            bar.Window.window.requestActivate()
+            tryVerify(() => bar.Window.active)
+            const title = bar.itemAt(1)
+            const menu = bar.menuAt(1)
+            for (let time = 0; time < 3; ++time) {
+                // As on a desktop with a pointer; the offscreen platform turns hovering off.
+                title.hoverEnabled = true
+                mouseMove(title)
+                tryVerify(() => title.hovered)
+                mouseClick(title)
+                tryCompare(menu, "opened", true, 1000, "click " + time)
+                keyClick(Qt.Key_Escape)
+                tryCompare(menu, "visible", false)
+                // The bar settles once the menu has closed, before a hand could click again.
+                wait(100)
+            }
+        }
+
+        function test_theHelpMenuOffersAboutKeystrel() {
+            const bar = createTemporaryObject(menus, root)
+            const help = bar.menuAt(bar.count - 1)
+            let about = null
+            for (let i = 0; i < help.count; ++i) {
+                const action = help.actionAt(i)
+                if (action && action.objectName === "aboutKeystrel")
+                    about = action
+            }
+            verify(about !== null)
+            compare(about.text, "About Keystrel")
+            let shown = 0
+            bar.showAbout.connect(() => ++shown)
+            about.trigger()
+            compare(shown, 1)
+        }
+
         function test_aMenuIsAsWideAsItsWidestItem() {
             const bar = createTemporaryObject(menus, root)
             const file = bar.menuAt(0)

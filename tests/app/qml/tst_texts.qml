@@ -202,12 +202,12 @@ Item {
             const state = findAll(Overlay.overlay, "customTextEditor")[0].editing
             const count = findAll(Overlay.overlay, "lengthCount")[0]
             state.content = "word ".repeat(1000)
-            compare(count.text, "5,000 / 5,000")
+            compare(count.text, "5000 / 5000")
             compare(String(count.color), String(ColorTokens.secondaryLabel))
             state.content = "word ".repeat(1000) + "x"
-            compare(count.text, "5,001 / 5,000")
+            compare(count.text, "5001 / 5000")
             compare(String(count.color), String(ColorTokens.danger))
-            compare(findAll(Overlay.overlay, "wordCount")[0].text, "Words: 1,001")
+            compare(findAll(Overlay.overlay, "wordCount")[0].text, "Words: 1001")
         }
 
         function test_aContentIssueOnCreateFocusesTheContentEditor() {

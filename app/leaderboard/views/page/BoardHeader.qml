@@ -25,8 +25,10 @@ ColumnLayout {
         objectName: "connectionNotice"
         visible: !root.model.isAvailable
         severity: "info"
-        title: qsTr("The leaderboard needs a connection to Keystrel")
-        message: qsTr("Your account will connect when the server can be reached.")
+        title: root.model.hasService ? qsTr("The leaderboard needs a connection to Keystrel")
+                                     : qsTr("This copy of Keystrel works offline")
+        message: root.model.hasService ? qsTr("Your account will connect when the server can be reached.")
+                                       : qsTr("The leaderboard needs an account on a Keystrel service, which this copy is not set up to reach.")
         Layout.fillWidth: true
     }
 

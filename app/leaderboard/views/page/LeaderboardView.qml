@@ -120,7 +120,9 @@ Item {
         ListView {
             id: list
             objectName: "board"
+            // Scrolled rows go out of sight a little below the title bar, not against it.
             anchors.top: titleBar.bottom
+            anchors.topMargin: 12
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -136,12 +138,12 @@ Item {
 
             header: Item {
                 width: list.width
-                implicitHeight: board.implicitHeight + 20 + (list.count > 0 ? 20 : 0)
+                implicitHeight: board.y + board.implicitHeight + (list.count > 0 ? 20 : 0)
 
                 BoardHeader {
                     id: board
                     x: page.columnX
-                    y: 20
+                    y: 20 - list.anchors.topMargin
                     width: page.columnWidth
                     model: page.model
                     filtersInline: page.filtersInline

@@ -19,7 +19,10 @@ PracticeActionsLayout {
 
     readonly property bool hasAlbumStep: model.hasAlbumStep
     readonly property bool isRankedMode: model.mode === "ranked"
-    readonly property string rankedHelp: qsTr("Ranked races need your account on Keystrel: sign in, or wait until the server can be reached")
+    // A copy of Keystrel set up without a service has no dealer of ranked races and never connects.
+    readonly property string rankedHelp: model.hasRankedDealer
+        ? qsTr("Ranked races need your account on Keystrel: sign in, or wait until the server can be reached")
+        : qsTr("This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach")
     // The captions drop their shortcut texts together when the full ones do not fit.
     readonly property real fullButtonsWidth: newLabel.fullWidth + repeatLabel.fullWidth + modeLabel.fullWidth
                                              + 3 * (newButton.leftPadding + newButton.rightPadding)
