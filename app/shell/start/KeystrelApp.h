@@ -27,7 +27,7 @@ class AlbumsModel;
 class AccountModel;
 class AchievementsModel;
 class AppDatabase;
-class Uuid;
+struct Uuid;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
