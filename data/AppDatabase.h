@@ -57,8 +57,14 @@ public:
     // stores its race row alone. A finished run needs its text stored.
     RaceOutcome saveRace(const RaceRecording& recording) const;
 
-    // The user's sync-queue items of every kind still waiting to be pushed.
+    // Each change waits for the service account it was recorded under. `syncAs` makes the account the one
+    // that syncs (every pass calls it first): what is written from now on is its own, and the queries of the
+    // queue below see only its changes; the changes of other accounts wait until they sync again.
+    void syncAs(const Uuid& accountID) const;
+    // The user's sync-queue items of every kind still waiting to be pushed by the account that syncs now,
+    // or by `accountID`.
     [[nodiscard]] int64_t pendingChangeCount() const;
+    [[nodiscard]] int64_t pendingChangeCount(const Uuid& accountID) const;
     // The waiting changes by kind, and the races that the service refused (they stay on this computer).
     [[nodiscard]] SyncQueueCounts syncQueueCounts() const;
     // The oldest waiting races, at most `limit`. An item that names no race (its id is not a UUID, or its

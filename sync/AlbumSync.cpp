@@ -61,6 +61,7 @@ bool AlbumSync::pushAttempts(const std::stop_token& stop) {
     }
     std::vector<AlbumAttemptToPush> queue;
     try {
+        database_->syncAs(account->userId);
         queue = database_->albumAttemptsToPush();
     } catch (const std::exception& error) {
         log_.failure("Reading the album attempts to push failed", error);

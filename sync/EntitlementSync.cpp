@@ -22,11 +22,13 @@ SingleFlight<EntitlementSync::Report>::Pass EntitlementSync::pass(bool pull, std
 }
 
 bool EntitlementSync::pushClaims(const std::stop_token& stop) {
-    if (!session_.account()) {
+    const auto account = session_.account();
+    if (!account) {
         return true;
     }
     std::vector<EntitlementToPush> queue;
     try {
+        database_->syncAs(account->userId);
         queue = database_->entitlementsToPush();
     } catch (const std::exception& error) {
         log_.failure("Reading the entitlements to push failed", error);

@@ -92,6 +92,18 @@ RaceSync::PushOutcome RaceSync::pushChanges(const std::stop_token& stop) {
         log_.info("No race signing key: races stay on this computer.");
         return outcome;
     }
+    // Without an account nothing could take the races; they wait for the account they were recorded under.
+    const auto account = session_.account();
+    if (!account) {
+        return outcome;
+    }
+    try {
+        database_->syncAs(account->userId);
+    } catch (const std::exception& error) {
+        log_.failure("Reading the races to push failed", error);
+        outcome.failed = true;
+        return outcome;
+    }
     for (;;) {
         if (stop.stop_requested()) {
             return outcome;

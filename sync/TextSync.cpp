@@ -130,6 +130,7 @@ void TextSync::pushChanges(Report& report, const std::stop_token& stop) {
     }
     TextsToPush queue;
     try {
+        database_->syncAs(account->userId);
         queue = database_->textsToPush();
     } catch (const std::exception& error) {
         log_.failure("Reading the texts to push failed", error);

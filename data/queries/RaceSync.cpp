@@ -209,6 +209,14 @@ int64_t AppDatabase::pendingChangeCount() const {
     return writer().read([&](Connection& db) { return pendingSyncItemCount(db, userID()); });
 }
 
+void AppDatabase::syncAs(const Uuid& accountID) const {
+    writer().write([&](Connection& db) { syncAsAccount(db, accountID); });
+}
+
+int64_t AppDatabase::pendingChangeCount(const Uuid& accountID) const {
+    return writer().read([&](Connection& db) { return pendingSyncItemCountOf(db, accountID); });
+}
+
 SyncQueueCounts AppDatabase::syncQueueCounts() const {
     return writer().read([&](Connection& db) { return keystrel::syncQueueCounts(db, userID()); });
 }
@@ -218,8 +226,9 @@ std::vector<TypingRace> AppDatabase::racesToPush(int64_t limit) const {
     return writer().write([&](Connection& db) {
         const std::vector<SyncQueueItem> items = fetchRecords<SyncQueueItem>(
             db,
-            "SELECT * FROM syncQueue WHERE itemType = ? AND action = ? AND status = ? "
-            "AND userId = ? ORDER BY createdAt, id",
+            std::string("SELECT * FROM syncQueue WHERE itemType = ? AND action = ? AND status = ? "
+                        "AND userId = ? AND ") +
+                ownAccountCondition + " ORDER BY createdAt, id",
             {toSql(SyncItemType::race), toSql(SyncItemAction::create), toSql(SyncItemStatus::pending),
              toSql(userID())});
         std::vector<TypingRace> races;

@@ -57,9 +57,23 @@ SyncQueueItem enqueueSyncItem(Connection& db, const Uuid& userId, Date now, cons
     return item;
 }
 
+void syncAsAccount(Connection& db, const Uuid& accountID) {
+    db.run("UPDATE syncQueue SET accountId = ? WHERE accountId IS NULL", accountID);
+    db.run("INSERT OR REPLACE INTO syncAccount (id, accountId) VALUES (1, ?)", accountID);
+}
+
+int64_t pendingSyncItemCountOf(Connection& db, const Uuid& accountID) {
+    return db
+        .row("SELECT COUNT(*) AS count FROM syncQueue WHERE accountId = ? AND status = ?", accountID,
+             SyncItemStatus::pending)
+        ->get<int64_t>("count");
+}
+
 std::vector<SyncQueueItem> pendingSyncItems(Connection& db, const Uuid& userId, SyncItemType type) {
     return fetchRecords<SyncQueueItem>(
-        db, "SELECT * FROM syncQueue WHERE userId = ? AND itemType = ? AND status = ? ORDER BY id",
+        db,
+        std::string("SELECT * FROM syncQueue WHERE userId = ? AND itemType = ? AND status = ? AND ") +
+            ownAccountCondition + " ORDER BY id",
         {toSql(userId), toSql(type), toSql(SyncItemStatus::pending)});
 }
 
@@ -73,16 +87,18 @@ void settleRefusedSyncItem(Connection& db, int64_t id, Date now) {
 
 int64_t pendingSyncItemCount(Connection& db, const Uuid& userId) {
     return db
-        .row("SELECT COUNT(*) AS count FROM syncQueue WHERE userId = ? AND status = ?", userId,
-             SyncItemStatus::pending)
+        .row(std::string("SELECT COUNT(*) AS count FROM syncQueue WHERE userId = ? AND status = ? AND ") +
+                 ownAccountCondition,
+             userId, SyncItemStatus::pending)
         ->get<int64_t>("count");
 }
 
 SyncQueueCounts syncQueueCounts(Connection& db, const Uuid& userId) {
     SyncQueueCounts counts;
     for (const Row& row :
-         db.rows("SELECT itemType, status, COUNT(*) AS count FROM syncQueue WHERE userId = ? "
-                 "AND status IN (?, ?) GROUP BY itemType, status",
+         db.rows(std::string("SELECT itemType, status, COUNT(*) AS count FROM syncQueue WHERE userId = ? "
+                             "AND status IN (?, ?) AND ") +
+                     ownAccountCondition + " GROUP BY itemType, status",
                  userId, SyncItemStatus::pending, SyncItemStatus::failed)) {
         const auto type = syncItemTypeFromRaw(row.get<int64_t>("itemType"));
         const auto status = syncItemStatusFromRaw(row.get<int64_t>("status"));

@@ -50,11 +50,23 @@ struct SyncQueueItem {
     friend bool operator==(const SyncQueueItem&, const SyncQueueItem&) = default;
 };
 
+// The condition that keeps a query of the queue to the changes of the account that syncs now: each row
+// takes the account of "syncAccount" as it is written, and rows written before any account take the first
+// one that syncs (`syncAsAccount`).
+inline constexpr const char* ownAccountCondition = "accountId IS (SELECT accountId FROM syncAccount)";
+
+// Makes `accountID` the account that syncs from now on, inside the caller's write transaction: changes
+// written from now on are its own, the changes of other accounts stay theirs.
+void syncAsAccount(Connection& db, const Uuid& accountID);
+
+// The number of changes of one account still waiting, whichever account syncs now.
+[[nodiscard]] int64_t pendingSyncItemCountOf(Connection& db, const Uuid& accountID);
+
 // Writes a pending item for a change, inside the caller's write transaction, and returns it with its id.
 SyncQueueItem enqueueSyncItem(Connection& db, const Uuid& userId, Date now, const Uuid& entityId,
                               std::string entityName, SyncItemType type, SyncItemAction action);
 
-// The pending items of one user and kind, in the order of their changes.
+// The pending items of one user and kind of the account that syncs now, in the order of their changes.
 [[nodiscard]] std::vector<SyncQueueItem> pendingSyncItems(Connection& db, const Uuid& userId,
                                                           SyncItemType type);
 
@@ -62,7 +74,7 @@ SyncQueueItem enqueueSyncItem(Connection& db, const Uuid& userId, Date now, cons
 void settleAcceptedSyncItem(Connection& db, int64_t id);
 void settleRefusedSyncItem(Connection& db, int64_t id, Date now);
 
-// The number of the user's changes still waiting.
+// The number of the user's changes of the account that syncs now still waiting.
 [[nodiscard]] int64_t pendingSyncItemCount(Connection& db, const Uuid& userId);
 
 // The user's queue at a glance: the changes waiting, by kind, and the races that the service refused.

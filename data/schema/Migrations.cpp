@@ -3,6 +3,7 @@
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 #include "data/schema/RaceImportIndexes.h"
+#include "data/schema/SyncQueueAccount.h"
 
 #include <array>
 #include <utility>
@@ -266,7 +267,8 @@ Migrator schemaMigrator(size_t count) {
          {"bestPracticeSpeedIndex", addBestPracticeSpeedIndex},
          {"practiceSummaryIndex", widenPracticeIndex},
          {"customTextRunsIndex", addCustomTextRunsIndex},
-         {"raceImportIndexes", addRaceImportIndexes}}};
+         {"raceImportIndexes", addRaceImportIndexes},
+         {"syncQueueAccount", addSyncQueueAccount}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -1,4 +1,5 @@
 #include "data/db/Migrator.h"
+#include "data/records/SyncQueueItem.h"
 #include "data/schema/Migrations.h"
 
 #include <algorithm>
@@ -113,7 +114,9 @@ const std::map<std::string, std::vector<std::string>> expectedTables{
       "updatedAt DATETIME NN"}},
     {"syncQueue",
      {"id INTEGER PK 1", "entityId TEXT NN", "entityName TEXT NN", "itemType INTEGER NN", "action INTEGER NN",
-      "status INTEGER NN", "userId BLOB NN", "createdAt DATETIME NN", "modifiedAt DATETIME NN"}},
+      "status INTEGER NN", "userId BLOB NN", "createdAt DATETIME NN", "modifiedAt DATETIME NN",
+      "accountId BLOB"}},
+    {"syncAccount", {"id INTEGER NN PK 1", "accountId BLOB NN"}},
     {"syncCursor",
      {"userId BLOB NN PK 1", "kind TEXT NN PK 2", "value DATETIME NN", "updatedAt DATETIME NN"}},
     {"album",
@@ -231,9 +234,10 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db), (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
-                                                     "practiceSummaryIndex", "raceImportIndexes", "v1", "v2",
-                                                     "v3", "v4", "v5", "v6", "v7"}));
+    EXPECT_EQ(applied(db),
+              (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
+                                        "practiceSummaryIndex", "raceImportIndexes", "syncQueueAccount", "v1",
+                                        "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
@@ -332,7 +336,49 @@ TEST(Schema, theLatestMigrationKeepsEveryStoredRow) {
     auto after = contents(db);
     before.erase(Migrator::bookkeepingTable);
     after.erase(Migrator::bookkeepingTable);
+    EXPECT_EQ(after.at("syncAccount"), std::vector<std::string>{});
+    after.erase("syncAccount");
     EXPECT_EQ(after, before);
+}
+
+// The queue of a database from before changes were tied to accounts: every waiting change is kept and goes to
+// the first account that syncs; from then on a change belongs to the account that synced last when it was
+// written, and only that account's changes are seen.
+TEST(Schema, theQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
+    Connection db = Connection::openInMemory();
+    schemaMigrator(schemaMigrationCount - 1).migrate(db);
+    const Uuid user = Uuid::random();
+    for (int i = 0; i < 3; ++i) {
+        enqueueSyncItem(db, user, Date{std::chrono::seconds(i)}, Uuid::random(), "race", SyncItemType::race,
+                        SyncItemAction::create);
+    }
+    const auto before = contents(db).at("syncQueue");
+
+    schemaMigrator().migrate(db);
+    std::vector<std::string> after;
+    for (const Row& row :
+         db.fetchAll("SELECT quote(id) || ',' || quote(entityId) || ',' || quote(entityName) || "
+                     "',' || quote(itemType) || ',' || quote(action) || ',' || quote(status) || "
+                     "',' || quote(userId) || ',' || quote(createdAt) || ',' || "
+                     "quote(modifiedAt) AS line FROM syncQueue")) {
+        after.push_back(row.get<std::string>("line"));
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(pendingSyncItemCount(db, user), 3);
+
+    const Uuid first = Uuid::random();
+    const Uuid second = Uuid::random();
+    syncAsAccount(db, first);
+    EXPECT_EQ(pendingSyncItemCountOf(db, first), 3);
+    syncAsAccount(db, second);
+    EXPECT_EQ(pendingSyncItems(db, user, SyncItemType::race).size(), 0U);
+    enqueueSyncItem(db, user, Date{std::chrono::seconds(5)}, Uuid::random(), "text", SyncItemType::text,
+                    SyncItemAction::create);
+    EXPECT_EQ(pendingSyncItemCount(db, user), 1);
+    EXPECT_EQ(pendingSyncItemCountOf(db, second), 1);
+    syncAsAccount(db, first);
+    EXPECT_EQ(pendingSyncItems(db, user, SyncItemType::race).size(), 3U);
+    EXPECT_EQ(pendingSyncItemCountOf(db, first), 3);
 }
 
 TEST(Schema, olderTextRowsReadBackWithTheNewColumnsDefaults) {

@@ -267,5 +267,38 @@ TEST_F(RaceSyncTest, turnsAPulledRaceIntoALocalOne) {
     EXPECT_EQ(RaceSync::makeRace(pulled), std::nullopt);
 }
 
+// Races recorded under an account and not sent before it signs out wait for it: the guest that comes next
+// gets only its own, and the account gets its races when it signs in again.
+TEST_F(RaceSyncTest, racesLeftBySigningOutReachOnlyTheirAccountWhenItSignsInAgain) {
+    service.addUser("ada@example.com", "correct horse");
+    const Uuid ada = session.login("ada@example.com", "correct horse", {}).userId;
+    static_cast<void>(sync.sync().get());
+    record(2);
+    // The one push that signing out tries does not get through.
+    service.script(pushPath, Fault::answer(503));
+    EXPECT_EQ(sync.push().get().health.push, Outcome::failed);
+    EXPECT_EQ(database->pendingChangeCount(ada), 2);
+
+    const Account guest = session.signOut({});
+    ASSERT_NE(guest.userId, ada);
+    database->syncAs(guest.userId);
+    record(1);
+    EXPECT_EQ(database->pendingChangeCount(), 1);
+    EXPECT_EQ(sync.sync().get().health, (SyncHealth{Outcome::clean, Outcome::clean}));
+    EXPECT_EQ(world.sync.races(guest.email).size(), 1U);
+    EXPECT_TRUE(world.sync.races("ada@example.com").empty());
+    EXPECT_EQ(database->pendingChangeCount(ada), 2);
+    EXPECT_EQ(database->pendingChangeCount(), 0);
+
+    static_cast<void>(session.login("ada@example.com", "correct horse", {}));
+    database->syncAs(ada);
+    EXPECT_EQ(database->pendingChangeCount(), 2);
+    static_cast<void>(sync.sync().get());
+    EXPECT_EQ(world.sync.races("ada@example.com").size(), 2U);
+    EXPECT_EQ(world.sync.races(guest.email).size(), 1U);
+    EXPECT_EQ(database->pendingChangeCount(ada), 0);
+    EXPECT_EQ(database->pendingChangeCount(guest.userId), 0);
+}
+
 } // namespace
 } // namespace keystrel

@@ -233,6 +233,21 @@
 <context>
     <name>keystrel::AccountModel</name>
     <message>
+        <source>Some changes were not sent</source>
+        <translation>لم تُرسَل بعض التغييرات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of %1 could not be sent and stay on this computer. They are sent when %1 signs in again.</source>
+        <translation>
+            <numerusform>لم يُرسَل أي تغيير لـ %1.</numerusform>
+            <numerusform>تعذّر إرسال تغيير واحد لـ %1، وسيبقى على هذا الحاسوب حتى يسجّل %1 الدخول مجددًا.</numerusform>
+            <numerusform>تعذّر إرسال تغييرين لـ %1، وسيبقيان على هذا الحاسوب حتى يسجّل %1 الدخول مجددًا.</numerusform>
+            <numerusform>تعذّر إرسال %Ln تغييرات لـ %1، وستبقى على هذا الحاسوب حتى يسجّل %1 الدخول مجددًا.</numerusform>
+            <numerusform>تعذّر إرسال %Ln تغييرًا لـ %1، وستبقى على هذا الحاسوب حتى يسجّل %1 الدخول مجددًا.</numerusform>
+            <numerusform>تعذّر إرسال %Ln تغيير لـ %1، وستبقى على هذا الحاسوب حتى يسجّل %1 الدخول مجددًا.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Guest</source>
         <translation>ضيف</translation>
     </message>

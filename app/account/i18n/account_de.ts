@@ -233,6 +233,17 @@
 <context>
     <name>keystrel::AccountModel</name>
     <message>
+        <source>Some changes were not sent</source>
+        <translation>Einige Änderungen wurden nicht gesendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of %1 could not be sent and stay on this computer. They are sent when %1 signs in again.</source>
+        <translation>
+            <numerusform>%n Änderung von %1 konnte nicht gesendet werden und bleibt auf diesem Computer. Sie wird gesendet, sobald %1 sich wieder anmeldet.</numerusform>
+            <numerusform>%n Änderungen von %1 konnten nicht gesendet werden und bleiben auf diesem Computer. Sie werden gesendet, sobald %1 sich wieder anmeldet.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Guest</source>
         <translation>Gast</translation>
     </message>

@@ -233,6 +233,17 @@
 <context>
     <name>keystrel::AccountModel</name>
     <message>
+        <source>Some changes were not sent</source>
+        <translation>Some changes were not sent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of %1 could not be sent and stay on this computer. They are sent when %1 signs in again.</source>
+        <translation>
+            <numerusform>%n change of %1 could not be sent and stays on this computer. It is sent when %1 signs in again.</numerusform>
+            <numerusform>%n changes of %1 could not be sent and stay on this computer. They are sent when %1 signs in again.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Guest</source>
         <translation>Guest</translation>
     </message>

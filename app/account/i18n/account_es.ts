@@ -233,6 +233,17 @@
 <context>
     <name>keystrel::AccountModel</name>
     <message>
+        <source>Some changes were not sent</source>
+        <translation>Algunos cambios no se enviaron</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n change(s) of %1 could not be sent and stay on this computer. They are sent when %1 signs in again.</source>
+        <translation>
+            <numerusform>%n cambio de %1 no se pudo enviar y se queda en este ordenador. Se enviará cuando %1 vuelva a iniciar sesión.</numerusform>
+            <numerusform>%n cambios de %1 no se pudieron enviar y se quedan en este ordenador. Se enviarán cuando %1 vuelva a iniciar sesión.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Guest</source>
         <translation>Invitado</translation>
     </message>

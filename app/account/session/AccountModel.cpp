@@ -11,6 +11,7 @@
 #include "texts/UnicodeText.h"
 
 #include <QJSEngine>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace keystrel {
@@ -177,11 +178,36 @@ void AccountModel::registerAccount(const NewAccount& newAccount, Completion done
 }
 
 void AccountModel::signOut(std::function<void()> done) {
+    if (!m_account || !pushBeforeSignOut) {
+        finishSignOut({}, 0, std::move(done));
+        return;
+    }
+    // What the account recorded goes up under it now if it can; what cannot stays tied to it.
+    QPointer<AccountModel> self(this);
+    pushBeforeSignOut(m_account->userId,
+                      [self, name = displayName(), done = std::move(done)](int64_t waiting) mutable {
+                          if (self) {
+                              self->finishSignOut(name, waiting, std::move(done));
+                          }
+                      });
+}
+
+void AccountModel::finishSignOut(const QString& leavingName, int64_t waiting, std::function<void()> done) {
     // Sent first, while the old account is still the telemetry user.
     track("UserLoggedOut");
     replaceAccount(
         [](AuthSession& session, std::stop_token stop) { return session.signOut(std::move(stop)); },
-        [this] { accountDidChange(); },
+        [this, leavingName, waiting] {
+            accountDidChange();
+            if (waiting > 0 && onChangesLeftWaiting) {
+                onChangesLeftWaiting(
+                    tr("Some changes were not sent"),
+                    tr("%n change(s) of %1 could not be sent and stay on this computer. They are sent when "
+                       "%1 signs in again.",
+                       "", static_cast<int>(waiting))
+                        .arg(leavingName));
+            }
+        },
         [done = std::move(done)](const std::exception_ptr&) {
             if (done) {
                 done();

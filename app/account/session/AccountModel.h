@@ -110,6 +110,12 @@ public:
     // Called after a sign-in, a registration and a sign-out; the shell runs the syncs and reloads the
     // notices.
     std::function<void()> onAccountChanged;
+    // Called first by a sign-out with the account that leaves: tries one push of what waits, then calls
+    // `then`, on the main thread, with how many of that account's changes still wait on this computer.
+    // Unset, the sign-out starts at once.
+    std::function<void(const Uuid& leaving, std::function<void(int64_t waiting)> then)> pushBeforeSignOut;
+    // Called after a sign-out that left changes of the old account waiting, with the notice to show.
+    std::function<void(const QString& title, const QString& message)> onChangesLeftWaiting;
     // Called when a profile refresh met a service that could not be reached or answered "not now".
     std::function<void()> onServiceUnreachable;
 
@@ -122,6 +128,7 @@ private:
     template <class Call> void replaceAccount(Call call, std::function<void()> applied, Completion done);
     // Runs `call` with the session on the worker pool, leaving the account alone.
     void runOnSession(std::function<void(AuthSession&, std::stop_token)> call, Completion done);
+    void finishSignOut(const QString& leavingName, int64_t waiting, std::function<void()> done);
     void track(const char* event) const;
     void accountDidChange() const;
 

@@ -27,6 +27,7 @@ class AlbumsModel;
 class AccountModel;
 class AchievementsModel;
 class AppDatabase;
+struct Uuid;
 class AppNavigation;
 class AppSettings;
 class AppToasts;
@@ -105,6 +106,8 @@ private:
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const Secrets& secrets);
+    // Tries one push of every kind for the account that signs out, then tells how many of its changes wait.
+    void pushBeforeSignOut(const Uuid& leaving, std::function<void(int64_t)> then);
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
     void buildLeaderboard(const Secrets& secrets);
     // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).

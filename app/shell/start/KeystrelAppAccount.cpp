@@ -4,7 +4,10 @@
 #include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/settings/about/AboutLinks.h"
+#include "app/shell/toasts/AppToasts.h"
+#include "app/support/ToastQueue.h"
 #include "app/support/WebAddresses.h"
+#include "app/sync/status/SyncStatus.h"
 #include "core/UserFolders.h"
 #include "data/AppDatabase.h"
 
@@ -34,7 +37,40 @@ private:
     std::shared_ptr<AuthSession> session_;
 };
 
+// Runs the pushes of `kinds` from `next` on, one after the other, then `done`.
+void pushInTurn(SyncPass& pass, std::shared_ptr<const std::vector<SyncKind>> kinds, std::size_t next,
+                std::function<void()> done) {
+    if (next == kinds->size()) {
+        done();
+        return;
+    }
+    pass.pushJob((*kinds)[next])([&pass, kinds, next, done = std::move(done)]() mutable {
+        pushInTurn(pass, kinds, next + 1, std::move(done));
+    });
+}
+
 } // namespace
+
+void KeystrelApp::pushBeforeSignOut(const Uuid& leaving, std::function<void(int64_t)> then) {
+    auto count = [this, leaving, then = std::move(then)] {
+        int64_t waiting = 0;
+        try {
+            waiting = m_database->pendingChangeCount(leaving);
+        } catch (const std::exception& error) {
+            qCWarning(shellLog).noquote() << QStringLiteral("Counting the changes left waiting failed: %1")
+                                                 .arg(QString::fromUtf8(error.what()));
+        }
+        then(waiting);
+    };
+    if (m_syncPass == nullptr || m_syncStatus == nullptr || !m_syncStatus->isEnabled()) {
+        count();
+        return;
+    }
+    pushInTurn(*m_syncPass,
+               std::make_shared<const std::vector<SyncKind>>(
+                   std::vector{SyncKind::texts, SyncKind::races, SyncKind::albums, SyncKind::entitlements}),
+               0, std::move(count));
+}
 
 std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
     if (!m_session->isServiceConfigured()) {
@@ -69,7 +105,26 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
         m_practice->setRankedDealer(m_session);
     }
     m_account->onAccountChanged = [this] {
+        // From now on what the user records waits for the new account, even before its first pass.
+        if (const auto& account = m_account->account()) {
+            try {
+                m_database->syncAs(account->userId);
+            } catch (const std::exception& error) {
+                qCWarning(shellLog).noquote()
+                    << QStringLiteral("Handing the waiting changes to the new account failed: %1")
+                           .arg(QString::fromUtf8(error.what()));
+            }
+        }
         m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
+    };
+    m_account->pushBeforeSignOut = [this](const Uuid& leaving, std::function<void(int64_t)> then) {
+        pushBeforeSignOut(leaving, std::move(then));
+    };
+    m_account->onChangesLeftWaiting = [this](const QString& title, const QString& message) {
+        Toast toast;
+        toast.title = title.toStdString();
+        toast.message = message.toStdString();
+        static_cast<void>(m_toasts->show(toast.withDuration(std::nullopt)));
     };
     const auto donationName = m_secrets.value(AboutLinks::donationNameKey);
     m_aboutLinks = AboutLinks::configured(

@@ -83,6 +83,48 @@ TEST_F(AccountModelTest, SignsInAndOutWithTheirEventsAndTellsTheShell) {
     EXPECT_EQ(std::ranges::count(names, "UserLoggedOut"), 1);
 }
 
+// Signing out waits for the push under the leaving account, and tells what of it still waits here.
+TEST_F(AccountModelTest, SignsOutAfterThePushOfTheLeavingAccountAndTellsWhatStillWaits) {
+    startAndWait();
+    service.addUser("ada@example.com", "correct horse");
+    Outcome signedIn;
+    model().signIn("ada@example.com", "correct horse", signedIn.completion());
+    await(signedIn);
+    const Uuid ada = model().account()->userId;
+    std::optional<Uuid> pushedFor;
+    std::function<void(int64_t)> finishPush;
+    model().pushBeforeSignOut = [&](const Uuid& leaving, std::function<void(int64_t)> then) {
+        pushedFor = leaving;
+        finishPush = std::move(then);
+    };
+    QStringList notices;
+    model().onChangesLeftWaiting = [&](const QString& title, const QString& message) {
+        notices << title << message;
+    };
+
+    bool signedOut = false;
+    model().signOut([&] { signedOut = true; });
+    EXPECT_EQ(pushedFor, ada);
+    EXPECT_EQ(model().stateName(), "signedIn") << "the push runs under the account that leaves";
+    finishPush(3);
+    ASSERT_TRUE(runEventsUntil([&] { return signedOut; }));
+    EXPECT_EQ(model().stateName(), "guest");
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[1].startsWith("3 change")) << notices[1].toStdString();
+    EXPECT_TRUE(notices[1].contains("stay on this computer"));
+
+    // Nothing left waiting: no notice.
+    Outcome again;
+    model().signIn("ada@example.com", "correct horse", again.completion());
+    await(again);
+    notices.clear();
+    signedOut = false;
+    model().signOut([&] { signedOut = true; });
+    finishPush(0);
+    ASSERT_TRUE(runEventsUntil([&] { return signedOut; }));
+    EXPECT_TRUE(notices.isEmpty());
+}
+
 TEST_F(AccountModelTest, FlipsASwitchOnlyWhenItDiffersFromTheAccounts) {
     startAndWait();
     ASSERT_EQ(model().account()->showsDetails, std::nullopt);
