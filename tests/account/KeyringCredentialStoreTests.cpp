@@ -73,11 +73,13 @@ public:
 
     // The process's keyring, or none when it was made already for another test.
     static PrivateKeyring* forThisProcess(Login login) {
-        static bool made = false;
-        if (std::exchange(made, true)) {
+        // Held through a static so that it stays reachable to the end of the process, as it must.
+        static PrivateKeyring* kept = nullptr;
+        if (kept != nullptr) {
             return nullptr;
         }
-        return new PrivateKeyring(login);
+        kept = new PrivateKeyring(login);
+        return kept;
     }
 
 private:
