@@ -62,10 +62,10 @@ public slots:
         return static_cast<uint>(shown.size()) + 40;
     }
     QStringList GetCapabilities() { return capabilities_; }
-    QString GetServerInformation(QString& vendor, QString& version, QString& specification) {
+    QString GetServerInformation(QString& vendor, QString& version, QString& protocolVersion) {
         vendor = QStringLiteral("Keystrel tests");
         version = QStringLiteral("1");
-        specification = QStringLiteral("1.2");
+        protocolVersion = QStringLiteral("1.2");
         return QStringLiteral("notifications");
     }
 
