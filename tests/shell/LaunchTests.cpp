@@ -54,6 +54,18 @@ protected:
         return QString::fromStdString((folder.path() / name).string());
     }
 
+    // A sanitized app's leak check follows allocations into Qt's libraries, which keep no frame pointers,
+    // with the slow unwinder, so that it reaches the frames tests/lsan.supp names. It makes the app several
+    // times slower, so it is for launches that run to their first frame and end; a build without the
+    // sanitizers reads no such option.
+    void followLeaksIntoQt() {
+        QStringList leakOptions{QStringLiteral("fast_unwind_on_malloc=0")};
+        if (const QString given = environment.value(QStringLiteral("LSAN_OPTIONS")); !given.isEmpty()) {
+            leakOptions.prepend(given);
+        }
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions.join(u':'));
+    }
+
     void start() {
         process.setProcessEnvironment(environment);
         process.setProgram(QStringLiteral(KEYSTREL_APP));
@@ -67,6 +79,7 @@ protected:
         const QString probe = path("probe.txt");
         std::ofstream(probe.toStdString()).flush();
         environment.insert(QStringLiteral("KEYSTREL_STARTUP_PROBE"), probe);
+        followLeaksIntoQt();
         start();
         ASSERT_TRUE(process.waitForFinished(60'000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -125,6 +138,7 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
     ASSERT_FALSE(bus.address().isEmpty());
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     auto observer = bus.connect(QStringLiteral("observer"));
+    followLeaksIntoQt();
     start();
     ASSERT_TRUE(testing::runEventsUntil(
         [&] {
@@ -144,7 +158,7 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
         QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("Activate")));
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     process.terminate();
-    EXPECT_TRUE(process.waitForFinished(10'000));
+    EXPECT_TRUE(process.waitForFinished(30'000));
     EXPECT_EQ(process.exitCode(), 0);
 }
 
@@ -175,6 +189,7 @@ TEST_F(LaunchTest, ACopyOutOfItsPrefixReadsNoResourcesOfTheBuild) {
     std::ofstream(probe.toStdString()).flush();
     environment.insert(QStringLiteral("KEYSTREL_STARTUP_PROBE"), probe);
     environment.insert(QStringLiteral("KEYSTREL_UNDER_TEST"), QStringLiteral("1"));
+    followLeaksIntoQt();
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(copy.string()), {});
     ASSERT_TRUE(process.waitForFinished(60'000));
