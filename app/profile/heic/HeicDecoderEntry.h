@@ -49,7 +49,7 @@ struct keystrel_heic_picture {
     void* owner;
 };
 
-// The primary image of the HEIC file at `path` (UTF-8 or the file system's encoding), with its rotation and
+// The primary image of the HEIC file at `path` (in the file system's encoding), with its rotation and
 // mirroring applied, into `picture`. Safe on any thread.
 typedef void (*keystrel_heic_decode_function)(const char* path, const struct keystrel_heic_request* request,
                                               struct keystrel_heic_picture* picture);
