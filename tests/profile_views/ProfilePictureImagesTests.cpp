@@ -292,6 +292,25 @@ TEST_F(ProfilePictureDecoding, WhatCannotBeTakenSaysWhy) {
     const QString huge = write("huge.png", encoded(positionPhoto(8, 8), "PNG"));
     QFile::resize(huge, 65LL * 1024 * 1024);
     EXPECT_EQ(decodeProfilePicture(huge).failure, Failure::tooLarge);
+
+    // A HEIC is held to the same limits by the header libheif reads, and a cut one is unreadable.
+    const QByteArray heic = testing::heicOf(positionPhoto(96, 64));
+    ASSERT_FALSE(heic.isEmpty());
+    const QString heicPath = write("photo.heic", heic);
+    struct Case {
+        ProfilePictureLimits limits;
+        Failure failure;
+    };
+    for (const auto& [limits, failure] : std::vector<Case>{
+             {{.maxSide = 95}, Failure::tooLarge},
+             {{.maxPixels = 96 * 64 - 1}, Failure::tooLarge},
+             {{.maxSide = 96, .maxPixels = 96 * 64}, Failure::none},
+         }) {
+        EXPECT_EQ(decodeProfilePicture(heicPath, limits).failure, failure)
+            << limits.maxSide << " " << limits.maxPixels;
+    }
+    EXPECT_EQ(decodeProfilePicture(write("cut.heic", heic.left(heic.size() / 2))).failure,
+              Failure::unreadable);
 }
 
 } // namespace

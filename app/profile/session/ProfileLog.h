@@ -7,6 +7,7 @@
 
 Q_DECLARE_LOGGING_CATEGORY(achievementsLog)
 Q_DECLARE_LOGGING_CATEGORY(customizationLog)
+Q_DECLARE_LOGGING_CATEGORY(pictureLog)
 
 namespace keystrel {
 

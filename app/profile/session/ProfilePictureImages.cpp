@@ -1,6 +1,6 @@
 #include "ProfilePictureImages.h"
 
-#include "ThreadedHevcDecoder.h"
+#include "HeicDecoderModule.h"
 #include "YCbCrDownscale.h"
 
 #include <QBuffer>
@@ -10,10 +10,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
-#include <libheif/heif.h>
 #include <memory>
-#include <optional>
-#include <thread>
 
 namespace keystrel {
 
@@ -34,120 +31,60 @@ QImage bounded(QImage image) {
     return image;
 }
 
-using HeifImage = std::unique_ptr<heif_image, decltype(&heif_image_release)>;
-
-// How a decoded photo's YCbCr planes turn into RGB, as libheif would turn them: by the matrix and range of
-// its colour description, BT.601 over the full range without one; none for a matrix not listed here.
-std::optional<YCbCrMatrix> planarMatrix(const heif_image* image) {
-    heif_color_profile_nclx* rawColour = nullptr;
-    if (heif_image_get_nclx_color_profile(image, &rawColour).code != heif_error_Ok || rawColour == nullptr) {
-        return YCbCrMatrix{};
+// A photo the module decoded, handed back to it when done with.
+class DecodedHeif {
+public:
+    DecodedHeif(keystrel_heic_decode_function decode, const QString& path, const ProfilePictureLimits& limits,
+                int planesFromSide) {
+        const keystrel_heic_request request{
+            .max_side = limits.maxSide, .max_pixels = limits.maxPixels, .planes_from_side = planesFromSide};
+        decode(QFile::encodeName(path).constData(), &request, &picture_);
     }
-    const std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> colour(
-        rawColour, heif_nclx_color_profile_free);
-    YCbCrMatrix matrix;
-    matrix.fullRange = colour->full_range_flag != 0;
-    switch (colour->matrix_coefficients) {
-    case heif_matrix_coefficients_ITU_R_BT_709_5:
-        matrix.redWeight = 0.2126;
-        matrix.blueWeight = 0.0722;
-        return matrix;
-    case heif_matrix_coefficients_ITU_R_BT_470_6_System_B_G:
-    case heif_matrix_coefficients_ITU_R_BT_601_6:
-        return matrix;
-    case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance:
-        matrix.redWeight = 0.2627;
-        matrix.blueWeight = 0.0593;
-        return matrix;
-    default:
-        return std::nullopt;
-    }
-}
-
-// The photo averaged down from the decoder's 4:2:0 planes, so that it never exists as RGB at full size
-// (48 MB for 12 megapixels, and libheif's conversion on one core); null where the planes do not allow it.
-QImage fromPlanes(const heif_image_handle* handle) {
-    heif_image* rawImage = nullptr;
-    if (heif_decode_image(handle, &rawImage, heif_colorspace_YCbCr, heif_chroma_420, nullptr).code !=
-        heif_error_Ok) {
-        return {};
-    }
-    const HeifImage image(rawImage, heif_image_release);
-    YCbCrPlanes planes;
-    int blueStride = 0;
-    planes.luma = heif_image_get_plane_readonly(image.get(), heif_channel_Y, &planes.lumaStride);
-    planes.blue = heif_image_get_plane_readonly(image.get(), heif_channel_Cb, &blueStride);
-    planes.red = heif_image_get_plane_readonly(image.get(), heif_channel_Cr, &planes.chromaStride);
-    planes.lumaSize = {heif_image_get_width(image.get(), heif_channel_Y),
-                       heif_image_get_height(image.get(), heif_channel_Y)};
-    planes.chromaSize = {heif_image_get_width(image.get(), heif_channel_Cb),
-                         heif_image_get_height(image.get(), heif_channel_Cb)};
-    const bool eightBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Y) == 8 &&
-                           heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cb) == 8 &&
-                           heif_image_get_bits_per_pixel_range(image.get(), heif_channel_Cr) == 8;
-    const std::optional<YCbCrMatrix> matrix = planarMatrix(image.get());
-    if (!matrix || !eightBits || blueStride != planes.chromaStride || planes.lumaSize.isEmpty() ||
-        planes.chromaSize != QSize(heif_image_get_width(image.get(), heif_channel_Cr),
-                                   heif_image_get_height(image.get(), heif_channel_Cr))) {
-        return {};
-    }
-    const int side = PictureCrop::decodedSide;
-    return downscaledYCbCr(planes, *matrix, planes.lumaSize.scaled(side, side, Qt::KeepAspectRatio));
-}
-
-// HEIC through libheif: the primary image, with its rotation and mirroring applied.
-DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limits) {
-    useThreadedHevcDecoder();
-    const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(),
-                                                                              heif_context_free);
-    if (!context ||
-        heif_context_read_from_file(context.get(), QFile::encodeName(path).constData(), nullptr).code !=
-            heif_error_Ok) {
-        return {{}, Failure::unreadable};
-    }
-    // A phone's photo is a grid of tiles, which libheif decodes side by side.
-    heif_context_set_max_decoding_threads(
-        context.get(), static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
-    heif_image_handle* rawHandle = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok) {
-        return {{}, Failure::unreadable};
-    }
-    const std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(
-        rawHandle, heif_image_handle_release);
-    const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
-    if (!withinLimits(size, limits)) {
-        return {{}, Failure::tooLarge};
-    }
-    // At twice the editor's size or more the chroma planes alone are as large as the result, so an 8-bit
-    // photo without alpha is averaged down from its planes.
-    if (heif_image_handle_has_alpha_channel(handle.get()) == 0 &&
-        heif_image_handle_get_luma_bits_per_pixel(handle.get()) == 8 &&
-        heif_image_handle_get_chroma_bits_per_pixel(handle.get()) == 8 &&
-        std::max(size.width(), size.height()) >= 2 * PictureCrop::decodedSide) {
-        QImage averaged = fromPlanes(handle.get());
-        if (!averaged.isNull()) {
-            return {std::move(averaged), Failure::none};
+    DecodedHeif(const DecodedHeif&) = delete;
+    DecodedHeif& operator=(const DecodedHeif&) = delete;
+    ~DecodedHeif() {
+        if (picture_.release != nullptr) {
+            picture_.release(&picture_);
         }
     }
-    heif_image* rawImage = nullptr;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)
-            .code != heif_error_Ok) {
-        return {{}, Failure::unreadable};
-    }
-    const HeifImage image(rawImage, heif_image_release);
-    int stride = 0;
-    const uint8_t* pixels = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
-    if (pixels == nullptr || width < 1 || height < 1) {
+
+    [[nodiscard]] const keystrel_heic_picture& picture() const { return picture_; }
+
+private:
+    keystrel_heic_picture picture_{};
+};
+
+// The photo averaged down from its 4:2:0 planes, in row bands side by side: null where that cannot be made.
+QImage fromPlanes(const keystrel_heic_picture& picture) {
+    const YCbCrPlanes planes{.luma = picture.pixels,
+                             .lumaStride = picture.stride,
+                             .lumaSize = {picture.width, picture.height},
+                             .blue = picture.blue,
+                             .red = picture.red,
+                             .chromaStride = picture.chroma_stride,
+                             .chromaSize = {picture.chroma_width, picture.chroma_height}};
+    const YCbCrMatrix matrix{.redWeight = picture.red_weight,
+                             .blueWeight = picture.blue_weight,
+                             .fullRange = picture.full_range != 0};
+    const int side = PictureCrop::decodedSide;
+    return downscaledYCbCr(planes, matrix, planes.lumaSize.scaled(side, side, Qt::KeepAspectRatio));
+}
+
+DecodedPicture fromInterleaved(const keystrel_heic_picture& picture) {
+    switch (picture.outcome) {
+    case keystrel_heic_decoded:
+        break;
+    case keystrel_heic_too_large:
+        return {{}, Failure::tooLarge};
+    default:
         return {{}, Failure::unreadable};
     }
     // Scaled straight from libheif's buffer, so the full-size picture is never copied. Its bytes (red, green,
     // blue, alpha) read as Qt's native 32-bit pixels are the picture with red and blue swapped, which Qt's
     // smooth scaler takes on its fast path (a tenth of the time it spends on byte-ordered RGBA); the small
     // result is swapped back.
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-    const QImage view(pixels, width, height, stride, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage view(picture.pixels, picture.width, picture.height, picture.stride,
+                      picture.has_alpha != 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QImage scaled = bounded(view);
     if (scaled.constBits() == view.constBits()) {
         scaled = view.copy();
@@ -156,16 +93,35 @@ DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limit
     return {std::move(scaled), Failure::none};
 }
 
-bool isHeif(QFile& file) {
-    const QByteArray head = file.peek(64);
-    const heif_filetype_result type = heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()),
-                                                          static_cast<int>(head.size()));
-    return type == heif_filetype_yes_supported || type == heif_filetype_maybe;
+// HEIC through the decoder module: the primary image, with its rotation and mirroring applied.
+DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limits,
+                          const HeicDecoderModule& module) {
+    const keystrel_heic_decode_function decode = module.decoder();
+    if (decode == nullptr) {
+        return {{}, Failure::unreadable};
+    }
+    // At twice the editor's size or more the chroma planes alone are as large as the result, so an 8-bit
+    // photo without alpha is averaged down from its planes.
+    const DecodedHeif decoded(decode, path, limits, 2 * PictureCrop::decodedSide);
+    if (decoded.picture().outcome != keystrel_heic_decoded || decoded.picture().planar == 0) {
+        return fromInterleaved(decoded.picture());
+    }
+    QImage averaged = fromPlanes(decoded.picture());
+    if (!averaged.isNull()) {
+        return {std::move(averaged), Failure::none};
+    }
+    const DecodedHeif interleaved(decode, path, limits, 0);
+    return fromInterleaved(interleaved.picture());
 }
 
 } // namespace
 
 DecodedPicture decodeProfilePicture(const QString& path, const ProfilePictureLimits& limits) {
+    return decodeProfilePicture(path, limits, HeicDecoderModule::installed());
+}
+
+DecodedPicture decodeProfilePicture(const QString& path, const ProfilePictureLimits& limits,
+                                    const HeicDecoderModule& heic) {
     const QFileInfo info(path);
     if (!info.exists() || !QFileInfo(info.canonicalFilePath()).isFile()) {
         return {{}, Failure::unreadable};
@@ -177,9 +133,9 @@ DecodedPicture decodeProfilePicture(const QString& path, const ProfilePictureLim
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, Failure::unreadable};
     }
-    if (isHeif(file)) {
+    if (isHeifFile(file.peek(64))) {
         file.close();
-        return decodeHeif(path, limits);
+        return decodeHeif(path, limits, heic);
     }
     QImageReader reader(&file);
     reader.setAutoTransform(true);

@@ -8,6 +8,8 @@
 
 namespace keystrel {
 
+class HeicDecoderModule;
+
 // The image work of the profile picture editor: a chosen file decoded upright and bounded, and the square
 // around the crop circle exported as the PNG that is uploaded.
 struct ProfilePictureLimits {
@@ -25,10 +27,13 @@ struct DecodedPicture {
 };
 
 // A regular local file as an upright image at most `PictureCrop::decodedSide` pixels on its longer side:
-// PNG, JPEG and WebP through Qt's readers (EXIF orientation applied), HEIC through libheif. Safe on any
-// thread.
+// PNG, JPEG and WebP through Qt's readers (EXIF orientation applied), HEIC through libheif in the HEIC
+// decoder module. Safe on any thread.
 [[nodiscard]] DecodedPicture decodeProfilePicture(const QString& path,
                                                   const ProfilePictureLimits& limits = {});
+// The same, with HEIC photos decoded by `heic` rather than the module the program ships.
+[[nodiscard]] DecodedPicture decodeProfilePicture(const QString& path, const ProfilePictureLimits& limits,
+                                                  const HeicDecoderModule& heic);
 
 // The photo drawn where the editor shows it behind the circle, into a `pixels` square (transparent where
 // nothing is drawn), as PNG; empty when it cannot be made.

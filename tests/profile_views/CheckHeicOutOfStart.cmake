@@ -1,0 +1,21 @@
+# Fails when the program would load libheif or one of its codecs at start, directly or through another
+# library: they belong to the HEIC decoder module, which is loaded the first time a HEIC photo is decoded.
+# PROGRAM is the program, MODULE the module it loads.
+find_program(LDD ldd REQUIRED)
+execute_process(COMMAND ${LDD} ${PROGRAM} OUTPUT_VARIABLE libraries RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "Listing the libraries of ${PROGRAM} failed: ${failed}")
+endif()
+set(offenders)
+foreach(library IN ITEMS libheif libde265 libx265 libaom libdav1d)
+    if(libraries MATCHES "(^|[\n\t /])${library}\\.so")
+        list(APPEND offenders ${library})
+    endif()
+endforeach()
+if(offenders)
+    list(JOIN offenders ", " listed)
+    message(FATAL_ERROR "${PROGRAM} loads ${listed} at start; link them into the HEIC decoder module only")
+endif()
+if(NOT EXISTS ${MODULE})
+    message(FATAL_ERROR "The HEIC decoder module ${MODULE} is missing")
+endif()
