@@ -4,6 +4,7 @@
 #include "support/QtTestApplication.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@ TEST_F(HeicDecoderModuleTest, ADecoderThatCannotLoadLeavesHeicUnreadableAndSaysS
     photo().save(&buffer, "PNG");
     const QString pngPath = write("photo.png", png);
     const QString notALibrary = write("libkeystrel_heic.so", "not a shared library");
+    // The real module, where another user could have changed it.
+    const QString shared = folder.filePath("shared/libkeystrel_heic.so");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("shared")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KEYSTREL_HEIC_MODULE), shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOther));
     struct Case {
         const char* what;
         std::filesystem::path file;
@@ -56,6 +62,7 @@ TEST_F(HeicDecoderModuleTest, ADecoderThatCannotLoadLeavesHeicUnreadableAndSaysS
              {"missing", QFile::encodeName(folder.filePath("missing/libkeystrel_heic.so")).toStdString()},
              {"not a library", QFile::encodeName(notALibrary).toStdString()},
              {"a relative path", "libkeystrel_heic.so"},
+             {"others may write it", QFile::encodeName(shared).toStdString()},
          }) {
         const HeicDecoderModule module(file);
         decoderLog.clear();

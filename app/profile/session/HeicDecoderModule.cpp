@@ -7,7 +7,9 @@
 #include <array>
 #include <dlfcn.h>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace keystrel {
 
@@ -17,6 +19,19 @@ const std::filesystem::path moduleFile = std::filesystem::path("lib") / "keystre
 
 // How far below the top of the build tree its deepest program lies (app/practice/views/preview/…).
 constexpr int buildTreeDepth = 4;
+
+// Code is loaded only from a file that nobody but this user or root can have put or changed there: a
+// folder up the tree may be a shared one such as /tmp.
+bool trustedForCode(const std::filesystem::path& file) {
+    for (const auto& path : {file, file.parent_path()}) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0 || (status.st_uid != ::geteuid() && status.st_uid != 0) ||
+            (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::filesystem::path shippedModule() {
     std::error_code error;
@@ -53,6 +68,8 @@ keystrel_heic_decode_function HeicDecoderModule::decoder() const {
             failure = "the program's folder is unknown";
         } else if (!file_.is_absolute()) {
             failure = file_.string() + " is not an absolute path";
+        } else if (!trustedForCode(file_)) {
+            failure = file_.string() + " or its folder may be changed by another user";
         } else if (void* library = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             // Kept open for the process: libheif keeps its decoders registered and may keep threads.
             decode_ =
