@@ -141,13 +141,16 @@ Item {
             }
         }
 
-        RaceDetails {
+        // Built only while open: a list of twenty closed rows would otherwise hold a hundred and twenty
+        // tiles nobody sees, and every save builds the list again.
+        Loader {
             objectName: "details"
-            visible: root.expanded
-            race: root.race
+            active: root.expanded
+            visible: active
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.topMargin: 0
+            sourceComponent: RaceDetails { race: root.race }
         }
     }
 

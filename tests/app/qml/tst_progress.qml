@@ -518,6 +518,29 @@ Item {
             verify(!first.expanded)
         }
 
+        // Closed rows hold no figure tiles (a list of twenty is built again after every save); an opened
+        // row shows its run's six, and closing it lets them go.
+        function test_onlyAnOpenRowHoldsItsFigures() {
+            const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1), race(2)] })
+            const card = createTemporaryObject(historyCard, root, { model: model })
+            const rows = findChild(card, "rows")
+            const row = i => rows.children[i].children[0]
+            for (let i = 0; i < 3; ++i)
+                compare(findChild(row(i), "totalTimeTile"), null, "row " + i)
+            row(0).expanded = true
+            const tile = findChild(row(0), "totalTimeTile")
+            verify(tile !== null)
+            compare(tile.value, "01:00.000")
+            tryVerify(() => tile.width > 0 && row(0).implicitHeight > row(2).implicitHeight + tile.height, 1000,
+                      "the open row makes room for its tiles")
+            compare(findChild(row(1), "totalTimeTile"), null)
+            row(1).expanded = true
+            compare(findChild(row(1), "totalTimeTile").value, "\u2014")
+            row(0).expanded = false
+            tryVerify(() => findChild(row(0), "totalTimeTile") === null, 1000, "closing lets the tiles go")
+            tryVerify(() => row(0).implicitHeight === row(2).implicitHeight, 1000, "the closed row is a line again")
+        }
+
         function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
             const practiced = new Date(2025, 2, 6, 15, 0)
             const model = createTemporaryObject(modelStub, root, {
