@@ -22,8 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 app="" xvfb=""
 trap '[ -n "$app" ] && kill $app 2>/dev/null; [ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+# A runtime folder of its own too: the one instance allowed is claimed there, and another Keystrel on the
+# machine would otherwise make this one quit at once.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$here/xvfb_typing.sh" --wait 6 -- "$build/app/keystrel" >/dev/null
 database=$XDG_DATA_HOME/Keystrel/keystrel.sqlite
 text=$(sqlite3 "$database" "SELECT text FROM typingText WHERE languageCode = 'en' AND isUserOwned = 0
