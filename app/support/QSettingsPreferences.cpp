@@ -1,5 +1,6 @@
 #include "app/support/QSettingsPreferences.h"
 
+#include "app/support/TextConversion.h"
 #include "core/DecimalText.h"
 
 #include <QByteArray>
@@ -20,10 +21,6 @@
 namespace keystrel {
 
 namespace {
-
-QString keyText(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
 
 template <class T> std::optional<T> parsedWhole(const std::string& text) {
     T parsed{};
@@ -182,7 +179,7 @@ std::optional<PreferenceValue> QSettingsPreferences::value(std::string_view key)
         }
     }
     guard.unlock();
-    const QVariant stored = open()->value(keyText(key));
+    const QVariant stored = open()->value(qText(key));
     if (!stored.isValid()) {
         return std::nullopt;
     }
@@ -231,9 +228,9 @@ void QSettingsPreferences::write(const Changes& changes) const {
     makePrivate(settings->fileName());
     for (const auto& [key, value] : changes) {
         if (value) {
-            settings->setValue(keyText(key), toVariant(*value));
+            settings->setValue(qText(key), toVariant(*value));
         } else {
-            settings->remove(keyText(key));
+            settings->remove(qText(key));
         }
     }
     settings->sync();

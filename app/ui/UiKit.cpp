@@ -1,6 +1,7 @@
 #include "UiKit.h"
 
 #include "app/support/AppShortcut.h"
+#include "app/support/TextConversion.h"
 #include "app/ui/AccessibleAnnouncer.h"
 #include "app/ui/rules/CapsuleProgress.h"
 #include "app/ui/rules/Emoji.h"
@@ -14,10 +15,6 @@
 
 namespace keystrel {
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr std::array<const char*, 7> speedNames{"slow", "belowAverage", "average",      "aboveAverage",
                                                 "fast", "veryFast",     "extremelyFast"};
@@ -48,7 +45,7 @@ double UiKit::capsuleFillWidth(double value, double width, double height) {
 QStringList UiKit::emojiNames() {
     QStringList names;
     for (const ui::Emoji emoji : ui::allEmoji()) {
-        names.append(fromView(ui::caseName(emoji)));
+        names.append(qText(ui::caseName(emoji)));
     }
     return names;
 }
@@ -60,7 +57,7 @@ QUrl UiKit::emojiSource(const QString& caseName) {
     if (!emoji) {
         return {};
     }
-    return QUrl(QStringLiteral("qrc:/keystrel/Emoji/%1.svg").arg(fromView(ui::rawValue(*emoji))));
+    return QUrl(QStringLiteral("qrc:/keystrel/Emoji/%1.svg").arg(qText(ui::rawValue(*emoji))));
 }
 
 QStringList UiKit::graphemes(const QString& text) {

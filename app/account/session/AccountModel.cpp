@@ -6,6 +6,7 @@
 #include "app/account/model/AccountState.h"
 #include "app/account/model/PictureAddress.h"
 #include "app/account/model/TelemetryUser.h"
+#include "app/support/TextConversion.h"
 #include "core/Cancelled.h"
 #include "telemetry/Telemetry.h"
 #include "texts/UnicodeText.h"
@@ -17,10 +18,6 @@
 namespace keystrel {
 
 namespace {
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
 
 bool counts(const std::optional<bool>& flag) {
     return flag.value_or(true);
@@ -60,23 +57,23 @@ QVariant AccountModel::accountValue() const {
     if (!m_account) {
         return QVariant::fromValue(nullptr);
     }
-    return QVariantMap{{QStringLiteral("userId"), text(m_account->userId.text())},
-                       {QStringLiteral("email"), text(m_account->email)},
-                       {QStringLiteral("username"), text(m_account->username)},
-                       {QStringLiteral("displayName"), text(m_account->displayName)},
-                       {QStringLiteral("country"), text(m_account->country)},
+    return QVariantMap{{QStringLiteral("userId"), qText(m_account->userId.text())},
+                       {QStringLiteral("email"), qText(m_account->email)},
+                       {QStringLiteral("username"), qText(m_account->username)},
+                       {QStringLiteral("displayName"), qText(m_account->displayName)},
+                       {QStringLiteral("country"), qText(m_account->country)},
                        {QStringLiteral("isGuest"), m_account->isGuest},
                        {QStringLiteral("isOnServer"), m_account->isOnServer},
                        {QStringLiteral("needsSignIn"), m_account->needsSignIn}};
 }
 
 QString AccountModel::displayName() const {
-    return m_account ? text(m_account->displayName) : tr("Guest");
+    return m_account ? qText(m_account->displayName) : tr("Guest");
 }
 
 QUrl AccountModel::profilePictureURL() const {
     const auto address = profilePictureAddress(m_account, m_allowsLoopbackPictures);
-    return address ? QUrl(text(*address)) : QUrl();
+    return address ? QUrl(qText(*address)) : QUrl();
 }
 
 bool AccountModel::showsDetails() const {
@@ -142,7 +139,7 @@ void AccountModel::start(std::function<void()> done) {
         [this] {
             qCInfo(accountLog).noquote()
                 << QStringLiteral("Signed in to %1 as %2; on the server: %3")
-                       .arg(text(APIEnvironment::productionName),
+                       .arg(qText(APIEnvironment::productionName),
                             m_account->isGuest ? QStringLiteral("a guest") : QStringLiteral("an account"),
                             m_account->isOnServer ? QStringLiteral("1") : QStringLiteral("0"));
         },

@@ -4,6 +4,7 @@
 #include "AlbumTexts.h"
 #include "AlbumsModel.h"
 #include "app/albums/model/ReviewRules.h"
+#include "app/support/TextConversion.h"
 
 namespace keystrel {
 
@@ -165,13 +166,12 @@ QVariantMap AlbumDetailsModel::facts() const {
                       {QStringLiteral("rating"), 0.0},
                       {QStringLiteral("reviews"), 0},
                       {QStringLiteral("acquisitions"), 0}};
-    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
     const auto set = [&](const auto& album, qint64 texts, AlbumPricing pricing, AlbumKind kind) {
-        facts[QStringLiteral("title")] = text(album.title);
-        facts[QStringLiteral("owner")] = text(album.ownerName);
-        facts[QStringLiteral("description")] = text(album.description);
-        facts[QStringLiteral("category")] = text(album.category);
-        facts[QStringLiteral("coverURL")] = album.coverImageURL ? text(*album.coverImageURL) : QString();
+        facts[QStringLiteral("title")] = qText(album.title);
+        facts[QStringLiteral("owner")] = qText(album.ownerName);
+        facts[QStringLiteral("description")] = qText(album.description);
+        facts[QStringLiteral("category")] = qText(album.category);
+        facts[QStringLiteral("coverURL")] = album.coverImageURL ? qText(*album.coverImageURL) : QString();
         facts[QStringLiteral("pricing")] = pricingName(pricing);
         facts[QStringLiteral("kind")] = kindName(kind);
         facts[QStringLiteral("textsCount")] = texts;

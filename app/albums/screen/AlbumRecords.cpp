@@ -1,16 +1,13 @@
 #include "AlbumRecords.h"
 
 #include "AlbumTexts.h"
+#include "app/support/TextConversion.h"
 
 #include <QUrl>
 
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QString urlText(const std::optional<std::string>& url) {
     return url ? qText(*url) : QString();

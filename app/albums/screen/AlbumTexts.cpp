@@ -1,6 +1,7 @@
 #include "AlbumTexts.h"
 
 #include "app/albums/model/ReviewRules.h"
+#include "app/support/TextConversion.h"
 #include "core/ClockText.h"
 #include "core/IcuLocale.h"
 #include "core/NumberText.h"
@@ -17,10 +18,6 @@
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // One fraction digit at most, as plain decimals and percentages ask for.
 QString shortDecimal(double value) {

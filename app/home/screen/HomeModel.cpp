@@ -8,6 +8,7 @@
 #include "app/home/model/SpeedPlot.h"
 #include "app/home/model/TopSessions.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/TextConversion.h"
 #include "app/support/WorkResult.h"
 #include "core/Cancelled.h"
 
@@ -16,10 +17,6 @@
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 template <class Value, class Signal> void assign(HomeModel* model, Value& field, Value value, Signal signal) {
     if (field == value) {

@@ -1,18 +1,11 @@
 #include "HomeLog.h"
 #include "HomeModel.h"
+#include "app/support/TextConversion.h"
 #include "app/support/WorkResult.h"
 
 #include <utility>
 
 namespace keystrel {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 // One online load's three answers as they arrive; the load is finished once the last one is in.
 struct HomeModel::OnlineRequest {

@@ -6,6 +6,7 @@
 #include "app/home/model/SpeedPlot.h"
 #include "app/home/model/TopSessions.h"
 #include "app/results/model/SpeedSummary.h"
+#include "app/support/TextConversion.h"
 #include "core/NumberText.h"
 
 #include <QUrl>
@@ -13,14 +14,6 @@
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString qText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QUrl pictureURL(const std::optional<std::string>& address) {
     return address ? QUrl(qText(*address)) : QUrl();

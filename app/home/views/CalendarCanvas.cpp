@@ -1,5 +1,6 @@
 #include "CalendarCanvas.h"
 
+#include "app/support/TextConversion.h"
 #include "app/ui/Palette.h"
 
 #include <QHoverEvent>
@@ -9,10 +10,6 @@
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 constexpr double cornerRadius = 2.5;
 

@@ -3,6 +3,7 @@
 #include "LeaderboardLog.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/TextConversion.h"
 #include "app/ui/QtTextTranslator.h"
 #include "core/Cancelled.h"
 
@@ -14,10 +15,6 @@ Q_LOGGING_CATEGORY(leaderboardLog, "leaderboard")
 namespace keystrel {
 
 namespace {
-
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
 
 std::string_view rawValue(LeaderboardPeriod period) {
     switch (period) {
@@ -160,19 +157,19 @@ void LeaderboardModel::setRegion(LeaderboardRegion region) {
 }
 
 QString LeaderboardModel::periodName() const {
-    return text(rawValue(period_));
+    return qText(rawValue(period_));
 }
 
 void LeaderboardModel::setPeriodName(const QString& name) {
     for (const auto period : allLeaderboardPeriods) {
-        if (name == text(rawValue(period))) {
+        if (name == qText(rawValue(period))) {
             setPeriod(period);
         }
     }
 }
 
 QString LeaderboardModel::modeName() const {
-    return text(rawText(mode_));
+    return qText(rawText(mode_));
 }
 
 void LeaderboardModel::setModeName(const QString& name) {
@@ -182,12 +179,12 @@ void LeaderboardModel::setModeName(const QString& name) {
 }
 
 QString LeaderboardModel::regionName() const {
-    return text(rawValue(region_));
+    return qText(rawValue(region_));
 }
 
 void LeaderboardModel::setRegionName(const QString& name) {
     for (const auto region : {LeaderboardRegion::global, LeaderboardRegion::country}) {
-        if (name == text(rawValue(region))) {
+        if (name == qText(rawValue(region))) {
             setRegion(region);
         }
     }

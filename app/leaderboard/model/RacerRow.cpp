@@ -1,6 +1,7 @@
 #include "RacerRow.h"
 
 #include "app/results/model/SpeedSummary.h"
+#include "app/support/TextConversion.h"
 #include "app/ui/rules/Levels.h"
 
 #include <QCoreApplication>
@@ -19,42 +20,38 @@ namespace {
     QT_TRANSLATE_NOOP("RacerRow", "Lightning Speed!"),
 };
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
 } // namespace
 
 QString RacerRow::rowId() const {
-    return row_ ? text(row_->id().text()).toLower() : QString();
+    return row_ ? qText(row_->id().text()).toLower() : QString();
 }
 
 QString RacerRow::displayName() const {
-    return row_ ? text(row_->entry.displayName) : QString();
+    return row_ ? qText(row_->entry.displayName) : QString();
 }
 
 QUrl RacerRow::pictureURL() const {
     if (!row_ || !row_->entry.profilePicture) {
         return {};
     }
-    const QUrl url(text(*row_->entry.profilePicture), QUrl::StrictMode);
+    const QUrl url(qText(*row_->entry.profilePicture), QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
 }
 
 QString RacerRow::avatarID() const {
-    return row_ && row_->entry.avatarId ? text(*row_->entry.avatarId) : QString();
+    return row_ && row_->entry.avatarId ? qText(*row_->entry.avatarId) : QString();
 }
 
 QString RacerRow::rankText() const {
-    return row_ ? text(row_->rankText) : QString();
+    return row_ ? qText(row_->rankText) : QString();
 }
 
 QString RacerRow::country() const {
-    return row_ ? text(row_->entry.country) : QString();
+    return row_ ? qText(row_->entry.country) : QString();
 }
 
 QString RacerRow::flag() const {
-    return row_ && row_->flag ? text(*row_->flag) : QString();
+    return row_ && row_->flag ? qText(*row_->flag) : QString();
 }
 
 QString RacerRow::speedLevelTitle() const {
@@ -83,13 +80,13 @@ QVariantMap RacerRow::profileFigures() const {
         return {};
     }
     const auto figures = ProfileFigures::of(row_->entry);
-    return {{QStringLiteral("joined"), text(figures.joined)},
-            {QStringLiteral("rankedSessions"), text(figures.rankedSessions)},
-            {QStringLiteral("practiceSessions"), text(figures.practiceSessions)},
-            {QStringLiteral("totalSessions"), text(figures.totalSessions)},
-            {QStringLiteral("bestRankedWpm"), text(figures.bestRankedWpm)},
-            {QStringLiteral("bestPracticeWpm"), text(figures.bestPracticeWpm)},
-            {QStringLiteral("wordsTyped"), text(figures.wordsTyped)}};
+    return {{QStringLiteral("joined"), qText(figures.joined)},
+            {QStringLiteral("rankedSessions"), qText(figures.rankedSessions)},
+            {QStringLiteral("practiceSessions"), qText(figures.practiceSessions)},
+            {QStringLiteral("totalSessions"), qText(figures.totalSessions)},
+            {QStringLiteral("bestRankedWpm"), qText(figures.bestRankedWpm)},
+            {QStringLiteral("bestPracticeWpm"), qText(figures.bestPracticeWpm)},
+            {QStringLiteral("wordsTyped"), qText(figures.wordsTyped)}};
 }
 
 } // namespace keystrel

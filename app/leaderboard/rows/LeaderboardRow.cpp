@@ -1,5 +1,6 @@
 #include "app/leaderboard/rows/LeaderboardRow.h"
 
+#include "app/support/TextConversion.h"
 #include "app/ui/rules/FlagScalars.h"
 #include "core/CheckedCast.h"
 
@@ -12,10 +13,6 @@
 namespace keystrel {
 
 namespace {
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
 
 std::string flagOf(const std::string& country) {
     const QList<uint> upper = QString::fromStdString(country).toUpper().toUcs4();
@@ -44,8 +41,8 @@ LeaderboardRow LeaderboardRow::make(const LeaderboardEntry& entry, const QLocale
         row.style = LeaderboardStyleCatalog::resolve(*style);
     }
     row.wpm = roundedFigure(entry.rankedRecentWpm).value_or(0);
-    row.rankText = entry.rank >= 1 ? utf8(locale.toString(static_cast<qlonglong>(entry.rank)))
-                                   : utf8(QCoreApplication::translate("LeaderboardRow", "N/A"));
+    row.rankText = entry.rank >= 1 ? stdText(locale.toString(static_cast<qlonglong>(entry.rank)))
+                                   : stdText(QCoreApplication::translate("LeaderboardRow", "N/A"));
     if (!entry.country.empty()) {
         row.flag = flagOf(entry.country);
     }
@@ -54,7 +51,7 @@ LeaderboardRow LeaderboardRow::make(const LeaderboardEntry& entry, const QLocale
 
 ProfileFigures ProfileFigures::of(const LeaderboardEntry& entry, const QLocale& locale) {
     const std::string dash = "\u2014";
-    const auto whole = [&](int64_t value) { return utf8(locale.toString(static_cast<qlonglong>(value))); };
+    const auto whole = [&](int64_t value) { return stdText(locale.toString(static_cast<qlonglong>(value))); };
     const auto speed = [&](float value) {
         const auto rounded = roundedFigure(value);
         return rounded ? whole(*rounded) : dash;
@@ -65,7 +62,7 @@ ProfileFigures ProfileFigures::of(const LeaderboardEntry& entry, const QLocale& 
         const QDate date =
             QDateTime::fromMSecsSinceEpoch(entry.joinedDate->time_since_epoch().count()).date();
         if (date.isValid()) {
-            figures.joined = utf8(locale.toString(date, QStringLiteral("MMM yyyy")));
+            figures.joined = stdText(locale.toString(date, QStringLiteral("MMM yyyy")));
         }
     }
     figures.rankedSessions = whole(entry.totalRankedSessions);

@@ -4,6 +4,7 @@
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "app/results/rating/SessionRating.h"
+#include "app/support/TextConversion.h"
 #include "app/ui/QtTextTranslator.h"
 #include "core/PracticeText.h"
 #include "core/Utf16.h"
@@ -13,14 +14,6 @@
 #include <set>
 
 namespace keystrel {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 void PracticeModel::reloadStats() {
     try {

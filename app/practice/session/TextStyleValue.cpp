@@ -1,16 +1,9 @@
 #include "TextStyleValue.h"
 
 #include "app/practice/model/RawValueTable.h"
+#include "app/support/TextConversion.h"
 
 namespace keystrel {
-
-namespace {
-
-QString text(std::string_view raw) {
-    return QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size()));
-}
-
-} // namespace
 
 // The sizes by their case names, as QML reads and writes them.
 constexpr RawValueTable<TypingTextSize, std::string_view, 4> sizeNames{{{
@@ -34,7 +27,7 @@ void TextStyleValue::setFontFamily(const QVariant& family) {
 }
 
 QString TextStyleValue::size() const {
-    return text(sizeNames.raw(style_.size));
+    return qText(sizeNames.raw(style_.size));
 }
 
 void TextStyleValue::setSize(const QString& name) {
@@ -44,7 +37,7 @@ void TextStyleValue::setSize(const QString& name) {
 }
 
 QString TextStyleValue::caret() const {
-    return text(rawValue(style_.caret));
+    return qText(rawValue(style_.caret));
 }
 
 void TextStyleValue::setCaret(const QString& raw) {
@@ -54,7 +47,7 @@ void TextStyleValue::setCaret(const QString& raw) {
 }
 
 QString TextStyleValue::soundTheme() const {
-    return text(rawValue(style_.soundTheme));
+    return qText(rawValue(style_.soundTheme));
 }
 
 void TextStyleValue::setSoundTheme(const QString& raw) {
@@ -64,7 +57,7 @@ void TextStyleValue::setSoundTheme(const QString& raw) {
 }
 
 QString TextStyleValue::guidance() const {
-    return text(rawValue(style_.guidance));
+    return qText(rawValue(style_.guidance));
 }
 
 void TextStyleValue::setGuidance(const QString& raw) {

@@ -2,6 +2,7 @@
 
 #include "app/leaderboard/model/RacerRow.h"
 #include "app/leaderboard/style/LeaderboardStyleCatalog.h"
+#include "app/support/TextConversion.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -57,10 +58,6 @@ QString chipName(std::string_view id) {
     return QCoreApplication::translate("CardStyle", Catalog::displayName(id).c_str());
 }
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QString optionalText(const std::optional<std::string>& value) {
     return value ? QString::fromStdString(*value) : QString();
 }
@@ -71,10 +68,10 @@ std::optional<std::string> optionalID(const QString& id) {
 
 QVariantMap textValues(const LeaderboardCardStyle::TextStyle& style) {
     return {{QStringLiteral("fontID"), optionalText(style.fontID)},
-            {QStringLiteral("weight"), text(rawValue(style.weight))},
-            {QStringLiteral("style"), text(rawValue(style.style))},
-            {QStringLiteral("textCase"), text(rawValue(style.textCase))},
-            {QStringLiteral("colorMode"), text(rawValue(style.colorMode))},
+            {QStringLiteral("weight"), qText(rawValue(style.weight))},
+            {QStringLiteral("style"), qText(rawValue(style.style))},
+            {QStringLiteral("textCase"), qText(rawValue(style.textCase))},
+            {QStringLiteral("colorMode"), qText(rawValue(style.colorMode))},
             {QStringLiteral("solidColorID"), optionalText(style.solidColorID)},
             {QStringLiteral("gradientID"), optionalText(style.gradientID)}};
 }
@@ -82,7 +79,7 @@ QVariantMap textValues(const LeaderboardCardStyle::TextStyle& style) {
 QVariantList colorList(const std::vector<std::string_view>& colors) {
     QVariantList list;
     for (const auto color : colors) {
-        list.push_back(text(color));
+        list.push_back(qText(color));
     }
     return list;
 }
@@ -117,7 +114,7 @@ QVariantMap CardStyleDraft::accentValues() const {
     return {{QStringLiteral("accentID"), QString::fromStdString(style_.accent.accentID.value_or("none"))},
             {QStringLiteral("colorID"), optionalText(style_.accent.colorID)},
             {QStringLiteral("thickness"), static_cast<qlonglong>(style_.accent.thickness)},
-            {QStringLiteral("size"), text(rawValue(style_.accent.size))}};
+            {QStringLiteral("size"), qText(rawValue(style_.accent.size))}};
 }
 
 QString CardStyleDraft::themeID() const {
@@ -196,17 +193,18 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
     QVariantList options;
     bool listed = !current.has_value();
     for (const auto& [id, name] : Catalog::fontOptions()) {
-        const QString tag = id ? text(*id) : QString();
+        const QString tag = id ? qText(*id) : QString();
         listed = listed || (current && id && *id == *current);
-        options.push_back(QVariantMap{
-            {QStringLiteral("tag"), tag},
-            {QStringLiteral("name"), id ? text(name) : QCoreApplication::translate("CardStyle", "Default")}});
+        options.push_back(
+            QVariantMap{{QStringLiteral("tag"), tag},
+                        {QStringLiteral("name"),
+                         id ? qText(name) : QCoreApplication::translate("CardStyle", "Default")}});
     }
     if (!listed) {
-        QString name = text(Catalog::displayName(*current));
+        QString name = qText(Catalog::displayName(*current));
         for (const auto& [id, known] : Catalog::unavailableFontNames()) {
             if (id == *current) {
-                name = text(known);
+                name = qText(known);
             }
         }
         options.push_back(QVariantMap{
@@ -239,9 +237,9 @@ QVariant CardStyleDraft::previewRow(const QString& name, const QString& countryC
 QVariantList CardStyleDraft::solidColorPresets() {
     QVariantList presets;
     for (const auto& [id, hex] : Catalog::solidColors()) {
-        presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+        presets.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
                                       {QStringLiteral("name"), chipName(id)},
-                                      {QStringLiteral("colors"), QVariantList{text(hex)}}});
+                                      {QStringLiteral("colors"), QVariantList{qText(hex)}}});
     }
     return presets;
 }
@@ -249,7 +247,7 @@ QVariantList CardStyleDraft::solidColorPresets() {
 QVariantList CardStyleDraft::gradientPresets() {
     QVariantList presets;
     for (const auto& [id, colors] : Catalog::gradients()) {
-        presets.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+        presets.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
                                       {QStringLiteral("name"), chipName(id)},
                                       {QStringLiteral("colors"), colorList(colors)}});
     }
@@ -259,9 +257,9 @@ QVariantList CardStyleDraft::gradientPresets() {
 QVariantList CardStyleDraft::accentChoices() {
     QVariantList choices;
     for (const auto& [id, path] : Catalog::accents()) {
-        choices.push_back(QVariantMap{{QStringLiteral("id"), text(id)},
+        choices.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
                                       {QStringLiteral("name"), chipName(id)},
-                                      {QStringLiteral("path"), path ? text(*path) : QString()}});
+                                      {QStringLiteral("path"), path ? qText(*path) : QString()}});
     }
     return choices;
 }
@@ -270,7 +268,7 @@ QVariantList CardStyleDraft::themeChoices() {
     QVariantList choices;
     for (const auto& theme : Catalog::themes()) {
         choices.push_back(QVariantMap{
-            {QStringLiteral("id"), text(theme.id)},
+            {QStringLiteral("id"), qText(theme.id)},
             {QStringLiteral("name"), chipName(theme.id)},
             {QStringLiteral("theme"),
              QVariant::fromValue(CardTheme(theme.id == "default" ? std::nullopt : std::optional(theme)))}});

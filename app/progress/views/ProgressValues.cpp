@@ -1,6 +1,7 @@
 #include "ProgressValues.h"
 
 #include "app/results/model/RoundedOrZero.h"
+#include "app/support/TextConversion.h"
 #include "core/CheckedCast.h"
 #include "core/ClockText.h"
 #include "core/NumberText.h"
@@ -15,10 +16,6 @@ namespace {
 // Null in QML, where an invalid QVariant would read as undefined.
 QVariant absent() {
     return QVariant::fromValue(nullptr);
-}
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 qint64 milliseconds(Date moment) {

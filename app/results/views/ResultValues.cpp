@@ -1,5 +1,6 @@
 #include "ResultValues.h"
 
+#include "app/support/TextConversion.h"
 #include "app/ui/UiKit.h"
 
 #include <QVariantList>
@@ -8,15 +9,11 @@ namespace keystrel {
 
 namespace {
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
 QVariantList wordValues(const std::vector<SpeedSummary::Word>& words) {
     QVariantList values;
     values.reserve(static_cast<qsizetype>(words.size()));
     for (const auto& word : words) {
-        values.append(QVariantMap{{"word", text(word.word)},
+        values.append(QVariantMap{{"word", qText(word.word)},
                                   {"wpm", QVariant::fromValue<qint64>(word.wpm)},
                                   {"sequence", QVariant::fromValue<qint64>(word.sequence)},
                                   {"rank", word.rank}});
@@ -28,7 +25,7 @@ QVariantList countValues(const std::vector<AccuracySummary::Count>& counts) {
     QVariantList values;
     for (const auto& count : counts) {
         values.append(
-            QVariantMap{{"text", text(count.text)}, {"count", QVariant::fromValue<qint64>(count.count)}});
+            QVariantMap{{"text", qText(count.text)}, {"count", QVariant::fromValue<qint64>(count.count)}});
     }
     return values;
 }
@@ -47,7 +44,7 @@ QVariant resultValue(const std::optional<SectorResult>& result) {
 QVariantMap speedSummaryValue(const SpeedSummary& summary) {
     QVariantMap sorted;
     for (auto sort : SpeedSummary::allSorts) {
-        sorted.insert(text(rawValue(sort)), wordValues(summary.sortedWords(sort)));
+        sorted.insert(qText(rawValue(sort)), wordValues(summary.sortedWords(sort)));
     }
     return {{"wpm", QVariant::fromValue<qint64>(summary.wpm)},
             {"cpm", QVariant::fromValue<qint64>(summary.cpm)},
@@ -70,7 +67,7 @@ QVariantMap accuracySummaryValue(const AccuracySummary& summary) {
 }
 
 QVariantMap wordAnalysisValue(const WordAnalysis& word) {
-    return {{"word", text(word.word)},
+    return {{"word", qText(word.word)},
             {"sequence", QVariant::fromValue<qint64>(word.sequence)},
             {"hasSpeed", word.hasSpeed},
             {"typingTime", QVariant::fromValue<qint64>(word.typingTime.ticks)},
@@ -93,7 +90,7 @@ QVariantMap sessionAnalysisValue(const SessionAnalysis& analysis) {
     }
     QVariantList trickiest;
     for (const auto& character : analysis.trickiestCharacters) {
-        trickiest.append(QVariantMap{{"character", text(character.character)},
+        trickiest.append(QVariantMap{{"character", qText(character.character)},
                                      {"count", QVariant::fromValue<qint64>(character.count)}});
     }
     qint64 missed = 0;
@@ -123,7 +120,7 @@ QVariantMap sectorTimerValue(const SectorTimer& timer) {
 }
 
 QVariantMap racerValue(const Racer& racer) {
-    return {{"name", text(racer.name)}, {"countryCode", text(racer.countryCode.value_or(""))}};
+    return {{"name", qText(racer.name)}, {"countryCode", qText(racer.countryCode.value_or(""))}};
 }
 
 } // namespace keystrel

@@ -27,6 +27,7 @@
 #include "app/shell/toasts/AppToasts.h"
 #include "app/shell/updates/AppUpdater.h"
 #include "app/support/QSettingsPreferences.h"
+#include "app/support/TextConversion.h"
 #include "app/support/ToastQueue.h"
 #include "app/sync/bridge/AppSynchronisers.h"
 #include "app/texts/library/CustomTextMessages.h"
@@ -67,10 +68,6 @@ Q_LOGGING_CATEGORY(shellLog, "shell")
 namespace keystrel {
 
 namespace {
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
 
 // The secrets file of the user's config folder, else of the installed resources.
 std::optional<std::filesystem::path> secretsFile() {
@@ -152,7 +149,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         desktopLanguages.push_back(language.toStdString());
     }
     InterfaceLanguageSetting::install(m_application,
-                                      text(interfaceLanguageInEffect(m_launchLanguage, desktopLanguages)));
+                                      qText(interfaceLanguageInEffect(m_launchLanguage, desktopLanguages)));
     m_interfaceLanguage = new InterfaceLanguageSetting(
         *m_preferences, m_launchLanguage, [this] { relaunch(); }, this);
     probe.mark("language");
@@ -184,7 +181,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
                                       .arg(settingsSetAside)));
     }
     m_content = BuiltInContent::load(
-        [](const std::string& sentence) { qCCritical(dataLog).noquote() << text(sentence); });
+        [](const std::string& sentence) { qCCritical(dataLog).noquote() << qText(sentence); });
     openDatabase();
     addBuiltInTexts();
     probe.mark("database");
@@ -273,7 +270,7 @@ void KeystrelApp::planReminder() {
         [this](WorkResult<std::pair<std::optional<LanguageProfile>, std::int64_t>> result) {
             if (!result.succeeded()) {
                 qCCritical(shellLog).noquote() << QStringLiteral("Planning the reminder failed: %1")
-                                                      .arg(text(describeFailure(result.error())));
+                                                      .arg(qText(describeFailure(result.error())));
                 return;
             }
             const auto& [profile, streak] = result.value();
@@ -363,7 +360,7 @@ void KeystrelApp::openDatabase() {
     }
     if (const auto& reason = m_database->temporaryReason()) {
         qCCritical(dataLog).noquote()
-            << QStringLiteral("Opening the database failed, running in memory: %1").arg(text(*reason));
+            << QStringLiteral("Opening the database failed, running in memory: %1").arg(qText(*reason));
         m_toasts->show(errorToast(tr("Nothing is kept this time"), temporaryDatabaseMessage()));
     }
 }
@@ -394,7 +391,7 @@ QString KeystrelApp::temporaryDatabaseMessage() const {
         cause = tr("it was made by a newer version of Keystrel");
         break;
     case StorageFault::other:
-        cause = text(m_database->temporaryReason().value_or(std::string()));
+        cause = qText(m_database->temporaryReason().value_or(std::string()));
         break;
     }
     if (file.isEmpty()) {

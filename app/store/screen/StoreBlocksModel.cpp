@@ -5,6 +5,7 @@
 #include "AlbumsModel.h"
 #include "app/store/model/AlbumStats.h"
 #include "app/store/model/StoreItems.h"
+#include "app/support/TextConversion.h"
 
 #include <unordered_set>
 
@@ -13,10 +14,6 @@ namespace {
 
 const char* const roleKeys[] = {"key",    "kind",  "blockId", "title",   "hasSlides",
                                 "slides", "tiles", "items",   "shelves", "folders"};
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QString actionName(StoreAction action) {
     switch (action) {

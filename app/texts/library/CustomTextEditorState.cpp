@@ -1,20 +1,13 @@
 #include "CustomTextEditorState.h"
 
 #include "CustomTextValues.h"
+#include "app/support/TextConversion.h"
 #include "app/texts/model/LeftOutCharacters.h"
 #include "texts/CustomTextValidator.h"
 
 #include <algorithm>
 
 namespace keystrel {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 CustomTextEditorState::CustomTextEditorState(QObject* parent) : QObject(parent) {}
 

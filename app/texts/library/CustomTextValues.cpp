@@ -1,15 +1,13 @@
 #include "CustomTextValues.h"
 
+#include "app/support/TextConversion.h"
+
 #include <QDateTime>
 #include <QLocale>
 
 namespace keystrel {
 
 namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QVariant speedValue(const std::optional<float>& wpm) {
     return wpm ? QVariant(static_cast<double>(*wpm)) : QVariant();

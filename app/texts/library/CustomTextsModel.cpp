@@ -3,6 +3,7 @@
 #include "CustomTextValues.h"
 #include "CustomTextsLog.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/TextConversion.h"
 #include "app/texts/model/DraftValidation.h"
 #include "app/texts/model/TitleSearch.h"
 #include "texts/BuiltInContent.h"
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace keystrel {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 CustomTextsModel::CustomTextsModel(CustomTextsServices services, QObject* parent)
     : QObject(parent), database_(std::move(services.database)), practice_(services.practice),

@@ -1,19 +1,12 @@
 #include "CustomTextsModel.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/TextConversion.h"
 #include "texts/CustomTextValidator.h"
 
 #include <algorithm>
 #include <variant>
 
 namespace keystrel {
-
-namespace {
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 CustomTextSave CustomTextsModel::save(const CustomTextDraft& draft) {
     std::optional<PreparedCustomText> prepared;

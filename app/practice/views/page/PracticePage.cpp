@@ -8,6 +8,7 @@
 #include "app/results/model/RoundedOrZero.h"
 #include "app/results/views/ResultTexts.h"
 #include "app/results/views/ResultValues.h"
+#include "app/support/TextConversion.h"
 
 #include <QLocale>
 #include <cmath>
@@ -20,10 +21,6 @@ namespace {
 // What QML reads as null.
 QVariant none() {
     return QVariant::fromValue(nullptr);
-}
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
 }
 
 // An accuracy with no fraction digit when it is whole, else one.
@@ -127,7 +124,7 @@ QString PracticePage::title() const {
     if (!model_ || !model_->typingText()) {
         return tr("Practice");
     }
-    return text(model_->typingText()->title);
+    return qText(model_->typingText()->title);
 }
 
 QString PracticePage::subtitle() const {
@@ -141,7 +138,7 @@ QString PracticePage::subtitle() const {
     if (model_->isCustomText()) {
         return tr("My text");
     }
-    return text(typed.author);
+    return qText(typed.author);
 }
 
 bool PracticePage::isRanked() const {
@@ -207,8 +204,8 @@ QVariant PracticePage::competitor() const {
     }
     const auto& racer = *model_->competitor();
     auto value = racerValue(racer);
-    value.insert("pictureURL", text(racer.pictureURL.value_or("")));
-    value.insert("avatarID", text(racer.avatarID.value_or("")));
+    value.insert("pictureURL", qText(racer.pictureURL.value_or("")));
+    value.insert("avatarID", qText(racer.avatarID.value_or("")));
     value.insert("wpm", static_cast<qint64>(racer.wpm));
     return value;
 }
@@ -264,15 +261,15 @@ QVariant PracticePage::albumStep() const {
     const auto& context = *model_->albumStep();
     QVariantList chips;
     for (const auto& chip : albumStepChips(context.step, accuracyTextOf, attemptTextOf)) {
-        chips.append(QVariantMap{{"symbol", text(chip.symbol)},
-                                 {"text", text(chip.text)},
+        chips.append(QVariantMap{{"symbol", qText(chip.symbol)},
+                                 {"text", qText(chip.text)},
                                  {"isMet", chip.isMet ? QVariant(*chip.isMet) : none()}});
     }
-    QVariantMap value{{"albumTitle", text(context.album.title)},
-                      {"coverURL", text(context.album.coverImageURL.value_or(""))},
+    QVariantMap value{{"albumTitle", qText(context.album.title)},
+                      {"coverURL", qText(context.album.coverImageURL.value_or(""))},
                       {"stepLine", ResultTexts::localizeDigits(QString::asprintf(
                                        "%02lld: ", static_cast<long long>(context.step.sequence))) +
-                                       text(context.step.title)},
+                                       qText(context.step.title)},
                       {"stepOfText", tr("Step %1 of %2").arg(context.step.sequence).arg(context.stepCount)},
                       {"chips", chips},
                       {"countdownText", QString()}};
@@ -300,7 +297,7 @@ QVariant PracticePage::attemptBanner() const {
         QString message;
         if (banner->reachedMilestone) {
             message = tr("Great start! You've passed a tenth of “%1”.")
-                          .arg(text(model_->albumOutcome()->albumTitle));
+                          .arg(qText(model_->albumOutcome()->albumTitle));
         } else if (banner->unlockedSequence) {
             message = tr("Text #%1 is unlocked.").arg(*banner->unlockedSequence);
         }
@@ -338,7 +335,7 @@ double PracticePage::bestTimeTicks() const {
 }
 
 QString PracticePage::currentRaceID() const {
-    return model_ && model_->outcome() ? text(model_->outcome()->race.id.text()) : QString();
+    return model_ && model_->outcome() ? qText(model_->outcome()->race.id.text()) : QString();
 }
 
 void PracticePage::playKeySound(const QString& kind) const {
