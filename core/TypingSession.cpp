@@ -1,12 +1,11 @@
 #include "core/TypingSession.h"
 
 #include "core/CheckedCast.h"
+#include "core/RandomUuid.h"
 #include "core/Utf16.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <random>
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -16,31 +15,6 @@ namespace keystrel {
 namespace {
 
 constexpr char16_t space = u' ';
-
-// A random version 4 UUID in its canonical lowercase text form.
-std::string makeIdentifier() {
-    std::random_device device;
-    std::array<uint8_t, 16> bytes{};
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        const uint32_t word = device();
-        for (size_t j = 0; j < 4; ++j) {
-            bytes[i + j] = static_cast<uint8_t>(word >> (8 * j));
-        }
-    }
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0FU) | 0x40U);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3FU) | 0x80U);
-    std::string text;
-    text.reserve(36);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) {
-            text.push_back('-');
-        }
-        std::array<char, 3> hex{};
-        std::snprintf(hex.data(), hex.size(), "%02x", bytes[i]);
-        text.append(hex.data(), 2);
-    }
-    return text;
-}
 
 // The full lowercase mapping of one scalar, written into buffer; returns its length in units. The root
 // locale keeps the mapping independent of the user's language.
@@ -91,7 +65,7 @@ TextDifference difference(std::string_view newValue, std::string_view oldValue) 
 TypingSession::TypingSession(std::string_view text, const TypingClock& clock,
                              TypingSessionConfiguration configuration,
                              std::optional<std::vector<std::string>> importantWords)
-    : id_(makeIdentifier()), config_(configuration), clock_(&clock) {
+    : id_(uuidText(randomUuid(), UuidCase::lower)), config_(configuration), clock_(&clock) {
     const std::u16string given = toUnits(text);
     text_ = config_.isCaseSensitive ? given : fold(given);
     words_ = splitWords(given);

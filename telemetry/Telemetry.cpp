@@ -1,5 +1,6 @@
 #include "telemetry/Telemetry.h"
 
+#include "core/RandomUuid.h"
 #include "telemetry/CurlTelemetryUploader.h"
 #include "telemetry/PrivateFile.h"
 #include "telemetry/QuietError.h"
@@ -11,13 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <system_error>
 #include <typeinfo>
 #include <unistd.h>
@@ -27,22 +26,6 @@ namespace keystrel {
 namespace {
 
 constexpr int transientStatuses[] = {408, 429, 439, 500, 502, 503, 504};
-
-std::string newSessionId() {
-    std::random_device entropy;
-    std::mt19937_64 generator((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy());
-    std::uint64_t high = generator();
-    std::uint64_t low = generator();
-    high = (high & ~0xF000ULL) | 0x4000ULL;
-    low = (low & ~(0xC000ULL << 48)) | (0x8000ULL << 48);
-    char text[37];
-    std::snprintf(text, sizeof text, "%08llX-%04llX-%04llX-%04llX-%012llX",
-                  static_cast<unsigned long long>(high >> 32),
-                  static_cast<unsigned long long>((high >> 16) & 0xFFFF),
-                  static_cast<unsigned long long>(high & 0xFFFF), static_cast<unsigned long long>(low >> 48),
-                  static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFULL));
-    return text;
-}
 
 std::string demangled(const char* name) {
     int status = 0;
@@ -110,8 +93,7 @@ Telemetry::Telemetry(Options options)
     : connection_(std::move(options.connection)), uploader_(std::move(options.uploader)),
       isAllowed_(std::move(options.isAllowed)), storeFile_(std::move(options.storeFile)),
       now_(std::move(options.now)), log_(std::move(options.log)), tags_(std::move(options.standardTags)) {
-    auto sessionId = newSessionId();
-    tags_["ai.session.id"] = sessionId;
+    tags_["ai.session.id"] = uuidText(randomUuid(), UuidCase::upper);
     globals_ = {{"Platform", "Linux"}, {"SessionId", tags_["ai.session.id"]}};
 }
 

@@ -1,6 +1,6 @@
 #include "data/db/Uuid.h"
 
-#include <random>
+#include "core/RandomUuid.h"
 
 namespace keystrel {
 
@@ -26,17 +26,7 @@ bool isHyphenPosition(size_t index) {
 } // namespace
 
 Uuid Uuid::random() {
-    thread_local std::random_device device;
-    Uuid uuid;
-    for (size_t i = 0; i < uuid.bytes.size(); i += 4) {
-        const uint32_t word = device();
-        for (size_t j = 0; j < 4; ++j) {
-            uuid.bytes[i + j] = static_cast<uint8_t>(word >> (8 * j));
-        }
-    }
-    uuid.bytes[6] = static_cast<uint8_t>((uuid.bytes[6] & 0x0F) | 0x40);
-    uuid.bytes[8] = static_cast<uint8_t>((uuid.bytes[8] & 0x3F) | 0x80);
-    return uuid;
+    return Uuid{randomUuid()};
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {
@@ -65,17 +55,7 @@ std::optional<Uuid> Uuid::parse(std::string_view text) {
 }
 
 std::string Uuid::text() const {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string result;
-    result.reserve(36);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) {
-            result += '-';
-        }
-        result += digits[bytes[i] >> 4];
-        result += digits[bytes[i] & 0x0F];
-    }
-    return result;
+    return uuidText(bytes, UuidCase::upper);
 }
 
 } // namespace keystrel
