@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -168,17 +167,3 @@ private:
 };
 
 } // namespace keystrel
-
-template <> struct std::hash<keystrel::TypingSessionConfiguration> {
-    size_t operator()(const keystrel::TypingSessionConfiguration& c) const noexcept {
-        return (static_cast<size_t>(c.preventMultiSpaces) << 2U) |
-               (static_cast<size_t>(c.stickyCorrect) << 1U) | static_cast<size_t>(c.isCaseSensitive);
-    }
-};
-
-template <> struct std::hash<keystrel::TextDifference> {
-    size_t operator()(const keystrel::TextDifference& d) const noexcept {
-        const size_t seed = std::hash<int64_t>{}(d.index) ^ (std::hash<std::string>{}(d.difference) << 1U);
-        return seed ^ static_cast<size_t>(d.operation);
-    }
-};

@@ -407,13 +407,6 @@
     </message>
 </context>
 <context>
-    <name>LeaderboardSkeleton</name>
-    <message>
-        <source>Loading the leaderboard</source>
-        <translation>Bestenliste wird geladen</translation>
-    </message>
-</context>
-<context>
     <name>MyAlbumsContent</name>
     <message>
         <source>No albums yet</source>

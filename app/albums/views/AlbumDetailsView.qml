@@ -117,17 +117,17 @@ QQC.ScrollView {
                             spacing: 12
                             Accessible.role: Accessible.StaticText
                             Accessible.name: qsTr("Loading the album")
-                            Bone { boneWidth: 90; boneHeight: 12; radius: 5 }
-                            Bone { boneWidth: 320; boneHeight: 30; radius: 6 }
-                            Bone { boneWidth: 140; boneHeight: 14; radius: 5 }
+                            Bone { implicitWidth: 90; implicitHeight: 12; radius: 5 }
+                            Bone { implicitWidth: 320; implicitHeight: 30; radius: 6 }
+                            Bone { implicitWidth: 140; implicitHeight: 14; radius: 5 }
                             Row {
                                 spacing: 4
-                                Bone { boneWidth: 54; boneHeight: 20; radius: 10 }
-                                Bone { boneWidth: 74; boneHeight: 20; radius: 10 }
-                                Bone { boneWidth: 64; boneHeight: 20; radius: 10 }
+                                Bone { implicitWidth: 54; implicitHeight: 20; radius: 10 }
+                                Bone { implicitWidth: 74; implicitHeight: 20; radius: 10 }
+                                Bone { implicitWidth: 64; implicitHeight: 20; radius: 10 }
                             }
                             Item { implicitHeight: 12 }
-                            Bone { boneWidth: 120; boneHeight: 30; radius: 8 }
+                            Bone { implicitWidth: 120; implicitHeight: 30; radius: 8 }
                         }
 
                         ColumnLayout {
@@ -288,9 +288,9 @@ QQC.ScrollView {
                         visible: !root.model.isKept && root.loading
                         spacing: 6
                         Layout.fillWidth: true
-                        Bone { boneHeight: 13; radius: 5; Layout.fillWidth: true }
-                        Bone { boneHeight: 13; radius: 5; Layout.fillWidth: true }
-                        Bone { boneWidth: 260; boneHeight: 13; radius: 5 }
+                        Bone { implicitHeight: 13; radius: 5; Layout.fillWidth: true }
+                        Bone { implicitHeight: 13; radius: 5; Layout.fillWidth: true }
+                        Bone { implicitWidth: 260; implicitHeight: 13; radius: 5 }
                     }
                 }
 
@@ -346,11 +346,11 @@ QQC.ScrollView {
                                 spacing: 12
                                 Layout.topMargin: 8
                                 Layout.bottomMargin: 8
-                                Bone { boneWidth: 28; boneHeight: 28; radius: 14 }
+                                Bone { implicitWidth: 28; implicitHeight: 28; radius: 14 }
                                 ColumnLayout {
                                     spacing: 6
-                                    Bone { boneWidth: 220; boneHeight: 14; radius: 5 }
-                                    Bone { boneWidth: 120; boneHeight: 11; radius: 5 }
+                                    Bone { implicitWidth: 220; implicitHeight: 14; radius: 5 }
+                                    Bone { implicitWidth: 120; implicitHeight: 11; radius: 5 }
                                 }
                             }
                         }

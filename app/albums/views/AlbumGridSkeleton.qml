@@ -1,4 +1,5 @@
 import QtQuick
+import Keystrel.UI
 import Keystrel.Albums
 
 // Placeholder cards in the album grid's columns, while albums load.
@@ -33,12 +34,12 @@ Item {
                     width: 150
                     spacing: 8
 
-                    Bone { boneWidth: 150; boneHeight: 150; radius: 13 }
-                    Bone { boneWidth: 120; boneHeight: 14; radius: 5 }
+                    Bone { implicitWidth: 150; implicitHeight: 150; radius: 13 }
+                    Bone { implicitWidth: 120; implicitHeight: 14; radius: 5 }
                     Row {
                         spacing: 4
-                        Bone { boneWidth: 40; boneHeight: 18; radius: 9 }
-                        Bone { boneWidth: 56; boneHeight: 18; radius: 9 }
+                        Bone { implicitWidth: 40; implicitHeight: 18; radius: 9 }
+                        Bone { implicitWidth: 56; implicitHeight: 18; radius: 9 }
                     }
                 }
             }

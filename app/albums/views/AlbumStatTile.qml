@@ -54,8 +54,8 @@ Item {
             }
             Bone {
                 visible: root.isPlaceholder
-                boneWidth: 56
-                boneHeight: 22
+                implicitWidth: 56
+                implicitHeight: 22
                 radius: 5
                 anchors.verticalCenter: parent.verticalCenter
             }

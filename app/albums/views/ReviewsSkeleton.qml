@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Keystrel.UI
 import Keystrel.Albums
 
 // The placeholder of the ratings and reviews while their first page loads.
@@ -12,8 +13,8 @@ ColumnLayout {
         spacing: 24
         ColumnLayout {
             spacing: 8
-            Bone { boneWidth: 56; boneHeight: 36; radius: 6; Layout.alignment: Qt.AlignHCenter }
-            Bone { boneWidth: 80; boneHeight: 12; radius: 5; Layout.alignment: Qt.AlignHCenter }
+            Bone { implicitWidth: 56; implicitHeight: 36; radius: 6; Layout.alignment: Qt.AlignHCenter }
+            Bone { implicitWidth: 80; implicitHeight: 12; radius: 5; Layout.alignment: Qt.AlignHCenter }
         }
         ColumnLayout {
             spacing: 6
@@ -21,7 +22,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Repeater {
                 model: 5
-                Bone { boneHeight: 6; radius: 3; Layout.fillWidth: true }
+                Bone { implicitHeight: 6; radius: 3; Layout.fillWidth: true }
             }
         }
     }
@@ -30,9 +31,9 @@ ColumnLayout {
         ColumnLayout {
             spacing: 6
             Layout.fillWidth: true
-            Bone { boneWidth: 140; boneHeight: 13; radius: 5 }
-            Bone { boneHeight: 12; radius: 5; Layout.fillWidth: true }
-            Bone { boneWidth: 220; boneHeight: 12; radius: 5 }
+            Bone { implicitWidth: 140; implicitHeight: 13; radius: 5 }
+            Bone { implicitHeight: 12; radius: 5; Layout.fillWidth: true }
+            Bone { implicitWidth: 220; implicitHeight: 12; radius: 5 }
         }
     }
 }

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Albums
-import Keystrel.Leaderboard
 
 // The store's newest albums as one row of cover tiles that scrolls sideways, with a link to the store.
 // While nothing has arrived yet, placeholder tiles stand in.

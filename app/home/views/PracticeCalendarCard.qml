@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Home
-import Keystrel.Leaderboard
 
 // A year of practice: the count of runs, a colour legend, and the days as squares in week columns and
 // weekday rows, coloured by their runs; pointing at a day tells its runs and date.

@@ -113,24 +113,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderPage</name>
-    <message>
-        <source>Coming soon to Keystrel.</source>
-        <translation>Coming soon to Keystrel.</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderSheet</name>
-    <message>
-        <source>Coming soon to Keystrel.</source>
-        <translation>Coming soon to Keystrel.</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Done</translation>
-    </message>
-</context>
-<context>
     <name>SearchUnavailableView</name>
     <message>
         <source>No Results for “%1”</source>

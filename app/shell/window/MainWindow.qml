@@ -35,7 +35,7 @@ ApplicationWindow {
     // The interface language setting and what the reminder row may know of notifications.
     property InterfaceLanguageSetting interfaceLanguage
     property QtObject notifications: null
-    // The models of features that are not part of the window yet; each empty slot shows a placeholder.
+    // The features' models.
     property QtObject practice: null
     property QtObject customTexts: null
     property AccountModel account: null
@@ -85,37 +85,28 @@ ApplicationWindow {
         return screenFact(screen, "pageName")
     }
 
-    // The page of each screen: its file and what it is given. Features replace their placeholder here.
+    // The page of each screen: its file and what it is given.
     function pageFor(screen) {
-        const placeholder = emoji => ({ source: "PlaceholderPage.qml",
-                                        properties: { title: screenFact(screen, "title"), emoji: emoji } })
         switch (screen) {
         case "home":
             return { source: "qrc:/qt/qml/Keystrel/Home/HomeView.qml",
                      properties: { model: home, notices: notices, account: account, customization: customization,
                                     isBetaBuild: settings.isPreRelease } }
         case "practice":
-            return practice ? { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
-                            : placeholder("laptop")
+            return { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
         case "customTexts":
-            return customTexts ? { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml",
-                                   properties: { model: customTexts } }
-                               : placeholder("books")
+            return { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml", properties: { model: customTexts } }
         case "progress":
-            return progress ? { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
-                            : placeholder("barChart")
+            return { source: "qrc:/qt/qml/Keystrel/Progress/ProgressPage.qml", properties: { model: progress } }
         case "leaderboard":
-            return leaderboard ? { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
-                                   properties: { model: leaderboard, canCustomizeCard: customization !== null } }
-                               : placeholder("firstPlaceMedal")
+            return { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
+                     properties: { model: leaderboard, canCustomizeCard: customization !== null } }
         case "albums":
-            return albums ? { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
-                          : placeholder("cardFileBox")
+            return { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
         default:
-            return achievements ? { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
-                                    properties: { model: achievements, customization: customization,
-                                                  wearer: Qt.binding(() => window.wearer) } }
-                                : placeholder("sportsMedal")
+            return { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
+                     properties: { model: achievements, customization: customization,
+                                   wearer: Qt.binding(() => window.wearer) } }
         }
     }
 

@@ -1,8 +1,0 @@
-import QtQuick
-import Keystrel.UI
-
-// One still placeholder bar of a loading view.
-Rectangle {
-    color: ColorTokens.skeleton
-    Accessible.ignored: true
-}
