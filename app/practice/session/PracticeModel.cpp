@@ -5,6 +5,8 @@
 #include "app/practice/model/PracticeRules.h"
 #include "app/results/model/HardwareModelName.h"
 #include "app/results/rating/SessionRating.h"
+#include "app/results/views/ResultValues.h"
+#include "app/support/TextConversion.h"
 #include "app/ui/AccessibleAnnouncer.h"
 
 #include <QLocale>
@@ -19,10 +21,6 @@ constexpr const char* optionsKey = "practice.options";
 constexpr const char* textStyleKey = "practice.textStyle";
 constexpr const char* languageKey = "practice.language";
 constexpr const char* autoStartKey = "albums.autoStartDisabled";
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 std::vector<std::string> systemLanguages() {
     std::vector<std::string> languages;
@@ -279,25 +277,11 @@ QVariant PracticeModel::speedSummaryData() const {
     if (!speedSummary_) {
         return {};
     }
-    QVariantList words;
-    for (const auto& word : speedSummary_->words) {
-        words.append(QVariantMap{{QStringLiteral("word"), qText(word.word)},
-                                 {QStringLiteral("wpm"), qint64(word.wpm)},
-                                 {QStringLiteral("sequence"), qint64(word.sequence)},
-                                 {QStringLiteral("rank"), word.rank}});
-    }
-    return QVariantMap{
-        {QStringLiteral("wpm"), qint64(speedSummary_->wpm)},
-        {QStringLiteral("cpm"), qint64(speedSummary_->cpm)},
-        {QStringLiteral("typedWords"), qint64(speedSummary_->typedWords)},
-        {QStringLiteral("typedCharacters"), qint64(speedSummary_->typedCharacters)},
-        {QStringLiteral("totalTimeTicks"), qint64(speedSummary_->totalTime.ticks)},
-        {QStringLiteral("topWpm"), qint64(speedSummary_->topWpm)},
-        {QStringLiteral("minimumWpm"), qint64(speedSummary_->minimumWpm)},
-        {QStringLiteral("title"), QString::fromUtf8(speedLevelTitle(speedSummary_->level).data())},
-        {QStringLiteral("message"), QString::fromUtf8(speedLevelMessage(speedSummary_->level).data())},
-        {QStringLiteral("isSingleWordText"), speedSummary_->isSingleWordText},
-        {QStringLiteral("words"), words}};
+    // The results views' value, with the grade in words that the practice preview's results panel shows.
+    QVariantMap value = speedSummaryValue(*speedSummary_);
+    value.insert(QStringLiteral("title"), qText(speedLevelTitle(speedSummary_->level)));
+    value.insert(QStringLiteral("message"), qText(speedLevelMessage(speedSummary_->level)));
+    return value;
 }
 
 QVariant PracticeModel::accuracySummaryData() const {
