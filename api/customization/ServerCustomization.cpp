@@ -26,8 +26,8 @@ void writeJson(JsonWriter& writer, const ServerCustomization& customization) {
 
 ServerEntitlement ServerEntitlement::decode(const nlohmann::json& json) {
     requireObject(json, "a reward");
-    return {optionalStringMember(json, "itemType"), optionalStringMember(json, "itemId"), optionalStringMember(json, "source"),
-            optionalDateMember(json, "unlockedAt")};
+    return {optionalStringMember(json, "itemType"), optionalStringMember(json, "itemId"),
+            optionalStringMember(json, "source"), optionalDateMember(json, "unlockedAt")};
 }
 
 std::vector<ServerEntitlement> ServerEntitlement::decodeList(const nlohmann::json& json) {

@@ -31,19 +31,29 @@ protected:
         albums->setAvailable(true);
 
         const std::string path = "api/v1/albums/" + idText(albumID).toStdString();
-        nlohmann::json metadata{{"id", albumID.text()}, {"title", "Home Row"}, {"pricingType", 0},
+        nlohmann::json metadata{{"id", albumID.text()},
+                                {"title", "Home Row"},
+                                {"pricingType", 0},
                                 {"language", {{"code", "en"}}}};
         nlohmann::json texts = nlohmann::json::array();
         nlohmann::json previewTexts = nlohmann::json::array();
         for (int step = 1; step <= 3; ++step) {
             const std::string id = Uuid::random().text();
-            const nlohmann::json conditions{{"minimumAttempts", 0}, {"minimumWpm", 20 * step}, {"minimumAccuracy", 0}};
-            texts.push_back({{"id", id}, {"title", "Text " + std::to_string(step)}, {"text", "asdf jkl"},
-                             {"languageCode", "en"}, {"sequence", step}, {"conditions", conditions}});
-            previewTexts.push_back({{"id", id}, {"title", "Text " + std::to_string(step)}, {"sequence", step},
+            const nlohmann::json conditions{
+                {"minimumAttempts", 0}, {"minimumWpm", 20 * step}, {"minimumAccuracy", 0}};
+            texts.push_back({{"id", id},
+                             {"title", "Text " + std::to_string(step)},
+                             {"text", "asdf jkl"},
+                             {"languageCode", "en"},
+                             {"sequence", step},
+                             {"conditions", conditions}});
+            previewTexts.push_back({{"id", id},
+                                    {"title", "Text " + std::to_string(step)},
+                                    {"sequence", step},
                                     {"conditions", conditions}});
         }
-        content.setData(path + "/metadata", {{"metadata", metadata}, {"isOwned", false}, {"texts", previewTexts}});
+        content.setData(path + "/metadata",
+                        {{"metadata", metadata}, {"isOwned", false}, {"texts", previewTexts}});
         content.setData(path, {{"metadata", metadata}, {"typingTexts", texts}});
     }
 

@@ -1,9 +1,9 @@
 #include "AchievementCatalog.h"
 
-#include "core/CheckedCast.h"
-#include "core/DecodingError.h"
 #include "api/client/ServiceCoding.h"
 #include "api/formats/ServiceJson.h"
+#include "core/CheckedCast.h"
+#include "core/DecodingError.h"
 #include "core/JsonFields.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "AvatarCatalog.h"
 
-#include "core/DecodingError.h"
 #include "api/client/ServiceCoding.h"
 #include "api/formats/ServiceJson.h"
+#include "core/DecodingError.h"
 #include "core/JsonFields.h"
 
 #include <algorithm>
