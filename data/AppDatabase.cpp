@@ -191,6 +191,7 @@ std::shared_ptr<AppDatabase> AppDatabase::openOrFallBack(const std::string& name
         return open(name);
     } catch (const std::exception& error) {
         const StorageFault fault = storageFault(std::current_exception());
+        const Date openedAt = systemNow();
         std::shared_ptr<AppDatabase> database;
         std::error_code ignored;
         if (fault != StorageFault::newerDatabase && !file.empty() && std::filesystem::exists(file, ignored)) {
@@ -208,6 +209,7 @@ std::shared_ptr<AppDatabase> AppDatabase::openOrFallBack(const std::string& name
         database->temporaryReason_ = error.what();
         database->temporaryFault_ = fault;
         database->file_ = file;
+        database->inMemorySince_ = openedAt;
         return database;
     }
 }

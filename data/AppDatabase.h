@@ -222,6 +222,12 @@ public:
     [[nodiscard]] StorageFault temporaryFault() const noexcept { return temporaryFault_; }
     [[nodiscard]] const std::filesystem::path& fileInUse() const noexcept { return file_; }
     [[nodiscard]] bool keepsEarlierRuns() const noexcept { return keepsEarlierRuns_; }
+    // For a temporary database, whether something dated `at` (a run's finish, the latest of some figures)
+    // came after it opened, so that it is lost at quit: what came before is in the file it was read from,
+    // or on the service.
+    [[nodiscard]] bool keepsOnlyInMemory(Date at) const noexcept {
+        return inMemorySince_ && at >= *inMemorySince_;
+    }
 
     // The folder that holds the database files: "Keystrel" under the user's data folder.
     [[nodiscard]] static std::filesystem::path folder();
@@ -247,6 +253,7 @@ private:
     StorageFault temporaryFault_ = StorageFault::other;
     std::filesystem::path file_;
     bool keepsEarlierRuns_ = false;
+    std::optional<Date> inMemorySince_;
 };
 
 } // namespace keystrel

@@ -107,17 +107,23 @@ bool isControlOrFormat(char32_t c) {
 class RemovalReport {
 public:
     void remove(char32_t c) {
-        if (isSilent(c) || !reported_.insert(c).second) {
+        if (!removed_.insert(c).second) {
             return;
         }
-        characters_.push_back(toText(unitsOf(Scalars(1, c))));
+        auto character = toText(unitsOf(Scalars(1, c)));
+        if (!isSilent(c)) {
+            reported_.push_back(character);
+        }
+        leftOut_.push_back(std::move(character));
     }
 
-    [[nodiscard]] std::vector<std::string> take() { return std::move(characters_); }
+    [[nodiscard]] std::vector<std::string> takeReported() { return std::move(reported_); }
+    [[nodiscard]] std::vector<std::string> takeLeftOut() { return std::move(leftOut_); }
 
 private:
-    std::unordered_set<char32_t> reported_;
-    std::vector<std::string> characters_;
+    std::unordered_set<char32_t> removed_;
+    std::vector<std::string> reported_;
+    std::vector<std::string> leftOut_;
 };
 
 Scalars filterCompatibility(const Scalars& text, RemovalReport& report) {
@@ -162,7 +168,7 @@ Scalars mapPunctuation(const Scalars& text) {
     return mapped;
 }
 
-Scalars unifyWhiteSpace(const Scalars& text) {
+Scalars unifyWhiteSpace(const Scalars& text, RemovalReport& report) {
     const auto& invisible = invisibleCharacters();
     Scalars result;
     result.reserve(text.size());
@@ -171,6 +177,8 @@ Scalars unifyWhiteSpace(const Scalars& text) {
             result.push_back(U' ');
         } else if (!isControlOrFormat(c) && !invisible.contains(c)) {
             result.push_back(c);
+        } else {
+            report.remove(c);
         }
     }
     return result;
@@ -288,7 +296,8 @@ TextProcessResult TextPipeline::process(std::string_view languageCode, std::stri
                                  .text = std::string(text),
                                  .errors = {"No language settings for " + std::string(languageCode) + "."},
                                  .importantWords = {},
-                                 .removedCharacters = {}};
+                                 .removedCharacters = {},
+                                 .leftOutCharacters = {}};
     }
     const auto& rules = found->second;
 
@@ -296,7 +305,7 @@ TextProcessResult TextPipeline::process(std::string_view languageCode, std::stri
     auto scalars = filterCompatibility(scalarsOf(toUnits(text)), report);
     scalars = normalize(scalars);
     scalars = mapPunctuation(scalars);
-    scalars = unifyWhiteSpace(scalars);
+    scalars = unifyWhiteSpace(scalars, report);
     scalars = filterAllowed(scalars, rules, report);
     const auto cleaned = collapseSpaces(unitsOf(scalars));
 
@@ -304,7 +313,8 @@ TextProcessResult TextPipeline::process(std::string_view languageCode, std::stri
                              .text = toText(cleaned),
                              .errors = {},
                              .importantWords = importantWords(cleaned, rules),
-                             .removedCharacters = report.take()};
+                             .removedCharacters = report.takeReported(),
+                             .leftOutCharacters = report.takeLeftOut()};
 }
 
 } // namespace keystrel

@@ -170,15 +170,21 @@ TEST(AppDatabaseOpening, aFileThatTakesNoWriteFallsBackWithItsEarlierContentAndI
     Connection other = Connection::openFile(folder.file("keystrel"), Connection::Mode::readWrite);
     other.execute("BEGIN EXCLUSIVE");
 
+    const Date beforeOpening = systemNow() - std::chrono::seconds(1);
     const auto database = AppDatabase::openOrFallBack("keystrel");
     ASSERT_TRUE(database->isTemporary());
     EXPECT_TRUE(database->writer().isInMemory());
+    // The runs read from the file are still in it; what comes from now on is lost at quit.
+    EXPECT_FALSE(database->keepsOnlyInMemory(beforeOpening));
+    EXPECT_TRUE(database->keepsOnlyInMemory(systemNow()));
     EXPECT_EQ(database->temporaryFault(), StorageFault::busy);
     EXPECT_EQ(database->fileInUse(), folder.file("keystrel"));
     EXPECT_TRUE(database->keepsEarlierRuns());
     EXPECT_EQ(database->userID(), user);
     other.execute("ROLLBACK");
-    EXPECT_EQ(AppDatabase::open("keystrel")->userID(), user);
+    const auto reopened = AppDatabase::open("keystrel");
+    EXPECT_EQ(reopened->userID(), user);
+    EXPECT_FALSE(reopened->keepsOnlyInMemory(systemNow()));
 }
 
 TEST(StorageFaults, nameWhatTheUserCanMend) {

@@ -26,6 +26,15 @@ TEST(OnScreenKeyboard, SizeFraction) {
     EXPECT_NEAR(half.keyHeight * legendSizeFactor, 6.78, 5e-3);
 }
 
+TEST(OnScreenKeyboard, LegendsBelowALegibleSizeAreLeftOut) {
+    const double legibleKeyHeight = legibleLegendSize / legendSizeFactor;
+    EXPECT_DOUBLE_EQ(legendSize(legibleKeyHeight), legibleLegendSize);
+    EXPECT_DOUBLE_EQ(legendSize(50), 13);
+    EXPECT_EQ(legendSize(legibleKeyHeight - 0.01), 0);
+    // A keyboard of 400 points would draw its legends under 7 points.
+    EXPECT_EQ(legendSize(KeyboardGeometry(400).keyHeight), 0);
+}
+
 TEST(OnScreenKeyboard, LitKeys) {
     KeyboardGeometry geometry(1000);
     EXPECT_EQ(ids(litKeys(geometry, {"KeyA", Finger::leftPinky, ShiftSide::right, false})),

@@ -172,7 +172,7 @@ TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNoth
     EXPECT_FALSE(pending().has_value());
 }
 
-TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndOpensPracticeWhenClicked) {
+TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndSoundAndOpensPracticeWhenClicked) {
     NotificationServer server({QStringLiteral("body")});
     ASSERT_TRUE(server.registered);
     storePending(systemNow() + 100ms);
@@ -183,6 +183,7 @@ TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndOpensPra
     const auto& shown = server.shown[0];
     EXPECT_EQ(shown.icon, "com.keystrel.Keystrel");
     EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), "com.keystrel.Keystrel");
+    EXPECT_EQ(shown.hints.value(QStringLiteral("sound-name")).toString(), "message-new-instant");
     ASSERT_GE(shown.actions.size(), 2);
     EXPECT_EQ(shown.actions[0], "default");
     EXPECT_FALSE(shown.actions[1].isEmpty());

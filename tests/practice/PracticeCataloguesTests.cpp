@@ -39,7 +39,7 @@ TEST(ReminderCatalogTest, fillsTheNumbersIntoTheTranslatedTexts) {
     const auto messages = ReminderCatalog::messages(40, 3, qtTextTranslator());
     EXPECT_EQ(messages[11],
               (ReminderCatalog::Message{"Präzisionslauf",
-                                        "Dein Übungstempo liegt bei 40 WPM. Schaffst du heute 42?"}));
+                                        "Dein Übungstempo liegt bei 40 WpM. Schaffst du heute 42?"}));
     EXPECT_EQ(messages[19].body,
               "Du hast eine Serie von 3 Tagen! Halte sie mit einem kurzen Rennen am Leben.");
 }

@@ -175,6 +175,21 @@ TEST_F(Heatmap, HoverReportsTypedWordsOnly) {
     EXPECT_EQ(canvas->hoveredWord(), -1);
 }
 
+// The page shown again under a pointer that stayed on a word: the window's hovers at each frame find the
+// pointer where it was, and no word card opens until it moves.
+TEST_F(Heatmap, APointerAtRestWhereTheCanvasCameUnderItPointsAtNoWord) {
+    auto* canvas = canvasWith("one two three four");
+    show(canvas, analysisOf("one two three four"));
+    const auto onTwo = middleOf(canvas, 4, 7);
+    QHoverEvent enter(QEvent::HoverEnter, onTwo, onTwo, onTwo);
+    QCoreApplication::sendEvent(canvas, &enter);
+    hover(canvas, onTwo);
+    hover(canvas, onTwo);
+    EXPECT_EQ(canvas->hoveredWord(), -1);
+    hover(canvas, middleOf(canvas, 5, 6));
+    EXPECT_EQ(canvas->hoveredWord(), 1);
+}
+
 TEST_F(Heatmap, PeekShowsTheSlowestVisibleWordOnceAndAHoverCancelsIt) {
     // The slowest word in view; the slowest word scrolled out of view; two words; a hover in time.
     auto* inView = canvasWith("one two three four");
@@ -202,4 +217,27 @@ TEST_F(Heatmap, PeekShowsTheSlowestVisibleWordOnceAndAHoverCancelsIt) {
     // The same analysis again changes nothing: the word stays, no second peek starts.
     show(inView, analysisOf("one two three four"));
     EXPECT_EQ(inView->hoveredWord(), 1);
+}
+
+TEST_F(Heatmap, AFinishedTextOpensAtItsFirstLine) {
+    const QString tall = QStringLiteral(
+        "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho");
+    auto* canvas = canvasWith(tall, 60);
+    canvas->setCorrectEnd(static_cast<int>(tall.size()));
+    canvas->setWrongEnd(static_cast<int>(tall.size()));
+    canvas->ensurePolished();
+    const auto atTheEnd = canvas->offset();
+    ASSERT_GT(atTheEnd, 0);
+
+    show(canvas, analysisOf(tall));
+    EXPECT_EQ(canvas->offset(), 0);
+    EXPECT_FALSE(canvas->fadesTop());
+    // A new height keeps it there; the next run's text follows the caret again.
+    canvas->setHeight(70);
+    canvas->ensurePolished();
+    EXPECT_EQ(canvas->offset(), 0);
+    canvas->setHeight(60);
+    canvas->setHeatmap(QVariant());
+    canvas->ensurePolished();
+    EXPECT_EQ(canvas->offset(), atTheEnd);
 }

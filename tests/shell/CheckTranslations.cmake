@@ -1,6 +1,6 @@
 # Runs lupdate over the translated sources into copies of the .ts files, then fails when a text has no
 # translation, when a committed .ts file differs from what lupdate makes of the sources, or when a German
-# one spells the speed unit otherwise than the rest.
+# one spells a speed unit otherwise than the rest.
 include(${LISTS})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -23,9 +23,9 @@ foreach(ts IN LISTS TS_FILES)
     if(NOT unfinished EQUAL -1)
         message(FATAL_ERROR "${name} has texts without a translation; build update_translations and translate them")
     endif()
-    # Every German catalogue writes the speed unit the same way.
-    if(name MATCHES "_de\\.ts$" AND committed MATCHES "<(translation|numerusform)>[^<]*WpM")
-        message(FATAL_ERROR "${name} writes \"WpM\"; the German catalogues write words a minute \"WPM\"")
+    # Every German catalogue writes the speed units the same way, both translated.
+    if(name MATCHES "_de\\.ts$" AND committed MATCHES "<(translation|numerusform)>[^<]*(WPM|CPM)")
+        message(FATAL_ERROR "${name} writes \"WPM\" or \"CPM\"; the German catalogues write \"WpM\" and \"ZpM\"")
     endif()
     if(NOT updated STREQUAL committed)
         message(FATAL_ERROR "${name} does not match the sources; build update_translations and commit it")

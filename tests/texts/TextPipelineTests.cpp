@@ -39,7 +39,8 @@ TEST(TextPipeline, WithoutEnglishRulesAnUnknownLanguageFails) {
                                          .text = "  some text ",
                                          .errors = {"No language settings for Xx."},
                                          .importantWords = {},
-                                         .removedCharacters = {}}));
+                                         .removedCharacters = {},
+                                         .leftOutCharacters = {}}));
 }
 
 TEST(TextPipeline, KeepsTheFirstOfTwoConfigurationsWithTheSameCode) {
@@ -101,6 +102,17 @@ TEST(TextPipeline, CleansCharactersAsTheKeyboardTypesThem) {
         EXPECT_EQ(result.text, c.text) << c.name;
         EXPECT_EQ(result.removedCharacters, c.removed) << c.name;
     }
+}
+
+// The editor warns with this list, so a character the report leaves out silently must still be in it.
+TEST(TextPipeline, TheLeftOutListHoldsEveryRemovalOnceInOrderOfFirstRemoval) {
+    const auto result = pipeline().process(
+        "en", "a\u0007b\u001Bc\u200Bd\u202Ee\u202Cf \U0001F600 stra\u00DFe x\u0301y \u0007\u200B \u00DF");
+    EXPECT_EQ(result.text, "abcdef strae xy");
+    EXPECT_EQ(result.removedCharacters, (std::vector<std::string>{"\U0001F600", "\u00DF"}));
+    EXPECT_EQ(result.leftOutCharacters,
+              (std::vector<std::string>{"\u0007", "\u001B", "\u200B", "\u202E", "\u202C", "\U0001F600",
+                                        "\u00DF", "\u0301"}));
 }
 
 TEST(TextPipeline, AsciiPunctuationAndDigitsFollowTheirFlags) {

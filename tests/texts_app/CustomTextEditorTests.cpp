@@ -82,6 +82,13 @@ TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageInTheInterfaceLanguageAndLi
     EXPECT_EQ(state.leftOutCount(), 15);
     EXPECT_EQ(state.leftOutList(), QStringLiteral("α β γ δ ε ζ η θ ι κ λ μ …"));
 
+    // Controls, format characters and marks are left out too, the invisible ones written so that they show.
+    state.setContent(
+        QStringLiteral("one\u0007two\u001B \u200Bthree\u202Efour\u202C x\u0301 \U0001F600 \u00E9"));
+    EXPECT_EQ(state.leftOutCount(), 8);
+    EXPECT_EQ(state.leftOutList(),
+              QStringLiteral("U+0007 U+001B U+200B U+202E U+202C \u0301 \U0001F600 \u00E9"));
+
     state.setLanguageCode(QStringLiteral("ar"));
     EXPECT_EQ(state.leftOutLanguage(), QStringLiteral("Arabic"));
     state.setContent(QStringLiteral("مرحبا بكم في البيت الكبير"));

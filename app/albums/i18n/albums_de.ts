@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>Avg WPM</source>
-        <translation>Ø WPM</translation>
+        <translation>Ø WpM</translation>
     </message>
     <message>
         <source>words per minute</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Best WPM</source>
-        <translation>Beste WPM</translation>
+        <translation>Beste WpM</translation>
     </message>
     <message>
         <source>personal best</source>
@@ -530,7 +530,7 @@
     </message>
     <message>
         <source>+%1 WPM</source>
-        <translation>+%1 WPM</translation>
+        <translation>+%1 WpM</translation>
     </message>
     <message>
         <source>+%1% Accuracy</source>

@@ -175,7 +175,7 @@ CoverFlightOverlay {
                         ColumnLayout {
                             spacing: 2
                             RoleText {
-                                role: "titleLarge"
+                                role: "title"
                                 text: qsTr("Albums")
                                 Accessible.role: Accessible.Heading
                             }

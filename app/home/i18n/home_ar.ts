@@ -589,6 +589,14 @@
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
     </message>
+    <message>
+        <source>Your figures count runs that are not saved</source>
+        <translation>تحسب أرقامك جولات غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so the runs of this session are kept only until you quit.</source>
+        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لا تُحفظ جولات هذه المرة إلا حتى تغلق البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>LatestTopSessionsCard</name>

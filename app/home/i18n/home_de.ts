@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Use all 10 fingers and never look at the keyboard, even at 1 WPM.</source>
-        <translation>Nutze alle 10 Finger und schau nie auf die Tastatur, auch bei 1 WPM.</translation>
+        <translation>Nutze alle 10 Finger und schau nie auf die Tastatur, auch bei 1 WpM.</translation>
     </message>
     <message>
         <source>Mastering 10-finger typing takes patience. Being slow at first is normal.</source>
@@ -282,8 +282,8 @@
     <message numerus="yes">
         <source>%lld WPM</source>
         <translation>
-            <numerusform>%lld WPM</numerusform>
-            <numerusform>%lld WPM</numerusform>
+            <numerusform>%lld WpM</numerusform>
+            <numerusform>%lld WpM</numerusform>
         </translation>
     </message>
     <message>
@@ -300,15 +300,15 @@
     <message numerus="yes">
         <source>%lld WPM to the next level</source>
         <translation>
-            <numerusform>Noch %lld WPM bis zur nächsten Stufe</numerusform>
-            <numerusform>Noch %lld WPM bis zur nächsten Stufe</numerusform>
+            <numerusform>Noch %lld WpM bis zur nächsten Stufe</numerusform>
+            <numerusform>Noch %lld WpM bis zur nächsten Stufe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%lld WPM to %@</source>
         <translation>
-            <numerusform>Noch %lld WPM bis %@</numerusform>
-            <numerusform>Noch %lld WPM bis %@</numerusform>
+            <numerusform>Noch %lld WpM bis %@</numerusform>
+            <numerusform>Noch %lld WpM bis %@</numerusform>
         </translation>
     </message>
     <message>
@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Best %@ WPM</source>
-        <translation>Bestwert %@ WPM</translation>
+        <translation>Bestwert %@ WpM</translation>
     </message>
     <message>
         <source>Rank %lld, %@, %lld WPM</source>
-        <translation>Platz %lld, %@, %lld WPM</translation>
+        <translation>Platz %lld, %@, %lld WpM</translation>
     </message>
     <message>
         <source>Practice “%@”</source>
@@ -472,11 +472,11 @@
     <name>HomeSpeedCockpitCard</name>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>Your pace · %1</source>
@@ -541,12 +541,20 @@
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>Your figures count runs that are not saved</source>
+        <translation>Deine Zahlen zählen Läufe mit, die nicht gespeichert sind</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so the runs of this session are kept only until you quit.</source>
+        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben die Läufe dieser Sitzung nur bis zum Beenden erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>LatestTopSessionsCard</name>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>Latest Top Sessions</source>

@@ -541,6 +541,14 @@
         <source>Retry</source>
         <translation>Retry</translation>
     </message>
+    <message>
+        <source>Your figures count runs that are not saved</source>
+        <translation>Your figures count runs that are not saved</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so the runs of this session are kept only until you quit.</source>
+        <translation>Keystrel could not open its database, so the runs of this session are kept only until you quit.</translation>
+    </message>
 </context>
 <context>
     <name>LatestTopSessionsCard</name>

@@ -541,6 +541,14 @@
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>Your figures count runs that are not saved</source>
+        <translation>Tus cifras cuentan sesiones que no se han guardado</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so the runs of this session are kept only until you quit.</source>
+        <translation>Keystrel no pudo abrir su base de datos, así que las sesiones de esta vez solo se conservan hasta que salgas.</translation>
+    </message>
 </context>
 <context>
     <name>LatestTopSessionsCard</name>

@@ -44,6 +44,8 @@ class HomeModel final : public QObject {
     Q_PROPERTY(QString languageLocalizedName READ languageLocalizedName NOTIFY languageChanged)
 
     Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
+    // Whether the figures count a run that is lost at quit, as the database keeps it only in memory.
+    Q_PROPERTY(bool figuresKeptOnlyInMemory READ figuresKeptOnlyInMemory NOTIFY statsChanged)
     // displayWpm and totalSessions of the identity header.
     Q_PROPERTY(QVariantMap identity READ identity NOTIFY statsChanged)
     // The speed cockpit's figures and texts.
@@ -98,6 +100,10 @@ public:
 
     [[nodiscard]] const std::optional<HomeStats>& stats() const noexcept { return stats_; }
     [[nodiscard]] bool hasStats() const noexcept { return stats_.has_value(); }
+    [[nodiscard]] bool figuresKeptOnlyInMemory() const noexcept {
+        return stats_ && stats_->lastSessionDate && services_.database &&
+               services_.database->keepsOnlyInMemory(*stats_->lastSessionDate);
+    }
     [[nodiscard]] QVariantMap identity() const;
     [[nodiscard]] QVariantMap cockpit() const;
     [[nodiscard]] QString timeGreeting() const;

@@ -191,6 +191,15 @@ Item {
                     }
                 }
 
+                Banner {
+                    objectName: "notSaved"
+                    visible: root.model !== null && root.model.figuresKeptOnlyInMemory
+                    severity: "warning"
+                    title: qsTr("Your figures count runs that are not saved")
+                    message: qsTr("Keystrel could not open its database, so the runs of this session are kept only until you quit.")
+                    Layout.fillWidth: true
+                }
+
                 BentoHeroLayout {
                     id: heroRow
                     objectName: "heroRow"

@@ -33,7 +33,7 @@ T.AbstractButton {
         SymbolImage {
             objectName: "chevron"
             // It points the way the reading goes.
-            name: LayoutMirroring.enabled ? "chevron.backward" : "chevron.forward"
+            name: control.mirrored ? "chevron.backward" : "chevron.forward"
             color: ColorTokens.accent
             width: 9
             height: 9

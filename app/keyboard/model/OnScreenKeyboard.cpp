@@ -16,6 +16,11 @@ double keyboardAspectRatio() {
     return ratio;
 }
 
+double legendSize(double keyHeight) {
+    const double size = keyHeight * legendSizeFactor;
+    return size >= legibleLegendSize ? size : 0;
+}
+
 KeyboardForm keyboardForm(const KeyboardLayout& layout) {
     KeyboardForm form;
     form.hasIsoKey = layout.keys.contains("IntlBackslash");

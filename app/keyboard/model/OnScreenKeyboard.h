@@ -16,6 +16,10 @@ namespace keystrel {
 [[nodiscard]] double keyboardAspectRatio();
 // Legends are this share of the key height.
 inline constexpr double legendSizeFactor = 0.26;
+// Smaller legends cannot be read: keys that small are drawn without them.
+inline constexpr double legibleLegendSize = 9;
+// The size of the legends on keys of this height, 0 (none) below the legible size.
+[[nodiscard]] double legendSize(double keyHeight);
 
 // The ISO key is drawn when the layout types something on it; right Alt reads AltGr when some character
 // needs it.

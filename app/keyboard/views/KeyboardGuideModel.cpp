@@ -116,7 +116,7 @@ void KeyboardGuideModel::relight() {
 }
 
 qreal KeyboardGuideModel::fontSize() const {
-    return geometry_.keyHeight * legendSizeFactor;
+    return legendSize(geometry_.keyHeight);
 }
 
 QString KeyboardGuideModel::guideDescription() const {

@@ -40,6 +40,7 @@ public:
     [[nodiscard]] qreal drawingWidth() const { return geometry_.width; }
     void setDrawingWidth(qreal width);
     [[nodiscard]] qreal drawingHeight() const { return geometry_.height; }
+    // The legends' size, 0 while the keys are too small for legible ones.
     [[nodiscard]] qreal fontSize() const;
     [[nodiscard]] qreal handsReach() const { return handsReach_; }
     [[nodiscard]] QString guideDescription() const;

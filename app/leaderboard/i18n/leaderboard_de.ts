@@ -91,7 +91,7 @@
     <name>LeaderboardItemCard</name>
     <message>
         <source>Rank %1, %2, %3 WPM</source>
-        <translation>Rang %1, %2, %3 WPM</translation>
+        <translation>Rang %1, %2, %3 WpM</translation>
     </message>
     <message>
         <source>Shows their profile</source>
@@ -102,7 +102,7 @@
     <name>LeaderboardPodiumCard</name>
     <message>
         <source>Place %1, %2, %3 WPM</source>
-        <translation>Platz %1, %2, %3 WPM</translation>
+        <translation>Platz %1, %2, %3 WpM</translation>
     </message>
     <message>
         <source>Shows their profile</source>
@@ -189,7 +189,7 @@
     <name>SpeedLabel</name>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
 </context>
 <context>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>Best Ranked WPM</source>
-        <translation>Bestes gewertetes WPM</translation>
+        <translation>Bestes gewertetes WpM</translation>
     </message>
     <message>
         <source>Best Practice WPM</source>
-        <translation>Bestes Übungs-WPM</translation>
+        <translation>Bestes Übungs-WpM</translation>
     </message>
     <message>
         <source>Words Typed</source>

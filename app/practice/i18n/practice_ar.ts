@@ -359,6 +359,14 @@
         <source>Your Races</source>
         <translation>سباقاتك</translation>
     </message>
+    <message>
+        <source>This run is not saved</source>
+        <translation>هذه الجولة غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
+        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لا تُحفظ جولاتك إلا حتى تغلق البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>

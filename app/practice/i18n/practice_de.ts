@@ -54,7 +54,7 @@
     <name>CompetitorCard</name>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>Ranked opponent</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>%1 CPM</source>
@@ -359,6 +359,14 @@
         <source>Your Races</source>
         <translation>Deine Rennen</translation>
     </message>
+    <message>
+        <source>This run is not saved</source>
+        <translation>Dieser Lauf ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
+        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben deine Läufe nur bis zum Beenden erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -376,7 +384,7 @@
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
 </context>
 <context>
@@ -403,7 +411,7 @@
     </message>
     <message>
         <source>Your target is higher WPM. Try a quick sprint!</source>
-        <translation>Dein Ziel sind mehr WPM. Versuch einen kurzen Sprint!</translation>
+        <translation>Dein Ziel sind mehr WpM. Versuch einen kurzen Sprint!</translation>
     </message>
     <message>
         <source>Consistency Wins</source>
@@ -455,11 +463,11 @@
     </message>
     <message>
         <source>WPM Hunt</source>
-        <translation>WPM-Jagd</translation>
+        <translation>WpM-Jagd</translation>
     </message>
     <message>
         <source>Can you squeeze out 1 extra WPM today? Try it.</source>
-        <translation>Holst du heute 1 WPM mehr heraus? Probier es.</translation>
+        <translation>Holst du heute 1 WpM mehr heraus? Probier es.</translation>
     </message>
     <message>
         <source>Keep Practicing!</source>
@@ -467,7 +475,7 @@
     </message>
     <message>
         <source>Your training WPM is now %lld. A short session can raise it today.</source>
-        <translation>Dein Trainingstempo liegt jetzt bei %lld WPM. Eine kurze Runde kann es heute steigern.</translation>
+        <translation>Dein Trainingstempo liegt jetzt bei %lld WpM. Eine kurze Runde kann es heute steigern.</translation>
     </message>
     <message>
         <source>Accuracy Run</source>
@@ -475,7 +483,7 @@
     </message>
     <message>
         <source>Your practice WPM is %lld. Can you reach %lld today?</source>
-        <translation>Dein Übungstempo liegt bei %lld WPM. Schaffst du heute %lld?</translation>
+        <translation>Dein Übungstempo liegt bei %lld WpM. Schaffst du heute %lld?</translation>
     </message>
     <message>
         <source>Warm Up</source>
@@ -483,7 +491,7 @@
     </message>
     <message>
         <source>Your fingers hit %lld WPM in training. Warm up to stay sharp.</source>
-        <translation>Deine Finger haben im Training %lld WPM erreicht. Wärm dich auf, um in Form zu bleiben.</translation>
+        <translation>Deine Finger haben im Training %lld WpM erreicht. Wärm dich auf, um in Form zu bleiben.</translation>
     </message>
     <message>
         <source>Training Momentum</source>
@@ -491,7 +499,7 @@
     </message>
     <message>
         <source>You&apos;re sitting at %lld WPM in practice. A quick drill can bump that.</source>
-        <translation>Beim Üben liegst du bei %lld WPM. Eine kurze Übung kann das steigern.</translation>
+        <translation>Beim Üben liegst du bei %lld WpM. Eine kurze Übung kann das steigern.</translation>
     </message>
     <message>
         <source>Quick Goal</source>
@@ -499,7 +507,7 @@
     </message>
     <message>
         <source>Practice WPM: %lld. Today&apos;s soft target: %lld.</source>
-        <translation>Übungstempo: %lld WPM. Lockeres Ziel für heute: %lld.</translation>
+        <translation>Übungstempo: %lld WpM. Lockeres Ziel für heute: %lld.</translation>
     </message>
     <message>
         <source>Training Reminder</source>
@@ -507,7 +515,7 @@
     </message>
     <message>
         <source>Your training WPM is %lld. Don&apos;t lose the rhythm.</source>
-        <translation>Dein Trainingstempo liegt bei %lld WPM. Verlier nicht den Rhythmus.</translation>
+        <translation>Dein Trainingstempo liegt bei %lld WpM. Verlier nicht den Rhythmus.</translation>
     </message>
     <message>
         <source>Back in the Zone</source>
@@ -515,7 +523,7 @@
     </message>
     <message>
         <source>You recently typed %lld WPM. Return for a short warmup.</source>
-        <translation>Zuletzt hast du %lld WPM getippt. Komm zu einer kurzen Aufwärmrunde zurück.</translation>
+        <translation>Zuletzt hast du %lld WpM getippt. Komm zu einer kurzen Aufwärmrunde zurück.</translation>
     </message>
     <message>
         <source>Small Step</source>
@@ -591,7 +599,7 @@
     <name>ShareSpeedButton</name>
     <message>
         <source>My typing speed: %1 WPM</source>
-        <translation>Mein Tipptempo: %1 WPM</translation>
+        <translation>Mein Tipptempo: %1 WpM</translation>
     </message>
     <message>
         <source>Share Speed</source>
@@ -607,7 +615,7 @@
     </message>
     <message>
         <source>My typing speed %1 WPM</source>
-        <translation>Mein Tipptempo %1 WPM</translation>
+        <translation>Mein Tipptempo %1 WpM</translation>
     </message>
     <message>
         <source>Save Picture</source>
@@ -911,7 +919,7 @@
     </message>
     <message>
         <source>+%1 WPM</source>
-        <translation>+%1 WPM</translation>
+        <translation>+%1 WpM</translation>
     </message>
     <message>
         <source>+%1% Accuracy</source>

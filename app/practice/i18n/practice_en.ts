@@ -359,6 +359,14 @@
         <source>Your Races</source>
         <translation>Your Races</translation>
     </message>
+    <message>
+        <source>This run is not saved</source>
+        <translation>This run is not saved</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
+        <translation>Keystrel could not open its database, so your runs are kept only until you quit.</translation>
+    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>

@@ -359,6 +359,14 @@
         <source>Your Races</source>
         <translation>Tus carreras</translation>
     </message>
+    <message>
+        <source>This run is not saved</source>
+        <translation>Esta sesión no se ha guardado</translation>
+    </message>
+    <message>
+        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
+        <translation>Keystrel no pudo abrir su base de datos, así que tus sesiones solo se conservan hasta que salgas.</translation>
+    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>

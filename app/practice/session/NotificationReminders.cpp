@@ -182,7 +182,9 @@ void NotificationReminders::notify(const ReminderCatalog::Message& message, bool
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     // The default action is what a click on the notification does; its label is shown by few servers.
     const QStringList actions{defaultAction, tr("Practise Now")};
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId}};
+    // The desktop's own sound for a new message; a server that plays no sounds passes over it.
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), applicationId},
+                            {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
     call << QStringLiteral("Keystrel") << uint{0} << applicationId << QString::fromStdString(message.title)
          << (readsMarkup ? escapedForMarkup(body) : body) << actions << hints << int{-1};
     callAsync(bus_, call, this, [this](const QDBusMessage& reply) {

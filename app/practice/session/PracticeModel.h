@@ -88,6 +88,9 @@ class PracticeModel final : public QObject {
     Q_PROPERTY(QVariant heatmap READ heatmapData NOTIFY heatmapChanged)
     Q_PROPERTY(bool hasOutcome READ hasOutcome NOTIFY outcomeChanged)
     Q_PROPERTY(bool isPersonalBest READ isPersonalBest NOTIFY outcomeChanged)
+    // Whether the runs of this session are lost at quit, as the database could not be opened and keeps
+    // them only in memory.
+    Q_PROPERTY(bool keepsRunsOnlyInMemory READ keepsRunsOnlyInMemory CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
     Q_PROPERTY(qint64 bestTimeTicks READ bestTimeTicks NOTIFY bestTimeChanged)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
@@ -226,6 +229,7 @@ public:
     [[nodiscard]] const std::optional<RaceOutcome>& outcome() const noexcept { return outcome_; }
     [[nodiscard]] bool hasOutcome() const noexcept { return outcome_.has_value(); }
     [[nodiscard]] bool isPersonalBest() const noexcept { return outcome_ && outcome_->isPersonalBest; }
+    [[nodiscard]] bool keepsRunsOnlyInMemory() const noexcept { return database_->isTemporary(); }
     [[nodiscard]] const std::vector<TypingRace>& history() const noexcept { return history_; }
     [[nodiscard]] int historyCount() const noexcept { return static_cast<int>(history_.size()); }
     [[nodiscard]] const std::optional<RoundTiming>& bestTime() const noexcept { return bestTime_; }

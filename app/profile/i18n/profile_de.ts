@@ -70,11 +70,11 @@
     </message>
     <message>
         <source>Reach %1 WPM</source>
-        <translation>Erreiche %1 WPM</translation>
+        <translation>Erreiche %1 WpM</translation>
     </message>
     <message>
         <source>Average %1 WPM recently</source>
-        <translation>Schaffe zuletzt im Schnitt %1 WPM</translation>
+        <translation>Schaffe zuletzt im Schnitt %1 WpM</translation>
     </message>
     <message>
         <source>Keep a %1-day streak</source>

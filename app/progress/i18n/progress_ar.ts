@@ -375,6 +375,14 @@
         <source>%1 WPM</source>
         <translation>%1 ك/د</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Kept only until you quit: Keystrel could not open its database.</source>
+        <translation>محفوظة فقط حتى تغلق البرنامج: تعذّر على Keystrel فتح قاعدة بياناته.</translation>
+    </message>
 </context>
 <context>
     <name>RacesList</name>

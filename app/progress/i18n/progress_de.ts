@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Your %1 hand is %2 WPM faster than your %3 hand.</source>
-        <translation>Deine %1 Hand ist %2 WPM schneller als deine %3 Hand.</translation>
+        <translation>Deine %1 Hand ist %2 WpM schneller als deine %3 Hand.</translation>
     </message>
     <message>
         <source>left</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
 </context>
 <context>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>%1 is your fastest row at %2 WPM</source>
-        <translation>%1 ist deine schnellste Reihe mit %2 WPM</translation>
+        <translation>%1 ist deine schnellste Reihe mit %2 WpM</translation>
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
 </context>
 <context>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>Your speed has been dropping about %@ WPM per hour of practice. Keep practicing to turn it around.</source>
-        <translation>Dein Tempo sinkt um etwa %@ WPM pro Übungsstunde. Übe weiter, um das umzudrehen.</translation>
+        <translation>Dein Tempo sinkt um etwa %@ WpM pro Übungsstunde. Übe weiter, um das umzudrehen.</translation>
     </message>
     <message>
         <source>You gain about %@ WPM per hour of practice. %lld more hours could add about %lld WPM.</source>
-        <translation>Du gewinnst etwa %@ WPM pro Übungsstunde. %lld weitere Stunden könnten etwa %lld WPM bringen.</translation>
+        <translation>Du gewinnst etwa %@ WpM pro Übungsstunde. %lld weitere Stunden könnten etwa %lld WpM bringen.</translation>
     </message>
     <message>
         <source>Complete %lld tests so we can analyze your progress. Done so far: %lld</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Speed WPM</source>
-        <translation>Tempo WPM</translation>
+        <translation>Tempo WpM</translation>
     </message>
     <message>
         <source>Speed in Words Per Minute</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Top Speed in WPM</source>
-        <translation>Höchsttempo in WPM</translation>
+        <translation>Höchsttempo in WpM</translation>
     </message>
     <message>
         <source>Min Speed</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Min Speed in WPM</source>
-        <translation>Mindesttempo in WPM</translation>
+        <translation>Mindesttempo in WpM</translation>
     </message>
     <message>
         <source>Total Time</source>
@@ -369,7 +369,15 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Kept only until you quit: Keystrel could not open its database.</source>
+        <translation>Nur bis zum Beenden erhalten: Keystrel konnte seine Datenbank nicht öffnen.</translation>
     </message>
 </context>
 <context>
@@ -391,11 +399,11 @@
     </message>
     <message>
         <source>Shows the words where you lose the most speed. Each bar is how many WPM that word costs you on average, so a taller bar means a bigger speed drop.</source>
-        <translation>Zeigt die Wörter, bei denen du am meisten Tempo verlierst. Jeder Balken zeigt, wie viele WPM dich das Wort im Schnitt kostet; ein höherer Balken bedeutet einen größeren Einbruch.</translation>
+        <translation>Zeigt die Wörter, bei denen du am meisten Tempo verlierst. Jeder Balken zeigt, wie viele WpM dich das Wort im Schnitt kostet; ein höherer Balken bedeutet einen größeren Einbruch.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is dropping your speed the most at %2 WPM.</source>
-        <translation>„%1“ bremst dich am meisten, um %2 WPM.</translation>
+        <translation>„%1“ bremst dich am meisten, um %2 WpM.</translation>
     </message>
     <message>
         <source>Show more</source>
@@ -414,7 +422,7 @@
     </message>
     <message>
         <source>WPM drop</source>
-        <translation>WPM-Verlust</translation>
+        <translation>WpM-Verlust</translation>
     </message>
     <message>
         <source>Seen</source>
@@ -430,7 +438,7 @@
     </message>
     <message>
         <source>%1 WPM slower</source>
-        <translation>%1 WPM langsamer</translation>
+        <translation>%1 WpM langsamer</translation>
     </message>
     <message>
         <source>, </source>
@@ -441,11 +449,11 @@
     <name>SpeedProgressCards</name>
     <message>
         <source>+%1 WPM</source>
-        <translation>+%1 WPM</translation>
+        <translation>+%1 WpM</translation>
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>no speed yet</source>
@@ -453,11 +461,11 @@
     </message>
     <message>
         <source>From %1 to %2 WPM, lowest %3, highest %4</source>
-        <translation>Von %1 auf %2 WPM, niedrigster Wert %3, höchster %4</translation>
+        <translation>Von %1 auf %2 WpM, niedrigster Wert %3, höchster %4</translation>
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>Now vs First Test</source>

@@ -371,6 +371,14 @@
         <source>%1 WPM</source>
         <translation>%1 WPM</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Kept only until you quit: Keystrel could not open its database.</source>
+        <translation>Kept only until you quit: Keystrel could not open its database.</translation>
+    </message>
 </context>
 <context>
     <name>RacesList</name>

@@ -371,6 +371,14 @@
         <source>%1 WPM</source>
         <translation>%1 PPM</translation>
     </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardada</translation>
+    </message>
+    <message>
+        <source>Kept only until you quit: Keystrel could not open its database.</source>
+        <translation>Solo se conserva hasta que salgas: Keystrel no pudo abrir su base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>RacesList</name>

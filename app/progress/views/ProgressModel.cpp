@@ -140,7 +140,7 @@ QVariantList ProgressModel::filteredHistoryData() const {
     for (const auto& entry : filteredHistory()) {
         races.push_back(raceFigures(entry));
     }
-    return raceRowsValue(races, now_(), texts_);
+    return raceRowsValue(races, now_(), texts_, *database_);
 }
 
 QString ProgressModel::historyFilterName() const {

@@ -222,7 +222,8 @@ QVariantList rowsValue(const std::vector<KeystrokeAnalysis::RowSpeed>& rows) {
     return list;
 }
 
-QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts) {
+QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts,
+                         const AppDatabase& database) {
     const double accuracy = race.accuracy && std::isfinite(*race.accuracy) ? *race.accuracy / 100.0 : 0.0;
     const std::string locale = texts.locale();
     return {{QStringLiteral("id"), qText(race.id.text())},
@@ -242,14 +243,16 @@ QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts&
              race.totalTimeTicks ? qText(clockText(TimeSpan{*race.totalTimeTicks}, 3, "0.00", false, locale))
                                  : QString()},
             {QStringLiteral("practicedAt"), milliseconds(race.practicedAt)},
-            {QStringLiteral("practicedAtText"), qText(texts.local().relativeText(race.practicedAt, now))}};
+            {QStringLiteral("practicedAtText"), qText(texts.local().relativeText(race.practicedAt, now))},
+            {QStringLiteral("keptOnlyInMemory"), database.keepsOnlyInMemory(race.practicedAt)}};
 }
 
-QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now, const ProgressTexts& texts) {
+QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now, const ProgressTexts& texts,
+                           const AppDatabase& database) {
     QVariantList list;
     list.reserve(static_cast<qsizetype>(races.size()));
     for (const auto& race : races) {
-        list.append(raceRowValue(race, now, texts));
+        list.append(raceRowValue(race, now, texts, database));
     }
     return list;
 }

@@ -7,6 +7,7 @@
 #include "app/progress/model/SpeedProgress.h"
 #include "app/progress/model/TrainingDay.h"
 #include "app/progress/model/WeeklyPractice.h"
+#include "data/AppDatabase.h"
 
 #include <QVariant>
 #include <QVariantList>
@@ -39,11 +40,13 @@ namespace keystrel {
 [[nodiscard]] QVariantList rowsValue(const std::vector<KeystrokeAnalysis::RowSpeed>& rows);
 
 // One run of a race list: { id, isOffline, textTitle, wpm, cpm, topWpm, minWpm, accuracyText,
-// accuracyDetailText, hasTime, totalTimeTicks, bestComparedTicks, timeText, practicedAt, practicedAtText },
-// the speeds rounded as the results round them. bestComparedTicks is the time to compare with the text's
-// best: the round timing's total, or the total time for a run without one.
-[[nodiscard]] QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts);
+// accuracyDetailText, hasTime, totalTimeTicks, bestComparedTicks, timeText, practicedAt, practicedAtText,
+// keptOnlyInMemory }, the speeds rounded as the results round them. bestComparedTicks is the time to
+// compare with the text's best: the round timing's total, or the total time for a run without one.
+// keptOnlyInMemory says that the run is lost at quit, as `database` keeps it only in memory.
+[[nodiscard]] QVariantMap raceRowValue(const RaceFigures& race, Date now, const ProgressTexts& texts,
+                                       const AppDatabase& database);
 [[nodiscard]] QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now,
-                                         const ProgressTexts& texts);
+                                         const ProgressTexts& texts, const AppDatabase& database);
 
 } // namespace keystrel

@@ -16,6 +16,7 @@ Item {
     property string practicedAtText: race ? race.practicedAtText : ""
     property bool isBest: false
     property bool isCurrent: false
+    readonly property bool keptOnlyInMemory: race ? race.keptOnlyInMemory === true : false
     property bool expanded: false
 
     implicitHeight: column.implicitHeight + 16
@@ -42,8 +43,25 @@ Item {
             ToolTip.text: root.race.isOffline ? qsTr("Practice") : qsTr("Ranked")
         }
         Column {
-            width: Math.max(100, Math.max(dateText.implicitWidth, titleText.implicitWidth))
-            RoleText { id: dateText; role: "caption"; text: root.practicedAtText; maximumLineCount: 1 }
+            width: Math.max(100, Math.max(dateLine.implicitWidth, titleText.implicitWidth))
+            Row {
+                id: dateLine
+                spacing: 6
+                RoleText { role: "caption"; text: root.practicedAtText; maximumLineCount: 1 }
+                // A run the database keeps only in memory is lost at quit: it says so for as long as it is.
+                RoleText {
+                    objectName: "notSaved"
+                    visible: root.keptOnlyInMemory
+                    role: "caption"
+                    tint: ColorTokens.warning
+                    text: qsTr("Not saved")
+                    maximumLineCount: 1
+                    HoverHandler { id: notSavedHover }
+                    ToolTip.visible: notSavedHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTr("Kept only until you quit: Keystrel could not open its database.")
+                }
+            }
             RoleText { id: titleText; role: "bodyStrong"; text: root.race.textTitle; maximumLineCount: 1 }
         }
     }
@@ -111,6 +129,7 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: root.practicedAtText + ", " + root.race.textTitle + ", " + root.race.timeText
                              + ", " + qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) + ", " + root.race.accuracyText
+                             + (root.keptOnlyInMemory ? ", " + qsTr("Not saved") : "")
             onClicked: root.expanded = !root.expanded
 
             FocusRing { outset: 6; radius: 8 }

@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
 </context>
 <context>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
     <message>
         <source>Minimum Speed:</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>CPM</source>
@@ -532,14 +532,14 @@
     </message>
     <message>
         <source>%1 WPM</source>
-        <translation>%1 WPM</translation>
+        <translation>%1 WpM</translation>
     </message>
 </context>
 <context>
     <name>WordSpeedChip</name>
     <message>
         <source>%1, %2 WPM</source>
-        <translation>%1, %2 WPM</translation>
+        <translation>%1, %2 WpM</translation>
     </message>
     <message>
         <source>Practise “%1” on its own</source>

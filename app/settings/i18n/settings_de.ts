@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Disable to hide your name and photo from the leaderboard. Only your country and WPM will be shown.</source>
-        <translation>Ausschalten, um Namen und Foto in der Bestenliste zu verbergen. Dann werden nur dein Land und deine WPM gezeigt.</translation>
+        <translation>Ausschalten, um Namen und Foto in der Bestenliste zu verbergen. Dann werden nur dein Land und deine WpM gezeigt.</translation>
     </message>
     <message>
         <source>Internet required to change visibility settings</source>

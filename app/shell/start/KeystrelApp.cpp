@@ -293,13 +293,13 @@ void KeystrelApp::makePracticeModel() {
         services.ratingSender = HTTPSessionRatingSender::fromSecrets(m_secrets);
     }
     m_practice = new PracticeModel(std::move(services), this);
-    PracticePage::setRaceRows([](const std::vector<TypingRace>& races) {
+    PracticePage::setRaceRows([database = m_database](const std::vector<TypingRace>& races) {
         std::vector<RaceFigures> figures;
         figures.reserve(races.size());
         for (const auto& race : races) {
             figures.push_back(raceFigures(race));
         }
-        return raceRowsValue(figures, systemNow(), ProgressTexts::current());
+        return raceRowsValue(figures, systemNow(), ProgressTexts::current(), *database);
     });
 }
 

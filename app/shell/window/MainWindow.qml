@@ -344,7 +344,10 @@ ApplicationWindow {
                 }
 
                 ToastStack {
+                    objectName: "toastStack"
                     anchors.top: toolbar.bottom
+                    // Below what the page keeps clear of them (the practice page's live figures).
+                    anchors.topMargin: page.item && page.item.toastClearance !== undefined ? page.item.toastClearance : 0
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer

@@ -88,7 +88,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     SymbolImage {
-                        name: viewAll.LayoutMirroring.enabled ? "chevron.backward" : "chevron.forward"
+                        name: viewAll.mirrored ? "chevron.backward" : "chevron.forward"
                         color: ColorTokens.accent
                         width: 10
                         height: 10

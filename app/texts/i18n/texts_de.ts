@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Best WPM</source>
-        <translation>Beste WPM</translation>
+        <translation>Beste WpM</translation>
     </message>
     <message>
         <source>WPM</source>
-        <translation>WPM</translation>
+        <translation>WpM</translation>
     </message>
     <message>
         <source>Total Practices</source>

@@ -52,7 +52,7 @@ ContentChecks checkContent(std::string_view content, const std::string& language
     ContentChecks checks;
     checks.issues = CustomTextValidator::validateContent(content);
     if (pipeline != nullptr) {
-        checks.removedCharacters = pipeline->process(languageCode, content).removedCharacters;
+        checks.removedCharacters = pipeline->process(languageCode, content).leftOutCharacters;
     }
     checks.wordCount = static_cast<int64_t>(splitAtWhiteSpace(toUnits(content)).size());
     return checks;

@@ -38,7 +38,8 @@ titleIssue(std::string_view title, const std::string& languageCode, const TitleT
 struct ContentChecks {
     // The validator's content issues, in its order.
     std::vector<CustomTextIssue> issues;
-    // The characters that the language's rules remove, in the pipeline's order; none without rules.
+    // Every character that the language's rules remove, invisible ones too, in the pipeline's order; none
+    // without rules.
     std::vector<std::string> removedCharacters;
     // The runs of characters between white space, as the counts row shows them.
     int64_t wordCount = 0;

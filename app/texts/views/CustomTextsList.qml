@@ -160,6 +160,8 @@ ListView {
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: mouse => {
+                // The menu acts on the row it was opened on, so that row is the one highlighted.
+                root.page.selection = row.modelData.id
                 if (mouse.button === Qt.RightButton) {
                     root.openMenu(row.modelData.id)
                     return

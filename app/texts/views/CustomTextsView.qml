@@ -45,7 +45,7 @@ PageEntranceModifier {
                 spacing: 0
 
                 RoleText {
-                    role: "titleLarge"
+                    role: "title"
                     text: qsTr("My Texts")
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

@@ -20,7 +20,17 @@ Item {
         }
     }
 
-    Component { id: sectionLink; SectionLinkButton { title: "See Albums Store" } }
+    // The link as the page holds it: its mirroring comes from far above.
+    Component {
+        id: sectionLink
+        Item {
+            property bool mirrored
+            property alias link: link
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            Item { SectionLinkButton { id: link; title: "See Albums Store" } }
+        }
+    }
 
     TestCase {
         name: "HomeViews"
@@ -40,10 +50,8 @@ Item {
 
         function test_aSectionLinksChevronPointsTheWayTheReadingGoes() {
             for (const [mirrored, symbol] of [[false, "chevron.forward"], [true, "chevron.backward"]]) {
-                const link = createTemporaryObject(sectionLink, root)
-                link.LayoutMirroring.childrenInherit = true
-                link.LayoutMirroring.enabled = mirrored
-                compare(findChild(link, "chevron").name, symbol)
+                const page = createTemporaryObject(sectionLink, root, { mirrored: mirrored })
+                compare(findChild(page.link, "chevron").name, symbol)
             }
         }
     }

@@ -97,15 +97,20 @@ Rectangle {
         }
 
         // The legends' pictures are kept and handed to the scene graph: a key lit again, and every key
-        // after a new width has drawn them anew, still shows its legend.
+        // after a new width has drawn them anew, still shows its legend; keys too small for a legible
+        // legend show none.
         function test_litKeysShowTheirLegend() {
             Appearance.reduceMotion = true
             const view = createTemporaryObject(keyboard, root)
-            for (const size of [50, 80]) {
+            for (const size of [70, 80]) {
                 view.sizePercent = size
                 for (const character of ["a", "p", "a"])
                     verify(legendPixels(view, character) > 0, character + " at " + size)
             }
+            // As light as Space, which has no legend: only the backdrop at the cap's corners.
+            view.sizePercent = 50
+            compare(guide.fontSize, 0)
+            compare(legendPixels(view, "a"), legendPixels(view, " "))
         }
 
         function test_litKeysPulseInTheAccentUnlessMotionIsReduced() {

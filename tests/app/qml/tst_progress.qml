@@ -443,6 +443,17 @@ Item {
             compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
+        function test_aRunKeptOnlyInMemorySaysItIsNotSaved() {
+            const list = createTemporaryObject(racesList, root, {
+                races: [Object.assign(race(0), { keptOnlyInMemory: true }), race(2)] })
+            const rows = findChild(list, "rows")
+            const marks = [0, 1].map(index => findChild(rows.children[index].children[0], "notSaved"))
+            verify(marks[0].visible)
+            compare(marks[0].text, "Not saved")
+            verify(!marks[1].visible)
+            verify(findChild(rows.children[0].children[0], "raceButton").Accessible.name.endsWith(", Not saved"))
+        }
+
         // The best is kept in the sector clock's total, a moment longer than the typing clock's total time
         // that the row shows, so the row is matched by the former.
         function test_marksTheRunWhoseSectorTotalIsTheTextsBest() {

@@ -13,6 +13,17 @@ Item {
 
     Component { id: pageComponent; CustomTextsView { anchors.fill: parent } }
     Component { id: rowComponent; CustomTextRow { width: 800 } }
+    // A row as the Arabic interface holds it: mirrored from far above.
+    Component {
+        id: mirroredRow
+        Item {
+            property alias row: row
+            property alias item: row.item
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            Item { CustomTextRow { id: row; width: 800 } }
+        }
+    }
 
     function findAll(item, name, found) {
         found = found || []
@@ -81,6 +92,19 @@ Item {
             compare(list.textMenu.item.title, "Starred")
             compare(list.textMenu.itemAt(1).text, "Remove Highlight")
             compare(list.textMenu.itemAt(1).icon.source, "qrc:/keystrel/Icons/star.slash.svg")
+            list.textMenu.close()
+        }
+
+        // A duplicate lands beside its original; the menu's Delete then asks about the row it was opened on.
+        function test_aRightClickSelectsTheRowItsMenuActsOn() {
+            const page = openPage(this, [text("Original"), text("Original copy", { ageHours: 2 })])
+            const list = find(page, "list")
+            page.selection = page.model.items[0].id
+            const copy = list.itemAtIndex(1)
+            mouseClick(copy, 200, 20, Qt.RightButton)
+            tryVerify(() => list.textMenu.opened)
+            compare(list.textMenu.item.title, "Original copy")
+            compare(page.selection, page.model.items[1].id)
             list.textMenu.close()
         }
 
@@ -336,6 +360,17 @@ Item {
             compare(find(row, "title").effectiveHorizontalAlignment, Text.AlignLeft)
             const english = createTemporaryObject(rowComponent, root, { item: item({}) })
             compare(find(english, "excerpt").effectiveHorizontalAlignment, Text.AlignLeft)
+        }
+
+        // In the Arabic interface the title takes its leading edge, the right, while each excerpt keeps
+        // its own text's direction, as the practice text does.
+        function test_aMirroredRowAlignsEachExcerptByItsOwnText() {
+            const english = createTemporaryObject(mirroredRow, root, { item: item({}) })
+            compare(find(english.row, "title").effectiveHorizontalAlignment, Text.AlignRight)
+            compare(find(english.row, "excerpt").effectiveHorizontalAlignment, Text.AlignLeft)
+            const arabic = createTemporaryObject(mirroredRow, root, {
+                item: item({ title: "رسالة", content: "مرحبا بكم", languageCode: "ar", isRightToLeft: true }) })
+            compare(find(arabic.row, "excerpt").effectiveHorizontalAlignment, Text.AlignRight)
         }
     }
 }

@@ -272,6 +272,7 @@ void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {
         heatmapTransition_.start();
     }
     invalidateAll();
+    scrollToCaret(false);
     if (isNew) {
         startPeek();
     }

@@ -125,6 +125,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void wheelEvent(QWheelEvent* event) override;
+    void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
 
@@ -206,6 +207,8 @@ private:
     bool caretBlinks_ = false;
     std::optional<TextHeatmap> heatmap_;
     std::optional<int> hoveredWord_;
+    // Where the pointer stood, in the window, when the canvas came under it, until it moves from there.
+    std::optional<QPointF> restingPointer_;
     qreal offset_ = 0;
     qreal targetOffset_ = 0;
     EdgeFade fade_;

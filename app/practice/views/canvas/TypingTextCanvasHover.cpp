@@ -5,10 +5,24 @@
 
 namespace keystrel {
 
+void TypingTextCanvas::hoverEnterEvent(QHoverEvent* event) {
+    restingPointer_ = event->scenePosition();
+    QQuickItem::hoverEnterEvent(event);
+}
+
 void TypingTextCanvas::hoverMoveEvent(QHoverEvent* event) {
     if (!heatmap_) {
         event->ignore();
         return;
+    }
+    // A canvas that came under a pointer at rest (its page shown again, a heatmap appearing under it)
+    // points out no word until the pointer moves: the window's hover at each frame is not the typist
+    // pointing at one.
+    if (restingPointer_) {
+        if (event->scenePosition() == *restingPointer_) {
+            return;
+        }
+        restingPointer_.reset();
     }
     peekTimer_.stop();
     peekWord_.reset();
@@ -24,6 +38,7 @@ void TypingTextCanvas::hoverMoveEvent(QHoverEvent* event) {
 }
 
 void TypingTextCanvas::hoverLeaveEvent(QHoverEvent*) {
+    restingPointer_.reset();
     clearHoveredWord();
 }
 

@@ -25,7 +25,8 @@ void TypingTextCanvas::moveCaret(bool animated) {
 }
 
 void TypingTextCanvas::scrollToCaret(bool animated) {
-    scrollTo(scrollTarget(layout_, wrongEnd_, height()), animated);
+    // A finished run's heatmap is read from its first line, whole lines from the top.
+    scrollTo(heatmap_ ? 0 : scrollTarget(layout_, wrongEnd_, height()), animated);
 }
 
 void TypingTextCanvas::scrollTo(qreal offset, bool animated) {

@@ -15,6 +15,8 @@ Item {
 
     required property PracticeModel model
     readonly property alias page: page
+    // How far down the page the window's toasts start, so that they never cover the live figures.
+    readonly property real toastClearance: statusBarHolder.y + statusBarHolder.height
     // What the window's title bar shows.
     readonly property string windowTitle: page.title
     readonly property string windowSubtitle: page.subtitle
@@ -37,6 +39,7 @@ Item {
             spacing: 0
 
             Item {
+                id: statusBarHolder
                 objectName: "statusBar"
                 implicitHeight: statusBar.implicitHeight
                 Layout.fillWidth: true
@@ -305,6 +308,16 @@ Item {
                 SaveFailureBanner {
                     objectName: "saveFailureBanner"
                     model: root.model
+                    Layout.fillWidth: true
+                }
+
+                // The run is stored, but only until the app quits.
+                Banner {
+                    objectName: "notSavedBanner"
+                    visible: root.model.hasOutcome && root.model.keepsRunsOnlyInMemory
+                    severity: "warning"
+                    title: qsTr("This run is not saved")
+                    message: qsTr("Keystrel could not open its database, so your runs are kept only until you quit.")
                     Layout.fillWidth: true
                 }
 
