@@ -68,7 +68,10 @@ ApplicationWindow {
     property AuthFlowModel authFlow: null
     property bool showsAuthFlow: false
 
+    // A copy without a service has nobody to sign in with: the sheet stays closed, as the disabled buttons say.
     function openAuthFlow(step) {
+        if (!account.isServiceConfigured)
+            return
         authFlow = account.authFlow(step)
         showsAuthFlow = true
     }
@@ -245,6 +248,17 @@ ApplicationWindow {
         target: Appearance
         property: "reducesAppMotion"
         value: !window.settings.animationsEnabled
+    }
+
+    // Why home's service parts are out of reach, when they are: no network, a server that does not answer,
+    // or no service at all.
+    Binding {
+        when: window.home !== null
+        target: window.home
+        property: "offlineReason"
+        value: window.account !== null && !window.account.isServiceConfigured ? "noService"
+               : window.syncStatus !== null && window.syncStatus.isOnline && window.syncStatus.isUnreachable ? "server"
+               : "network"
     }
 
     // The sync status follows whether the current account exists on the service.

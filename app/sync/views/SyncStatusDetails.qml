@@ -3,15 +3,14 @@ import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Sync
 
-// The facts behind the sync state, built when the popover opens, and "Sync Now".
+// The facts behind the sync state, built when the popover opens, and "Sync Now". A fact's name and value
+// share its row, each wrapping within its part of the 300 points, in every language.
 ColumnLayout {
     id: root
 
     required property QtObject status
     required property string sentence
     required property string symbol
-    // Read once, when the details are built.
-    readonly property string lastSynced: status.lastSyncedText()
 
     width: 300
     spacing: 12
@@ -50,7 +49,7 @@ ColumnLayout {
         Repeater {
             model: [
                 { "name": "server", "label": qsTr("Server"), "value": root.status.serverName },
-                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.lastSynced },
+                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.status.lastSyncedText },
                 { "name": "waiting", "label": qsTr("Waiting"),
                   "value": root.status.pending === 0 ? qsTr("Nothing") : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0) }
             ].concat(root.status.kept > 0 ? [
@@ -62,25 +61,32 @@ ColumnLayout {
             ] : [])
 
             RowLayout {
+                id: fact
                 required property var modelData
 
                 Layout.fillWidth: true
                 spacing: 8
 
-                // The caption role is the platform's callout size.
+                // The caption role is the platform's callout size. The name takes at most half the row,
+                // the value the rest, at the row's trailing edge.
                 RoleText {
+                    objectName: fact.modelData.name + "Label"
+                    Layout.preferredWidth: Math.min(implicitWidth, (fact.width - fact.spacing) / 2)
+                    Layout.alignment: Qt.AlignTop
                     role: "caption"
-                    text: modelData.label
-                }
-                Item {
-                    Layout.fillWidth: true
+                    text: fact.modelData.label
+                    wrapMode: Text.Wrap
                 }
                 RoleText {
-                    objectName: modelData.name + "Value"
+                    objectName: fact.modelData.name + "Value"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     role: "caption"
                     tint: ColorTokens.label
                     monospacedDigits: true
-                    text: modelData.value
+                    text: fact.modelData.value
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignRight
                 }
             }
         }
