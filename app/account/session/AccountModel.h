@@ -76,7 +76,7 @@ public:
     [[nodiscard]] QString stateName() const;
     [[nodiscard]] bool showsAsGuest() const;
     [[nodiscard]] bool isServiceConfigured() const { return m_session->isServiceConfigured(); }
-    [[nodiscard]] bool isKeyringLocked() const noexcept { return m_isKeyringLocked; }
+    [[nodiscard]] bool isKeyringLocked() const noexcept override { return m_isKeyringLocked; }
 
     // Restores the session once per process: the stored account, or a new local guest, which the session
     // registers when it can reach the service. A second call, even while the first runs, does nothing.

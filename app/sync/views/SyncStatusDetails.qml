@@ -60,32 +60,37 @@ ColumnLayout {
                   "value": qsTr("%n race(s), kept on this computer", "", root.status.refused) }
             ] : [])
 
-            RowLayout {
+            // The caption role is the platform's callout size. The name takes what it needs, at most half
+            // the row; the value takes the rest, at the row's trailing edge. Anchors rather than a row
+            // layout: each part's height follows the lines its width wraps it to.
+            Item {
                 id: fact
                 required property var modelData
 
                 Layout.fillWidth: true
-                spacing: 8
+                implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
 
-                // The caption role is the platform's callout size. The name takes at most half the row,
-                // the value the rest, at the row's trailing edge.
                 RoleText {
+                    id: label
                     objectName: fact.modelData.name + "Label"
-                    Layout.preferredWidth: Math.min(implicitWidth, (fact.width - fact.spacing) / 2)
-                    Layout.alignment: Qt.AlignTop
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    width: Math.min(implicitWidth, (fact.width - 8) / 2)
                     role: "caption"
                     text: fact.modelData.label
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                 }
                 RoleText {
+                    id: value
                     objectName: fact.modelData.name + "Value"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: fact.width - label.width - 8
                     role: "caption"
                     tint: ColorTokens.label
                     monospacedDigits: true
                     text: fact.modelData.value
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignRight
                 }
             }

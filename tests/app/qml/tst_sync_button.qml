@@ -185,6 +185,20 @@ Rectangle {
                 if (part.contentWidth !== undefined)
                     verify(part.contentWidth <= part.width + 0.5, name + " draws past its box: " + part.text)
             }
+            // Row by row, the facts stand one under the other, however many lines each took.
+            const names = ["server", "lastSynced", "waiting", "kept", "refused"]
+            for (let i = 1; i < names.length; ++i) {
+                const above = findChild(content, names[i - 1] + "Label").parent
+                const below = findChild(content, names[i] + "Label").parent
+                verify(above.mapToItem(content, 0, 0).y + above.height <= below.mapToItem(content, 0, 0).y + 0.5,
+                       names[i - 1] + " runs into " + names[i])
+                for (const part of [names[i] + "Label", names[i] + "Value"]) {
+                    const text = findChild(content, part)
+                    verify(text.height >= text.contentHeight - 0.5, part + " is cut")
+                    verify(text.mapToItem(content, 0, 0).y + text.height <= below.mapToItem(content, 0, 0).y + below.height + 0.5,
+                           part + " runs out of its row")
+                }
+            }
             const refused = findChild(content, "refusedValue")
             const name = findChild(content, "refusedLabel")
             verify(data.mirrored ? refused.mapToItem(content, 0, 0).x < name.mapToItem(content, 0, 0).x
