@@ -68,10 +68,7 @@ ApplicationWindow {
     property AuthFlowModel authFlow: null
     property bool showsAuthFlow: false
 
-    // A copy without a service has nobody to sign in with: the sheet stays closed, as the disabled buttons say.
     function openAuthFlow(step) {
-        if (!account.isServiceConfigured)
-            return
         authFlow = account.authFlow(step)
         showsAuthFlow = true
     }
