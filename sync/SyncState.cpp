@@ -9,6 +9,9 @@ SyncState SyncState::of(const SyncFacts& facts) {
     if (facts.runningJobs > 0) {
         return {Kind::syncing};
     }
+    if (facts.isKeyringLocked) {
+        return {Kind::keyringLocked};
+    }
     if (facts.isUnreachable) {
         return {Kind::unreachable};
     }

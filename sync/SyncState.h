@@ -19,11 +19,24 @@ struct SyncFacts {
     int64_t pending = 0;
     // The last sync could not reach the service (offline, timed out, busy or failing); it is tried again.
     bool isUnreachable = false;
+    // The keyring that holds the account's sign-in is locked or not there: nothing can reach the service
+    // until the user unlocks it.
+    bool isKeyringLocked = false;
 };
 
 // The display state of the sync status: the first case whose test holds, in this order.
 struct SyncState {
-    enum class Kind { off, syncing, unreachable, notOnServer, offline, failed, synced, waiting };
+    enum class Kind {
+        off,
+        syncing,
+        keyringLocked,
+        unreachable,
+        notOnServer,
+        offline,
+        failed,
+        synced,
+        waiting
+    };
 
     Kind kind = Kind::synced;
     // The changes waiting to be pushed, for `waiting`.

@@ -2,6 +2,7 @@
 
 #include "telemetry/QuietError.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -32,5 +33,19 @@ public:
 private:
     Kind kind_;
 };
+
+// Whether `failure` is a credential store that could not be reached: a keyring locked or not there.
+[[nodiscard]] inline bool isUnavailableStore(const std::exception_ptr& failure) {
+    if (!failure) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CredentialStoreError& error) {
+        return error.isUnavailable();
+    } catch (...) {
+    }
+    return false;
+}
 
 } // namespace keystrel

@@ -35,7 +35,11 @@ void SyncPass::runAllSyncs() {
         startPass();
         return;
     }
-    context_.account->syncProfile(startPass);
+    context_.account->syncProfile([this, startPass] {
+        if (!context_.account->isKeyringLocked()) {
+            startPass();
+        }
+    });
 }
 
 void SyncPass::syncEverything(std::function<void()> done) {

@@ -35,6 +35,8 @@ class ProfileSyncing {
 public:
     virtual ~ProfileSyncing() = default;
     virtual void syncProfile(std::function<void()> done) = 0;
+    // Whether the last refresh found the keyring that holds the sign-in locked.
+    [[nodiscard]] virtual bool isKeyringLocked() const { return false; }
 };
 
 // Who takes part in a sync pass. A missing synchroniser counts as finished at once; without a status no job
@@ -57,7 +59,9 @@ public:
     explicit SyncPass(SyncContext context) : context_(context) {}
 
     // The full pass: the profile, then the texts to their end, then races, albums, rewards and card style
-    // started together and awaited in that order.
+    // started together and awaited in that order. A profile refresh that found the keyring locked ends the
+    // pass there: every synchroniser's call would read the keyring again, and each read may ask the user
+    // to unlock it.
     void runAllSyncs();
     // The job of the full pass, which `runAllSyncs` hands to the status.
     void syncEverything(std::function<void()> done);

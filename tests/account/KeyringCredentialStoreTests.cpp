@@ -1,13 +1,17 @@
 #include "AppCredentialStore.h"
 #include "KeychainCredentialStore.h"
+#include "KeyringWatch.h"
 #include "api/auth/CredentialStoreError.h"
 #include "support/PrivateBus.h"
 #include "support/QtTestApplication.h"
 #include "telemetry/TelemetryTestSupport.h"
 
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -19,6 +23,36 @@ namespace {
 
 using namespace std::chrono;
 using testing::TemporaryFolder;
+
+// A secret as the Secret Service carries it: the session, its parameters, the value and its type.
+struct Secret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret) {
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret) {
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+} // namespace keystrel
+
+Q_DECLARE_METATYPE(keystrel::Secret)
+
+namespace keystrel {
+namespace {
 
 const Credentials sample{"access.token.text", "refresh-token", Date{sys_days{year{2030} / March / 5}}};
 
@@ -128,6 +162,33 @@ public:
         return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
     }
 
+    // Unlocks the login collection with its password, as the desktop's unlock prompt does. GNOME Keyring
+    // takes the password without a prompt only through its own interface, over a plain session of this
+    // connection.
+    bool unlock() {
+        qDBusRegisterMetaType<Secret>();
+        auto open = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"));
+        open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
+        const auto opened = QDBusConnection::sessionBus().call(open);
+        if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2) {
+            return false;
+        }
+        const Secret password{opened.arguments().at(1).value<QDBusObjectPath>(),
+                              {},
+                              "keystrel-test",
+                              QStringLiteral("text/plain")};
+        auto call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+            QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+            QStringLiteral("UnlockWithMasterPassword"));
+        call << QVariant::fromValue(
+                    QDBusObjectPath(QStringLiteral("/org/freedesktop/secrets/collection/login")))
+             << QVariant::fromValue(password);
+        return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    }
+
     bool running = false;
 
 private:
@@ -155,6 +216,29 @@ TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNoth
     // Another environment's item, which is not there at all, still reads as none.
     KeychainCredentialStore development(KeychainCredentialStore::applicationService, "dev");
     EXPECT_EQ(development.load(), std::nullopt);
+}
+
+TEST(PrivateKeyringTest, AnUnlockIsToldAndTheCredentialsReadAgainWithoutANewStore) {
+    auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::unlocked);
+    if (keyring == nullptr) {
+        GTEST_SKIP() << "runs in a process of its own";
+    }
+    ASSERT_TRUE(keyring->running);
+    TemporaryFolder folder;
+    InMemoryPreferences preferences;
+    AppCredentialStore store(preferences, "prod", folder.path() / "Keystrel");
+    store.save(sample);
+    KeyringWatch watch;
+    int changes = 0;
+    QObject::connect(&watch, &KeyringWatch::changed, [&] { ++changes; });
+    ASSERT_TRUE(keyring->lock());
+    ASSERT_TRUE(testing::runEventsUntil([&] { return changes > 0; })) << "the lock is told too";
+    EXPECT_THROW(static_cast<void>(store.load()), CredentialStoreError);
+    changes = 0;
+    ASSERT_TRUE(keyring->unlock());
+    ASSERT_TRUE(testing::runEventsUntil([&] { return changes > 0; })) << "the unlock was not told";
+    EXPECT_EQ(store.load(), sample);
+    EXPECT_EQ(preferences.stringValue("credentialStore.prod"), "keyring") << "nothing moved to the file";
 }
 
 TEST(PrivateKeyringTest, AKeyringWithoutALoginCollectionLeavesTheCredentialsToThePrivateFile) {

@@ -84,6 +84,11 @@ public:
         std::scoped_lock guard(mutex_);
         unreachable_ = kind;
     }
+    // The keyring unlocked again.
+    void makeReachable() {
+        std::scoped_lock guard(mutex_);
+        unreachable_.reset();
+    }
     void failSaves() {
         std::scoped_lock guard(mutex_);
         failsSaves_ = true;

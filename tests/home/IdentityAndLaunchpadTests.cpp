@@ -33,26 +33,39 @@ TEST(Launchpad, RankedChamberByState) {
     const HomeLocale locale = usEnglish();
     const std::string connect = "Connect to the internet to join ranked races";
     const std::string signIn = "Sign in again to compete in ranked races";
+    const std::string serverDown = "Can't reach the server — ranked races are back once it answers";
+    const std::string withoutService =
+        "Ranked races need a Keystrel service, which this copy is not set up to reach";
+    using enum OfflineReason;
     struct Case {
         bool canStart;
         bool online;
         bool needsSignIn;
+        OfflineReason offline;
         std::optional<std::string> badge;
         std::string subtitle;
     };
     const std::vector<Case> cases{
-        {false, true, true, "exclamationmark.triangle.fill", signIn},
-        {false, true, false, std::nullopt, connect},
-        {false, false, true, "wifi.slash", signIn},
-        {false, false, false, "wifi.slash", connect},
+        {false, true, true, network, "exclamationmark.triangle.fill", signIn},
+        {false, true, false, network, std::nullopt, connect},
+        {false, false, true, network, "wifi.slash", signIn},
+        {false, false, false, network, "wifi.slash", connect},
+        {false, false, false, server, "wifi.slash", serverDown},
+        {false, false, true, server, "wifi.slash", signIn},
+        {false, false, false, noService, std::nullopt, withoutService},
     };
-    for (const auto& [canStart, online, needsSignIn, badge, subtitle] : cases) {
-        EXPECT_EQ(RankedChamber::of(canStart, online, needsSignIn, locale),
+    for (const auto& [canStart, online, needsSignIn, offline, badge, subtitle] : cases) {
+        EXPECT_EQ(RankedChamber::of(canStart, online, needsSignIn, offline, locale),
                   (RankedChamber{false, badge, subtitle, "Offline", "wifi.slash"}));
+    }
+    for (const auto& [name, reason] :
+         {std::pair{"network", network}, std::pair{"server", server}, std::pair{"noService", noService},
+          std::pair{"", network}, std::pair{"Server", network}}) {
+        EXPECT_EQ(offlineReasonNamed(name), reason) << name;
     }
     for (const bool online : {true, false}) {
         EXPECT_EQ(
-            RankedChamber::of(true, online, !online, locale),
+            RankedChamber::of(true, online, !online, server, locale),
             (RankedChamber{true, std::nullopt, "Random text, no guides \u00b7 Climb the global leaderboard",
                            "Start Race", "flag.checkered"}));
     }

@@ -1,5 +1,6 @@
 #include "PracticeTestSupport.h"
 #include "api/APIError.h"
+#include "api/auth/CredentialStoreError.h"
 #include "app/practice/model/AlbumMoment.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/ReminderCatalog.h"
@@ -44,11 +45,17 @@ TEST(ReminderCatalogTest, fillsTheNumbersIntoTheTranslatedTexts) {
               "Du hast eine Serie von 3 Tagen! Halte sie mit einem kurzen Rennen am Leben.");
 }
 
-TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromAnythingElse) {
+TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromALockedKeyringFromAnythingElse) {
     const auto message = [](auto error) { return errorMessage(std::make_exception_ptr(error)); };
     EXPECT_EQ(message(APIError::offline(true)), "The request timed out. Please try again.");
     EXPECT_EQ(message(APIError::offline()),
               "Unable to connect to the server. Please check your internet connection and try again.");
+    const std::string locked =
+        "Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.";
+    EXPECT_EQ(message(CredentialStoreError(CredentialStoreError::Kind::unavailable, "locked")), locked);
+    EXPECT_EQ(message(CredentialStoreError(CredentialStoreError::Kind::noKeyring, "gone")), locked);
+    EXPECT_EQ(message(CredentialStoreError(CredentialStoreError::Kind::failed, "disk full")),
+              "An unexpected error occurred while preparing the race. Please try again.");
     EXPECT_EQ(message(APIError::unauthorized()),
               "An unexpected error occurred while preparing the race. Please try again.");
     EXPECT_EQ(message(std::runtime_error("disk")),

@@ -67,6 +67,9 @@ public:
         done_ = std::move(done);
     }
     void finish() { std::exchange(done_, nullptr)(); }
+    [[nodiscard]] bool isKeyringLocked() const override { return keyringLocked; }
+
+    bool keyringLocked = false;
 
 private:
     Log& log_;
@@ -99,6 +102,17 @@ TEST_F(SyncPassTest, TheFullPassRunsTextsFirstThenAwaitsTheRestInOrder) {
     EXPECT_EQ(take(), (Log{"card finished", "albums finished", "rewards finished"}));
     races.finish();
     EXPECT_EQ(take(), (Log{"races finished", "job 1 ended"}));
+}
+
+TEST_F(SyncPassTest, AKeyringFoundLockedByTheProfileEndsThePassThere) {
+    pass.runAllSyncs();
+    profile.keyringLocked = true;
+    profile.finish();
+    EXPECT_EQ(take(), (Log{"profile"}));
+    pass.runAllSyncs();
+    profile.keyringLocked = false;
+    profile.finish();
+    EXPECT_EQ(take(), (Log{"profile", "job 1 started", "texts sync"}));
 }
 
 TEST_F(SyncPassTest, ALocalChangeRunsItsHookThenRecountsThenPushes) {

@@ -24,6 +24,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateCase{"off whatever else holds", {false, 2, true, false, true, 4}, {Kind::off}},
         StateCase{"a job offline and off the server", {true, 1, false, false, true, 4}, {Kind::syncing}},
+        StateCase{"a locked keyring over an unreachable service and failures",
+                  {true, 0, true, true, true, 3, true, true},
+                  {Kind::keyringLocked}},
+        StateCase{
+            "a job with the keyring locked", {true, 1, true, true, false, 0, false, true}, {Kind::syncing}},
+        StateCase{
+            "unreachable and off the server", {true, 0, false, true, true, 2, true}, {Kind::unreachable}},
         StateCase{"off the server and offline", {true, 0, false, false, false, 5}, {Kind::notOnServer}},
         StateCase{"offline with a failure", {true, 0, true, false, true, 5}, {Kind::offline}},
         StateCase{"a failure with changes waiting", {true, 0, true, true, true, 3}, {Kind::failed}},

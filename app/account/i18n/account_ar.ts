@@ -128,6 +128,14 @@
         <source>Customize Card…</source>
         <translation>تخصيص البطاقة…</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>سلسلة المفاتيح مقفلة</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
+        <translation>يُحفظ تسجيل دخولك فيها. افتحها من سطح المكتب (كلمات المرور والمفاتيح)، وستستأنف المزامنة من تلقاء نفسها.</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

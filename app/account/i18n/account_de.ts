@@ -128,6 +128,14 @@
         <source>Customize Card…</source>
         <translation>Karte gestalten …</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Dein Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
+        <translation>Deine Anmeldung ist darin gespeichert. Entsperre ihn über deinen Desktop (seine Passwörter und Schlüssel), dann geht die Synchronisierung von selbst weiter.</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

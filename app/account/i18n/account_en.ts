@@ -128,6 +128,14 @@
         <source>Customize Card…</source>
         <translation>Customize Card…</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Your keyring is locked</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
+        <translation>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

@@ -128,6 +128,14 @@
         <source>Customize Card…</source>
         <translation>Personalizar tarjeta…</translation>
     </message>
+    <message>
+        <source>Your keyring is locked</source>
+        <translation>Tu llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
+        <translation>Tu inicio de sesión se guarda en él. Desbloquéalo desde tu escritorio (sus contraseñas y claves) y la sincronización seguirá sola.</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

@@ -3,6 +3,7 @@
 #include "AccountLog.h"
 #include "AuthFlowModel.h"
 #include "api/APIError.h"
+#include "api/auth/CredentialStoreError.h"
 #include "app/account/model/AccountState.h"
 #include "app/account/model/PictureAddress.h"
 #include "app/account/model/TelemetryUser.h"
@@ -110,6 +111,7 @@ void AccountModel::replaceAccount(Call call, std::function<void()> applied, Comp
             return call(*session, stop);
         },
         [this, applied = std::move(applied), done = std::move(done)](WorkResult<Account> result) {
+            noteKeyring(result.error());
             if (!result.succeeded()) {
                 if (done) {
                     done(result.error());
@@ -331,6 +333,17 @@ AuthFlowModel* AccountModel::authFlow(const QString& step) {
 
 void AccountModel::track(const char* event) const {
     m_telemetry->track(TelemetryEnvelope::EventKind{event, {}});
+}
+
+void AccountModel::noteKeyring(const std::exception_ptr& failure) {
+    const bool locked = isUnavailableStore(failure);
+    if (failure && !locked) {
+        return;
+    }
+    if (locked != m_isKeyringLocked) {
+        m_isKeyringLocked = locked;
+        emit isKeyringLockedChanged();
+    }
 }
 
 void AccountModel::accountDidChange() const {

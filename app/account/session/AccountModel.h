@@ -47,6 +47,9 @@ class AccountModel : public QObject, public ProfileSyncing {
     Q_PROPERTY(bool showsAsGuest READ showsAsGuest NOTIFY accountChanged)
     // False in a copy without a service: nobody can sign in, and the guest stays on this computer.
     Q_PROPERTY(bool isServiceConfigured READ isServiceConfigured CONSTANT)
+    // The last call that read or wrote the sign-in found the keyring locked or not there; the next call that
+    // gets through clears it.
+    Q_PROPERTY(bool isKeyringLocked READ isKeyringLocked NOTIFY isKeyringLockedChanged)
 
 public:
     // Told the failure of an operation, or nullptr once it succeeded.
@@ -73,6 +76,7 @@ public:
     [[nodiscard]] QString stateName() const;
     [[nodiscard]] bool showsAsGuest() const;
     [[nodiscard]] bool isServiceConfigured() const { return m_session->isServiceConfigured(); }
+    [[nodiscard]] bool isKeyringLocked() const noexcept override { return m_isKeyringLocked; }
 
     // Restores the session once per process: the stored account, or a new local guest, which the session
     // registers when it can reach the service. A second call, even while the first runs, does nothing.
@@ -122,6 +126,7 @@ public:
 signals:
     void accountChanged();
     void isStartedChanged();
+    void isKeyringLockedChanged();
 
 private:
     // Runs `call` with the session on the worker pool; a result that arrives applies to the account.
@@ -131,6 +136,9 @@ private:
     void finishSignOut(const QString& leavingName, int64_t waiting, std::function<void()> done);
     void track(const char* event) const;
     void accountDidChange() const;
+    // What a call's outcome says of the keyring: reached when it succeeded, locked when it could not be
+    // read or written; any other failure says nothing of it.
+    void noteKeyring(const std::exception_ptr& failure);
 
     std::shared_ptr<AuthSession> m_session;
     Uuid m_localUserId;
@@ -139,6 +147,7 @@ private:
     std::shared_ptr<Telemetry> m_telemetry;
     std::optional<Account> m_account;
     bool m_isStarted = false;
+    bool m_isKeyringLocked = false;
     // Ends the calls in flight when the model goes.
     std::stop_source m_stop;
 };

@@ -69,6 +69,15 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
+    Banner {
+        objectName: "keyringLockedBanner"
+        visible: root.account.isKeyringLocked
+        severity: "warning"
+        title: qsTr("Your keyring is locked")
+        message: qsTr("Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.")
+        Layout.fillWidth: true
+    }
+
     RoleText {
         objectName: "guestMessage"
         visible: root.accountState === "noAccount" || root.accountState === "guest"

@@ -383,6 +383,14 @@
         <source>1–2 practices</source>
         <translation>١–٢ تدريب</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — ranked races are back once it answers</source>
+        <translation>تعذّر الوصول إلى الخادم — ستعود السباقات المصنّفة حين يستجيب</translation>
+    </message>
+    <message>
+        <source>Ranked races need a Keystrel service, which this copy is not set up to reach</source>
+        <translation>تحتاج السباقات المصنّفة إلى خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إليها</translation>
+    </message>
 </context>
 <context>
     <name>HomeAlbumSpotlightCard</name>
@@ -487,6 +495,10 @@
     <message>
         <source>My Achievements</source>
         <translation>إنجازاتي</translation>
+    </message>
+    <message>
+        <source>Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.</source>
+        <translation>تسجيل الدخول غير مُعدّ في هذه النسخة من Keystrel. تبقى جولاتك محفوظة على هذا الحاسوب.</translation>
     </message>
 </context>
 <context>
@@ -643,6 +655,22 @@
     <message>
         <source>Loading latest top sessions</source>
         <translation>جارٍ تحميل أحدث أفضل الجلسات</translation>
+    </message>
+    <message>
+        <source>Works offline</source>
+        <translation>يعمل دون اتصال</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>The top sessions need a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>تحتاج أفضل الجلسات إلى خدمة Keystrel، وهذه النسخة غير مُعدّة للوصول إليها.</translation>
+    </message>
+    <message>
+        <source>The latest top sessions show once the server answers again.</source>
+        <translation>تظهر أحدث أفضل الجلسات حين يستجيب الخادم من جديد.</translation>
     </message>
 </context>
 <context>

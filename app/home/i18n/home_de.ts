@@ -335,6 +335,14 @@
         <source>1–2 practices</source>
         <translation>1–2 Übungen</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — ranked races are back once it answers</source>
+        <translation>Server nicht erreichbar – Ranglistenrennen sind zurück, sobald er antwortet</translation>
+    </message>
+    <message>
+        <source>Ranked races need a Keystrel service, which this copy is not set up to reach</source>
+        <translation>Ranglistenrennen brauchen einen Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen</translation>
+    </message>
 </context>
 <context>
     <name>HomeAlbumSpotlightCard</name>
@@ -439,6 +447,10 @@
     <message>
         <source>My Achievements</source>
         <translation>Meine Erfolge</translation>
+    </message>
+    <message>
+        <source>Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.</source>
+        <translation>In dieser Keystrel-Kopie ist keine Anmeldung eingerichtet. Deine Läufe bleiben auf diesem Computer.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,22 @@
     <message>
         <source>Loading latest top sessions</source>
         <translation>Neueste Bestleistungen werden geladen</translation>
+    </message>
+    <message>
+        <source>Works offline</source>
+        <translation>Funktioniert offline</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>Server nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The top sessions need a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Die Top-Sitzungen brauchen einen Keystrel-Dienst, und diese Kopie ist nicht dafür eingerichtet, einen zu erreichen.</translation>
+    </message>
+    <message>
+        <source>The latest top sessions show once the server answers again.</source>
+        <translation>Die neuesten Top-Sitzungen erscheinen, sobald der Server wieder antwortet.</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,14 @@
         <source>1–2 practices</source>
         <translation>1–2 practices</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — ranked races are back once it answers</source>
+        <translation>Can&apos;t reach the server — ranked races are back once it answers</translation>
+    </message>
+    <message>
+        <source>Ranked races need a Keystrel service, which this copy is not set up to reach</source>
+        <translation>Ranked races need a Keystrel service, which this copy is not set up to reach</translation>
+    </message>
 </context>
 <context>
     <name>HomeAlbumSpotlightCard</name>
@@ -439,6 +447,10 @@
     <message>
         <source>My Achievements</source>
         <translation>My Achievements</translation>
+    </message>
+    <message>
+        <source>Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.</source>
+        <translation>Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,22 @@
     <message>
         <source>Loading latest top sessions</source>
         <translation>Loading latest top sessions</translation>
+    </message>
+    <message>
+        <source>Works offline</source>
+        <translation>Works offline</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>Can&apos;t reach the server</translation>
+    </message>
+    <message>
+        <source>The top sessions need a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>The top sessions need a Keystrel service, which this copy is not set up to reach.</translation>
+    </message>
+    <message>
+        <source>The latest top sessions show once the server answers again.</source>
+        <translation>The latest top sessions show once the server answers again.</translation>
     </message>
 </context>
 <context>

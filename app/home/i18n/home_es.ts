@@ -335,6 +335,14 @@
         <source>1–2 practices</source>
         <translation>1–2 prácticas</translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server — ranked races are back once it answers</source>
+        <translation>No se puede conectar con el servidor: las carreras clasificatorias vuelven en cuanto responda</translation>
+    </message>
+    <message>
+        <source>Ranked races need a Keystrel service, which this copy is not set up to reach</source>
+        <translation>Las carreras clasificatorias necesitan un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno</translation>
+    </message>
 </context>
 <context>
     <name>HomeAlbumSpotlightCard</name>
@@ -439,6 +447,10 @@
     <message>
         <source>My Achievements</source>
         <translation>Mis logros</translation>
+    </message>
+    <message>
+        <source>Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.</source>
+        <translation>El inicio de sesión no está configurado en esta copia de Keystrel. Tus sesiones se guardan en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +607,22 @@
     <message>
         <source>Loading latest top sessions</source>
         <translation>Cargando las últimas mejores sesiones</translation>
+    </message>
+    <message>
+        <source>Works offline</source>
+        <translation>Funciona sin conexión</translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server</source>
+        <translation>No se puede conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>The top sessions need a Keystrel service, which this copy is not set up to reach.</source>
+        <translation>Las mejores sesiones necesitan un servicio de Keystrel, y esta copia no está configurada para conectarse a ninguno.</translation>
+    </message>
+    <message>
+        <source>The latest top sessions show once the server answers again.</source>
+        <translation>Las últimas mejores sesiones aparecen en cuanto el servidor vuelva a responder.</translation>
     </message>
 </context>
 <context>

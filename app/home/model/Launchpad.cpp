@@ -29,9 +29,32 @@ std::optional<const char*> textLengthName(PracticeTextLength length) {
     return std::nullopt;
 }
 
+const char* offlineSubtitle(OfflineReason offline) {
+    switch (offline) {
+    case OfflineReason::network:
+        break;
+    case OfflineReason::server:
+        return QT_TRANSLATE_NOOP("Home", "Can't reach the server — ranked races are back once it answers");
+    case OfflineReason::noService:
+        return QT_TRANSLATE_NOOP(
+            "Home", "Ranked races need a Keystrel service, which this copy is not set up to reach");
+    }
+    return QT_TRANSLATE_NOOP("Home", "Connect to the internet to join ranked races");
+}
+
 } // namespace
 
-RankedChamber RankedChamber::of(bool canStartRanked, bool isOnline, bool needsSignIn,
+OfflineReason offlineReasonNamed(std::string_view name) {
+    if (name == "server") {
+        return OfflineReason::server;
+    }
+    if (name == "noService") {
+        return OfflineReason::noService;
+    }
+    return OfflineReason::network;
+}
+
+RankedChamber RankedChamber::of(bool canStartRanked, bool isOnline, bool needsSignIn, OfflineReason offline,
                                 const HomeLocale& locale) {
     if (canStartRanked) {
         return {true, std::nullopt,
@@ -41,14 +64,15 @@ RankedChamber RankedChamber::of(bool canStartRanked, bool isOnline, bool needsSi
     }
     RankedChamber chamber{
         false, std::nullopt, {}, locale.text(QT_TRANSLATE_NOOP("Home", "Offline")), "wifi.slash"};
-    if (!isOnline) {
+    // A copy without a service is not offline by accident: no warning symbol for it.
+    if (!isOnline && offline != OfflineReason::noService) {
         chamber.badgeIcon = "wifi.slash";
     } else if (needsSignIn) {
         chamber.badgeIcon = "exclamationmark.triangle.fill";
     }
     chamber.subtitle =
         needsSignIn ? locale.text(QT_TRANSLATE_NOOP("Home", "Sign in again to compete in ranked races"))
-                    : locale.text(QT_TRANSLATE_NOOP("Home", "Connect to the internet to join ranked races"));
+                    : locale.text(offlineSubtitle(offline));
     return chamber;
 }
 

@@ -154,6 +154,14 @@ void HomeModel::setOnlineAvailable(bool available) {
     emit onlineChanged();
 }
 
+void HomeModel::setOfflineReason(const QString& reason) {
+    if (offlineReason_ == reason) {
+        return;
+    }
+    offlineReason_ = reason;
+    emit offlineReasonChanged();
+}
+
 QVariant HomeModel::defaultAlbumValue() const {
     const auto& album = extras_.defaultAlbum();
     return album ? QVariant(albumReferenceValue(*album, services_.locale)) : QVariant();
@@ -228,8 +236,11 @@ void HomeModel::setTip(std::string tip) {
     assign(this, tip_, std::move(tip), &HomeModel::tipChanged);
 }
 
-QVariantMap HomeModel::rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn) const {
-    return rankedChamberValue(RankedChamber::of(canStartRanked, isOnline, needsSignIn, services_.locale));
+QVariantMap HomeModel::rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn,
+                                     const QString& offlineReason) const {
+    return rankedChamberValue(RankedChamber::of(canStartRanked, isOnline, needsSignIn,
+                                                offlineReasonNamed(offlineReason.toStdString()),
+                                                services_.locale));
 }
 
 QVariant HomeModel::speedCallout(int picked) const {

@@ -63,6 +63,9 @@ class HomeModel final : public QObject {
 
     Q_PROPERTY(bool isOnlineAvailable READ isOnlineAvailable WRITE setOnlineAvailable NOTIFY
                    isOnlineAvailableChanged)
+    // Why the service's parts are out of reach while they are: "network" (the default), "server" or
+    // "noService" (OfflineReason).
+    Q_PROPERTY(QString offlineReason READ offlineReason WRITE setOfflineReason NOTIFY offlineReasonChanged)
     // { id, title, coverURL }, or null.
     Q_PROPERTY(QVariant defaultAlbum READ defaultAlbumValue NOTIFY onlineChanged)
     // { id, title, coverURL, kindTag, textsText, ratingText } per album.
@@ -126,6 +129,8 @@ public:
 
     [[nodiscard]] bool isOnlineAvailable() const noexcept { return isOnlineAvailable_; }
     void setOnlineAvailable(bool available);
+    [[nodiscard]] QString offlineReason() const { return offlineReason_; }
+    void setOfflineReason(const QString& reason);
     [[nodiscard]] const Extras& extras() const noexcept { return extras_; }
     [[nodiscard]] QVariant defaultAlbumValue() const;
     [[nodiscard]] QVariantList newestAlbumsValue() const;
@@ -171,8 +176,8 @@ public:
     Q_INVOKABLE void showScreen(const QString& name);
 
     // The ranked chamber of the launchpad: isEnabled, badgeIcon, subtitle, buttonTitle, buttonSymbol.
-    Q_INVOKABLE [[nodiscard]] QVariantMap rankedChamber(bool canStartRanked, bool isOnline,
-                                                        bool needsSignIn) const;
+    Q_INVOKABLE [[nodiscard]] QVariantMap rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn,
+                                                        const QString& offlineReason) const;
     // The callout of the chart slot nearest to a selected x position: { index, lines }, or null.
     Q_INVOKABLE [[nodiscard]] QVariant speedCallout(int picked) const;
     // The x axis range of the chart: [low, high].
@@ -192,6 +197,7 @@ signals:
     void speedRangeChanged();
     void albumsChanged();
     void isOnlineAvailableChanged();
+    void offlineReasonChanged();
     void onlineChanged();
     void onlineReloadKeyChanged();
     void tipChanged();
@@ -224,6 +230,7 @@ private:
     bool failedToLoad_ = false;
     AlbumChoice albumChoice_;
     bool isOnlineAvailable_ = false;
+    QString offlineReason_ = QStringLiteral("network");
     Extras extras_;
     std::vector<RacerRow> sessionRows_;
     SpeedRange speedRange_ = SpeedRange::lastTenRuns;

@@ -21,6 +21,8 @@ Item {
     property int displayWpm: 0
     property bool isGuest: true
     property bool needsSignIn: false
+    // False in a copy without a service: nobody can sign in, and a guest's runs stay on this computer.
+    property bool hasService: true
     property int totalSessions: 0
     // The name's style and accent from the user's card style; invalid draws the plain name.
     property cardTextStyle nameStyle
@@ -122,7 +124,9 @@ Item {
                     text: qsTr("Guest")
                     tint: ColorTokens.accent
                     ToolTip.visible: guestHover.hovered
-                    ToolTip.text: qsTr("Your progress will be saved locally. Create a new account to keep your data in sync and access more features.")
+                    ToolTip.text: root.hasService
+                                  ? qsTr("Your progress will be saved locally. Create a new account to keep your data in sync and access more features.")
+                                  : qsTr("Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.")
                     ToolTip.delay: 600
                     HoverHandler {
                         id: guestHover
@@ -142,8 +146,9 @@ Item {
             RoleText {
                 objectName: "subtitle"
                 role: "caption"
-                text: root.showsGuestNotice ? qsTr("You're a guest. Create an account to keep your data forever.")
-                                            : root.greetingLine
+                text: !root.showsGuestNotice ? root.greetingLine
+                      : root.hasService ? qsTr("You're a guest. Create an account to keep your data forever.")
+                      : qsTr("Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.")
                 tint: root.showsGuestNotice ? ColorTokens.accent : undefined
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -158,6 +163,7 @@ Item {
         StandardButtonStyle {
             objectName: "signInButton"
             visible: root.isGuest || root.needsSignIn
+            enabled: root.hasService
             text: qsTr("Sign In")
             systemImage: "person.badge.key"
             onClicked: root.openLogin()

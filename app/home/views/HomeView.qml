@@ -34,6 +34,8 @@ Item {
     readonly property var accountValue: account ? account.account : null
     readonly property bool isGuest: !accountValue || accountValue.isGuest
     readonly property bool needsSignIn: accountValue ? accountValue.needsSignIn === true : false
+    // A copy without a service says so where the service's parts would be, and nobody can sign in.
+    readonly property bool hasService: !account || account.isServiceConfigured !== false
 
     signal openLink(url link)
     signal openAuthFlow(string step)
@@ -157,11 +159,12 @@ Item {
                     totalSessions: root.model ? root.model.identity.totalSessions : 0
                     isGuest: root.isGuest
                     needsSignIn: root.needsSignIn
+                    hasService: root.hasService
                     nameStyle: root.nameStyle
                     nameAccent: root.nameAccent
                     onChangeAvatar: if (root.customization) root.customization.setSheet("avatars")
                     onOpenAchievements: root.model.showScreen("achievements")
-                    onOpenLogin: if (root.account) root.openAuthFlow("signIn")
+                    onOpenLogin: if (root.account && root.hasService) root.openAuthFlow("signIn")
                 }
 
                 Loader {
@@ -215,7 +218,8 @@ Item {
                         trainingSummary: root.model ? root.model.trainingSummary : ""
                         rankedChamber: root.model ? root.model.rankedChamber(
                                            root.model.practice !== null && root.model.practice.canRace,
-                                           root.model.isOnlineAvailable, root.needsSignIn) : ({})
+                                           root.model.isOnlineAvailable, root.needsSignIn,
+                                           root.model.offlineReason) : ({})
                         shortcut: UiKit.appShortcutText("startPractice")
                         onStartPractice: root.model.startPractice()
                         onStartRanked: root.model.startRanked()
@@ -277,6 +281,7 @@ Item {
                         objectName: "topSessions"
                         sessions: root.model ? root.model.topSessions : []
                         content: root.model ? root.model.topSessionsContent : "offline"
+                        offlineReason: root.model ? root.model.offlineReason : "network"
                         languageName: root.model ? root.model.languageLocalizedName : ""
                         onPracticeText: id => root.model.practiceText(id)
                         onOpenLeaderboard: root.model.showScreen("leaderboard")

@@ -14,6 +14,8 @@ CardSurface {
     property var sessions: []
     // What the list area shows: offline, failed, empty, sessions or loading.
     property string content: "empty"
+    // Why the list is offline: "network", "server" or "noService".
+    property string offlineReason: "network"
     property string languageName
 
     signal practiceText(string textID)
@@ -214,9 +216,15 @@ CardSurface {
                 objectName: "offlineNotice"
                 anchors.fill: parent
                 visible: root.content === "offline"
-                title: qsTr("Network required")
-                symbol: "wifi.slash"
-                description: qsTr("Connect to the internet to see the latest top sessions.")
+                title: root.offlineReason === "noService" ? qsTr("Works offline")
+                       : root.offlineReason === "server" ? qsTr("Can't reach the server")
+                       : qsTr("Network required")
+                symbol: root.offlineReason === "noService" ? "icloud.slash" : "wifi.slash"
+                description: root.offlineReason === "noService"
+                             ? qsTr("The top sessions need a Keystrel service, which this copy is not set up to reach.")
+                             : root.offlineReason === "server"
+                               ? qsTr("The latest top sessions show once the server answers again.")
+                               : qsTr("Connect to the internet to see the latest top sessions.")
             }
             ContentUnavailableView {
                 objectName: "failedNotice"

@@ -594,6 +594,10 @@
         <source>An unexpected error occurred while preparing the race. Please try again.</source>
         <translation>حدث خطأ غير متوقع أثناء تجهيز السباق. يُرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.</source>
+        <translation>سلسلة المفاتيح مقفلة. افتحها من سطح المكتب (كلمات المرور والمفاتيح)، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>ShareSpeedButton</name>

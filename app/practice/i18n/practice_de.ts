@@ -594,6 +594,10 @@
         <source>An unexpected error occurred while preparing the race. Please try again.</source>
         <translation>Beim Vorbereiten des Rennens ist ein unerwarteter Fehler aufgetreten. Bitte versuche es erneut.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.</source>
+        <translation>Dein Schlüsselbund ist gesperrt. Entsperre ihn über deinen Desktop (seine Passwörter und Schlüssel) und versuch es dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>ShareSpeedButton</name>

@@ -594,6 +594,10 @@
         <source>An unexpected error occurred while preparing the race. Please try again.</source>
         <translation>An unexpected error occurred while preparing the race. Please try again.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.</source>
+        <translation>Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.</translation>
+    </message>
 </context>
 <context>
     <name>ShareSpeedButton</name>

@@ -594,6 +594,10 @@
         <source>An unexpected error occurred while preparing the race. Please try again.</source>
         <translation>Se ha producido un error inesperado al preparar la carrera. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try again.</source>
+        <translation>Tu llavero está bloqueado. Desbloquéalo desde tu escritorio (sus contraseñas y claves) y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>ShareSpeedButton</name>

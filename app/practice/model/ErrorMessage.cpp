@@ -1,10 +1,14 @@
 #include "app/practice/model/ErrorMessage.h"
 
 #include "api/APIError.h"
+#include "api/auth/CredentialStoreError.h"
 
 namespace keystrel {
 
 ServiceFailure serviceFailure(const std::exception_ptr& error) {
+    if (isUnavailableStore(error)) {
+        return ServiceFailure::keyringLocked;
+    }
     try {
         if (error) {
             std::rethrow_exception(error);
@@ -26,6 +30,11 @@ std::string errorMessage(ServiceFailure failure, const TextTranslator& translate
         return translate(
             "ServiceFailure",
             "Unable to connect to the server. Please check your internet connection and try again.");
+    case ServiceFailure::keyringLocked:
+        return translate(
+            "ServiceFailure",
+            "Your keyring is locked. Unlock it from your desktop (its passwords and keys), then try "
+            "again.");
     case ServiceFailure::unexpected:
         break;
     }

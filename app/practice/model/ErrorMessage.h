@@ -8,8 +8,8 @@
 namespace keystrel {
 
 // What went wrong with a service call, as the user is told: a request that ran out of time, one that found
-// no connection, or anything else.
-enum class ServiceFailure { timedOut, offline, unexpected };
+// no connection, a keyring that is locked (or not there) and so lends no sign-in, or anything else.
+enum class ServiceFailure { timedOut, offline, keyringLocked, unexpected };
 
 [[nodiscard]] ServiceFailure serviceFailure(const std::exception_ptr& error);
 

@@ -1,4 +1,5 @@
 #include "KeystrelApp.h"
+#include "app/account/credentials/KeyringWatch.h"
 #include "app/account/session/AccountModel.h"
 #include "app/home/screen/HomeModel.h"
 #include "app/notices/session/NoticesModel.h"
@@ -9,13 +10,15 @@
 #include "app/shell/navigation/AppNavigation.h"
 #include "app/sync/bridge/AppSynchronisers.h"
 #include "app/sync/bridge/MainThread.h"
+#include "app/sync/status/SyncLogCategory.h"
 #include "app/sync/status/SyncStatus.h"
 #include "app/texts/library/CustomTextsModel.h"
 
 namespace keystrel {
 
 void KeystrelApp::buildSync(const Secrets& secrets) {
-    m_syncStatus = new SyncStatus(true, m_serverName, m_database, this);
+    // A copy without a service has nothing to sync with: no pass runs, and none fails for want of a service.
+    m_syncStatus = new SyncStatus(m_session->isServiceConfigured(), m_serverName, m_database, this);
 
     AppSynchronisers::Setup setup;
     setup.database = m_database;
@@ -70,6 +73,18 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
     // A copy without a service has nothing to try again.
     m_syncStatus->setRetries(m_session->isServiceConfigured());
     m_account->onServiceUnreachable = [this] { m_syncStatus->noteUnreachable(); };
+    connect(m_account, &AccountModel::isKeyringLockedChanged, m_syncStatus,
+            [this] { m_syncStatus->setKeyringLocked(m_account->isKeyringLocked()); });
+    // A locked keyring is not asked again and again (each read may ask the user to unlock it): the sync
+    // that it stopped runs again once the keyring changes, as it does when the user unlocks it.
+    if (m_session->isServiceConfigured()) {
+        connect(new KeyringWatch(this), &KeyringWatch::changed, m_syncStatus, [this] {
+            if (m_account->isKeyringLocked() && m_syncStatus->runningJobs() == 0) {
+                qCInfo(syncLog) << "The keyring changed: syncing.";
+                m_syncStatus->syncNow();
+            }
+        });
+    }
     m_syncStatus->setOnReachable([this] { m_notices->refreshIfStale(); });
     // A race recorded here grants what it earned before its push goes out.
     m_practice->setOnRaceRecorded([this] {

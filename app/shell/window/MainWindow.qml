@@ -238,6 +238,17 @@ ApplicationWindow {
         value: !window.settings.animationsEnabled
     }
 
+    // Why home's service parts are out of reach, when they are: no network, a server that does not answer,
+    // or no service at all.
+    Binding {
+        when: window.home !== null
+        target: window.home
+        property: "offlineReason"
+        value: window.account !== null && !window.account.isServiceConfigured ? "noService"
+               : window.syncStatus !== null && window.syncStatus.isOnline && window.syncStatus.isUnreachable ? "server"
+               : "network"
+    }
+
     // The sync status follows whether the current account exists on the service.
     Binding {
         when: window.syncStatus !== null

@@ -117,6 +117,10 @@
             <numerusform>رفض الخادم %n سباق</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your keyring is locked — unlock it to sync</source>
+        <translation>سلسلة المفاتيح مقفلة — افتحها للمزامنة</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>

@@ -101,6 +101,10 @@
             <numerusform>%n Rennen vom Server abgelehnt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your keyring is locked — unlock it to sync</source>
+        <translation>Dein Schlüsselbund ist gesperrt – entsperre ihn, um zu synchronisieren</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>

@@ -101,6 +101,10 @@
             <numerusform>%n races refused by the server</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your keyring is locked — unlock it to sync</source>
+        <translation>Your keyring is locked — unlock it to sync</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>

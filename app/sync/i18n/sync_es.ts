@@ -101,6 +101,10 @@
             <numerusform>%n carreras rechazadas por el servidor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Your keyring is locked — unlock it to sync</source>
+        <translation>Tu llavero está bloqueado: desbloquéalo para sincronizar</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SyncStatus</name>

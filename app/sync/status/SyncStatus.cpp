@@ -43,17 +43,21 @@ SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDa
                        Services services, QObject* parent)
     : QObject(parent), m_isEnabled(isEnabled), m_serverName(std::move(serverName)),
       m_database(std::move(database)), m_services(withDefaults(std::move(services))),
-      m_retryTimer(new QTimer(this)) {
+      m_retryTimer(new QTimer(this)), m_clock(new QTimer(this)) {
+    m_clock->setInterval(std::chrono::seconds(1));
+    connect(m_clock, &QTimer::timeout, this, &SyncStatus::tick);
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, [this] {
         m_nextRetry.reset();
         emit nextRetryChanged();
+        updateClock();
         if (m_runningJobs == 0 && m_syncNow) {
             qCInfo(syncLog) << "Trying the server again.";
             m_syncNow();
         }
     });
     countPending();
+    m_toldLastSynced = lastSyncedText();
 }
 
 template <class Change> void SyncStatus::changing(Change&& change) {
@@ -72,8 +76,8 @@ QDateTime SyncStatus::lastSyncedTime() const {
 }
 
 SyncState SyncStatus::syncState() const {
-    return SyncState::of(
-        {m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending, m_isUnreachable});
+    return SyncState::of({m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending,
+                          m_isUnreachable, m_isKeyringLocked});
 }
 
 SyncStatus::State SyncStatus::state() const {
@@ -82,6 +86,8 @@ SyncStatus::State SyncStatus::state() const {
         return State::Off;
     case SyncState::Kind::syncing:
         return State::Syncing;
+    case SyncState::Kind::keyringLocked:
+        return State::KeyringLocked;
     case SyncState::Kind::unreachable:
         return State::Unreachable;
     case SyncState::Kind::notOnServer:
@@ -141,6 +147,9 @@ void SyncStatus::jobEnded() {
         if (m_lastSynced != now) {
             m_lastSynced = now;
             emit lastSyncedChanged();
+            m_toldLastSynced = lastSyncedText();
+            emit lastSyncedTextChanged();
+            updateClock();
         }
     }
     setUnreachable(std::exchange(m_unreachableNoted, false));
@@ -195,6 +204,7 @@ void SyncStatus::scheduleRetry() {
     m_nextRetry = m_services.now() + delay;
     m_retryTimer->start(delay);
     emit nextRetryChanged();
+    updateClock();
 }
 
 void SyncStatus::cancelRetry() {
@@ -202,6 +212,48 @@ void SyncStatus::cancelRetry() {
     if (m_nextRetry) {
         m_nextRetry.reset();
         emit nextRetryChanged();
+        updateClock();
+    }
+}
+
+void SyncStatus::setKeyringLocked(bool isKeyringLocked) {
+    if (isKeyringLocked == m_isKeyringLocked) {
+        return;
+    }
+    changing([&] { m_isKeyringLocked = isKeyringLocked; });
+}
+
+void SyncStatus::setWatched(bool isWatched) {
+    if (isWatched == m_isWatched) {
+        return;
+    }
+    m_isWatched = isWatched;
+    emit isWatchedChanged();
+    // What the clock moved while nobody watched shows at once.
+    if (isWatched) {
+        tick();
+    }
+    updateClock();
+}
+
+void SyncStatus::updateClock() {
+    if (m_isWatched && (m_nextRetry || m_lastSynced)) {
+        if (!m_clock->isActive()) {
+            m_clock->start();
+        }
+        return;
+    }
+    m_clock->stop();
+}
+
+void SyncStatus::tick() {
+    if (m_nextRetry) {
+        emit nextRetryChanged();
+    }
+    QString lastSynced = lastSyncedText();
+    if (lastSynced != m_toldLastSynced) {
+        m_toldLastSynced = std::move(lastSynced);
+        emit lastSyncedTextChanged();
     }
 }
 

@@ -40,6 +40,9 @@ class SyncStatus : public QObject, public SyncStatusing {
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
     Q_PROPERTY(int runningJobs READ runningJobs NOTIFY runningJobsChanged)
     Q_PROPERTY(QDateTime lastSynced READ lastSyncedTime NOTIFY lastSyncedChanged)
+    // "Last synced" as the details show it: a relative date in words, in the interface language; "Not yet"
+    // before the first clean sync. It follows the clock while the status is watched.
+    Q_PROPERTY(QString lastSyncedText READ lastSyncedText NOTIFY lastSyncedTextChanged)
     Q_PROPERTY(qint64 pending READ pending NOTIFY pendingChanged)
     Q_PROPERTY(qint64 kept READ kept NOTIFY pendingChanged)
     Q_PROPERTY(qint64 refused READ refused NOTIFY pendingChanged)
@@ -49,9 +52,24 @@ class SyncStatus : public QObject, public SyncStatusing {
     Q_PROPERTY(bool canSyncNow READ canSyncNow NOTIFY stateChanged)
     Q_PROPERTY(QDateTime nextRetry READ nextRetryTime NOTIFY nextRetryChanged)
     Q_PROPERTY(QString nextRetryText READ nextRetryText NOTIFY nextRetryChanged)
+    Q_PROPERTY(bool isUnreachable READ isUnreachable NOTIFY stateChanged)
+    Q_PROPERTY(bool isKeyringLocked READ isKeyringLocked WRITE setKeyringLocked NOTIFY stateChanged)
+    // A view shows the state's sentence or the details: the wait before the next try and "Last synced"
+    // then follow the clock, second by second. Nothing ticks while nobody watches.
+    Q_PROPERTY(bool isWatched READ isWatched WRITE setWatched NOTIFY isWatchedChanged)
 
 public:
-    enum class State { Off, Syncing, Unreachable, NotOnServer, Offline, Failed, Synced, Waiting };
+    enum class State {
+        Off,
+        Syncing,
+        KeyringLocked,
+        Unreachable,
+        NotOnServer,
+        Offline,
+        Failed,
+        Synced,
+        Waiting
+    };
     Q_ENUM(State)
 
     struct Services {
@@ -126,9 +144,16 @@ public:
     // Called when the service answers again after it could not be reached.
     void setOnReachable(std::function<void()> onReachable) { m_onReachable = std::move(onReachable); }
 
-    // "Last synced" as the details show it: a relative date in words, in the interface language, when
-    // asked; "Not yet" before the first clean sync.
-    Q_INVOKABLE QString lastSyncedText() const;
+    // Whether the keyring that holds the account's sign-in was found locked (or not there) by the last call
+    // that read it. No try is planned for it: each read of a locked keyring may ask the user to unlock it,
+    // so the shell syncs again when the keyring changes.
+    [[nodiscard]] bool isKeyringLocked() const noexcept { return m_isKeyringLocked; }
+    void setKeyringLocked(bool isKeyringLocked);
+
+    [[nodiscard]] bool isWatched() const noexcept { return m_isWatched; }
+    void setWatched(bool isWatched);
+
+    [[nodiscard]] QString lastSyncedText() const;
 
 signals:
     void isOnServerChanged();
@@ -139,6 +164,8 @@ signals:
     void hasFailuresChanged();
     void stateChanged();
     void nextRetryChanged();
+    void lastSyncedTextChanged();
+    void isWatchedChanged();
 
 private:
     enum class Direction { pull, push };
@@ -152,6 +179,9 @@ private:
     void cancelRetry();
     void setUnreachable(bool isUnreachable);
     void noteDirection(SyncKind kind, Direction direction, SyncHealth::Outcome outcome);
+    // Ticks while watched and there is a wait or a last sync to tell; stopped otherwise.
+    void updateClock();
+    void tick();
 
     const bool m_isEnabled;
     const QString m_serverName;
@@ -175,6 +205,11 @@ private:
     int m_retryAttempt = 0;
     std::optional<Date> m_nextRetry;
     QTimer* m_retryTimer = nullptr;
+    bool m_isKeyringLocked = false;
+    bool m_isWatched = false;
+    QTimer* m_clock = nullptr;
+    // The "Last synced" text the views were last told.
+    QString m_toldLastSynced;
 };
 
 } // namespace keystrel

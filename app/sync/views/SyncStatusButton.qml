@@ -63,6 +63,13 @@ T.AbstractButton {
 
     FocusRing { radius: 6 }
 
+    // While the sentence or the details show, the wait and "Last synced" follow the clock.
+    Binding {
+        target: root.status
+        property: "isWatched"
+        value: root.hovered || details.visible
+    }
+
     Popup {
         id: details
         objectName: "syncDetails"

@@ -3,15 +3,14 @@ import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Sync
 
-// The facts behind the sync state, built when the popover opens, and "Sync Now".
+// The facts behind the sync state, built when the popover opens, and "Sync Now". A fact's name and value
+// share its row, each wrapping within its part of the 300 points, in every language.
 ColumnLayout {
     id: root
 
     required property QtObject status
     required property string sentence
     required property string symbol
-    // Read once, when the details are built.
-    readonly property string lastSynced: status.lastSyncedText()
 
     width: 300
     spacing: 12
@@ -50,7 +49,7 @@ ColumnLayout {
         Repeater {
             model: [
                 { "name": "server", "label": qsTr("Server"), "value": root.status.serverName },
-                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.lastSynced },
+                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.status.lastSyncedText },
                 { "name": "waiting", "label": qsTr("Waiting"),
                   "value": root.status.pending === 0 ? qsTr("Nothing") : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0) }
             ].concat(root.status.kept > 0 ? [
@@ -61,26 +60,38 @@ ColumnLayout {
                   "value": qsTr("%n race(s), kept on this computer", "", root.status.refused) }
             ] : [])
 
-            RowLayout {
+            // The caption role is the platform's callout size. The name takes what it needs, at most half
+            // the row; the value takes the rest, at the row's trailing edge. Anchors rather than a row
+            // layout: each part's height follows the lines its width wraps it to.
+            Item {
+                id: fact
                 required property var modelData
 
                 Layout.fillWidth: true
-                spacing: 8
+                implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
 
-                // The caption role is the platform's callout size.
                 RoleText {
+                    id: label
+                    objectName: fact.modelData.name + "Label"
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    width: Math.min(implicitWidth, (fact.width - 8) / 2)
                     role: "caption"
-                    text: modelData.label
-                }
-                Item {
-                    Layout.fillWidth: true
+                    text: fact.modelData.label
+                    wrapMode: Text.WordWrap
                 }
                 RoleText {
-                    objectName: modelData.name + "Value"
+                    id: value
+                    objectName: fact.modelData.name + "Value"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: fact.width - label.width - 8
                     role: "caption"
                     tint: ColorTokens.label
                     monospacedDigits: true
-                    text: modelData.value
+                    text: fact.modelData.value
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignRight
                 }
             }
         }

@@ -11,6 +11,8 @@ QtObject {
             return "wifi.slash"
         case SyncStatus.Syncing:
             return "arrow.triangle.2.circlepath"
+        case SyncStatus.KeyringLocked:
+            return "lock.fill"
         case SyncStatus.Failed:
             return "exclamationmark.icloud"
         case SyncStatus.Synced:
@@ -24,6 +26,8 @@ QtObject {
     // `retryIn` is the wait before the next try, in words ("1 min"); `refused` the races the server refused.
     function sentence(state, waiting, retryIn, refused) {
         switch (state) {
+        case SyncStatus.KeyringLocked:
+            return qsTr("Your keyring is locked — unlock it to sync")
         case SyncStatus.Unreachable:
             return retryIn ? qsTr("Can't reach the server — trying again in %1").arg(retryIn)
                            : qsTr("Can't reach the server")

@@ -166,6 +166,30 @@ TEST_F(AccountModelTest, KeepsTheAccountWhenTheProfileCannotBeSynced) {
     EXPECT_EQ(model().displayName(), "Synced Name");
 }
 
+// A locked keyring keeps the account and says so, until a call gets through it again; a failure of the
+// service says nothing of the keyring.
+TEST_F(AccountModelTest, SaysTheKeyringIsLockedUntilACallGetsThroughAgain) {
+    startAndWait();
+    const Account before = *model().account();
+    QSignalSpy lockedChanged(&model(), &AccountModel::isKeyringLockedChanged);
+    const auto syncProfile = [&] {
+        bool synced = false;
+        model().syncProfile([&] { synced = true; });
+        ASSERT_TRUE(runEventsUntil([&] { return synced; }));
+    };
+    credentials.makeUnreachable();
+    syncProfile();
+    EXPECT_TRUE(model().isKeyringLocked());
+    EXPECT_EQ(model().account(), before);
+    service.script("api/v1/usersprofile", Fault::answer(500, R"({"errorMessage": "Down"})"));
+    credentials.makeReachable();
+    syncProfile();
+    EXPECT_TRUE(model().isKeyringLocked()) << "the service's failure told nothing of the keyring";
+    syncProfile();
+    EXPECT_FALSE(model().isKeyringLocked());
+    EXPECT_EQ(lockedChanged.count(), 2);
+}
+
 // The service refused the refresh token on the way of a call that the model did not make: the session
 // ended, and the views must say so.
 TEST_F(AccountModelTest, ShowsASessionThatEndedOnTheWayOfAnyCall) {

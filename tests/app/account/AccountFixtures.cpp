@@ -1,5 +1,6 @@
 #include "AccountFixtures.h"
 
+#include "api/auth/CredentialStoreError.h"
 #include "api/client/CurlTransport.h"
 #include "core/Preferences.h"
 
@@ -10,12 +11,24 @@ namespace keystrel {
 
 struct AccountFixtures::Kept {
     InMemoryPreferences preferences;
-    std::unique_ptr<FileCredentialStore> credentials;
+    std::unique_ptr<CredentialStoring> credentials;
     std::unique_ptr<PreferencesAccountStore> accounts;
     std::unique_ptr<AccountModel> model;
 };
 
 namespace {
+
+// A keyring whose collection is locked: nothing can be read from it or written to it.
+class LockedKeyring final : public CredentialStoring {
+public:
+    std::optional<Credentials> load() override {
+        throw CredentialStoreError(CredentialStoreError::Kind::unavailable, "The keyring is locked");
+    }
+    void save(const Credentials&) override {
+        throw CredentialStoreError(CredentialStoreError::Kind::unavailable, "The keyring is locked");
+    }
+    void remove() override {}
+};
 
 const Uuid localUser = *Uuid::parse("2C3D4E5F-6A7B-4C8D-9E0F-112233445566");
 
@@ -59,7 +72,11 @@ AccountModel* AccountFixtures::account(const QString& state) {
     auto kept = std::make_unique<Kept>();
     const std::filesystem::path folder =
         std::filesystem::path(folder_.path().toStdString()) / std::to_string(kept_.size());
-    kept->credentials = std::make_unique<FileCredentialStore>(folder, "prod");
+    if (state == "keyringLocked") {
+        kept->credentials = std::make_unique<LockedKeyring>();
+    } else {
+        kept->credentials = std::make_unique<FileCredentialStore>(folder, "prod");
+    }
     kept->accounts = std::make_unique<PreferencesAccountStore>(kept->preferences, "prod");
     if (state != "noAccount") {
         kept->accounts->save(storedAccount(state));
@@ -83,6 +100,10 @@ AccountModel* AccountFixtures::account(const QString& state) {
 
 void AccountFixtures::start(AccountModel* account) {
     account->start();
+}
+
+void AccountFixtures::syncProfile(AccountModel* account) {
+    account->syncProfile([] {});
 }
 
 void AccountFixtures::holdSignIn() {

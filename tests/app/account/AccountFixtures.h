@@ -23,11 +23,13 @@ public:
     ~AccountFixtures() override;
 
     // "noAccount", "guest", "sessionEnded" (a registered user's), "guestSessionEnded", "signedIn",
-    // "longNames" (signed in), "markup" (signed in, a name of markup) or "noService" (a local guest in a copy
-    // without a service).
+    // "longNames" (signed in), "markup" (signed in, a name of markup), "noService" (a local guest in a copy
+    // without a service) or "keyringLocked" (signed in, with the credentials in a locked keyring).
     Q_INVOKABLE keystrel::AccountModel* account(const QString& state);
     // Starts the model's session, as the launch does.
     Q_INVOKABLE void start(keystrel::AccountModel* account);
+    // Refreshes the profile, as every sync pass does first.
+    Q_INVOKABLE void syncProfile(keystrel::AccountModel* account);
     // The next sign-in waits until `release`.
     Q_INVOKABLE void holdSignIn();
     Q_INVOKABLE void release();

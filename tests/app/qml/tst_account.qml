@@ -104,6 +104,20 @@ Item {
             }
         }
 
+        // Only the keyring stands in the way: the card says so and how to get past it, and keeps the account.
+        function test_aLockedKeyringIsExplained() {
+            const model = AccountFixtures.account("keyringLocked")
+            const locked = createTemporaryObject(cardComponent, root, { account: model })
+            verify(!shown(locked, "keyringLockedBanner"))
+            AccountFixtures.syncProfile(model)
+            tryVerify(() => shown(locked, "keyringLockedBanner"))
+            const banner = findChild(locked, "keyringLockedBanner")
+            compare(banner.title, "Your keyring is locked")
+            verify(banner.message.indexOf("Unlock it") >= 0, banner.message)
+            compare(findChild(locked, "identityStatus").text, "ada.lovelace@example.com")
+            verify(shown(locked, "signOutButton"))
+        }
+
         function test_withoutAServiceNobodyCanSignIn() {
             const local = card("noService")
             compare(findChild(local, "guestMessage").text,

@@ -31,6 +31,8 @@ Item {
             Item { SectionLinkButton { id: link; title: "See Albums Store" } }
         }
     }
+    Component { id: identityHeader; HomeIdentityHeader { width: 600; displayName: "Ada"; isGuest: true } }
+    Component { id: topSessions; LatestTopSessionsCard { width: 500; content: "offline" } }
 
     TestCase {
         name: "HomeViews"
@@ -46,6 +48,34 @@ Item {
                 mouseMove(plot, 8, 100)
                 tryCompare(plot, "picked", 2 - nearRight)
             }
+        }
+
+        // A copy without a service signs nobody in and says where a guest's runs stay, as the settings do.
+        function test_aCopyWithoutAServiceOffersNoSignIn() {
+            for (const hasService of [true, false]) {
+                const header = createTemporaryObject(identityHeader, root, { hasService: hasService, totalSessions: 12 })
+                compare(findChild(header, "signInButton").enabled, hasService)
+                compare(findChild(header, "subtitle").text,
+                        hasService ? "You're a guest. Create an account to keep your data forever."
+                                   : "Sign-in is not set up in this copy of Keystrel. Your runs are kept on this computer.")
+            }
+        }
+
+        function test_theOfflineTopSessionsSayWhy_data() {
+            return [
+                { tag: "network", title: "Network required", description: "Connect to the internet to see the latest top sessions." },
+                { tag: "server", title: "Can't reach the server", description: "The latest top sessions show once the server answers again." },
+                { tag: "noService", title: "Works offline",
+                  description: "The top sessions need a Keystrel service, which this copy is not set up to reach." }
+            ]
+        }
+
+        function test_theOfflineTopSessionsSayWhy(data) {
+            const card = createTemporaryObject(topSessions, root, { offlineReason: data.tag })
+            const notice = findChild(card, "offlineNotice")
+            verify(notice.visible)
+            compare(notice.title, data.title)
+            compare(notice.description, data.description)
         }
 
         function test_aSectionLinksChevronPointsTheWayTheReadingGoes() {

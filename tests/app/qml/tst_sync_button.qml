@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Keystrel.PracticeFixtures
 import Keystrel.Sync
 import Keystrel.UI
 
@@ -17,14 +18,14 @@ Rectangle {
         property int pending: 0
         property int runningJobs: 0
         property string serverName: "prod"
-        property string lastSynced: "Not yet"
+        property string lastSyncedText: "Not yet"
+        property bool isWatched: false
         property int kept: 0
         property int refused: 0
         property string nextRetryText: ""
         property bool canSyncNow: true
         property int syncNowCalls: 0
         function syncNow() { syncNowCalls += 1 }
-        function lastSyncedText() { return lastSynced }
     }
 
     Component {
@@ -40,6 +41,7 @@ Rectangle {
         when: windowShown
 
         function cleanup() {
+            PracticeFixtures.useInterfaceLanguage("")
             Appearance.reduceMotion = false
             Appearance.reducesAppMotion = false
         }
@@ -53,6 +55,8 @@ Rectangle {
             fakeStatus.refused = 0
             fakeStatus.nextRetryText = ""
             fakeStatus.canSyncNow = true
+            fakeStatus.lastSyncedText = "Not yet"
+            fakeStatus.serverName = "prod"
             for (const name in properties)
                 fakeStatus[name] = properties[name]
             return { status: fakeStatus, button: createTemporaryObject(buttonComponent, root, { status: fakeStatus }) }
@@ -99,6 +103,8 @@ Rectangle {
                   sentence: "Last sync did not finish", canSync: true },
                 { tag: "synced", state: SyncStatus.Synced, symbol: "checkmark.icloud",
                   sentence: "Everything is synced", canSync: true },
+                { tag: "keyring locked", state: SyncStatus.KeyringLocked, symbol: "lock.fill",
+                  sentence: "Your keyring is locked — unlock it to sync", canSync: true },
                 { tag: "unreachable", state: SyncStatus.Unreachable, symbol: "wifi.slash", nextRetryText: "1 min",
                   sentence: "Can't reach the server — trying again in 1 min", canSync: true },
                 // Without the English catalogue loaded the plural keeps its source form.
@@ -148,6 +154,76 @@ Rectangle {
             made.status.runningJobs = 0
             verify(!made.button.turning)
             compare(findChild(made.button, "syncSymbol").rotation, 0)
+        }
+
+        // Every fact, the longest rows among them, stays inside the panel: its name and value wrap within
+        // their halves, and nothing draws past the trailing edge, in the long languages too.
+        function test_theFactsFitThePanelInEveryLanguage_data() {
+            return [{ tag: "en", language: "en", mirrored: false }, { tag: "de", language: "de", mirrored: false },
+                    { tag: "ar", language: "ar", mirrored: true }]
+        }
+
+        function test_theFactsFitThePanelInEveryLanguage(data) {
+            PracticeFixtures.useInterfaceLanguage(data.language)
+            const made = make({ state: SyncStatus.Synced, pending: 12345, kept: 3, refused: 2,
+                                serverName: "keystrel-production-eu", lastSyncedText: "vor 5 Minuten" })
+            made.button.LayoutMirroring.enabled = data.mirrored
+            openDetails(made.button)
+            const content = made.button.detailsContent
+            compare(content.width, 300)
+            waitForRendering(content)
+            const parts = ["syncSentence", "syncNowButton"]
+            for (const name of ["server", "lastSynced", "waiting", "kept", "refused"])
+                parts.push(name + "Label", name + "Value")
+            for (const name of parts) {
+                const part = findChild(content, name)
+                verify(part, name)
+                verify(part.text.length > 0, name)
+                const place = part.mapToItem(content, 0, 0)
+                verify(place.x >= 16 - 0.5 && place.x + part.width <= content.width - 16 + 0.5,
+                       name + " spans " + place.x + "…" + (place.x + part.width))
+                if (part.contentWidth !== undefined)
+                    verify(part.contentWidth <= part.width + 0.5, name + " draws past its box: " + part.text)
+            }
+            // Row by row, the facts stand one under the other, however many lines each took.
+            const names = ["server", "lastSynced", "waiting", "kept", "refused"]
+            for (let i = 1; i < names.length; ++i) {
+                const above = findChild(content, names[i - 1] + "Label").parent
+                const below = findChild(content, names[i] + "Label").parent
+                verify(above.mapToItem(content, 0, 0).y + above.height <= below.mapToItem(content, 0, 0).y + 0.5,
+                       names[i - 1] + " runs into " + names[i])
+                for (const part of [names[i] + "Label", names[i] + "Value"]) {
+                    const text = findChild(content, part)
+                    verify(text.height >= text.contentHeight - 0.5, part + " is cut")
+                    verify(text.mapToItem(content, 0, 0).y + text.height <= below.mapToItem(content, 0, 0).y + below.height + 0.5,
+                           part + " runs out of its row")
+                }
+            }
+            const refused = findChild(content, "refusedValue")
+            const name = findChild(content, "refusedLabel")
+            verify(data.mirrored ? refused.mapToItem(content, 0, 0).x < name.mapToItem(content, 0, 0).x
+                                 : refused.mapToItem(content, 0, 0).x > name.mapToItem(content, 0, 0).x,
+                   "the value stands at the trailing side")
+        }
+
+        // Nothing ticks while the state is out of sight: the status is watched only while the sentence
+        // (the tooltip on hover) or the details show.
+        function test_theStatusIsWatchedOnlyWhileItsSentenceOrDetailsShow() {
+            const made = make({ state: SyncStatus.Unreachable, nextRetryText: "29 s" })
+            verify(!made.status.isWatched)
+            mouseMove(made.button, 5, 5)
+            tryCompare(made.status, "isWatched", true)
+            mouseMove(root, 20, 380)
+            tryCompare(made.status, "isWatched", false)
+            openDetails(made.button)
+            verify(made.status.isWatched)
+            const sentence = findChild(made.button.detailsContent, "syncSentence")
+            made.status.nextRetryText = "28 s"
+            compare(sentence.text, "Can't reach the server — trying again in 28 s")
+            made.status.lastSyncedText = "1 minute ago"
+            compare(findChild(made.button.detailsContent, "lastSyncedValue").text, "1 minute ago")
+            mouseClick(root, 20, 380)
+            tryCompare(made.status, "isWatched", false)
         }
 
         function test_aClickOutsideClosesTheDetails() {

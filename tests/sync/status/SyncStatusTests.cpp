@@ -1,7 +1,9 @@
+#include "app/sync/status/RelativeDateText.h"
 #include "app/sync/status/SyncStatus.h"
 #include "data/AppDatabase.h"
 #include "support/QtTestApplication.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -150,6 +152,61 @@ TEST_F(SyncStatusTest, countsTheWaitingChangesAtCreationAndOnRequest) {
     status->countPending();
     EXPECT_EQ(status->pending(), 4);
     EXPECT_EQ(pendingChanged.count(), 1);
+}
+
+// A locked keyring stops every call until the user unlocks it: it is said before an unreachable service and
+// before the failures it caused, and no try of its own is planned (each read of it may ask the user).
+TEST_F(SyncStatusTest, aLockedKeyringIsSaidFirstAndPlansNoTry) {
+    auto status = make();
+    status->setRetries(true);
+    status->setIsOnServer(true);
+    status->recordPass(SyncKind::races, {SyncHealth::Outcome::failed, SyncHealth::Outcome::failed});
+    QSignalSpy stateChanged(status.get(), &SyncStatus::stateChanged);
+    status->setKeyringLocked(true);
+    EXPECT_EQ(status->state(), State::KeyringLocked);
+    EXPECT_EQ(stateChanged.count(), 1);
+    status->run([](std::function<void()> done) { done(); });
+    EXPECT_EQ(status->state(), State::KeyringLocked);
+    EXPECT_EQ(status->nextRetry(), std::nullopt);
+    EXPECT_TRUE(status->canSyncNow());
+    status->setKeyringLocked(false);
+    EXPECT_EQ(status->state(), State::Failed);
+}
+
+TEST_F(SyncStatusTest, theWaitAndTheLastSyncFollowTheClockOnlyWhileWatched) {
+    auto status = make();
+    status->setRetries(true);
+    status->setIsOnServer(true);
+    status->run([](std::function<void()> done) { done(); });
+    const Date synced = now;
+    status->noteUnreachable();
+    ASSERT_EQ(status->nextRetryText(), "15 s");
+    EXPECT_EQ(status->lastSyncedText(),
+              QString::fromStdString(relativeDateText(synced, now, QLocale().name().toStdString())));
+    QSignalSpy waitChanged(status.get(), &SyncStatus::nextRetryChanged);
+    QSignalSpy lastSyncedChanged(status.get(), &SyncStatus::lastSyncedTextChanged);
+
+    now += 4s;
+    testing::runEventsFor(1200ms);
+    EXPECT_EQ(waitChanged.count(), 0) << "ticked while nobody watched";
+    EXPECT_EQ(lastSyncedChanged.count(), 0);
+
+    status->setWatched(true);
+    EXPECT_EQ(waitChanged.count(), 1) << "what moved unseen shows at once";
+    EXPECT_EQ(status->nextRetryText(), "11 s");
+    EXPECT_EQ(lastSyncedChanged.count(), 1);
+    now += 2s;
+    ASSERT_TRUE(testing::runEventsUntil([&] { return waitChanged.count() > 1; }, 3s));
+    EXPECT_EQ(status->nextRetryText(), "9 s");
+    EXPECT_EQ(status->lastSyncedText(),
+              QString::fromStdString(relativeDateText(synced, now, QLocale().name().toStdString())));
+    EXPECT_EQ(lastSyncedChanged.count(), 2);
+
+    status->setWatched(false);
+    const auto told = waitChanged.count();
+    now += 2s;
+    testing::runEventsFor(1200ms);
+    EXPECT_EQ(waitChanged.count(), told) << "the clock went on after the views closed";
 }
 
 } // namespace
