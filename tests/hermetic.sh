@@ -16,13 +16,14 @@ fi
 # in a shared temporary folder; the programs' own temporary files go inside it.
 base=${KEYSTREL_TEST_SCRATCH:-${TMPDIR:-/tmp}}
 mkdir -p "$base"
-scratch=$(mktemp -d "$base/keystrel-test.XXXXXX")
+# Short names, as socket paths below it are bounded (108 bytes).
+scratch=$(mktemp -d "$base/kt.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime" "$scratch/tmp"
+mkdir -m 700 "$scratch/runtime" "$scratch/t"
 mkdir "$scratch/services"
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
     LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY XDG_DATA_DIRS XDG_CONFIG_DIRS
-export HOME="$scratch" TMPDIR="$scratch/tmp" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
+export HOME="$scratch" TMPDIR="$scratch/t" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
     LANG=C.UTF-8 TZ=UTC FONTCONFIG_FILE="$here/fonts.conf"
 # Leaks that belong to the system's libraries are left out of every program's leak check.

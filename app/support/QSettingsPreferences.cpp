@@ -156,7 +156,7 @@ void QSettingsPreferences::setAsideIfUnreadable() {
             return;
         }
     }
-    const auto movedTo = setAsideFile(file);
+    const auto movedTo = keystrel::setAsideFile(file);
     setAside_ = movedTo ? QFile::decodeName(movedTo->c_str()) : QString();
 }
 
