@@ -1,5 +1,6 @@
 #include "data/AppDatabase.h"
 
+#include "core/PrivateFolders.h"
 #include "core/UserFolders.h"
 #include "data/db/StorageFault.h"
 #include "data/records/LocalUser.h"
@@ -107,17 +108,20 @@ void keepPrivate(const std::filesystem::path& path) {
                                  std::filesystem::perm_options::remove, ignored);
 }
 
+// A file or folder that could not be made, in SQLite's terms, so that the user is told the cause in plain
+// words.
+[[noreturn]] void failPreparing(const std::string& what, const std::error_code& error) {
+    const int code = error.value() == ENOSPC ? SQLITE_FULL
+                     : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
+                         ? SQLITE_READONLY
+                         : SQLITE_CANTOPEN;
+    throw DatabaseError(DatabaseError::Kind::file, "Creating " + what + " failed: " + error.message(), code);
+}
+
 void keepDatabaseFilesPrivate(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {
-        const std::error_code error(errno, std::generic_category());
-        // In SQLite's terms, so that the user is told the cause in plain words.
-        const int code = error.value() == ENOSPC ? SQLITE_FULL
-                         : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
-                             ? SQLITE_READONLY
-                             : SQLITE_CANTOPEN;
-        throw DatabaseError(DatabaseError::Kind::file,
-                            "Creating the database " + file.string() + " failed: " + error.message(), code);
+        failPreparing("the database " + file.string(), std::error_code(errno, std::generic_category()));
     }
     ::close(descriptor);
     // Files left by an older version may carry a wider mode; a part that is not there is passed over.
@@ -136,10 +140,9 @@ std::shared_ptr<AppDatabase> AppDatabase::open(const std::string& name,
                                                const std::optional<std::string>& legacyName) {
     const std::filesystem::path directory = folder();
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
+    createPrivateFolders(directory, error);
     if (error) {
-        throw DatabaseError(DatabaseError::Kind::file,
-                            "Creating the folder " + directory.string() + " failed: " + error.message());
+        failPreparing("the folder " + directory.string(), error);
     }
     keepPrivate(directory);
     const std::filesystem::path file = directory / (name + ".sqlite");

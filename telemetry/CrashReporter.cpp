@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -101,7 +102,7 @@ void CrashReporter::arm() {
     createPrivateFolder(markerFile_.parent_path(), ignored);
     int descriptor = open(markerFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) {
-        log_.error("Opening the crash marker failed: " + std::to_string(errno));
+        log_.error(std::string("Opening the crash marker failed: ") + std::strerror(errno));
         return;
     }
     // A marker left by an older build may carry a wider mode; the crash record is the owner's alone.

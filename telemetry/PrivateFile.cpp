@@ -1,5 +1,6 @@
 #include "telemetry/PrivateFile.h"
 
+#include "core/PrivateFolders.h"
 #include "telemetry/TelemetryError.h"
 
 #include <cerrno>
@@ -59,7 +60,7 @@ void writePrivateFileAtomically(const std::filesystem::path& file, std::string_v
 }
 
 void createPrivateFolder(const std::filesystem::path& folder, std::error_code& error) {
-    std::filesystem::create_directories(folder, error);
+    createPrivateFolders(folder, error);
     if (error) {
         return;
     }

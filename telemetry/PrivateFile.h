@@ -11,8 +11,8 @@ namespace keystrel {
 // only. Throws `TelemetryError`.
 void writePrivateFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
-// Creates `folder` and any missing parents, and leaves `folder` itself to its owner alone (0700 when new):
-// what the app keeps there is the user's. The parents keep the mode they have or are given.
+// Creates `folder` and any missing parents (0700, as `createPrivateFolders`), and leaves `folder` itself to
+// its owner alone even where it was there: what the app keeps there is the user's.
 void createPrivateFolder(const std::filesystem::path& folder, std::error_code& error);
 
 } // namespace keystrel

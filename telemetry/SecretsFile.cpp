@@ -1,19 +1,23 @@
 #include "telemetry/SecretsFile.h"
 
+#include "core/TrustedFile.h"
 #include "telemetry/UserFolders.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace keystrel {
 
-std::optional<std::filesystem::path> findSecretsFile(const std::filesystem::path& resourcesFolder) {
+std::optional<std::filesystem::path>
+findSecretsFile(const std::optional<std::filesystem::path>& resourcesFolder) {
     std::vector<std::filesystem::path> candidates;
     if (auto config = userConfigFolder()) {
         candidates.push_back(*config / "Keystrel" / secretsFileName);
     }
-    candidates.push_back(resourcesFolder / secretsFileName);
+    if (resourcesFolder) {
+        candidates.push_back(*resourcesFolder / secretsFileName);
+    }
     for (const auto& candidate : candidates) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error)) {
@@ -29,19 +33,18 @@ Secrets Secrets::read(const std::filesystem::path& file) {
         secrets.refusal_ = "Reading the secrets file " + file.string() + " failed: " + std::move(reason);
         return secrets;
     };
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return refuse("it cannot be opened");
+    const auto opened = TrustedFile::open(file, TrustedFile::Kind::file);
+    if (!opened.isOpen()) {
+        return refuse(opened.refusal());
     }
-    // One byte past the cap is read rather than the size the folder reports trusted, which may change
-    // between the look and the read.
-    std::string text(maximumBytes + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    if (text.size() > maximumBytes) {
+    const auto text = opened.read(maximumBytes);
+    if (!text) {
+        return refuse(std::strerror(errno));
+    }
+    if (text->size() > maximumBytes) {
         return refuse("it is larger than " + std::to_string(maximumBytes / 1024) + " KiB");
     }
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
         return refuse("it is not one JSON object");
     }

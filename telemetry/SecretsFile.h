@@ -11,11 +11,12 @@ namespace keystrel {
 
 // Values that must not be compiled in (the telemetry connection string, the feedback endpoint, the signing
 // key) live in "Secrets.json", one JSON object of texts. The repository ships none: the user's config folder
-// ("Keystrel/Secrets.json") is looked at first, then the installed resources. Never log these values.
+// ("Keystrel/Secrets.json") is looked at first, then the installed resources, where there are any. Never log
+// these values.
 inline constexpr std::string_view secretsFileName = "Secrets.json";
 
 [[nodiscard]] std::optional<std::filesystem::path>
-findSecretsFile(const std::filesystem::path& resourcesFolder);
+findSecretsFile(const std::optional<std::filesystem::path>& resourcesFolder);
 
 // The secrets file read once: every part of start-up asks this copy, so that a large or malformed file costs
 // one bounded read whatever it holds.
@@ -27,8 +28,9 @@ public:
     // No secrets at all: no file, or a copy that runs without a service.
     Secrets() = default;
 
-    // The texts of `file`. A file that cannot be read, is larger than `maximumBytes` or is not one JSON
-    // object gives no secrets, and `refusal()` says why (never with a value of the file).
+    // The texts of `file`. A file that cannot be read, lies where another user could have put or changed it
+    // (`TrustedFile`), is larger than `maximumBytes` or is not one JSON object gives no secrets, and
+    // `refusal()` says why (never with a value of the file).
     [[nodiscard]] static Secrets read(const std::filesystem::path& file);
     // The file found by `findSecretsFile`, or no secrets without one.
     [[nodiscard]] static Secrets read(const std::optional<std::filesystem::path>& file);

@@ -3,7 +3,7 @@
 # change its result: a fresh home and XDG folders, the C locale, only the fonts of the packages the build
 # installs, no display and no session bus but, with --session-bus, one of its own that knows no service the
 # machine has installed.
-# Usage: hermetic.sh [--session-bus] COMMAND [ARGUMENTS...]
+# Usage: [KEYSTREL_TEST_SCRATCH=FOLDER] hermetic.sh [--session-bus] COMMAND [ARGUMENTS...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bus=""
@@ -11,13 +11,19 @@ if [ "${1:-}" = "--session-bus" ]; then
     bus=1
     shift
 fi
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/keystrel-test.XXXXXX")
+# The app takes secrets, resources and credentials only from folders no other user can change, so the
+# scratch folder lies in KEYSTREL_TEST_SCRATCH (a private folder of the build) where it is given, rather than
+# in a shared temporary folder; the programs' own temporary files go inside it.
+base=${KEYSTREL_TEST_SCRATCH:-${TMPDIR:-/tmp}}
+mkdir -p "$base"
+# Short names, as socket paths below it are bounded (108 bytes).
+scratch=$(mktemp -d "$base/kt.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+mkdir -m 700 "$scratch/runtime" "$scratch/t"
 mkdir "$scratch/services"
 unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION \
     LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY XDG_DATA_DIRS XDG_CONFIG_DIRS
-export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
+export HOME="$scratch" TMPDIR="$scratch/t" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
     LANG=C.UTF-8 TZ=UTC FONTCONFIG_FILE="$here/fonts.conf"
 # Leaks that belong to the system's libraries are left out of every program's leak check.

@@ -1,10 +1,13 @@
 #include "texts/ResourceBundle.h"
 
+#include "core/TrustedFile.h"
 #include "texts/TextResourceError.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace keystrel {
 
@@ -19,32 +22,40 @@ std::filesystem::path executableFolder() {
 // How far below the top of the build tree its deepest program lies (app/practice/views/preview/…).
 constexpr int buildTreeDepth = 4;
 
-bool isFolder(const std::filesystem::path& path) {
+bool isThere(const std::filesystem::path& path) {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
+    return !path.empty() && std::filesystem::exists(path, error);
 }
 
 } // namespace
 
 ResourceBundle ResourceBundle::locate(std::string_view name) {
     const auto executable = executableFolder();
+    std::vector<std::filesystem::path> candidates;
     if (!executable.empty()) {
         // Installed, the program is in <prefix>/bin; in the build tree, up to a few folders below its top.
         auto prefix = executable.parent_path();
         for (int level = 0; level <= buildTreeDepth; ++level) {
-            if (const auto candidate = prefix / "share" / "keystrel" / name; isFolder(candidate)) {
-                return ResourceBundle(candidate);
-            }
+            candidates.push_back(prefix / "share" / "keystrel" / name);
             if (prefix == prefix.parent_path()) {
                 break;
             }
             prefix = prefix.parent_path();
         }
-        if (const auto beside = executable / name; isFolder(beside)) {
-            return ResourceBundle(beside);
-        }
+        candidates.push_back(executable / name);
     }
-    throw TextResourceError("unable to find bundle named " + std::string(name));
+    std::string refusals;
+    for (const auto& candidate : candidates) {
+        if (!isThere(candidate)) {
+            continue;
+        }
+        const auto folder = TrustedFile::open(candidate, TrustedFile::Kind::folder);
+        if (folder.isOpen()) {
+            return ResourceBundle(candidate);
+        }
+        refusals += "; " + candidate.string() + " is refused: " + folder.refusal();
+    }
+    throw TextResourceError("unable to find bundle named " + std::string(name) + refusals);
 }
 
 const ResourceBundle& ResourceBundle::texts() {
@@ -52,28 +63,21 @@ const ResourceBundle& ResourceBundle::texts() {
     return bundle;
 }
 
-std::optional<std::filesystem::path> ResourceBundle::resource(std::string_view name,
-                                                              std::string_view extension) const {
-    auto path = folder_ / (std::string(name) + "." + std::string(extension));
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    return path;
-}
-
 std::string ResourceBundle::read(std::string_view name, std::string_view extension) const {
     const auto fileName = std::string(name) + "." + std::string(extension);
-    const auto path = resource(name, extension);
-    if (!path) {
+    const auto path = folder_ / fileName;
+    const auto file = TrustedFile::open(path, TrustedFile::Kind::file);
+    if (file.isMissing()) {
         throw TextResourceError("The resource " + fileName + " is missing from " + folder_.string());
     }
-    std::ifstream file(*path, std::ios::binary);
-    std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
-        throw TextResourceError("Reading " + path->string() + " failed");
+    if (!file.isOpen()) {
+        throw TextResourceError("Reading " + path.string() + " failed: " + file.refusal());
     }
-    return contents;
+    auto contents = file.read();
+    if (!contents) {
+        throw TextResourceError("Reading " + path.string() + " failed: " + std::strerror(errno));
+    }
+    return std::move(*contents);
 }
 
 } // namespace keystrel

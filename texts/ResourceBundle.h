@@ -16,17 +16,15 @@ public:
     // The folder named `name`, found from the executable's own folder, never through a path of the build:
     // share/keystrel/<name> beside the executable's folder (<prefix>/bin beside <prefix>/share), or beside
     // one of its parents up to the top of a build tree, which is laid out the same way; else <name> in the
-    // executable's own folder. Throws TextResourceError "unable to find bundle named <name>".
+    // executable's own folder. Only a folder no other user can change is taken (`TrustedFile`). Throws
+    // TextResourceError "unable to find bundle named <name>", followed by why each folder found was refused.
     [[nodiscard]] static ResourceBundle locate(std::string_view name);
 
     // The bundle of the text layer, located once on first use.
     [[nodiscard]] static const ResourceBundle& texts();
 
-    // The path of the resource file "<name>.<extension>", when the bundle holds it.
-    [[nodiscard]] std::optional<std::filesystem::path> resource(std::string_view name,
-                                                                std::string_view extension) const;
-
-    // The whole file "<name>.<extension>". Throws TextResourceError when it is missing or unreadable.
+    // The whole file "<name>.<extension>", opened as a `TrustedFile`. Throws TextResourceError when it is
+    // missing, unreadable or where another user could have changed it.
     [[nodiscard]] std::string read(std::string_view name, std::string_view extension) const;
 
     [[nodiscard]] const std::filesystem::path& folder() const noexcept { return folder_; }

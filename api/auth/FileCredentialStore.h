@@ -2,19 +2,29 @@
 
 #include "api/auth/CredentialStoring.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace keystrel {
 
 // The credentials in "credentials-<environment>.json" of the user's own folder, for a machine without a
-// keyring service. A missing folder is made readable by its owner only; a folder that is there keeps its
-// mode, and one that others can write to (a shared temporary folder) or that is another user's is refused.
-// Each save replaces the file in one step (a 0600 temporary file, synced, then renamed), so a crash leaves
-// the old credentials or the new ones, never a torn file.
+// keyring service. Missing folders are made readable by their owner only; a folder that is there keeps its
+// mode. The file is read and written only where no other user can have put or changed it (`TrustedFile`):
+// elsewhere a load fails as unavailable and a save as failed. A file larger than `maximumBytes` is read as
+// no credentials, set aside and logged. Each save replaces the file in one step (a 0600 temporary file,
+// synced, then renamed), so a crash leaves the old credentials or the new ones, never a torn file.
 class FileCredentialStore final : public CredentialStoring {
 public:
-    FileCredentialStore(std::filesystem::path folder, std::string_view environmentName);
+    // A sentence for the log (never with a value of the file).
+    using Log = std::function<void(const std::string&)>;
+
+    // Real credentials are two tokens and a date.
+    static constexpr std::size_t maximumBytes = 64 * 1024;
+
+    FileCredentialStore(std::filesystem::path folder, std::string_view environmentName, Log log = {});
 
     [[nodiscard]] const std::filesystem::path& file() const noexcept { return file_; }
 
@@ -24,6 +34,7 @@ public:
 
 private:
     std::filesystem::path file_;
+    Log log_;
 };
 
 } // namespace keystrel

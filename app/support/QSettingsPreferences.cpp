@@ -2,11 +2,15 @@
 
 #include "app/support/TextConversion.h"
 #include "core/DecimalText.h"
+#include "core/PrivateFolders.h"
+#include "core/SetAsideFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUtf8StringView>
 #include <QVariant>
 #include <cerrno>
@@ -88,7 +92,7 @@ QVariant toVariant(const PreferenceValue& value) {
 void makePrivate(const QString& fileName) {
     const std::filesystem::path path(fileName.toStdString());
     std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
+    createPrivateFolders(path.parent_path(), ignored);
     if (const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); file >= 0) {
         ::fchmod(file, 0600);
         ::close(file);
@@ -116,30 +120,18 @@ bool isUnreadable(QSettings& settings) {
     return bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8();
 }
 
-// The first free name of "<file>.unreadable", "<file>.unreadable-2" …; a hard link never replaces a file,
-// and where links are not supported a free name is renamed to.
-QString moveAside(const QString& fileName) {
-    const std::string from = fileName.toStdString();
-    for (int attempt = 1; attempt < 100; ++attempt) {
-        std::string to = from + ".unreadable";
-        if (attempt > 1) {
-            to += "-" + std::to_string(attempt);
-        }
-        if (::link(from.c_str(), to.c_str()) == 0) {
-            ::unlink(from.c_str());
-            return QString::fromStdString(to);
-        }
-        if (errno == EEXIST) {
-            continue;
-        }
-        std::error_code error;
-        if (std::filesystem::exists(to, error) || error) {
-            continue;
-        }
-        std::filesystem::rename(from, to, error);
-        return error ? QString() : QString::fromStdString(to);
+// The file of the store, named without opening it, as Qt reads the whole file when it opens it: the
+// application's own is where QSettings keeps an organization's application on Linux.
+QString storeFile(const QString& iniFile) {
+    if (!iniFile.isEmpty()) {
+        return iniFile;
     }
-    return {};
+    QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty()) {
+        organization = QStringLiteral("Unknown Organization");
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           organization + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
 } // namespace
@@ -152,11 +144,17 @@ QSettingsPreferences::QSettingsPreferences(QString iniFile) : iniFile_(std::move
 }
 
 void QSettingsPreferences::setAsideIfUnreadable() {
-    const auto settings = open();
-    if (!isUnreadable(*settings)) {
-        return;
+    const std::filesystem::path file = QFile::encodeName(storeFile(iniFile_)).toStdString();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size <= maximumBytes) {
+        const auto settings = open();
+        if (!isUnreadable(*settings)) {
+            return;
+        }
     }
-    setAside_ = moveAside(settings->fileName());
+    const auto movedTo = keystrel::setAsideFile(file);
+    setAside_ = movedTo ? QFile::decodeName(movedTo->c_str()) : QString();
 }
 
 QSettingsPreferences::~QSettingsPreferences() {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,14 +24,17 @@ namespace keystrel {
 //
 // The file is readable and writable by its owner only (0600), as it holds the account.
 //
-// A file that exists but cannot be read (garbage, or no read permission) is moved aside when the store
-// opens, under a name beside it that no file has yet, so that nothing written now replaces what it held.
+// A file that exists but cannot be read (garbage, no read permission, or larger than `maximumBytes`, which
+// no file of ours comes near) is moved aside when the store opens, under a name beside it that no file has
+// yet, so that nothing written now replaces what it held. Folders it makes are its owner's only (0700).
 //
 // Safe from any thread. A write is seen by every read at once and reaches the file on a writer thread of its
 // own, so that a slider dragged over a setting never waits for the disk; bursts of writes are coalesced, and
 // destroying the object waits for the last of them.
 class QSettingsPreferences final : public Preferences {
 public:
+    static constexpr std::uintmax_t maximumBytes = 1024 * 1024;
+
     // The application's store (the organization and application names of the running application).
     QSettingsPreferences();
     // An INI file of its own, for tests and preview programs.

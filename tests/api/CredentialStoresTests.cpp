@@ -3,7 +3,10 @@
 #include "api/auth/FileCredentialStore.h"
 #include "api/auth/PreferencesAccountStore.h"
 
+#include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace keystrel {
 namespace {
@@ -66,6 +69,39 @@ TEST(FileCredentialStore, RefusesAFolderOtherUsersCanWriteToAndLeavesItsMode) {
         EXPECT_EQ(permissionsOf(shared), mode);
         fs::permissions(shared, fs::perms(0700));
     }
+}
+
+TEST(FileCredentialStore, LoadsNothingFromAFolderOtherUsersCanChange) {
+    TemporaryFolder folder;
+    FileCredentialStore own(folder.path() / "Keystrel", "prod");
+    own.save(sample);
+    for (const auto mode : {fs::perms(01777), fs::perms(0777), fs::perms(0770)}) {
+        fs::permissions(folder.path() / "Keystrel", mode);
+        try {
+            static_cast<void>(own.load());
+            FAIL() << "credentials were read from a shared folder";
+        } catch (const CredentialStoreError& error) {
+            EXPECT_TRUE(error.isUnavailable());
+            EXPECT_NE(std::string(error.what()).find("may be changed by other users"), std::string::npos);
+        }
+    }
+}
+
+TEST(FileCredentialStore, SetsAnOversizedFileAsideAndSaysSoOnce) {
+    TemporaryFolder folder;
+    std::vector<std::string> logged;
+    FileCredentialStore store(folder.path(), "prod",
+                              [&](const std::string& line) { logged.push_back(line); });
+    std::ofstream(store.file()) << std::string(FileCredentialStore::maximumBytes + 1, ' ');
+    EXPECT_EQ(store.load(), std::nullopt);
+    EXPECT_EQ(store.load(), std::nullopt);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], "Reading the credentials file " + store.file().string() +
+                             " failed: it is larger than 64 KiB; it was moved to " + store.file().string() +
+                             ".unreadable");
+    EXPECT_EQ(fs::file_size(store.file().string() + ".unreadable"), FileCredentialStore::maximumBytes + 1);
+    store.save(sample);
+    EXPECT_EQ(store.load(), sample);
 }
 
 TEST(FileCredentialStore, FailsASaveItCannotWrite) {

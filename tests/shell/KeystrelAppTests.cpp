@@ -117,6 +117,25 @@ bool sheetShown(QObject* window, const char* name) {
     return sheet != nullptr && sheet->property("opened").toBool();
 }
 
+// As with a home folder that cannot be written: no database file and no folder of its own for the sign-in.
+TEST(KeystrelApp, ADataFolderThatCannotBeMadeIsToldInWords) {
+    ScratchHome home;
+    std::filesystem::remove(home.data());
+    std::ofstream(home.data()) << "a file where the data folder belongs";
+    {
+        KeystrelApp app(application(), false, nullptr);
+        EXPECT_TRUE(app.database().isTemporary());
+        const auto& toasts = app.toasts().queue().visible();
+        ASSERT_EQ(toasts.size(), 2u);
+        const std::string file = (home.data() / "Keystrel" / "keystrel.sqlite").string();
+        EXPECT_EQ(toasts[0].message, "Keystrel could not create " + file +
+                                         ": the file or its folder cannot be opened, so what you type now is "
+                                         "kept only until you quit.");
+        EXPECT_EQ(toasts[1].title, "Your sign-in is kept until you quit");
+    }
+    Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt));
+}
+
 TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     ScratchHome home;
     KeystrelApp app(application(), true, nullptr);

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -170,6 +171,32 @@ TEST_F(QSettingsPreferencesTest, anUnreadableFileIsMovedAsideAndNeverOverwritten
     QSettingsPreferences again(file());
     EXPECT_TRUE(again.setAsideFile().isEmpty());
     EXPECT_EQ(again.value("welcome.tourSeen"), PreferenceValue(true));
+}
+
+TEST_F(QSettingsPreferencesTest, anOversizedFileIsMovedAsideUnreadAndItsFoldersArePrivate) {
+    const QString nested = folder.filePath(QStringLiteral("made/Keystrel/settings.ini"));
+    {
+        QSettingsPreferences preferences(nested);
+        preferences.setValue("welcome.tourSeen", true);
+    }
+    for (const char* made : {"made", "made/Keystrel"}) {
+        EXPECT_EQ(QFile::permissions(folder.filePath(QString::fromLatin1(made))),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                      QFile::WriteUser | QFile::ExeUser)
+            << made;
+    }
+    {
+        QFile ini(file());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        const QByteArray line("[General]\nkey=value\n");
+        for (std::uintmax_t size = 0; size <= QSettingsPreferences::maximumBytes; size += line.size()) {
+            ini.write(line);
+        }
+    }
+    QSettingsPreferences preferences(file());
+    EXPECT_EQ(preferences.setAsideFile(), file() + QStringLiteral(".unreadable"));
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_FALSE(preferences.value("key").has_value());
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(CrashMarker, AMarkerThatCannotBeOpenedIsLogged) {
     std::ofstream(folder.path() / "Keystrel" / "Telemetry") << "a file where the folder belongs";
     makeReporter().arm();
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].message, "Opening the crash marker failed: " + std::to_string(ENOTDIR));
+    EXPECT_EQ(log.lines()[0].message, "Opening the crash marker failed: Not a directory");
 }
 
 TEST_F(CrashMarker, IsHandledEvenWhenTelemetryIsInert) {

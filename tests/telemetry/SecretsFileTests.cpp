@@ -70,7 +70,22 @@ TEST_F(SecretsFile, RefusesAFileThatIsUnreadableOversizedOrNotAnObjectWithOneRea
     }
     const auto absent = Secrets::read(folder.path() / "Absent.json");
     EXPECT_TRUE(absent.isEmpty());
-    EXPECT_NE(absent.refusal()->find("cannot be opened"), std::string::npos);
+    EXPECT_NE(absent.refusal()->find("No such file or directory"), std::string::npos);
+}
+
+// As a copy of the program under a shared folder would find one that another user put there.
+TEST_F(SecretsFile, RefusesAFileInAFolderOtherUsersCanChange) {
+    const auto shared = folder.path() / "common";
+    const auto planted = write(shared / "share" / "keystrel" / "Keystrel" / "Secrets.json",
+                               R"({"ServiceURL": "https://planted.example"})");
+    std::filesystem::permissions(shared, std::filesystem::perms(01777));
+    EXPECT_EQ(findSecretsFile(planted.parent_path()), planted) << "it is found, and refused as it is read";
+    const auto secrets = Secrets::read(planted);
+    EXPECT_TRUE(secrets.isEmpty());
+    ASSERT_TRUE(secrets.refusal());
+    EXPECT_EQ(*secrets.refusal(), "Reading the secrets file " + planted.string() +
+                                      " failed: " + shared.string() + " may be changed by other users");
+    EXPECT_FALSE(findSecretsFile(std::nullopt)) << "no resources folder is not the working folder";
 }
 
 TEST_F(SecretsFile, ReadsAFileJustUnderTheCap) {

@@ -103,6 +103,23 @@ TEST_F(TemporaryBundle, MissingOrMalformedRulesAreAClearError) {
     }
 }
 
+TEST_F(TemporaryBundle, RulesWhereAnotherUserCouldHaveChangedThemAreRefused) {
+    write(std::string("[") + english + "]");
+    for (const auto mode :
+         {std::filesystem::perms(0777), std::filesystem::perms(01777), std::filesystem::perms(0775)}) {
+        std::filesystem::permissions(folder, mode);
+        try {
+            (void)TextPipeline::loadDefault(ResourceBundle(folder));
+            ADD_FAILURE() << "loaded";
+        } catch (const TextResourceError& error) {
+            EXPECT_EQ(std::string(error.what()), "Reading " + (folder / "LanguagePreferences.json").string() +
+                                                     " failed: " + folder.string() +
+                                                     " may be changed by other users");
+        }
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+}
+
 TEST(ResourceBundle, AMissingBundleIsNamedInTheError) {
     try {
         (void)ResourceBundle::locate("NoSuchBundle");

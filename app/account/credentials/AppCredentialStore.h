@@ -6,18 +6,22 @@
 #include "core/Preferences.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace keystrel {
 
 // The application's credential store for one service environment: the keyring, or, on a machine without a
-// keyring service, "credentials-<environment>.json" in the application's data folder; the preferences keep
-// which of the two saved last.
+// keyring service, "credentials-<environment>.json" in the application's data folder, or only memory where
+// the user has no data folder of their own; the preferences keep which of the two saved last.
 class AppCredentialStore final : public CredentialStoring {
 public:
-    // `dataFolder` is the application's own folder ("$XDG_DATA_HOME/Keystrel").
+    // `dataFolder` is the application's own folder ("$XDG_DATA_HOME/Keystrel"), none where there is no
+    // private one; `log` takes what the file store reports.
     AppCredentialStore(Preferences& preferences, std::string_view environmentName,
-                       const std::filesystem::path& dataFolder);
+                       const std::optional<std::filesystem::path>& dataFolder,
+                       FileCredentialStore::Log log = {});
 
     [[nodiscard]] std::optional<Credentials> load() override { return chosen_.load(); }
     [[nodiscard]] std::optional<Credentials> recover() override { return chosen_.recover(); }
@@ -26,7 +30,7 @@ public:
 
 private:
     KeychainCredentialStore keyring_;
-    FileCredentialStore file_;
+    std::unique_ptr<CredentialStoring> file_;
     FallbackCredentialStore chosen_;
 };
 

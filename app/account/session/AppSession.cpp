@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "AccountLog.h"
 #include "AppCredentialStore.h"
 #include "api/auth/PreferencesAccountStore.h"
 #include "api/client/CurlTransport.h"
@@ -19,8 +20,12 @@ namespace {
 // The session and the stores it refers to, kept together for as long as anyone holds the session.
 struct SessionWithStores {
     SessionWithStores(const std::optional<ServiceConfiguration>& service, Preferences& preferences,
-                      const std::filesystem::path& dataFolder, GuestProfile guest, const std::string& culture)
-        : credentials(preferences, APIEnvironment::productionName, dataFolder),
+                      const std::optional<std::filesystem::path>& dataFolder, GuestProfile guest,
+                      const std::string& culture)
+        : credentials(preferences, APIEnvironment::productionName, dataFolder,
+                      [](const std::string& sentence) {
+                          qCWarning(accountLog).noquote() << QString::fromStdString(sentence);
+                      }),
           accounts(preferences, APIEnvironment::productionName),
           session(client(service, culture), credentials, accounts, std::move(guest), systemNow,
                   service ? service->guestMailDomain : ServiceConfiguration::defaultGuestMailDomain) {}
@@ -44,7 +49,8 @@ struct SessionWithStores {
 } // namespace
 
 std::shared_ptr<AuthSession> makeAppSession(const std::optional<ServiceConfiguration>& service,
-                                            Preferences& preferences, const std::filesystem::path& dataFolder,
+                                            Preferences& preferences,
+                                            const std::optional<std::filesystem::path>& dataFolder,
                                             GuestProfile guest, std::string culture) {
     auto kept =
         std::make_shared<SessionWithStores>(service, preferences, dataFolder, std::move(guest), culture);

@@ -1,15 +1,14 @@
 #include "HeicDecoderModule.h"
 
 #include "ProfileLog.h"
+#include "core/TrustedFile.h"
 
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <dlfcn.h>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace keystrel {
 
@@ -19,19 +18,6 @@ const std::filesystem::path moduleFile = std::filesystem::path("lib") / "keystre
 
 // How far below the top of the build tree its deepest program lies (app/practice/views/preview/…).
 constexpr int buildTreeDepth = 4;
-
-// Code is loaded only from a file that nobody but this user or root can have put or changed there: a
-// folder up the tree may be a shared one such as /tmp.
-bool trustedForCode(const std::filesystem::path& file) {
-    for (const auto& path : {file, file.parent_path()}) {
-        struct stat status {};
-        if (::stat(path.c_str(), &status) != 0 || (status.st_uid != ::geteuid() && status.st_uid != 0) ||
-            (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::filesystem::path shippedModule() {
     std::error_code error;
@@ -63,31 +49,38 @@ const HeicDecoderModule& HeicDecoderModule::installed() {
 
 keystrel_heic_decode_function HeicDecoderModule::decoder() const {
     std::call_once(loaded_, [this] {
-        std::string failure;
-        if (file_.empty()) {
-            failure = "the program's folder is unknown";
-        } else if (!file_.is_absolute()) {
-            failure = file_.string() + " is not an absolute path";
-        } else if (!trustedForCode(file_)) {
-            failure = file_.string() + " or its folder may be changed by another user";
-        } else if (void* library = dlopen(file_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            // Kept open for the process: libheif keeps its decoders registered and may keep threads.
-            decode_ =
-                reinterpret_cast<keystrel_heic_decode_function>(dlsym(library, KEYSTREL_HEIC_DECODE_NAME));
-            if (decode_ == nullptr) {
-                failure = file_.string() + " has no " KEYSTREL_HEIC_DECODE_NAME;
-                dlclose(library);
-            }
-        } else {
-            const char* error = dlerror();
-            failure = error != nullptr ? error : file_.string();
-        }
+        const std::string failure = load();
         if (!failure.empty()) {
             qCWarning(pictureLog).noquote()
                 << QStringLiteral("Loading the HEIC decoder failed: %1").arg(QString::fromLocal8Bit(failure));
         }
     });
     return decode_;
+}
+
+std::string HeicDecoderModule::load() const {
+    if (file_.empty()) {
+        return "the program's folder is unknown";
+    }
+    // Code is loaded only from a file nobody but this user or root can have put or changed there, and the
+    // file checked is the one loaded: through its open descriptor, never its path again.
+    const auto module = TrustedFile::open(file_, TrustedFile::Kind::file);
+    if (!module.isOpen()) {
+        return module.refusal();
+    }
+    const std::string opened = "/proc/self/fd/" + std::to_string(module.descriptor());
+    void* library = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* error = dlerror();
+        return file_.string() + ": " + (error != nullptr ? error : "it cannot be loaded");
+    }
+    // Kept open for the process: libheif keeps its decoders registered and may keep threads.
+    decode_ = reinterpret_cast<keystrel_heic_decode_function>(dlsym(library, KEYSTREL_HEIC_DECODE_NAME));
+    if (decode_ == nullptr) {
+        dlclose(library);
+        return file_.string() + " has no " KEYSTREL_HEIC_DECODE_NAME;
+    }
+    return {};
 }
 
 bool isHeifFile(QByteArrayView head) {

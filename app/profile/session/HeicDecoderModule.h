@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <filesystem>
 #include <mutex>
+#include <string>
 
 namespace keystrel {
 
@@ -27,6 +28,9 @@ public:
     [[nodiscard]] keystrel_heic_decode_function decoder() const;
 
 private:
+    // Loads the module; why it could not be loaded, else nothing.
+    [[nodiscard]] std::string load() const;
+
     std::filesystem::path file_;
     mutable std::once_flag loaded_;
     mutable keystrel_heic_decode_function decode_ = nullptr;

@@ -399,6 +399,18 @@
         <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
         <translation>تعذّر على Keystrel فتح %1: %2. يُترك الملف كما هو؛ أما ما تكتبه الآن فلا يُحفظ إلا حتى تغلق البرنامج.</translation>
     </message>
+    <message>
+        <source>Keystrel could not create %1: %2, so what you type now is kept only until you quit.</source>
+        <translation>تعذّر على Keystrel إنشاء %1: %2، لذا لا يُحفظ ما تكتبه الآن إلا حتى تغلق البرنامج.</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept until you quit</source>
+        <translation>يبقى تسجيل دخولك حتى تغلق البرنامج</translation>
+    </message>
+    <message>
+        <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
+        <translation>ليس لدى Keystrel مجلد بيانات خاص به لا يفتحه أحد سواك، لذا دون حلقة مفاتيح لا يحتفظ بتسجيل دخولك إلا حتى تغلق البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

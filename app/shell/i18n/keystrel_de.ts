@@ -399,6 +399,18 @@
         <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
         <translation>Keystrel konnte %1 nicht öffnen: %2. Die Datei bleibt unverändert; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
     </message>
+    <message>
+        <source>Keystrel could not create %1: %2, so what you type now is kept only until you quit.</source>
+        <translation>Keystrel konnte %1 nicht anlegen: %2. Was du jetzt tippst, bleibt daher nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept until you quit</source>
+        <translation>Deine Anmeldung gilt bis zum Beenden</translation>
+    </message>
+    <message>
+        <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
+        <translation>Keystrel hat keinen eigenen Datenordner, den nur du öffnen kannst. Ohne Schlüsselbund bleibt deine Anmeldung daher nur bis zum Beenden erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -399,6 +399,18 @@
         <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
         <translation>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</translation>
     </message>
+    <message>
+        <source>Keystrel could not create %1: %2, so what you type now is kept only until you quit.</source>
+        <translation>Keystrel could not create %1: %2, so what you type now is kept only until you quit.</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept until you quit</source>
+        <translation>Your sign-in is kept until you quit</translation>
+    </message>
+    <message>
+        <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
+        <translation>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -399,6 +399,18 @@
         <source>Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only until you quit.</source>
         <translation>Keystrel no pudo abrir %1: %2. El archivo se deja tal cual; lo que escribas ahora solo se conserva hasta que salgas.</translation>
     </message>
+    <message>
+        <source>Keystrel could not create %1: %2, so what you type now is kept only until you quit.</source>
+        <translation>Keystrel no pudo crear %1: %2, así que lo que escribas ahora solo se conserva hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Your sign-in is kept until you quit</source>
+        <translation>Tu sesión se conserva hasta que salgas</translation>
+    </message>
+    <message>
+        <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
+        <translation>Keystrel no tiene una carpeta de datos propia que solo tú puedas abrir, así que sin un llavero conserva tu sesión solo hasta que salgas.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

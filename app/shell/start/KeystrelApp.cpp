@@ -50,6 +50,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -71,10 +72,11 @@ namespace {
 
 // The secrets file of the user's config folder, else of the installed resources.
 std::optional<std::filesystem::path> secretsFile() {
-    std::filesystem::path resources;
+    std::optional<std::filesystem::path> resources;
     try {
         resources = ResourceBundle::locate("Keystrel").folder();
     } catch (const TextResourceError&) {
+        // Said once, where the built-in texts are looked for in the same folder.
     }
     return findSecretsFile(resources);
 }
@@ -402,6 +404,10 @@ QString KeystrelApp::temporaryDatabaseMessage() const {
     if (m_database->keepsEarlierRuns()) {
         return tr("Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they "
                   "were; what you type now is kept only until you quit.")
+            .arg(file, cause);
+    }
+    if (!QFileInfo::exists(file)) {
+        return tr("Keystrel could not create %1: %2, so what you type now is kept only until you quit.")
             .arg(file, cause);
     }
     return tr("Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only "

@@ -106,6 +106,9 @@ private:
     // The service session and the account model over it, with the privacy and terms pages
     // (app/shell/start/KeystrelAppAccount.cpp).
     void buildAccount(const Secrets& secrets);
+    // The private data folder the credentials file may be kept in, made where it is missing; none, logged
+    // and told the user, where there is no folder no other user can change.
+    [[nodiscard]] std::optional<std::filesystem::path> credentialsFolder();
     // Tries one push of every kind for the account that signs out, then tells how many of its changes wait.
     void pushBeforeSignOut(const Uuid& leaving, std::function<void(int64_t)> then);
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).

@@ -8,10 +8,11 @@
 #include "app/support/ToastQueue.h"
 #include "app/support/WebAddresses.h"
 #include "app/sync/status/SyncStatus.h"
+#include "core/PrivateFolders.h"
+#include "core/TrustedFile.h"
 #include "core/UserFolders.h"
 #include "data/AppDatabase.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -79,6 +80,33 @@ std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
     return std::make_shared<SessionNotices>(m_session);
 }
 
+std::optional<std::filesystem::path> KeystrelApp::credentialsFolder() {
+    if (m_underTest) {
+        return std::nullopt;
+    }
+    std::string reason = "there is no home folder";
+    if (const auto dataFolder = userDataFolder()) {
+        const auto folder = *dataFolder / "Keystrel";
+        std::error_code error;
+        createPrivateFolders(folder, error);
+        const auto trusted = TrustedFile::open(folder, TrustedFile::Kind::folder);
+        if (trusted.isOpen()) {
+            return folder;
+        }
+        reason = error ? folder.string() + ": " + error.message() : trusted.refusal();
+    }
+    // A file anywhere else could be read, or planted, by another user: the sign-in lives in memory instead.
+    qCWarning(shellLog).noquote()
+        << QStringLiteral("Keeping the credentials in a file failed: %1").arg(QString::fromStdString(reason));
+    Toast toast;
+    toast.title = tr("Your sign-in is kept until you quit").toStdString();
+    toast.message = tr("Keystrel has no data folder of its own that only you can open, so without a keyring "
+                       "it keeps your sign-in only until you quit.")
+                        .toStdString();
+    static_cast<void>(m_toasts->show(toast));
+    return std::nullopt;
+}
+
 void KeystrelApp::buildAccount(const Secrets& secrets) {
     std::optional<ServiceConfiguration> service;
     if (!m_underTest) {
@@ -94,10 +122,7 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
     }
     m_serverName =
         QString::fromStdString(service ? service->environment.name : APIEnvironment::productionName);
-    const auto dataFolder = userDataFolder();
-    const std::filesystem::path folder =
-        dataFolder ? *dataFolder / "Keystrel" : std::filesystem::path(QDir::tempPath().toStdString());
-    m_session = makeAppSession(service, *m_preferences, folder, computerGuestProfile(),
+    m_session = makeAppSession(service, *m_preferences, credentialsFolder(), computerGuestProfile(),
                                APIClient::culture(QLocale().name().toStdString()));
     m_account = new AccountModel(m_session, m_database->userID(), BackgroundWork{}, false, this);
     // Ranked races are dealt by the service through the session; a copy without a service deals none.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace keystrel {
+
+// A file or folder opened only where nobody but its user or root can have put or changed it: it, and every
+// folder from the root down to it, is owned by `owner` or root and writable by neither its group nor others.
+// A sticky shared folder such as /tmp does not pass either, as another user may still add to it. Links are
+// resolved first, then the resolved path is walked one folder at a time without following links, so what is
+// checked is what is opened.
+class TrustedFile {
+public:
+    enum class Kind { file, folder };
+
+    // `path` opened for reading (a folder as a folder); `owner` is the user whose files are trusted, besides
+    // root's.
+    [[nodiscard]] static TrustedFile open(const std::filesystem::path& path, Kind kind,
+                                          uid_t owner = ::geteuid());
+
+    TrustedFile(TrustedFile&& other) noexcept;
+    TrustedFile& operator=(TrustedFile&& other) noexcept;
+    TrustedFile(const TrustedFile&) = delete;
+    TrustedFile& operator=(const TrustedFile&) = delete;
+    ~TrustedFile();
+
+    [[nodiscard]] bool isOpen() const noexcept { return descriptor_ >= 0; }
+    // Nothing is there: not a refusal.
+    [[nodiscard]] bool isMissing() const noexcept { return missing_; }
+    // Why it is not open, in words ("/tmp/common may be changed by other users"); empty when it is open.
+    [[nodiscard]] const std::string& refusal() const noexcept { return refusal_; }
+    // The open descriptor (closed with this object); -1 when it is not open.
+    [[nodiscard]] int descriptor() const noexcept { return descriptor_; }
+
+    // The file's bytes from where it is to its end, or up to one byte more than `maximumBytes`, so that a
+    // caller can tell a file larger than its cap without trusting a size that may change between a look and
+    // a read; none when reading fails (errno says why).
+    [[nodiscard]] std::optional<std::string> read(std::size_t maximumBytes = unbounded) const;
+
+    static constexpr std::size_t unbounded = std::string::npos - 1;
+
+private:
+    TrustedFile() = default;
+
+    int descriptor_ = -1;
+    bool missing_ = false;
+    std::string refusal_;
+};
+
+} // namespace keystrel
