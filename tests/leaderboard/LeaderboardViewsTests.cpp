@@ -122,7 +122,9 @@ TEST_F(LeaderboardViewsTest, TheProfilePopoverOpensAgainstItsOwnCard) {
         const QPointF point = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
         EXPECT_NEAR(point.x(), card->mapToScene(QPointF(card->width() / 2, 0)).x(), 1) << file;
         const qreal cardEdge = card->mapToScene(QPointF(0, above ? 0 : card->height())).y();
-        EXPECT_NEAR(point.y(), cardEdge + (above ? -10 : 10), 3) << "the arrow stands on the card's side";
+        // A podium card under the pointer grows by 2 % about its middle, and its popover with it.
+        EXPECT_NEAR(point.y(), cardEdge + (above ? -10 : 10), 3 + card->height() * 0.01)
+            << "the arrow stands on the card's side";
         QMetaObject::invokeMethod(popover, "close");
         settleWindow();
     }
@@ -144,7 +146,8 @@ TEST_F(LeaderboardViewsTest, ACutNameGivesItsTooltipTheWholeName) {
                            {"LeaderboardPodiumCard.qml", "name", 240, longName, true},
                            {"LeaderboardPodiumCard.qml", "name", 240, "Ada", false},
                            {"UserProfileCard.qml", "profileName", 300, longName, true}}) {
-        auto entry = boardEntry(5, R"({"name":{"fontId":"chango","colorMode":"Solid","solidColorId":"cyan"}})");
+        auto entry =
+            boardEntry(5, R"({"name":{"fontId":"chango","colorMode":"Solid","solidColorId":"cyan"}})");
         entry.displayName = displayName;
         auto* view = make(file, {{"row", row(entry)}}, width);
         ASSERT_TRUE(view);
