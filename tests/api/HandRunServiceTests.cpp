@@ -22,7 +22,14 @@ const Uuid stepTextId = *Uuid::parse("0f3c2a1b-4d5e-4f70-8192-a3b4c5d6e7f8");
 class HandRunServiceTest : public SyncServiceFixture {
 protected:
     HandRunServiceTest() {
-        content.deriveYouRows([this](const std::string& email) { return sync.races(email); });
+        content.deriveYouRows(
+            [this](const std::string& email) { return sync.races(email); },
+            [this](const std::string& email) { return profiles.profile(email).value_or(nlohmann::json()); });
+    }
+
+    LeaderboardPage board(std::optional<std::string> country = std::nullopt) {
+        return session->fetchLeaderboard(LeaderboardMode::ranked, "en", LeaderboardPeriod::day,
+                                         std::move(country), 1, 50, {});
     }
 
     static RaceUpload signedWith(const RaceSigner& signer, float wpm) {
@@ -122,6 +129,56 @@ TEST_F(HandRunServiceTest, AGuestsRacesFollowItIntoItsAccountAndMakeItsOwnBoardR
                       clock.clock(), mailDomain);
     static_cast<void>(other.restore(Uuid::random(), {}));
     EXPECT_EQ(other.fetchCustomization({}).avatarId, std::nullopt);
+}
+
+// What the app shows of the user (its card, its greeting) and what the boards show of it come from the same
+// profile: registration and every change reach both, and a board the user raced on lists the user.
+TEST_F(HandRunServiceTest, ABoardShowsTheReaderAsItsProfileSaysAndListsItWhereItRanks) {
+    const ThrowAwayKey key;
+    const auto markers = *RacePayloadMarkers::of("<race-payload-v1>|", "|wpm", "_end-of-race");
+    sync.checkRaces({key.publicKeyPem(), markers.start, markers.separator, markers.end});
+    ASSERT_EQ(session->pushRaces({signedWith(key.signer(markers), 60.0F)}, {}).results.at(0).status,
+              Status::valid);
+    const std::string guestName = session->syncProfile({}).displayName;
+    static_cast<void>(session->registerAccount({"ada", "ada@example.com", "correct horse", "Ada", "GB"}, {}));
+    EXPECT_NE(guestName, "Ada");
+    EXPECT_EQ(session->syncProfile({}).displayName, "Ada") << "registration renames the kept profile";
+
+    const auto empty = board();
+    ASSERT_TRUE(empty.userItem);
+    EXPECT_EQ(empty.userItem->displayName, "Ada");
+    EXPECT_EQ(empty.userItem->rank, 1);
+    ASSERT_EQ(empty.items.size(), 1U) << "the reader at #1 is not alone on an empty board";
+    EXPECT_EQ(empty.items[0].userId, empty.userItem->userId);
+    EXPECT_EQ(empty.totalPages, 1);
+    EXPECT_EQ(board("gb").items.size(), 1U);
+    EXPECT_FALSE(board("de").userItem) << "a board of another country has no row of the reader";
+
+    static_cast<void>(session->updateDisplayName("Ada L.", {}));
+    static_cast<void>(session->updateCountry("ie", {}));
+    const std::string png("\x89PNG\r\n\x1a\n picture bytes", 22);
+    const Account pictured = session->uploadProfilePicture(png, "face.png", "image/png", {});
+    content.setData(
+        "api/v1/leaderboards/leaderboard",
+        {{"paginationItems",
+          {{{"userId", "5a3e1f00-0000-4000-8000-000000000001"}, {"rank", 1}, {"rankedRecentWpm", 80}},
+           {{"userId", "5a3e1f00-0000-4000-8000-000000000002"}, {"rank", 2}, {"rankedRecentWpm", 40}}}},
+         {"pageNumber", 1},
+         {"totalPages", 1}});
+    const auto ranked = board();
+    ASSERT_TRUE(ranked.userItem);
+    EXPECT_EQ(ranked.userItem->displayName, "Ada L.");
+    EXPECT_EQ(ranked.userItem->country, "ie");
+    EXPECT_EQ(ranked.userItem->profilePicture, pictured.profilePicture);
+    ASSERT_EQ(ranked.items.size(), 3U);
+    EXPECT_EQ(ranked.items[1].userId, ranked.userItem->userId);
+    EXPECT_EQ(ranked.items[1].rank, 2);
+    EXPECT_EQ(ranked.items[2].rank, 3);
+    content.setData("api/v1/leaderboards/leaderboard",
+                    {{"paginationItems", {{{"userId", *service.userIdOf("ada@example.com")}, {"rank", 1}}}},
+                     {"pageNumber", 1},
+                     {"totalPages", 1}});
+    EXPECT_EQ(board().items.size(), 1U) << "a board that lists the reader lists it once";
 }
 
 TEST_F(HandRunServiceTest, ReviewsAndAlbumProgressReadBackAsSaved) {

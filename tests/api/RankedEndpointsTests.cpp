@@ -43,6 +43,7 @@ TEST_F(RankedEndpointsTest, RacesTheFastestKeptRankedRunOnTheText) {
     EXPECT_EQ(dealt.best->totalTicks, fast.roundTiming.totalTicks);
     EXPECT_EQ(dealt.best->sectorTicks, fast.roundTiming.sectorTicks);
     EXPECT_EQ(dealt.best->racer.displayName, session->account()->displayName);
+    EXPECT_EQ(dealt.best->racer.wpm, 80) << "the competitor card shows the racer's speed";
 }
 
 TEST_F(RankedEndpointsTest, RefusesABestRunWithoutItsRacerAndStopsWhenAsked) {

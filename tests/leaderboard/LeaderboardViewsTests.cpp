@@ -83,6 +83,83 @@ TEST_F(LeaderboardViewsTest, TheProfileCardSpeaksTheInterfacesLanguageAndSide) {
     QCoreApplication::removeTranslator(&arabic);
 }
 
+// A card low in the window opens its profile above itself, so that the popover never covers the card it
+// belongs to (nor points into another); wherever the window's edge pushes it, the arrow points at the card.
+TEST_F(LeaderboardViewsTest, TheProfilePopoverOpensAgainstItsOwnCard) {
+    struct Case {
+        const char* file;
+        QPointF at;
+        qreal width;
+        bool above;
+    };
+    for (const auto& [file, at, width, above] :
+         std::vector<Case>{{"LeaderboardItemCard.qml", {20, 20}, 700, false},
+                           {"LeaderboardItemCard.qml", {20, 800}, 700, true},
+                           {"LeaderboardPodiumCard.qml", {880, 30}, 200, false},
+                           {"LeaderboardPodiumCard.qml", {10, 600}, 200, true}}) {
+        QVariantMap properties{{"row", row(boardEntry(4))}};
+        if (std::string_view(file) == "LeaderboardPodiumCard.qml") {
+            properties.insert(QStringLiteral("place"), 2);
+        }
+        auto* card = make(file, properties, width);
+        ASSERT_TRUE(card);
+        card->setPosition(at);
+        auto* popover = card->findChild<QObject*>(QStringLiteral("profilePopover"));
+        ASSERT_TRUE(popover);
+        QMetaObject::invokeMethod(popover, "open");
+        settleWindow();
+        ASSERT_TRUE(popover->property("opened").toBool()) << file;
+        EXPECT_EQ(popover->property("opensAbove").toBool(), above) << file << " at " << at.y();
+        const qreal top = popover->property("y").toReal();
+        const qreal height = popover->property("height").toReal();
+        if (above) {
+            EXPECT_LE(top + height, 0) << "above the card, not over it";
+        } else {
+            EXPECT_GE(top, card->height()) << "below the card, not over it";
+        }
+        auto* background = popover->property("background").value<QQuickItem*>();
+        auto* arrow = child(background, "arrow");
+        const QPointF point = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+        EXPECT_NEAR(point.x(), card->mapToScene(QPointF(card->width() / 2, 0)).x(), 1) << file;
+        const qreal cardEdge = card->mapToScene(QPointF(0, above ? 0 : card->height())).y();
+        // A podium card under the pointer grows by 2 % about its middle, and its popover with it.
+        EXPECT_NEAR(point.y(), cardEdge + (above ? -10 : 10), 3 + card->height() * 0.01)
+            << "the arrow stands on the card's side";
+        QMetaObject::invokeMethod(popover, "close");
+        settleWindow();
+    }
+}
+
+// A name cut with an ellipsis gives its tooltip the whole name; a name shown whole gives it none.
+TEST_F(LeaderboardViewsTest, ACutNameGivesItsTooltipTheWholeName) {
+    const std::string longName = "Aurelio Buendía de la Montaña y Fernández de Córdoba";
+    struct Case {
+        const char* file;
+        const char* name;
+        qreal width;
+        std::string displayName;
+        bool cut;
+    };
+    for (const auto& [file, name, width, displayName, cut] :
+         std::vector<Case>{{"LeaderboardItemCard.qml", "name", 360, longName, true},
+                           {"LeaderboardItemCard.qml", "name", 700, "Ada Swift", false},
+                           {"LeaderboardPodiumCard.qml", "name", 240, longName, true},
+                           {"LeaderboardPodiumCard.qml", "name", 240, "Ada", false},
+                           {"UserProfileCard.qml", "profileName", 300, longName, true}}) {
+        auto entry =
+            boardEntry(5, R"({"name":{"fontId":"chango","colorMode":"Solid","solidColorId":"cyan"}})");
+        entry.displayName = displayName;
+        auto* view = make(file, {{"row", row(entry)}}, width);
+        ASSERT_TRUE(view);
+        auto* text = child(view, name);
+        auto* tip = child(text, "wholeText");
+        ASSERT_TRUE(tip) << file;
+        EXPECT_EQ(text->property("elided").toBool(), cut) << file << " " << displayName;
+        EXPECT_EQ(tip->property("elided").toBool(), cut) << file << " " << displayName;
+        EXPECT_EQ(tip->property("text").toString(), QString::fromStdString(displayName));
+    }
+}
+
 TEST_F(LeaderboardViewsTest, PodiumCardsShowTheirPlace) {
     struct Case {
         int place;

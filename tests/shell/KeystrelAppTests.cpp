@@ -11,6 +11,7 @@
 #include "app/shell/toasts/AppToasts.h"
 #include "app/support/QSettingsPreferences.h"
 #include "app/support/ToastQueue.h"
+#include "app/sync/status/SyncStatus.h"
 #include "data/AppDatabase.h"
 #include "telemetry/Telemetry.h"
 #include "telemetry/TelemetryTestSupport.h"
@@ -328,6 +329,46 @@ TEST(KeystrelApp, ThePracticeLaneFollowsTheAccountThroughSignInAndSignOut) {
 
     app.account().setAccount(std::nullopt);
     EXPECT_EQ(app.practice().typist().name, app.account().displayName().toStdString());
+}
+
+// The toast that an account signed out with changes left waiting goes once a sync has sent them all, as
+// when that account signed in again.
+TEST(KeystrelApp, TheToastAboutWaitingChangesGoesWhenNothingWaits) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    auto* status = app.mainWindow()->property("syncStatus").value<SyncStatus*>();
+    ASSERT_NE(status, nullptr);
+    Account user;
+    user.userId = *Uuid::parse("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    user.displayName = "vm";
+    user.isOnServer = true;
+    app.account().setAccount(user);
+    app.database().syncAs(user.userId);
+    static_cast<void>(app.database().addCustomText({"Waiting", "one two three four", "en", {}, {}, 0}));
+    bool signedOut = false;
+    app.account().signOut([&] { signedOut = true; });
+    ASSERT_TRUE(testing::runEventsUntil([&] { return signedOut; }));
+    const auto shown = [&] {
+        const auto& visible = app.toasts().queue().visible();
+        return std::ranges::any_of(
+            visible, [](const Toast& toast) { return toast.title == "Some changes were not sent"; });
+    };
+    ASSERT_TRUE(shown());
+
+    // A pass that leaves the change waiting keeps the toast.
+    const auto pass = [&] { status->run([](const std::function<void()>& done) { done(); }); };
+    pass();
+    EXPECT_TRUE(shown());
+    app.database().syncAs(user.userId);
+    std::vector<int64_t> sent;
+    for (const auto& item : app.database().textsToPush().texts) {
+        sent.push_back(item.queueID);
+    }
+    ASSERT_FALSE(sent.empty());
+    app.database().markTextsPushed(sent, {});
+    pass();
+    EXPECT_TRUE(testing::runEventsUntil([&] { return !shown(); }));
 }
 
 TEST(KeystrelApp, TheRemindersSwitchReachesTheReminder) {

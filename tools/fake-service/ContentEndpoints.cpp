@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -291,10 +292,13 @@ struct ContentEndpoints::State {
                     if (data.is_null()) {
                         data = fallback;
                     }
-                    const auto you = state.youRow(request, account, ranked,
-                                                  data.value("paginationItems", nlohmann::json::array()));
+                    auto you = state.youRow(request, account, ranked,
+                                            data.value("paginationItems", nlohmann::json::array()));
                     if (!you.is_null()) {
-                        data["userItem"] = you;
+                        const auto size = queryItem(request, "PageSize");
+                        int pageSize = 100;
+                        std::from_chars(size.data(), size.data() + size.size(), pageSize);
+                        placeYouRow(data, std::move(you), std::max(1, pageSize));
                     }
                     return Answer{200, {{"data", std::move(data)}}};
                 }};
@@ -303,17 +307,22 @@ struct ContentEndpoints::State {
     nlohmann::json youRow(const RecordedRequest& request, const Account& account, bool ranked,
                           const nlohmann::json& items) {
         std::function<std::vector<nlohmann::json>(const std::string&)> races;
+        std::function<nlohmann::json(const std::string&)> profile;
         nlohmann::json customization;
         {
             std::scoped_lock guard(mutex);
             races = racesOf;
+            profile = profileOf;
             customization = accounts[account.userId].customization;
         }
         if (!races) {
             return nullptr;
         }
-        return derivedYouRow(account, races(account.email), customization, ranked,
-                             queryItem(request, "LanguageCode"), items);
+        const auto language = queryItem(request, "LanguageCode");
+        const auto country = queryItem(request, "Country");
+        return derivedYouRow(account, races(account.email), customization,
+                             profile ? profile(account.email) : nlohmann::json(), {ranked, language, country},
+                             items);
     }
 
     Answer customizationOf(const RecordedRequest& request, const Account& account) {
@@ -421,6 +430,7 @@ struct ContentEndpoints::State {
     std::optional<ClaimCheck> check;
     std::map<std::string, Holdings, std::less<>> accounts;
     std::function<std::vector<nlohmann::json>(const std::string&)> racesOf;
+    std::function<nlohmann::json(const std::string&)> profileOf;
 };
 
 ContentEndpoints::ContentEndpoints(FakeService& service)
@@ -448,9 +458,11 @@ void ContentEndpoints::checkClaims(ClaimCheck check) {
 
 namespace keystrel::testing {
 
-void ContentEndpoints::deriveYouRows(std::function<std::vector<nlohmann::json>(const std::string&)> racesOf) {
+void ContentEndpoints::deriveYouRows(std::function<std::vector<nlohmann::json>(const std::string&)> racesOf,
+                                     std::function<nlohmann::json(const std::string&)> profileOf) {
     std::scoped_lock guard(state_->mutex);
     state_->racesOf = std::move(racesOf);
+    state_->profileOf = std::move(profileOf);
 }
 
 nlohmann::json ContentEndpoints::youRow(const RecordedRequest& request, bool ranked,

@@ -40,8 +40,10 @@ public:
     // Without a check every claim is refused: the service cannot tell a real one.
     void checkClaims(ClaimCheck check);
     // From now on the boards add the row of the account that reads them ("userItem"), derived from its
-    // races (those of `racesOf` its e-mail address), its country and its card style.
-    void deriveYouRows(std::function<std::vector<nlohmann::json>(const std::string& email)> racesOf);
+    // races (those of `racesOf` its e-mail address), its country, its card style and the picture of its
+    // profile (`profileOf`, when given), and list it among their racers (`placeYouRow`).
+    void deriveYouRows(std::function<std::vector<nlohmann::json>(const std::string& email)> racesOf,
+                       std::function<nlohmann::json(const std::string& email)> profileOf = {});
     // The row of the request's account on a board of these items (ranked or practice), as the boards add it;
     // null without `deriveYouRows`, a live token or a race of its on such a board.
     [[nodiscard]] nlohmann::json youRow(const RecordedRequest& request, bool ranked,

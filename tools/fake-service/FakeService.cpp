@@ -362,17 +362,6 @@ std::optional<FakeService::PublishedFile> FakeService::publishedFile(const Recor
     return found->second;
 }
 
-std::optional<FakeService::AccountView> FakeService::accountOf(const RecordedRequest& request) const {
-    std::scoped_lock guard(mutex_);
-    const Issued* token = liveToken(request);
-    const auto account = token == nullptr ? accounts_.end() : accounts_.find(token->email);
-    if (account == accounts_.end()) {
-        return std::nullopt;
-    }
-    const ServiceAccount& found = account->second;
-    return AccountView{found.userId, found.email, found.displayName, found.country, found.isGuest};
-}
-
 const FakeService::Issued* FakeService::liveToken(const RecordedRequest& request) const {
     const auto authorization = request.header("Authorization");
     const auto token = authorization && authorization->starts_with("Bearer ")
@@ -412,8 +401,15 @@ FakeService::Answer FakeService::serve(const RecordedRequest& request) {
     if (!body.is_object()) {
         return {400, {{"title", "The request body is not a JSON object."}}};
     }
-    std::scoped_lock guard(mutex_);
-    return (this->*endpoint->second)(body);
+    Answer answer;
+    {
+        std::scoped_lock guard(mutex_);
+        answer = (this->*endpoint->second)(body);
+    }
+    if (answer.status == 200 && request.path.starts_with("api/v2/auth/register/")) {
+        tellRegistered(answer);
+    }
+    return answer;
 }
 
 FakeService::Answer FakeService::authenticated(const ServiceAccount& account) {

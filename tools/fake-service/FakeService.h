@@ -153,6 +153,13 @@ public:
         bool isGuest = true;
     };
     [[nodiscard]] std::optional<AccountView> accountOf(const RecordedRequest& request) const;
+    // Changes the name or the country of the account with this id, as a profile change does: the tokens
+    // issued later and the boards carry them.
+    void setAccountDetails(const std::string& userId, const std::optional<std::string>& displayName,
+                           const std::optional<std::string>& country);
+    // Told of the account that a registration made or changed (a guest that registers keeps its id), once
+    // the answer is made and outside the service's lock.
+    void onRegistered(std::function<void(const AccountView&)> told);
     // Serves these bytes to anyone who GETs `path` (as `RecordedRequest::path`), from now on.
     void publishFile(const std::string& path, std::string bytes, std::string contentType);
 
@@ -209,6 +216,8 @@ private:
     [[nodiscard]] std::optional<PublishedFile> publishedFile(const RecordedRequest& request) const;
     // The live access token the request carries; the caller holds the lock.
     [[nodiscard]] const Issued* liveToken(const RecordedRequest& request) const;
+    // Tells `onRegistered` of the account that this registration's answer signed in.
+    void tellRegistered(const Answer& answer) const;
 
     Options options_;
     SelfSignedCertificate certificate_;
@@ -227,6 +236,7 @@ private:
     std::map<std::string, Issued, std::less<>> refreshTokens_;
     std::map<std::string, std::string, std::less<>> resetCodes_;
     std::vector<Endpoint> endpoints_;
+    std::vector<std::function<void(const AccountView&)>> registeredTold_;
     std::map<std::string, PublishedFile, std::less<>> files_;
 
     std::thread thread_;

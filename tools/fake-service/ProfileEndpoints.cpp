@@ -63,6 +63,9 @@ struct ProfileEndpoints::State {
         if (!account) {
             return Answer{401, nullptr};
         }
+        if (request.path == displayNamePath || request.path == countryPath) {
+            return change(*account, request);
+        }
         std::scoped_lock guard(mutex);
         nlohmann::json& profile = profileOf(*account);
         if (request.path == profilePath) {
@@ -74,25 +77,39 @@ struct ProfileEndpoints::State {
             flag = !(flag.is_boolean() ? flag.get<bool>() : true);
             return Answer{204, nullptr};
         }
-        if (request.path == picturePath) {
-            return upload(profile, request);
-        }
+        return upload(profile, request);
+    }
+
+    // The name or the country, in the profile and in the account, so that the boards and the tokens issued
+    // later carry it too.
+    Answer change(const FakeService::AccountView& account, const RecordedRequest& request) {
         const auto value = bareString(request);
         if (!value) {
             return FakeService::refusal(400, "The body is not one JSON string.");
         }
-        if (request.path == displayNamePath) {
-            if (value->empty() || value->size() > 200) {
-                return FakeService::refusal(400, "Display name must be 3 to 50 characters.");
-            }
-            profile["displayName"] = *value;
-            return Answer{200, {{"data", {{"displayName", *value}}}}};
+        const bool name = request.path == displayNamePath;
+        if (name && (value->empty() || value->size() > 200)) {
+            return FakeService::refusal(400, "Display name must be 3 to 50 characters.");
         }
-        if (value->size() != 2) {
+        if (!name && value->size() != 2) {
             return FakeService::refusal(400, "The country is not a two-letter code.");
         }
-        profile["country"] = *value;
-        return Answer{200, {{"data", {{"country", *value}}}}};
+        const char* member = name ? "displayName" : "country";
+        {
+            std::scoped_lock guard(mutex);
+            profileOf(account)[member] = *value;
+        }
+        service.setAccountDetails(account.userId, name ? value : std::nullopt, name ? std::nullopt : value);
+        return Answer{200, {{"data", {{member, *value}}}}};
+    }
+
+    // A guest that registers takes the name and country it registered with.
+    void registered(const FakeService::AccountView& account) {
+        std::scoped_lock guard(mutex);
+        if (const auto found = profiles.find(account.userId); found != profiles.end()) {
+            found->second["displayName"] = account.displayName;
+            found->second["country"] = account.country;
+        }
     }
 
     Answer upload(nlohmann::json& profile, const RecordedRequest& request) {
@@ -121,6 +138,8 @@ struct ProfileEndpoints::State {
 
 ProfileEndpoints::ProfileEndpoints(FakeService& service) : state_(std::make_shared<State>(service)) {
     service.addEndpoint([state = state_](const RecordedRequest& request) { return state->serve(request); });
+    service.onRegistered(
+        [state = state_](const FakeService::AccountView& account) { state->registered(account); });
 }
 
 std::optional<nlohmann::json> ProfileEndpoints::profile(const std::string& email) const {

@@ -11,9 +11,10 @@ namespace keystrel::testing {
 
 // The profile endpoints of the fake service, for the account of the request's live access token (401 without
 // one): the profile, the display name and country changes, the two switches and the picture upload. A profile
-// starts from the account's own name and country with both switches on. An uploaded picture (a PNG or JPEG
-// part named "file", at most 2 MiB) is published under "pictures/" on the service itself, whose address the
-// upload answers with. Scripted faults come first, as for every path.
+// starts from the account's own name and country with both switches on; a name or country change changes
+// the account's too, and a guest that registers takes its new name and country into its profile. An
+// uploaded picture (a PNG or JPEG part named "file", at most 2 MiB) is published under "pictures/" on the
+// service itself, whose address the upload answers with. Scripted faults come first, as for every path.
 class ProfileEndpoints {
 public:
     explicit ProfileEndpoints(FakeService& service);

@@ -1,5 +1,7 @@
 #include "tools/fake-service/SampleLeaderboards.h"
 
+#include "tools/fake-service/YouRow.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -124,8 +126,13 @@ Answer board(const RecordedRequest& request, bool ranked, const SampleLeaderboar
         items.insert(items.begin(), racer(board[static_cast<std::size_t>(pageSize - 1)], pageSize, ranked));
     }
     nlohmann::json data{{"paginationItems", items}, {"pageNumber", pageNumber}, {"totalPages", totalPages}};
-    if (auto you = youRow ? youRow(request, ranked, items) : nlohmann::json(); !you.is_null()) {
-        data["userItem"] = std::move(you);
+    // The reader's place is among the whole board's racers, not only this page's.
+    nlohmann::json everyone = nlohmann::json::array();
+    for (std::size_t at = 0; at < board.size(); ++at) {
+        everyone.push_back(racer(board[at], static_cast<int>(at) + 1, ranked));
+    }
+    if (auto you = youRow ? youRow(request, ranked, everyone) : nlohmann::json(); !you.is_null()) {
+        placeYouRow(data, std::move(you), pageSize);
     }
     return {200, {{"data", data}}};
 }

@@ -13,8 +13,9 @@ namespace keystrel::testing {
 // their figures private and ones without a country. The ranked day board of English has 230 racers over
 // three pages, a repeated racer on the second; the hour board three, the month board none; the practice
 // boards some; a country board the racers of that country only. The reader's own row is the one `youRow`
-// derives for it (`ContentEndpoints::youRow`), on any board where it has one. Every request wants a live
-// token, as the service does.
+// derives for it (`ContentEndpoints::youRow`) among the whole board's racers, on any board where it has
+// one, and the board lists it where its rank puts it (`placeYouRow`). Every request wants a live token, as
+// the service does.
 class SampleLeaderboards {
 public:
     using YouRow =

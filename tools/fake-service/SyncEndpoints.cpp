@@ -305,7 +305,9 @@ struct SyncEndpoints::State {
                                     race.contains("operations") && race.contains("roundTiming");
                 if (ranked && idOf(race, "/typingTextId") == idOf(text) &&
                     (best.is_null() || wpmOf(race) > best.value("wpm", 0.0))) {
-                    best = {{"userDetails", race.at("userDetails")},
+                    nlohmann::json racer = race.at("userDetails");
+                    racer["wpm"] = wpmOf(race);
+                    best = {{"userDetails", std::move(racer)},
                             {"wpm", wpmOf(race)},
                             {"operations", race.at("operations")},
                             {"roundTiming", race.at("roundTiming")}};

@@ -1,6 +1,7 @@
 #include "tools/fake-service/YouRow.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace keystrel::testing {
 
@@ -14,11 +15,23 @@ double wpmOf(const nlohmann::json& race) {
 // The recent speed is that of the last ten races.
 constexpr std::size_t recentRaces = 10;
 
+bool sameCountry(std::string_view one, std::string_view other) {
+    return std::ranges::equal(one, other, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
 } // namespace
 
 nlohmann::json derivedYouRow(const FakeService::AccountView& account,
                              const std::vector<nlohmann::json>& races, const nlohmann::json& customization,
-                             bool ranked, std::string_view languageCode, const nlohmann::json& boardItems) {
+                             const nlohmann::json& profile, const BoardFilter& filter,
+                             const nlohmann::json& boardItems) {
+    if (!filter.country.empty() && !sameCountry(filter.country, account.country)) {
+        return nullptr;
+    }
+    const bool ranked = filter.ranked;
+    const std::string_view languageCode = filter.languageCode;
     std::vector<double> speeds;
     std::int64_t words = 0;
     int rankedCount = 0;
@@ -75,7 +88,37 @@ nlohmann::json derivedYouRow(const FakeService::AccountView& account,
             }
         }
     }
+    if (const auto picture = profile.is_object() ? profile.find("profilePicture") : profile.end();
+        profile.is_object() && picture != profile.end() && picture->is_string() && !picture->empty()) {
+        row["profilePicture"] = *picture;
+    }
     return row;
+}
+
+void placeYouRow(nlohmann::json& data, nlohmann::json you, int pageSize) {
+    auto& items = data["paginationItems"];
+    if (!items.is_array()) {
+        items = nlohmann::json::array();
+    }
+    const auto userId = you.value("userId", std::string());
+    const bool listed = std::ranges::any_of(items, [&](const auto& item) {
+        return item.is_object() && item.value("userId", std::string()) == userId;
+    });
+    if (!listed) {
+        const int rank = you.value("rank", 1);
+        for (auto& item : items) {
+            if (item.is_object() && item.value("rank", 0) >= rank) {
+                item["rank"] = item.value("rank", 0) + 1;
+            }
+        }
+        const int first = (std::max(1, data.value("pageNumber", 1)) - 1) * pageSize + 1;
+        if (rank >= first && rank < first + pageSize) {
+            const auto at = std::min<std::size_t>(static_cast<std::size_t>(rank - first), items.size());
+            items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), you);
+            data["totalPages"] = std::max(data.value("totalPages", 0), 1);
+        }
+    }
+    data["userItem"] = std::move(you);
 }
 
 } // namespace keystrel::testing

@@ -178,7 +178,10 @@ int main(int argc, char** argv) {
         }
         keystrel::testing::SyncEndpoints sync(service);
         keystrel::testing::ProfileEndpoints profiles(service);
-        content.deriveYouRows([&sync](const std::string& email) { return sync.races(email); });
+        content.deriveYouRows([&sync](const std::string& email) { return sync.races(email); },
+                              [&profiles](const std::string& email) {
+                                  return profiles.profile(email).value_or(nlohmann::json());
+                              });
         rows = &content;
         if (signingKey) {
             const auto secrets = keystrel::testing::SigningSecrets::readOrMake(*signingKey);

@@ -58,6 +58,7 @@ Rectangle {
             Layout.minimumWidth: 80
 
             RoleText {
+                id: stepTitle
                 objectName: "stepTitle"
                 // At the leading edge of the interface's direction, whatever the direction of the text itself.
                 horizontalAlignment: Text.AlignLeft
@@ -66,6 +67,12 @@ Rectangle {
                 text: root.row.title || ""
                 elide: Text.ElideRight
                 Layout.fillWidth: true
+
+                ElidedToolTip {
+                    objectName: "titleTip"
+                    text: stepTitle.text
+                    elided: stepTitle.truncated
+                }
             }
             RoleText {
                 objectName: "secondLine"

@@ -118,10 +118,15 @@ void StyledTextLine::relayout() {
     const QRectF ink = inkBounds(shownText());
     setImplicitSize(std::ceil(ink.width()), std::ceil(metrics.height()));
     setBaselineOffset(metrics.ascent());
-    const qreal painted = std::min(inkBounds(fittedText()).width(), width() > 0 ? width() : 1e9);
+    const QString fitted = fittedText();
+    const qreal painted = std::min(inkBounds(fitted).width(), width() > 0 ? width() : 1e9);
     if (painted != m_paintedWidth) {
         m_paintedWidth = painted;
         emit paintedWidthChanged();
+    }
+    if (const bool elided = fitted != shownText(); elided != m_elided) {
+        m_elided = elided;
+        emit elidedChanged();
     }
     update();
 }

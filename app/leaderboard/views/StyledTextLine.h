@@ -26,6 +26,8 @@ class StyledTextLine : public QQuickPaintedItem {
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY appearanceChanged)
     // The width the text takes as drawn, after any cut.
     Q_PROPERTY(qreal paintedWidth READ paintedWidth NOTIFY paintedWidthChanged)
+    // Whether the text is drawn cut with an ellipsis.
+    Q_PROPERTY(bool elided READ elided NOTIFY elidedChanged)
 
 public:
     explicit StyledTextLine(QQuickItem* parent = nullptr);
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] bool rightToLeft() const { return m_rightToLeft; }
     void setRightToLeft(bool rightToLeft);
     [[nodiscard]] qreal paintedWidth() const { return m_paintedWidth; }
+    [[nodiscard]] bool elided() const { return m_elided; }
 
     // What is drawn: the text in its letter case, the font and the brush over the text's width.
     [[nodiscard]] QString shownText() const;
@@ -54,6 +57,7 @@ public:
 signals:
     void appearanceChanged();
     void paintedWidthChanged();
+    void elidedChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -70,6 +74,7 @@ private:
     QColor m_color = Qt::black;
     bool m_rightToLeft = false;
     qreal m_paintedWidth = 0;
+    bool m_elided = false;
 };
 
 } // namespace keystrel

@@ -84,6 +84,9 @@ Item {
         }
         AccentButtonStyle {
             id: action
+            objectName: "action"
+            // A long label is cut with an ellipsis within the text's column, never at the card's edge.
+            width: Math.min(implicitWidth, parent.width)
             visible: (root.announcement.actionTitle || "") !== ""
             text: root.announcement.actionTitle || ""
             ToolTip.visible: hovered

@@ -4,6 +4,7 @@
 #include "api/APIError.h"
 #include "telemetry/Telemetry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -35,8 +36,10 @@ void ProfilePictureFrame::setAccount(AccountModel* account) {
 }
 
 QUrl ProfilePictureFrame::picturesFolder() {
+    // Qt names the pictures folder whether or not it exists, and a file dialog given a missing folder opens
+    // in the working directory.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+    return QUrl::fromLocalFile(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath());
 }
 
 double ProfilePictureFrame::diameter() {

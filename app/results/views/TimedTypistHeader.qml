@@ -55,6 +55,7 @@ Item {
         }
 
         RoleText {
+            id: typistName
             objectName: "name"
             role: "bodyStrong"
             italic: true
@@ -63,6 +64,11 @@ Item {
             elide: Text.ElideRight
             width: Math.min(implicitWidth, row.width - 18 - 8 - 20 - 8)
             anchors.verticalCenter: parent.verticalCenter
+
+            ElidedToolTip {
+                text: typistName.text
+                elided: typistName.truncated
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "app/settings/model/InterfaceLanguage.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/SyncPass.h"
+#include "data/db/Uuid.h"
 #include "telemetry/SecretsFile.h"
 #include "texts/BuiltInContent.h"
 
@@ -111,6 +112,9 @@ private:
     [[nodiscard]] std::optional<std::filesystem::path> credentialsFolder();
     // Tries one push of every kind for the account that signs out, then tells how many of its changes wait.
     void pushBeforeSignOut(const Uuid& leaving, std::function<void(int64_t)> then);
+    // Closes the toast that said the changes of an account that signed out were not sent, once none of them
+    // waits any more.
+    void closeToastOfSentChanges();
     // The leaderboard model over the session (app/shell/start/KeystrelAppLeaderboard.cpp).
     void buildLeaderboard(const Secrets& secrets);
     // The achievements and the customization (app/shell/start/KeystrelAppProfile.cpp).
@@ -171,6 +175,8 @@ private:
     InterfaceLanguageSetting* m_interfaceLanguage = nullptr;
     QVariantList m_socialLinks;
     std::unique_ptr<SyncPass> m_syncPass;
+    // The account that signed out with changes left waiting, while the toast that says so may show.
+    std::optional<Uuid> m_leftWaiting;
     BackgroundWork m_work;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_window;

@@ -38,6 +38,9 @@ private:
     std::shared_ptr<AuthSession> session_;
 };
 
+// The toast that says that an account signed out with changes left waiting.
+constexpr std::string_view changesLeftWaitingKey = "changesLeftWaiting";
+
 // Runs the pushes of `kinds` from `next` on, one after the other, then `done`.
 void pushInTurn(SyncPass& pass, std::shared_ptr<const std::vector<SyncKind>> kinds, std::size_t next,
                 std::function<void()> done) {
@@ -57,6 +60,7 @@ void KeystrelApp::pushBeforeSignOut(const Uuid& leaving, std::function<void(int6
         int64_t waiting = 0;
         try {
             waiting = m_database->pendingChangeCount(leaving);
+            m_leftWaiting = waiting > 0 ? std::optional(leaving) : std::nullopt;
         } catch (const std::exception& error) {
             qCWarning(shellLog).noquote() << QStringLiteral("Counting the changes left waiting failed: %1")
                                                  .arg(QString::fromUtf8(error.what()));
@@ -71,6 +75,25 @@ void KeystrelApp::pushBeforeSignOut(const Uuid& leaving, std::function<void(int6
                std::make_shared<const std::vector<SyncKind>>(
                    std::vector{SyncKind::texts, SyncKind::races, SyncKind::albums, SyncKind::entitlements}),
                0, std::move(count));
+}
+
+void KeystrelApp::closeToastOfSentChanges() {
+    if (!m_leftWaiting) {
+        return;
+    }
+    try {
+        if (m_database->pendingChangeCount(*m_leftWaiting) > 0) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        qCWarning(shellLog).noquote() << QStringLiteral("Counting the changes left waiting failed: %1")
+                                             .arg(QString::fromUtf8(error.what()));
+        return;
+    }
+    m_leftWaiting.reset();
+    if (const auto toast = m_toasts->findToast(std::string(changesLeftWaitingKey))) {
+        m_toasts->dismiss(QString::fromStdString(toast->id.text()));
+    }
 }
 
 std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
@@ -149,6 +172,7 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
         Toast toast;
         toast.title = title.toStdString();
         toast.message = message.toStdString();
+        toast.key = std::string(changesLeftWaitingKey);
         static_cast<void>(m_toasts->show(toast.withDuration(std::nullopt)));
     };
     const auto donationName = m_secrets.value(AboutLinks::donationNameKey);

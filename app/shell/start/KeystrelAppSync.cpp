@@ -49,6 +49,8 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
     // The pulls call back on their workers; the models reload on the main thread.
     m_synchronisers->races().setOnImported(onMainThread(this, [this] {
         m_practice->reloadTextHistory();
+        // The figures of My Texts count the pulled runs of the user's own texts.
+        m_customTexts->load();
         m_home->reloadNow();
         m_progress->reload();
         m_achievements->reload();
@@ -86,6 +88,12 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
         });
     }
     m_syncStatus->setOnReachable([this] { m_notices->refreshIfStale(); });
+    // Changes left waiting by an account that signed out go up when it signs in again, in some pass.
+    connect(m_syncStatus, &SyncStatus::runningJobsChanged, this, [this] {
+        if (m_syncStatus->runningJobs() == 0) {
+            closeToastOfSentChanges();
+        }
+    });
     // A race recorded here grants what it earned before its push goes out.
     m_practice->setOnRaceRecorded([this] {
         // The home page on screen takes the new run at once; elsewhere it loads when it shows.

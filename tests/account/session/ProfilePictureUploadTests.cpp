@@ -1,6 +1,7 @@
 #include "AccountTestSupport.h"
 #include "app/profile/session/ProfilePictureFrame.h"
 
+#include <QDir>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +40,20 @@ TEST_F(ProfilePictureUpload, SendsTheFramedSquareAsPngUnderTheFilesName) {
     EXPECT_EQ(upload.files[0].contentType, "image/png");
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(upload.files[0].content)).size(), QSize(400, 400));
     EXPECT_FALSE(frame.isSaving());
+}
+
+TEST(ProfilePictureFrame, TheFileDialogStartsInThePicturesFolderElseInTheHomeFolder) {
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    EXPECT_EQ(ProfilePictureFrame::picturesFolder(), QUrl::fromLocalFile(home.path()));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    EXPECT_EQ(ProfilePictureFrame::picturesFolder(),
+              QUrl::fromLocalFile(home.filePath(QStringLiteral("Pictures"))));
+    qputenv("HOME", savedHome);
+    savedConfig.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST_F(ProfilePictureUpload, AFailedUploadSaysWhyAndKeepsThePhoto) {

@@ -95,6 +95,14 @@ Item {
                               "practiceButton").visible)
         }
 
+        function test_aCutStepTitleGivesItsTooltipTheWholeTitle() {
+            const title = "The quick brown fox jumps over the lazy dog while the typist keeps on practising every key"
+            const cut = findChild(createTemporaryObject(stepRow, root, { row: root.rowData({ title: title }) }), "titleTip")
+            verify(cut.elided)
+            compare(cut.text, title)
+            verify(!findChild(createTemporaryObject(stepRow, root, { row: root.rowData({}) }), "titleTip").elided)
+        }
+
         function test_statsCardShowsBonesDashesOrFigures() {
             const loading = createTemporaryObject(statsCard, root, { values: null })
             compare(root.figures(loading), ["bone", "bone", "bone", "bone", "bone", "bone"])

@@ -25,6 +25,23 @@ Item {
         }
     }
     Component { id: autoTextComponent; Text { text: root.markup } }
+    Component {
+        id: cutComponent
+        Text {
+            id: cut
+            property alias tip: tip
+            height: 30
+            text: root.markup
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+
+            ElidedToolTip {
+                id: tip
+                text: cut.text
+                elided: cut.truncated
+            }
+        }
+    }
 
     TestCase {
         name: "PlainText"
@@ -53,6 +70,24 @@ Item {
             wait(100)
             compare(imageProbe.requests(), before, "no picture is asked for")
             owner.ToolTip.visible = false
+        }
+
+        function test_aCutTextsTooltipHoldsTheWholeTextAsWritten() {
+            const cut = createTemporaryObject(cutComponent, root, { x: 20, y: 200, width: 80 })
+            verify(cut.truncated)
+            mouseMove(cut, 40, 15)
+            const tip = shownTip(cut.tip)
+            compare(tip.text, root.markup)
+            compare(tip.contentItem.textFormat, Text.PlainText)
+            mouseMove(root, 5, 5)
+            tryVerify(() => !tip.visible, 3000)
+
+            const whole = createTemporaryObject(cutComponent, root, { x: 20, y: 300, width: 800 })
+            verify(!whole.truncated)
+            mouseMove(whole, 40, 15)
+            wait(900)
+            verify(!whole.tip.ToolTip.visible, "a text shown whole has no tooltip")
+            mouseMove(root, 5, 5)
         }
 
         function test_theAccountsNameShowsAsWrittenInTheToolbarAndTheCard() {

@@ -112,6 +112,21 @@ Item {
             compare(view.shownIndex, 2)
         }
 
+        function test_aLongActionLabelIsElidedWithinTheCard() {
+            const title = "Read everything about the new albums, the new leaderboard and the new card styles"
+            const view = createTemporaryObject(carousel, root, {
+                announcements: [{ id: 1, title: "News", content: "", imageURL: "", actionTitle: title,
+                                  actionURL: "https://keystrel.example/news" }]
+            })
+            const action = findChild(view, "action")
+            verify(action.implicitWidth > 280, "the label is longer than the column")
+            compare(action.width, 280)
+            const label = action.contentItem.children[0].children[1]
+            verify(label.truncated, "the label ends with an ellipsis")
+            const right = action.mapToItem(view, action.width, 0).x
+            verify(right <= view.width - 24, "the button ends " + (view.width - right) + " from the card's edge")
+        }
+
         function test_aLowerDotTurnsBackwardsAndOnePageHasNoDots() {
             const view = createTemporaryObject(carousel, root, { announcements: root.announcements(3), index: 2 })
             view.select(0)

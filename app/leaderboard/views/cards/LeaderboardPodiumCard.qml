@@ -97,6 +97,7 @@ T.AbstractButton {
 
     ProfilePopover {
         id: profile
+        objectName: "profilePopover"
         row: card.row
     }
 }

@@ -4,7 +4,7 @@ import Keystrel.Leaderboard
 
 // A racer's name or speed in the racer's own style, with the accent stroke under it; without a style, the
 // kit's look for `role`, where `size` and the accent play no part. One line, cut with an ellipsis when
-// narrower than the text.
+// narrower than the text, and then the whole text in its tooltip.
 Item {
     id: root
 
@@ -18,6 +18,8 @@ Item {
     property bool announced: true
     readonly property bool showsAccent: textStyle.isValid && accent.isValid
     readonly property real paintedWidth: line.paintedWidth
+    // Whether the text is drawn cut with an ellipsis.
+    readonly property bool elided: line.elided
 
     implicitWidth: line.implicitWidth
     implicitHeight: line.implicitHeight + (showsAccent ? 2 + 10 : 0)
@@ -40,6 +42,12 @@ Item {
                ? ColorTokens.secondaryLabel : ColorTokens.label
         rightToLeft: root.LayoutMirroring.enabled
         Accessible.ignored: true
+    }
+
+    ElidedToolTip {
+        objectName: "wholeText"
+        text: root.text
+        elided: root.elided
     }
 
     // As wide as the text drawn above it, at its leading edge; 10 points high.

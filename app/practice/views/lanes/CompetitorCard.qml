@@ -61,6 +61,7 @@ Rectangle {
                     Accessible.ignored: true
                 }
                 RoleText {
+                    id: competitorName
                     objectName: "competitorName"
                     role: "subtitle"
                     text: root.racer.name || ""
@@ -68,6 +69,11 @@ Rectangle {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Accessible.ignored: true
+
+                    ElidedToolTip {
+                        text: competitorName.text
+                        elided: competitorName.truncated
+                    }
                 }
             }
             RoleText {
