@@ -14,14 +14,20 @@ namespace keystrel {
 
 namespace {
 
+// A shared folder such as /tmp: root's, and sticky, so that nobody can rename or remove what another user
+// made in it. Only what it holds can be trusted, and only by the checks of each folder below it.
+bool isRootsStickyFolder(const struct stat& status) {
+    return status.st_uid == 0 && S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0;
+}
+
 // Why what `status` describes, at `path`, may have been put there or changed by someone else; none when it
-// could not.
-std::optional<std::string> distrust(const struct stat& status, const std::filesystem::path& path,
-                                    uid_t owner) {
+// could not. `passedThrough`: the folder is only walked through to a folder of its own below it.
+std::optional<std::string> distrust(const struct stat& status, const std::filesystem::path& path, uid_t owner,
+                                    bool passedThrough) {
     if (status.st_uid != owner && status.st_uid != 0) {
         return path.string() + " belongs to another user";
     }
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !(passedThrough && isRootsStickyFolder(status))) {
         return path.string() + " may be changed by other users";
     }
     return std::nullopt;
@@ -70,7 +76,9 @@ TrustedFile TrustedFile::open(const std::filesystem::path& path, Kind kind, uid_
             return refuse(walked.string() +
                           (last && kind == Kind::file ? " is not a file" : " is not a folder"));
         }
-        if (auto reason = distrust(status, walked, owner)) {
+        // A shared folder never holds the file or folder asked for directly, only a folder on the way to it.
+        const bool passedThrough = index + (kind == Kind::file ? 2 : 1) < names;
+        if (auto reason = distrust(status, walked, owner, passedThrough)) {
             ::close(folder);
             return refuse(std::move(*reason));
         }

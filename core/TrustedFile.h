@@ -11,7 +11,9 @@ namespace keystrel {
 
 // A file or folder opened only where nobody but its user or root can have put or changed it: it, and every
 // folder from the root down to it, is owned by `owner` or root and writable by neither its group nor others.
-// A sticky shared folder such as /tmp does not pass either, as another user may still add to it. Links are
+// A root-owned sticky shared folder such as /tmp is passed through only on the way to a folder of the user's
+// (or root's) below it: nobody else can rename or replace that folder, and what it holds is checked in turn;
+// it never passes as the folder asked for or as the file's own folder, since anyone may add to it. Links are
 // resolved first, then the resolved path is walked one folder at a time without following links, so what is
 // checked is what is opened.
 class TrustedFile {

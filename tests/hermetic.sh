@@ -3,7 +3,7 @@
 # change its result: a fresh home and XDG folders, the C locale, only the fonts of the packages the build
 # installs, no display and no session bus but, with --session-bus, one of its own that knows no service the
 # machine has installed.
-# Usage: [KEYSTREL_TEST_SCRATCH=FOLDER] hermetic.sh [--session-bus] COMMAND [ARGUMENTS...]
+# Usage: hermetic.sh [--session-bus] COMMAND [ARGUMENTS...]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bus=""
@@ -11,13 +11,10 @@ if [ "${1:-}" = "--session-bus" ]; then
     bus=1
     shift
 fi
-# The app takes secrets, resources and credentials only from folders no other user can change, so the
-# scratch folder lies in KEYSTREL_TEST_SCRATCH (a private folder of the build) where it is given, rather than
-# in a shared temporary folder; the programs' own temporary files go inside it.
-base=${KEYSTREL_TEST_SCRATCH:-${TMPDIR:-/tmp}}
-mkdir -p "$base"
-# Short names, as socket paths below it are bounded (108 bytes).
-scratch=$(mktemp -d "$base/kt.XXXXXX")
+# The app takes secrets, resources and credentials only from folders no other user can change: the scratch
+# folder is the program's own (mktemp makes it 0700), and its temporary files go inside it rather than beside
+# other users' files in the shared one. Short names, as socket paths below it are bounded (108 bytes).
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kt.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime" "$scratch/t"
 mkdir "$scratch/services"

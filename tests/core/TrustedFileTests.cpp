@@ -56,7 +56,7 @@ TEST_F(TrustedFileTest, RefusesWhatAnotherUserCouldHavePutOrChangedAndSaysWhere)
     fs::permissions(base / "group", fs::perms(0775));
     file("world/inner/file");
     fs::permissions(base / "world", fs::perms(0777));
-    file("sticky/inner/file");
+    file("sticky/file");
     fs::permissions(base / "sticky", fs::perms(01777));
     file("writable/file", fs::perms(0664));
     fs::create_directory_symlink(base / "world" / "inner", base / "link");
@@ -74,7 +74,9 @@ TEST_F(TrustedFileTest, RefusesWhatAnotherUserCouldHavePutOrChangedAndSaysWhere)
          (base / "group").string() + " may be changed by other users"},
         {"a world-writable ancestor", base / "world/inner/file", TrustedFile::Kind::file,
          (base / "world").string() + " may be changed by other users"},
-        {"a sticky shared ancestor", base / "sticky/inner/file", TrustedFile::Kind::file,
+        {"a file in a sticky shared folder", base / "sticky/file", TrustedFile::Kind::file,
+         (base / "sticky").string() + " may be changed by other users"},
+        {"a sticky shared folder itself", base / "sticky", TrustedFile::Kind::folder,
          (base / "sticky").string() + " may be changed by other users"},
         {"a group-writable file", base / "writable/file", TrustedFile::Kind::file,
          (base / "writable/file").string() + " may be changed by other users"},
@@ -107,6 +109,14 @@ TEST_F(TrustedFileTest, TrustsOnlyTheGivenUserAndRoot) {
     ASSERT_EQ(::chown((base / "theirs").c_str(), otherUser, otherUser), 0);
     ASSERT_EQ(::chown(theirs.c_str(), otherUser, otherUser), 0);
     const auto rootOwned = file("root/file");
+    // Root's sticky shared folder, as /tmp is, with a folder of the user's below it; and one of a user's.
+    const auto belowShared = file("shared/mine/file");
+    fs::permissions(base / "shared", fs::perms(01777));
+    ASSERT_EQ(::chown((base / "shared/mine").c_str(), otherUser, otherUser), 0);
+    ASSERT_EQ(::chown(belowShared.c_str(), otherUser, otherUser), 0);
+    const auto belowUsersShared = file("usershared/mine/file");
+    fs::permissions(base / "usershared", fs::perms(01777));
+    ASSERT_EQ(::chown((base / "usershared").c_str(), otherUser, otherUser), 0);
     const struct {
         const char* what;
         fs::path path;
@@ -118,6 +128,11 @@ TEST_F(TrustedFileTest, TrustsOnlyTheGivenUserAndRoot) {
         {"the other user's own path", theirs, otherUser, ""},
         {"a root-owned path for an ordinary user", rootOwned, otherUser, ""},
         {"a root-owned path for root", rootOwned, 0, ""},
+        {"a user's folder below root's sticky shared folder", belowShared, otherUser, ""},
+        {"another user's folder below root's sticky shared folder", belowShared, 0,
+         (base / "shared/mine").string() + " belongs to another user"},
+        {"below a sticky shared folder of a user's", belowUsersShared, otherUser,
+         (base / "usershared").string() + " may be changed by other users"},
     };
     for (const auto& [what, path, owner, refusal] : cases) {
         const auto opened = TrustedFile::open(path, TrustedFile::Kind::file, owner);

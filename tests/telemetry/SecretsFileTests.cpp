@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace keystrel {
 namespace {
@@ -73,18 +74,30 @@ TEST_F(SecretsFile, RefusesAFileThatIsUnreadableOversizedOrNotAnObjectWithOneRea
     EXPECT_NE(absent.refusal()->find("No such file or directory"), std::string::npos);
 }
 
-// As a copy of the program under a shared folder would find one that another user put there.
+// As a copy of the program under a shared folder would find one that another user put there: in a folder
+// anyone may write to, or, where the shared folder is root's and sticky as /tmp is, in folders of that user.
 TEST_F(SecretsFile, RefusesAFileInAFolderOtherUsersCanChange) {
     const auto shared = folder.path() / "common";
     const auto planted = write(shared / "share" / "keystrel" / "Keystrel" / "Secrets.json",
                                R"({"ServiceURL": "https://planted.example"})");
-    std::filesystem::permissions(shared, std::filesystem::perms(01777));
+    const auto refusal = [&] {
+        const auto secrets = Secrets::read(planted);
+        EXPECT_TRUE(secrets.isEmpty());
+        return secrets.refusal().value_or("");
+    };
+    std::filesystem::permissions(shared, std::filesystem::perms(0777));
     EXPECT_EQ(findSecretsFile(planted.parent_path()), planted) << "it is found, and refused as it is read";
-    const auto secrets = Secrets::read(planted);
-    EXPECT_TRUE(secrets.isEmpty());
-    ASSERT_TRUE(secrets.refusal());
-    EXPECT_EQ(*secrets.refusal(), "Reading the secrets file " + planted.string() +
-                                      " failed: " + shared.string() + " may be changed by other users");
+    EXPECT_EQ(refusal(), "Reading the secrets file " + planted.string() + " failed: " + shared.string() +
+                             " may be changed by other users");
+    if (::geteuid() == 0) {
+        constexpr uid_t otherUser = 1002;
+        std::filesystem::permissions(shared, std::filesystem::perms(01777));
+        for (auto path = planted; path != shared; path = path.parent_path()) {
+            ASSERT_EQ(::chown(path.c_str(), otherUser, otherUser), 0);
+        }
+        EXPECT_EQ(refusal(), "Reading the secrets file " + planted.string() +
+                                 " failed: " + (shared / "share").string() + " belongs to another user");
+    }
     EXPECT_FALSE(findSecretsFile(std::nullopt)) << "no resources folder is not the working folder";
 }
 
