@@ -105,8 +105,10 @@ template <class Call> void measure(benchmark::State& state, const std::string& a
     }
 }
 
+// Each page is dropped before its pull ends, which gives the memory back as `PagedPull` does.
 void textPull(benchmark::State& state, const std::string& answer) {
     measure(state, answer, [](const APIClient& client) {
+        const AnswerMemory pull;
         benchmark::DoNotOptimize(client.send(APIClient::Method::get, "api/v2/typingtexts/sync", {},
                                              std::nullopt, "t", SyncPage<ServerText>::decode, {}));
     });
@@ -114,6 +116,7 @@ void textPull(benchmark::State& state, const std::string& answer) {
 
 void racePull(benchmark::State& state, const std::string& answer) {
     measure(state, answer, [](const APIClient& client) {
+        const AnswerMemory pull;
         benchmark::DoNotOptimize(
             decodedAnswer(client.perform(APIClient::Method::get, "api/v2/usersprofile/typing/sync", {},
                                          std::nullopt, std::nullopt, "t", {}),

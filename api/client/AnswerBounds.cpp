@@ -47,16 +47,20 @@ constexpr std::size_t largeAnswerBytes = std::size_t{1} << 20U;
 
 } // namespace
 
-void refuseOversizedAnswer(std::string_view answer, int status) {
+void refuseOversizedAnswer(std::string& answer, int status) {
     ValueCount count(mostAnswerValues);
     static_cast<void>(nlohmann::json::sax_parse(answer, &count));
     if (count.isOverLimit()) {
+        const AnswerMemory memory(answer.size());
+        std::string().swap(answer);
         throw APIError::invalidResponse(status);
     }
 }
 
+AnswerMemory::AnswerMemory(std::size_t bytes) noexcept : givesBack_(bytes >= largeAnswerBytes) {}
+
 AnswerMemory::~AnswerMemory() {
-    if (bytes_ >= largeAnswerBytes) {
+    if (givesBack_) {
         malloc_trim(0);
     }
 }
