@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 using namespace keystrel;
@@ -172,18 +173,18 @@ template <class Visit> void eachDecoder(Visit visit) {
     visit(ServerAnnouncement::decodeList);
 }
 
-// The readers that drop an element without a failure give a value exactly where the failing reader does.
+// The readers that drop an element without a failure give a value exactly where the failing reader does,
+// and the same value.
 template <class Read, class Decode>
 void readsAsDecodes(const nlohmann::json& value, Read read, Decode decode) {
     const auto readValue = read(value);
+    std::optional<decltype(decode(value))> decoded;
     try {
-        if (!readValue || !(*readValue == decode(value))) {
-            std::abort();
-        }
+        decoded = decode(value);
     } catch (const DecodingError&) {
-        if (readValue) {
-            std::abort();
-        }
+    }
+    if (readValue.has_value() != decoded.has_value() || (readValue && !(*readValue == *decoded))) {
+        std::abort();
     }
 }
 

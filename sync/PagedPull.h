@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/client/AnswerBounds.h"
 #include "api/formats/SyncPage.h"
 #include "core/Cancelled.h"
 #include "data/db/Date.h"
@@ -61,6 +62,9 @@ public:
 
     PullOutcome run(Date start, Date now, const Fetch& fetch, const Store& store, const Advance& advance,
                     const std::stop_token& stop) const {
+        // What reading the pages freed, their records and the reasons for those left out, goes back to the
+        // system when the pull ends.
+        const AnswerMemory memory;
         PullOutcome outcome;
         std::optional<std::string> token;
         std::set<std::string, std::less<>> usedTokens;

@@ -3,7 +3,7 @@
 # fails its writes: a run typed to the end must show that it was not saved, and Try Again, once the fault is
 # gone, must store it exactly once in a database whose integrity check passes.
 #
-#   tests/app_save_failure.sh APP [SHOT_FOLDER]
+#   tests/hermetic.sh tests/app_save_failure.sh APP [SHOT_FOLDER]
 #
 # The faults: a full disk (the data folder on a small tmpfs, filled up), the database held by another
 # program, and a data folder that turned read-only before the start. The tmpfs is mounted as root, or in a
@@ -41,6 +41,9 @@ trap finish EXIT
 Xvfb -displayfd 1 -screen 0 1300x840x24 >"$display_file" 2>/dev/null & xvfb=$!
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$display_file") QT_QPA_PLATFORM=xcb
+# A sanitized build's leak check follows allocations into Qt's libraries, which keep no frame pointers, so
+# that it reaches the frames tests/lsan.supp names; other builds read no such option.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 fail() { echo "app_save_failure: $*" >&2; exit 1; }
 start() {
@@ -50,10 +53,13 @@ start() {
   for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do xdotool windowfocus "$window"; done
   sleep 0.3
 }
+# The application must end cleanly when asked to: a crash or a sanitizer's report fails the test.
 stop() {
+  local status=0
   kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || status=$?
   pid=""
+  [ "$status" = 0 ] || { cat "$work/app.log" >&2; fail "the application ended with status $status"; }
 }
 shot() { import -window root "$shots/$1.png"; }
 races() { sqlite3 -readonly "$database" "SELECT COUNT(*) FROM typingRace"; }

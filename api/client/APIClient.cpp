@@ -1,5 +1,6 @@
 #include "api/client/APIClient.h"
 
+#include "api/client/AnswerBounds.h"
 #include "api/client/AsciiText.h"
 #include "api/client/URLEncoding.h"
 
@@ -165,6 +166,7 @@ std::string APIClient::perform(Method method, std::string_view path, const Query
         throw APIError::offline();
     }
 
+    refuseOversizedAnswer(response.body, response.status);
     if (response.status >= 200 && response.status <= 299) {
         return std::move(response.body);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "api/APIError.h"
+#include "api/client/AnswerBounds.h"
 #include "api/client/ReadingStop.h"
 #include "core/Cancelled.h"
 #include "data/db/Date.h"
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stop_token>
@@ -62,6 +64,18 @@ template <typename Read> auto decodedAnswer(std::string_view answer, Read&& read
     }
 }
 
+// An answer handed over whole, as a call returns it; a text that someone else keeps is read as a view.
+template <typename Answer>
+concept OwnedAnswer = std::same_as<Answer, std::string>;
+
+// The same for an answer handed over whole: once it is read and freed, the memory its reading took goes
+// back to the system.
+template <OwnedAnswer Answer, typename Read> auto decodedAnswer(Answer&& answer, Read&& read) {
+    const AnswerMemory memory(answer.size());
+    const std::string owned = std::move(answer);
+    return decodedAnswer(std::string_view(owned), std::forward<Read>(read));
+}
+
 // Decodes an envelope's payload with a caller's reader, as `decodedAnswer` does. Parsing and the readers of
 // lists throw `Cancelled` once `stop` is triggered.
 template <typename Decode>
@@ -75,6 +89,15 @@ auto decodedPayload(std::string_view answer, Decode&& decode, std::stop_token st
         releaseElsewhere(std::move(payload));
         throw;
     }
+}
+
+// The same for an answer handed over whole, as `decodedAnswer` does.
+template <OwnedAnswer Answer, typename Decode>
+auto decodedPayload(Answer&& answer, Decode&& decode, std::stop_token stop)
+    -> std::invoke_result_t<Decode, const nlohmann::json&> {
+    const AnswerMemory memory(answer.size());
+    const std::string owned = std::move(answer);
+    return decodedPayload(std::string_view(owned), std::forward<Decode>(decode), std::move(stop));
 }
 
 } // namespace keystrel

@@ -26,10 +26,10 @@ RacePushOutcome AuthSession::pushRaces(const std::vector<RaceUpload>& uploads, s
 SyncPage<PulledRace> AuthSession::pullRaces(Date lastSync,
                                             const std::optional<std::string>& continuationToken,
                                             int64_t pageSize, std::stop_token stop) {
-    const std::string answer =
-        authorizedSendText(Method::get, racePullPath, syncPageQuery(lastSync, continuationToken, pageSize),
-                           std::nullopt, std::move(stop));
-    return decodedAnswer(answer, readPulledRacePage);
+    return decodedAnswer(authorizedSendText(Method::get, racePullPath,
+                                            syncPageQuery(lastSync, continuationToken, pageSize),
+                                            std::nullopt, std::move(stop)),
+                         readPulledRacePage);
 }
 
 } // namespace keystrel

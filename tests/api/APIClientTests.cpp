@@ -1,9 +1,12 @@
 #include "api/client/APIClient.h"
+#include "api/client/AnswerBounds.h"
 #include "core/Cancelled.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <string>
+#include <utility>
 
 namespace keystrel {
 namespace {
@@ -136,6 +139,46 @@ TEST_F(APIClientTest, ReadsTheEnvelopeOfAnAnswerWithAValue) {
         } catch (const APIError& error) {
             EXPECT_EQ(error, APIError::invalidResponse(200)) << body;
         }
+    }
+}
+
+// A page of ten million empty objects is well under the byte cap; read whole it would take gigabytes.
+TEST_F(APIClientTest, RefusesAnAnswerOfMoreValuesThanAnyPageBeforeReadingIt) {
+    const auto answerOf = [](std::size_t values, std::string_view element) {
+        // The envelope and its array are two of the values.
+        std::string answer = R"({"data":[)";
+        for (std::size_t i = 2; i < values; ++i) {
+            answer += element;
+            answer += ',';
+        }
+        answer.back() = ']';
+        return answer + '}';
+    };
+    int reads = 0;
+    const auto count = [&](const nlohmann::json& data) {
+        ++reads;
+        return data.size();
+    };
+    transport->response = {200, answerOf(mostAnswerValues, "0")};
+    EXPECT_EQ(client.send(Method::get, "api/v1/texts", {}, std::nullopt, "t", count, {}),
+              mostAnswerValues - 2);
+
+    for (auto [status, body] :
+         {std::pair{200, answerOf(mostAnswerValues + 1, "0")},
+          {200, answerOf(10'000'000, "{}")},
+          {200, std::string(mostAnswerValues + 1, '[')},
+          {500, R"({"title":"Busy","errors":)" + answerOf(mostAnswerValues, "\"x\"") + "}"}}) {
+        reads = 0;
+        transport->response = {status, body};
+        try {
+            static_cast<void>(client.send(Method::get, "api/v1/texts", {}, std::nullopt, "t", count, {}));
+            ADD_FAILURE() << "read an answer of " << body.size() << " bytes";
+        } catch (const APIError& error) {
+            EXPECT_EQ(error, APIError::invalidResponse(status)) << body.size();
+            EXPECT_EQ(error.errorDescription(), "Something went wrong on our side. Please try again.");
+        }
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(failureOf(status, body), APIError::invalidResponse(status));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 using namespace keystrel;
 
@@ -117,6 +119,19 @@ TEST_F(KeySoundEngineTest, NothingPlaysBeforeSoundsAreEnabled) {
     engine->play(KeySound::keystroke, now);
     EXPECT_EQ(engine->playedCount(), 0);
     EXPECT_EQ(outputsMade, 0);
+}
+
+TEST_F(KeySoundEngineTest, TheVolumeIsKeptFromSilentToFull) {
+    for (auto [asked, kept] : {std::pair{-0.5, 0.0f},
+                               {0.0, 0.0f},
+                               {0.4, 0.4f},
+                               {7.0, 1.0f},
+                               {std::numeric_limits<double>::infinity(), 1.0f},
+                               {std::numeric_limits<double>::quiet_NaN(), 0.0f}}) {
+        engine->configure(true, asked, KeySoundTheme::creamy);
+        EXPECT_EQ(engine->volume(), kept) << asked;
+        EXPECT_EQ(engine->mixer().volume(), kept) << asked;
+    }
 }
 
 TEST_F(KeySoundEngineTest, TwelveVoicesRoundRobinAndTheErrorVoiceApart) {

@@ -1,6 +1,7 @@
 #include "app/keyboard/model/OnScreenKeyboard.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace keystrel;
 
@@ -16,8 +17,12 @@ std::vector<std::string> ids(const std::vector<KeyboardGeometry::Key>& keys) {
 } // namespace
 
 TEST(OnScreenKeyboard, SizeFraction) {
-    for (auto [percent, fraction] :
-         {std::pair{10.0, 0.3}, {30.0, 0.3}, {31.0, 0.31}, {100.0, 1.0}, {150.0, 1.0}}) {
+    for (auto [percent, fraction] : {std::pair{10.0, 0.3},
+                                     {30.0, 0.3},
+                                     {31.0, 0.31},
+                                     {100.0, 1.0},
+                                     {150.0, 1.0},
+                                     {std::numeric_limits<double>::quiet_NaN(), 0.3}}) {
         EXPECT_DOUBLE_EQ(keyboardWidthFraction(percent), fraction) << percent;
     }
     EXPECT_NEAR(keyboardAspectRatio(), 2.9685, 5e-5);

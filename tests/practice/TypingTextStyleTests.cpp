@@ -7,6 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace keystrel {
 namespace {
@@ -48,7 +50,7 @@ TEST(TypingTextStyleTest, forgivesAnUnknownThemeOrGuidanceButNothingElse) {
     EXPECT_EQ(kept.guidance, FingerGuidance::full);
     EXPECT_EQ(kept.caret, CaretStyle::block);
     EXPECT_EQ(kept.size, TypingTextSize::medium);
-    EXPECT_EQ(kept.soundVolume, 3.0);
+    EXPECT_EQ(kept.soundVolume, 1.0);
 
     for (const char* whole :
          {R"({"caret":"bar","soundVolume":0.5})", R"({"size":30,"soundVolume":0.5})",
@@ -57,6 +59,53 @@ TEST(TypingTextStyleTest, forgivesAnUnknownThemeOrGuidanceButNothingElse) {
           R"({"keyboardSize":1e999,"soundVolume":0.5})"}) {
         EXPECT_EQ(TypingTextStyle::fromStored(std::string(whole)), TypingTextStyle{}) << whole;
     }
+}
+
+// A style edited by hand or by another program: every number is read within what its control offers, and
+// what is not a finite number at all leaves the whole default style.
+TEST(TypingTextStyleTest, readsEveryStoredNumberWithinTheRangeOfItsControl) {
+    struct Range {
+        double low;
+        double high;
+        double within;
+    };
+    const std::pair<const char*, Range> numbers[] = {
+        {"handScale", {0.5, 2.5, 1.75}},
+        {"keyboardSize", {30, 100, 64.5}},
+        {"soundVolume", {0, 1, 0.3}},
+    };
+    const auto styleWith = [](const std::string& key, const std::string& value) {
+        return TypingTextStyle::fromStored(R"({"caret":"block",")" + key + R"(":)" + value + "}");
+    };
+    const auto numberOf = [](const TypingTextStyle& style, std::string_view key) {
+        return key == "handScale"      ? style.handScale
+               : key == "keyboardSize" ? style.keyboardSize
+                                       : style.soundVolume;
+    };
+    for (const auto& [key, range] : numbers) {
+        for (const auto& [value, expected] : {std::pair<std::string, double>{"-1", range.low},
+                                              {"0", range.low},
+                                              {"-1e308", range.low},
+                                              {"1000", range.high},
+                                              {"1e6", range.high},
+                                              {"1.7e308", range.high},
+                                              {std::to_string(range.within), range.within}}) {
+            const auto style = styleWith(key, value);
+            EXPECT_EQ(style.caret, CaretStyle::block) << key << " " << value;
+            EXPECT_EQ(numberOf(style, key), expected) << key << " " << value;
+        }
+        for (const char* garbage :
+             {"1e999", "-1e999", "NaN", "\"NaN\"", "\"inf\"", "\"2\"", "[]", "{}", "true", "0x10", "1..2"}) {
+            EXPECT_EQ(styleWith(key, garbage), TypingTextStyle{}) << key << " " << garbage;
+        }
+    }
+
+    const auto far = TypingTextStyle::fromStored(
+        std::string(R"({"leftHand":{"x":-1e300,"y":40},"rightHand":{"x":25000,"y":-10001}})"));
+    EXPECT_EQ(far.leftHand, (HandPlacement{-10000, 40}));
+    EXPECT_EQ(far.rightHand, (HandPlacement{10000, -10000}));
+    EXPECT_EQ(TypingTextStyle::fromStored(std::string(R"({"leftHand":{"x":"NaN","y":0}})")),
+              TypingTextStyle{});
 }
 
 TEST(TypingTextStyleTest, refusesToEncodeANumberThatIsNotFinite) {

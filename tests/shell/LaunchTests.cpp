@@ -116,9 +116,10 @@ TEST_F(LaunchTest, AnUnopenableDatabaseStillStarts) {
 }
 
 TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
+    followLeaksIntoQt();
     start();
     ASSERT_TRUE(testing::runEventsUntil(
-        [&] { return std::filesystem::exists(folder.path() / "runtime" / "keystrel.lock"); }));
+        [&] { return std::filesystem::exists(folder.path() / "runtime" / "keystrel.lock"); }, 30s));
     // Give the first one its claim before the second asks.
     std::this_thread::sleep_for(300ms);
     QProcess second;
@@ -129,7 +130,8 @@ TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(process.state(), QProcess::Running);
     process.terminate();
-    EXPECT_TRUE(process.waitForFinished(10'000));
+    EXPECT_TRUE(process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
 

@@ -1,7 +1,5 @@
 #include "app/keyboard/model/FloatingHands.h"
 
-#include <algorithm>
-
 namespace keystrel {
 
 std::set<HandDigit> litDigits(HandSide side, const KeyGuide& guide) {
@@ -34,7 +32,7 @@ double pinchScaleFactor(double magnification) {
 }
 
 double clampedHandScale(double scale) {
-    return std::clamp(scale, 0.5, 2.5);
+    return handScaleRange.clamped(scale);
 }
 
 HandPartShape digitShape(HandDigit digit) {

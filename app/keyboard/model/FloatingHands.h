@@ -3,6 +3,7 @@
 #include "app/keyboard/model/Finger.h"
 #include "app/keyboard/model/KeyGuide.h"
 #include "app/keyboard/model/PlaneGeometry.h"
+#include "core/NumberRange.h"
 
 #include <set>
 
@@ -14,7 +15,10 @@ namespace keystrel {
 // How much one scroll step resizes the hands: a trackpad scrolls by points, a mouse wheel by notches.
 [[nodiscard]] double scrollScaleFactor(double deltaY, bool hasPreciseDeltas);
 [[nodiscard]] double pinchScaleFactor(double magnification);
-// The limits a stored hand scale is kept within.
+// The sizes a scroll or pinch can give the hands.
+inline constexpr NumberRange handScaleRange{0.5, 2.5};
+// How far a drag can take a hand from its resting place, in points either way: past the largest screen.
+inline constexpr NumberRange handOffsetRange{-10000, 10000};
 [[nodiscard]] double clampedHandScale(double scale);
 
 // One part of the hand drawing: a right hand in a 220 × 140 box, fingers up.

@@ -5,10 +5,7 @@
 namespace keystrel {
 
 double keyboardWidthFraction(double sizePercent) {
-    if (!(sizePercent > 30)) {
-        return 0.3;
-    }
-    return std::min(sizePercent, 100.0) / 100;
+    return keyboardSizeRange.clamped(sizePercent) / 100;
 }
 
 double keyboardAspectRatio() {

@@ -3,6 +3,7 @@
 #include "app/keyboard/model/KeyGuide.h"
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
+#include "core/NumberRange.h"
 #include "core/TextTranslator.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 
 namespace keystrel {
 
+// The keyboard sizes the text style's slider offers, in percent of the offered width.
+inline constexpr NumberRange keyboardSizeRange{30, 100};
 // The share of the offered width that the drawn keyboard takes, from 30 % to 100 %.
 [[nodiscard]] double keyboardWidthFraction(double sizePercent);
 // Width over height of the drawn keyboard, about 2.9685.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NumberRange.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -28,6 +30,9 @@ inline constexpr std::array<KeySoundTheme, 9> allKeySoundThemes{
     KeySoundTheme::staticTheme, KeySoundTheme::satisfying, KeySoundTheme::creamy,
     KeySoundTheme::mechanical,  KeySoundTheme::oreo,       KeySoundTheme::topre,
     KeySoundTheme::cherryBlack, KeySoundTheme::cherryBlue, KeySoundTheme::cherryBluePbt};
+
+// The volumes the text style's slider offers, silent to full.
+inline constexpr NumberRange keySoundVolumeRange{0, 1};
 
 [[nodiscard]] std::string_view rawValue(KeySoundTheme theme);
 [[nodiscard]] std::optional<KeySoundTheme> keySoundThemeFromRawValue(std::string_view raw);

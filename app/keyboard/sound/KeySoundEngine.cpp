@@ -78,7 +78,7 @@ void KeySoundEngine::stopOutput() {
 
 void KeySoundEngine::configure(bool enabled, double volume, KeySoundTheme theme) {
     isEnabled_ = enabled;
-    volume_ = volume <= 0 ? 0.0f : volume > 1 ? 1.0f : static_cast<float>(volume);
+    volume_ = static_cast<float>(keySoundVolumeRange.clamped(volume));
     mixer_.setVolume(volume_);
     wantedTheme_ = theme;
     if (!enabled) {

@@ -23,6 +23,10 @@ double finiteNumber(const nlohmann::json& value, std::string_view key) {
     return number;
 }
 
+double numberWithin(const nlohmann::json& value, std::string_view key, NumberRange range) {
+    return range.clamped(finiteNumber(value, key));
+}
+
 nlohmann::json settingsObject(std::string_view json, std::string_view what) {
     auto document = parseDocument(json, what);
     requireObject(document, what);

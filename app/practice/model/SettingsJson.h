@@ -2,6 +2,7 @@
 
 #include "core/DecodingError.h"
 #include "core/JsonFields.h"
+#include "core/NumberRange.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +15,9 @@ namespace keystrel {
 
 // A present number as a double; a non-number or a non-finite value fails with DecodingError.
 [[nodiscard]] double finiteNumber(const nlohmann::json& value, std::string_view key);
+// A present number read within the range its control offers: a smaller or larger one reads as the nearest
+// end. A non-number or a non-finite value fails with DecodingError.
+[[nodiscard]] double numberWithin(const nlohmann::json& value, std::string_view key, NumberRange range);
 // A document that must be one JSON object; anything else fails with DecodingError.
 [[nodiscard]] nlohmann::json settingsObject(std::string_view json, std::string_view what);
 

@@ -1,5 +1,7 @@
 #include "app/practice/model/TypingTextStyle.h"
 
+#include "app/keyboard/model/FloatingHands.h"
+#include "app/keyboard/model/OnScreenKeyboard.h"
 #include "app/practice/model/RawValueTable.h"
 #include "app/practice/model/SettingsJson.h"
 #include "core/DecodingError.h"
@@ -97,7 +99,8 @@ HandPlacement handFrom(const nlohmann::json& value, std::string_view key) {
         description += key;
         throw DecodingError(DecodingError::Kind::typeMismatch, description);
     }
-    return {finiteNumber(requiredMember(value, "x"), "x"), finiteNumber(requiredMember(value, "y"), "y")};
+    return {numberWithin(requiredMember(value, "x"), "x", handOffsetRange),
+            numberWithin(requiredMember(value, "y"), "y", handOffsetRange)};
 }
 
 } // namespace
@@ -156,7 +159,7 @@ TypingTextStyle TypingTextStyle::decode(std::string_view json) {
             keySoundThemeFromRawValue(theme->get<std::string>()).value_or(KeySoundTheme::creamy);
     }
     if (const auto* volume = presentMember(object, "soundVolume")) {
-        style.soundVolume = finiteNumber(*volume, "soundVolume");
+        style.soundVolume = numberWithin(*volume, "soundVolume", keySoundVolumeRange);
     }
     if (const auto* guidance = presentMember(object, "guidance");
         guidance != nullptr && guidance->is_string()) {
@@ -164,7 +167,7 @@ TypingTextStyle TypingTextStyle::decode(std::string_view json) {
             fingerGuidanceFromRawValue(guidance->get<std::string>()).value_or(FingerGuidance::full);
     }
     if (const auto* size = presentMember(object, "keyboardSize")) {
-        style.keyboardSize = finiteNumber(*size, "keyboardSize");
+        style.keyboardSize = numberWithin(*size, "keyboardSize", keyboardSizeRange);
     }
     if (const auto* hand = presentMember(object, "leftHand")) {
         style.leftHand = handFrom(*hand, "leftHand");
@@ -173,7 +176,7 @@ TypingTextStyle TypingTextStyle::decode(std::string_view json) {
         style.rightHand = handFrom(*hand, "rightHand");
     }
     if (const auto* scale = presentMember(object, "handScale")) {
-        style.handScale = finiteNumber(*scale, "handScale");
+        style.handScale = numberWithin(*scale, "handScale", handScaleRange);
     }
     return style;
 }

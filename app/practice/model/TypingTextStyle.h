@@ -63,7 +63,9 @@ struct TypingTextStyle {
     [[nodiscard]] std::string encode() const;
     // Starts from the default style; absent or null keys keep their defaults, unknown keys are ignored. An
     // unknown sound theme or guidance keeps its default; any other ill-formed key, a non-finite number
-    // included, fails the whole value with DecodingError. Numbers are not range-checked.
+    // included, fails the whole value with DecodingError. A number outside the range its control offers
+    // reads as the nearest end of it (volume 0 to 1, keyboard size 30 to 100, hand scale 0.5 to 2.5, hand
+    // offsets within 10,000 points), so that a stored value costs no more than the control can set.
     [[nodiscard]] static TypingTextStyle decode(std::string_view json);
     // The stored style, or the default style when nothing, or nothing decodable, is stored.
     [[nodiscard]] static TypingTextStyle fromStored(const std::optional<std::string>& json);
