@@ -154,10 +154,13 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
     ASSERT_TRUE(second.waitForFinished(30'000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(process.state(), QProcess::Running);
-    // The call a second launch makes, answered by the first (a method it does not offer is an error).
-    const auto reply = observer.call(QDBusMessage::createMethodCall(
+    // The call a second launch makes, answered by the first (a method it does not offer is an error), with
+    // a token that cannot be one, which is dropped.
+    auto activate = QDBusMessage::createMethodCall(
         QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("/com/keystrel/Keystrel"),
-        QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("Activate")));
+        QStringLiteral("com.keystrel.Keystrel"), QStringLiteral("Activate"));
+    activate << QVariantMap{{QStringLiteral("activation-token"), QStringLiteral("two\nlines")}};
+    const auto reply = observer.call(activate);
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(30'000));
@@ -167,20 +170,62 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
 TEST_F(LaunchTest, HelpAndVersionPrintAndEndBeforeAnythingStarts) {
     // No display: a window system reached would end the program with an error.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    for (const auto& [argument, printed] :
-         {std::pair{"--help", "--version"}, std::pair{"--version", "keystrel 0."},
-          std::pair{"-h", "--help"}}) {
+    struct Case {
+        const char* argument;
+        const char* printed;
+        const char* notPrinted;
+    };
+    for (const auto& [argument, printed, notPrinted] :
+         {Case{"--help", "--version", "--platform"}, Case{"--version", "keystrel 0.", "--help"},
+          Case{"-h", "--help-all", "--display"}, Case{"--help-all", "--platform <name[:options]>", "Unknown"},
+          Case{"-help-all", "--display <display>", "Unknown"}}) {
         QProcess run;
         run.setProcessEnvironment(environment);
         run.start(QStringLiteral(KEYSTREL_APP), {QString::fromLatin1(argument)});
         ASSERT_TRUE(run.waitForFinished(30'000)) << argument;
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << argument;
         EXPECT_EQ(run.exitCode(), 0) << argument;
-        EXPECT_TRUE(run.readAllStandardOutput().contains(printed)) << argument;
+        const QByteArray output = run.readAllStandardOutput();
+        EXPECT_TRUE(output.contains(printed)) << argument;
+        EXPECT_FALSE(output.contains(notPrinted)) << argument;
     }
     for (const char* name : {"data", "config", "runtime"}) {
         EXPECT_TRUE(std::filesystem::is_empty(folder.path() / name)) << name << " holds a file";
     }
+}
+
+TEST_F(LaunchTest, AnUnknownOptionIsRefusedBeforeAnythingStarts) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto& [arguments, error] :
+         {std::pair{QStringList{QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
+          std::pair{QStringList{QStringLiteral("-bogus")}, "Unknown option 'bogus'."},
+          std::pair{QStringList{QStringLiteral("--help"), QStringLiteral("--verison")},
+                    "Unknown option 'verison'."},
+          std::pair{QStringList{QStringLiteral("-platform")}, "Missing value after '-platform'."}}) {
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(KEYSTREL_APP), arguments);
+        ASSERT_TRUE(run.waitForFinished(30'000)) << error;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << error;
+        EXPECT_EQ(run.exitCode(), 1) << error;
+        const QByteArray errors = run.readAllStandardError();
+        EXPECT_TRUE(errors.startsWith(error)) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("Usage: ") && errors.contains("keystrel [options]")) << errors.toStdString();
+        EXPECT_TRUE(run.readAllStandardOutput().isEmpty()) << error;
+    }
+    for (const char* name : {"data", "config", "runtime"}) {
+        EXPECT_TRUE(std::filesystem::is_empty(folder.path() / name)) << name << " holds a file";
+    }
+}
+
+TEST_F(LaunchTest, QtsOwnOptionsReachTheWindowSystem) {
+    // The platform comes from the command line alone, where no other one would start.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("KEYSTREL_UNDER_TEST"), QStringLiteral("1"));
+    process.setArguments({QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                          QStringLiteral("--reverse"), QStringLiteral("-qwindowtitle"),
+                          QStringLiteral("Keystrel")});
+    runToFirstFrame();
 }
 
 TEST_F(LaunchTest, ACopyOutOfItsPrefixReadsNoResourcesOfTheBuild) {

@@ -14,7 +14,7 @@ namespace keystrel {
 
 namespace {
 
-const std::filesystem::path moduleFile = std::filesystem::path("lib") / "keystrel" / "libkeystrel_heic.so";
+const std::filesystem::path moduleFile = std::filesystem::path(KEYSTREL_MODULE_DIR) / "libkeystrel_heic.so";
 
 // How far below the top of the build tree its deepest program lies (app/practice/views/preview/…).
 constexpr int buildTreeDepth = 4;

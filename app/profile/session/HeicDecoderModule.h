@@ -18,7 +18,7 @@ public:
     HeicDecoderModule(const HeicDecoderModule&) = delete;
     HeicDecoderModule& operator=(const HeicDecoderModule&) = delete;
 
-    // The module the program ships: lib/keystrel/libkeystrel_heic.so beside the program's folder
+    // The module the program ships: lib/<multiarch>/keystrel/libkeystrel_heic.so beside the program's folder
     // (<prefix>/bin beside <prefix>/lib), or beside one of its parents up to the top of a build tree, which
     // is laid out the same way.
     [[nodiscard]] static const HeicDecoderModule& installed();

@@ -328,6 +328,126 @@
         <source>Keystrel, a touch-typing trainer.</source>
         <translation>كيسترل، مدرّب على الكتابة باللمس.</translation>
     </message>
+    <message>
+        <source>name[:options]</source>
+        <translation>الاسم[:الخيارات]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system plugin (xcb, wayland, offscreen).</source>
+        <translation>ملحق Qt لنظام النوافذ (xcb أو wayland أو offscreen).</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>The folder of Qt&apos;s window system plugins.</source>
+        <translation>مجلد ملحقات Qt لنظام النوافذ.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>السمة</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform theme.</source>
+        <translation>سمة المنصة في Qt.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>الملحق</translation>
+    </message>
+    <message>
+        <source>A further Qt plugin to load; may be given more than once.</source>
+        <translation>ملحق Qt إضافي للتحميل؛ يمكن ذكره أكثر من مرة.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>الأبعاد</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as in 1300x840+50+50.</source>
+        <translation>حجم النافذة وموضعها، مثل 1300x840+50+50.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>الأيقونة</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon.</source>
+        <translation>أيقونة النافذة.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>العنوان</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>عنوان النافذة.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>يرتّب النافذة من اليمين إلى اليسار.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>الجلسة</translation>
+    </message>
+    <message>
+        <source>The desktop session to restore.</source>
+        <translation>جلسة سطح المكتب المراد استعادتها.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s style; Keystrel&apos;s views keep their own look.</source>
+        <translation>نمط Qt؛ تحتفظ واجهات Keystrel بمظهرها الخاص.</translation>
+    </message>
+    <message>
+        <source>port:1234[,block]</source>
+        <translation>port:1234[,block]</translation>
+    </message>
+    <message>
+        <source>Starts the QML debugger on the port.</source>
+        <translation>يشغّل مصحّح QML على المنفذ.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>الشاشة</translation>
+    </message>
+    <message>
+        <source>X11: the X display to open.</source>
+        <translation>X11: شاشة X المراد فتحها.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>X11: the window&apos;s instance name.</source>
+        <translation>X11: اسم مثيل النافذة.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowgeometry.</source>
+        <translation>X11: مثل ‎--qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowtitle.</source>
+        <translation>X11: مثل ‎--qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowicon.</source>
+        <translation>X11: مثل ‎--qwindowicon.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>المعرّف</translation>
+    </message>
+    <message>
+        <source>X11: the visual to draw with.</source>
+        <translation>X11: المرئي المستخدم للرسم.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::KeystrelApp</name>

@@ -328,6 +328,126 @@
         <source>Keystrel, a touch-typing trainer.</source>
         <translation>Keystrel, ein Trainer für das Zehnfingersystem.</translation>
     </message>
+    <message>
+        <source>name[:options]</source>
+        <translation>Name[:Optionen]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system plugin (xcb, wayland, offscreen).</source>
+        <translation>Qts Plug-in für das Fenstersystem (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>The folder of Qt&apos;s window system plugins.</source>
+        <translation>Der Ordner der Plug-ins für Qts Fenstersystem.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform theme.</source>
+        <translation>Qts Plattform-Thema.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>Plug-in</translation>
+    </message>
+    <message>
+        <source>A further Qt plugin to load; may be given more than once.</source>
+        <translation>Ein weiteres Qt-Plug-in, das geladen wird; kann mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as in 1300x840+50+50.</source>
+        <translation>Größe und Lage des Fensters, etwa 1300x840+50+50.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon.</source>
+        <translation>Das Symbol des Fensters.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>Der Titel des Fensters.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Ordnet das Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>The desktop session to restore.</source>
+        <translation>Die Sitzung der Arbeitsumgebung, die wiederhergestellt wird.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s style; Keystrel&apos;s views keep their own look.</source>
+        <translation>Qts Stil; Keystrels Ansichten behalten ihr eigenes Aussehen.</translation>
+    </message>
+    <message>
+        <source>port:1234[,block]</source>
+        <translation>port:1234[,block]</translation>
+    </message>
+    <message>
+        <source>Starts the QML debugger on the port.</source>
+        <translation>Startet den QML-Debugger an dem Port.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>X11: the X display to open.</source>
+        <translation>X11: die X-Anzeige, die geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>X11: the window&apos;s instance name.</source>
+        <translation>X11: der Instanzname des Fensters.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowgeometry.</source>
+        <translation>X11: dasselbe wie --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowtitle.</source>
+        <translation>X11: dasselbe wie --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowicon.</source>
+        <translation>X11: dasselbe wie --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>X11: the visual to draw with.</source>
+        <translation>X11: das Visual, mit dem gezeichnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::KeystrelApp</name>

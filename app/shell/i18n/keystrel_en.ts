@@ -328,6 +328,126 @@
         <source>Keystrel, a touch-typing trainer.</source>
         <translation>Keystrel, a touch-typing trainer.</translation>
     </message>
+    <message>
+        <source>name[:options]</source>
+        <translation>name[:options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system plugin (xcb, wayland, offscreen).</source>
+        <translation>Qt&apos;s window system plugin (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>The folder of Qt&apos;s window system plugins.</source>
+        <translation>The folder of Qt&apos;s window system plugins.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform theme.</source>
+        <translation>Qt&apos;s platform theme.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>A further Qt plugin to load; may be given more than once.</source>
+        <translation>A further Qt plugin to load; may be given more than once.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as in 1300x840+50+50.</source>
+        <translation>The window&apos;s size and place, as in 1300x840+50+50.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon.</source>
+        <translation>The window&apos;s icon.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>The window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Lays the window out from right to left.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>The desktop session to restore.</source>
+        <translation>The desktop session to restore.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s style; Keystrel&apos;s views keep their own look.</source>
+        <translation>Qt&apos;s style; Keystrel&apos;s views keep their own look.</translation>
+    </message>
+    <message>
+        <source>port:1234[,block]</source>
+        <translation>port:1234[,block]</translation>
+    </message>
+    <message>
+        <source>Starts the QML debugger on the port.</source>
+        <translation>Starts the QML debugger on the port.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>X11: the X display to open.</source>
+        <translation>X11: the X display to open.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>X11: the window&apos;s instance name.</source>
+        <translation>X11: the window&apos;s instance name.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowgeometry.</source>
+        <translation>X11: the same as --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowtitle.</source>
+        <translation>X11: the same as --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowicon.</source>
+        <translation>X11: the same as --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>X11: the visual to draw with.</source>
+        <translation>X11: the visual to draw with.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::KeystrelApp</name>

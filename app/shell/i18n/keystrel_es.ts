@@ -328,6 +328,126 @@
         <source>Keystrel, a touch-typing trainer.</source>
         <translation>Keystrel, un entrenador de mecanografía.</translation>
     </message>
+    <message>
+        <source>name[:options]</source>
+        <translation>nombre[:opciones]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s window system plugin (xcb, wayland, offscreen).</source>
+        <translation>El complemento de Qt para el sistema de ventanas (xcb, wayland, offscreen).</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>The folder of Qt&apos;s window system plugins.</source>
+        <translation>La carpeta de los complementos de Qt para el sistema de ventanas.</translation>
+    </message>
+    <message>
+        <source>theme</source>
+        <translation>tema</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform theme.</source>
+        <translation>El tema de plataforma de Qt.</translation>
+    </message>
+    <message>
+        <source>plugin</source>
+        <translation>complemento</translation>
+    </message>
+    <message>
+        <source>A further Qt plugin to load; may be given more than once.</source>
+        <translation>Otro complemento de Qt que cargar; se puede indicar más de una vez.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometría</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as in 1300x840+50+50.</source>
+        <translation>El tamaño y la posición de la ventana, como en 1300x840+50+50.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icono</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon.</source>
+        <translation>El icono de la ventana.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>El título de la ventana.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Dispone la ventana de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <source>The desktop session to restore.</source>
+        <translation>La sesión del escritorio que restaurar.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s style; Keystrel&apos;s views keep their own look.</source>
+        <translation>El estilo de Qt; las vistas de Keystrel conservan su propio aspecto.</translation>
+    </message>
+    <message>
+        <source>port:1234[,block]</source>
+        <translation>port:1234[,block]</translation>
+    </message>
+    <message>
+        <source>Starts the QML debugger on the port.</source>
+        <translation>Inicia el depurador de QML en el puerto.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>X11: the X display to open.</source>
+        <translation>X11: la pantalla X que abrir.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>X11: the window&apos;s instance name.</source>
+        <translation>X11: el nombre de instancia de la ventana.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowgeometry.</source>
+        <translation>X11: lo mismo que --qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowtitle.</source>
+        <translation>X11: lo mismo que --qwindowtitle.</translation>
+    </message>
+    <message>
+        <source>X11: the same as --qwindowicon.</source>
+        <translation>X11: lo mismo que --qwindowicon.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>X11: the visual to draw with.</source>
+        <translation>X11: el visual con el que dibujar.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::KeystrelApp</name>

@@ -4,9 +4,10 @@
 
 namespace keystrel {
 
-// `keystrel --help` and `keystrel --version`: printed in the desktop's language before the application,
-// its window or any of its files exists. The exit code when the arguments asked for one of them, else none;
-// every other argument is left to Qt and the application.
+// Keystrel's command line, checked before the application, its window or any of its files exists: `--help`,
+// `--help-all` (with the options of Qt's window system that Keystrel passes on) and `--version` print in the
+// desktop's language and end; an option that is neither Keystrel's nor one of Qt's prints its error and the
+// usage to standard error and ends with 1. The exit code when the program is to end here, else none.
 [[nodiscard]] std::optional<int> answerCommandLine(int argc, char* argv[]);
 
 } // namespace keystrel

@@ -1,11 +1,15 @@
 #include "InstanceClaim.h"
 
+#include "WaylandActivation.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,6 +21,28 @@ namespace keystrel {
 namespace {
 
 const QString objectPath = QStringLiteral("/com/keystrel/Keystrel");
+const QString tokenKey = QStringLiteral("activation-token");
+
+// The token that lets the first instance's window take the focus: the one the desktop launched this one with,
+// else, on Wayland, one asked of the compositor. X11 window managers need none.
+QString activationTokenToHandOver() {
+    if (const QString launched = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !launched.isEmpty()) {
+        return launched;
+    }
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        return {};
+    }
+    return QString::fromStdString(requestWaylandActivationToken(InstanceClaim::busName));
+}
+
+// Whatever calls over the bus is taken for no more than a compositor's token can be: a short run of
+// printable ASCII, which goes no further than to the compositor, which knows whether it gave it out.
+bool canBeToken(const QString& token) {
+    constexpr qsizetype longest = 4096;
+    return !token.isEmpty() && token.size() <= longest &&
+           std::all_of(token.cbegin(), token.cend(),
+                       [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
 
 } // namespace
 
@@ -52,6 +78,11 @@ bool InstanceClaim::claimBusName() {
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(
         QString::fromLatin1(busName), objectPath, QString::fromLatin1(busName), QStringLiteral("Activate"));
+    QVariantMap platformData;
+    if (const QString token = activationTokenToHandOver(); !token.isEmpty()) {
+        platformData.insert(tokenKey, token);
+    }
+    activate << platformData;
     bus.call(activate, QDBus::Block, 2000);
     return false;
 }
@@ -91,8 +122,9 @@ void InstanceClaim::release() {
     }
 }
 
-void InstanceClaim::Activate() {
-    emit activationRequested();
+void InstanceClaim::Activate(const QVariantMap& platformData) {
+    const QString token = platformData.value(tokenKey).toString();
+    emit activationRequested(canBeToken(token) ? token : QString());
 }
 
 } // namespace keystrel

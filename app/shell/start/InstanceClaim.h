@@ -2,13 +2,15 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 namespace keystrel {
 
 // Keeps Keystrel to one instance per user: the session bus name "com.keystrel.Keystrel" where there is a
 // session bus, else an exclusive lock on a file in the user's runtime folder. A second launch asks the
-// first to come to the front and ends.
+// first to come to the front and ends; on Wayland it hands over an activation token (its launcher's, else one
+// it asks the compositor for), without which the compositor lets no window take the focus.
 class InstanceClaim : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.keystrel.Keystrel")
@@ -25,11 +27,13 @@ public:
     bool reclaim();
 
 public slots:
-    // Called over the bus by a second launch.
-    Q_SCRIPTABLE void Activate();
+    // Called over the bus by a second launch, with the activation token as "activation-token" in the
+    // platform data where it has one (as org.freedesktop.Application's Activate takes it).
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
 
 signals:
-    void activationRequested();
+    // `activationToken` is empty when none came, or when what came cannot be one.
+    void activationRequested(const QString& activationToken);
 
 private:
     InstanceClaim() = default;

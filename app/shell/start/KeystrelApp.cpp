@@ -496,7 +496,16 @@ bool KeystrelApp::showMainWindow() {
         window->requestActivate();
     };
     if (m_claim) {
-        connect(m_claim.get(), &InstanceClaim::activationRequested, window, bringToFront);
+        connect(m_claim.get(), &InstanceClaim::activationRequested, window,
+                [bringToFront](const QString& activationToken) {
+                    // Qt's Wayland plugin activates the window with the token in this variable, and clears
+                    // it.
+                    if (!activationToken.isEmpty() &&
+                        QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+                        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+                    }
+                    bringToFront();
+                });
     }
     connect(m_reminders.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
         m_navigation->setScreen(Screen::practice);
