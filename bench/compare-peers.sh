@@ -3,12 +3,14 @@
 # (bench/minimal-quick-window, the floor of the same scene backend), under one Xvfb of 1920 x 1080, and
 # prints a table of the figures with the machine's load average:
 #
-# - warm start to the first window mapped, and resident memory 3 s after the start: the three programs in
-#   turns (each round in another order), medians with the lowest and highest;
+# - warm start to the first window mapped and to its first frame drawn (bench/launch_probe.cpp), and resident
+#   memory 3 s after the start: the three programs in turns (each round in another order), medians with the
+#   lowest and highest;
 # - typing: 300 keys at 10 keys a second with xdotool into Keystrel's practice page (bench/app_typing.sh),
 #   with the default motion and with motion reduced, and the same keys into a TIPP10 lesson
 #   (bench/xvfb_typing.sh), in turns: the CPU each key takes above waiting, the CPU waiting for the first
-#   key, the time from a key to its frame (Keystrel's keystroke log), and resident memory after typing.
+#   key, the time from a key to its frame (Keystrel's keystroke log), and resident memory after typing; each
+#   figure with the rate its keys were sent at, keys over the time it took to send them.
 #
 #   bench/compare-peers.sh [--build DIR] [--runs 9] [--typing-runs 2] [--no-typing]
 #
@@ -37,7 +39,7 @@ fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -G Ninja -B "$build" -DCMAKE_BUILD_TYPE=Release -DKEYSTREL_BUILD_TESTS=OFF -DKEYSTREL_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" --parallel "${JOBS:-8}" --target keystrel minimal-quick-window launch-probe >/dev/null
+cmake --build "$build" --parallel "${JOBS:-6}" --target keystrel minimal-quick-window launch-probe >/dev/null
 
 # The programs' folders in memory where there is a tmpfs, so that a database's syncs to a busy disk do not
 # stand in for the programs' own work.
@@ -106,9 +108,11 @@ spread() {
 }
 column() { awk -v p="$1" -v k="$2" '$1 == p { for (i = 2; i < NF; i += 2) if ($i == k) print $(i + 1) }' "$work/starts"; }
 start_row="| warm start to first window mapped |"
+frame_row="| warm start to first frame drawn |"
 memory_row="| resident memory 3 s after start |"
 for program in keystrel tipp10 minimal; do
   start_row+=" $(column $program mapped_ms | spread ms) |"
+  frame_row+=" $(column $program frame_ms | spread ms) |"
   memory_row+=" $(column $program rss_kib | spread MiB 1024) |"
 done
 
@@ -126,11 +130,13 @@ if [ -n "$typing" ]; then
       --wait 3 --before "alt+s" --idle 10 --rate 10 --type " $(cat "$text")" -- /usr/bin/tipp10 >>"$work/typing-tipp10"
   done
   figure() { grep "$2" "$work/typing-$1" | sed -n "s/$3/\1/p" | tr '\n' ' ' | sed 's/ $//; s/ /, /g'; }
-  per_key='.*keys, \([0-9.]*\) ms of CPU.*'
+  # Each figure with the rate of its round, as "5.82 at 10.0/s".
+  per_key='.*keys at \([0-9.]*\) keys\/s, \([0-9.]*\) ms of CPU.*'
+  per_key_at() { grep typing "$work/typing-$1" | sed -n "s/$per_key/\2 at \1\/s/p" | paste -sd';' | sed 's/;/, /g'; }
   waiting='waiting: \([0-9.]*\) %.*'
   resident='resident memory: \([0-9]*\) MiB'
   frames='.*median \([0-9.]*\) ms, p99 \([0-9.]*\) ms'
-  typing_rows="| CPU per key, 10 keys/s, 300 keys, net of waiting (ms) | $(figure default typing "$per_key") (reduced motion $(figure reduced typing "$per_key")) | $(figure tipp10 typing "$per_key") | — |
+  typing_rows="| CPU per key, 300 keys sent at 10 keys/s (the rate measured beside each), net of waiting (ms) | $(per_key_at default) (reduced motion $(per_key_at reduced)) | $(per_key_at tipp10) | — |
 | key press to frame shown, median / p99 (ms) | $(grep 'key press' "$work/typing-default" | sed "s|$frames|\1 / \2|" | tr '\n' ';' | sed 's/;$//; s/;/; /g') (reduced motion $(grep 'key press' "$work/typing-reduced" | sed "s|$frames|\1 / \2|" | tr '\n' ';' | sed 's/;$//; s/;/; /g')) | — | — |
 | waiting for the first key (% of a core) | $(figure default waiting "$waiting") (reduced motion $(figure reduced waiting "$waiting")) | $(figure tipp10 waiting "$waiting") | — |
 | resident memory after typing (MiB) | $(figure default resident "$resident") (reduced motion $(figure reduced resident "$resident")) | $(figure tipp10 resident "$resident") | — |
@@ -145,6 +151,7 @@ load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after.
 | measure | Keystrel | TIPP10 | minimal Qt Quick window |
 |---|---|---|---|
 $start_row
+$frame_row
 $memory_row
 $typing_rows
 TABLE

@@ -7,7 +7,8 @@
 #
 #   bench/memory-after-runs.sh BUILD_DIR [--runs 20] [--rate 20]
 #
-# --rate is keys per second. Needs Xvfb, xdotool and sqlite3.
+# --rate is keys per second (bench/paced_keys.py); each run's line says the rate its keys were sent at, keys
+# over the time it took to send them. Needs Xvfb, xdotool, python3 and sqlite3.
 set -eu
 build=$1; shift
 runs=20 rate=20
@@ -44,13 +45,12 @@ resident() { awk '/^VmRSS:/ {printf "%.0f", $2 / 1024}' /proc/$app/status; }
 echo "resident memory 3 s after start: $(resident) MiB"
 sleep 3
 for window in $(xdotool search --onlyvisible --pid $app 2>/dev/null); do xdotool windowfocus "$window"; done
-delay=$(( 1000 / rate ))
 xdotool key ctrl+p
 sleep 1
 for run in $(seq "$runs"); do
-  xdotool type --delay "$delay" "$text"
+  sent=$("$here/paced_keys.py" "$rate" --type "$text")
   sleep 2
-  echo "after run $run: $(resident) MiB"
+  echo "after run $run: $(resident) MiB (typed at $sent keys/s)"
   # Return starts the next session once a run is over.
   xdotool key Return
   sleep 1

@@ -139,8 +139,12 @@ public:
             throw std::runtime_error("KEYSTREL_STARTUP_APP must name the keystrel program to launch");
         }
         app_ = app;
-        char pattern[] = "/tmp/keystrel-startup-XXXXXX";
-        home_ = mkdtemp(pattern);
+        // Under TMPDIR when it is set, as mktemp(1) makes its folders.
+        std::string pattern = (std::filesystem::temp_directory_path() / "keystrel-startup-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("Making a folder like " + pattern + " failed");
+        }
+        home_ = pattern;
         for (const char* folder : {"data", "config", "runtime"}) {
             std::filesystem::create_directories(home_ / folder);
         }

@@ -8,9 +8,10 @@
 #                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log]
 #                        [--instructions] -- COMMAND [ARGS...]
 #
-# --before keys are pressed once the window shows, before anything is measured; --rate is keys per second;
-# --after waits that many seconds after typing before the screenshot. Everything it starts is ended by PID when it returns. Needs Xvfb, xdotool,
-# setxkbmap and, for --shot, ImageMagick's import.
+# --before keys are pressed once the window shows, before anything is measured; --rate is keys per second
+# (bench/paced_keys.py; the typing line says the rate they were sent at, keys over the time it took);
+# --after waits that many seconds after typing before the screenshot. Everything it starts is ended by PID
+# when it returns. Needs Xvfb, xdotool, python3, bc, setxkbmap and, for --shot, ImageMagick's import.
 #
 # --instructions runs the command under valgrind's callgrind and counts the instructions it executes instead
 # of the CPU time it takes: waiting, per second, and typing, per key above waiting. The count does not move
@@ -84,22 +85,26 @@ if [ "$idle" != 0 ]; then
   fi
 fi
 
-delay=$(echo "scale=0; 1000 / $rate" | bc)
+here=$(cd "$(dirname "$0")" && pwd)
 if [ -n "$text" ] || [ -n "$keys" ]; then
   [ -n "$counting" ] && instructions >/dev/null
   start=$(date +%s.%N); t0=$(ticks)
-  [ -n "$text" ] && xdotool type --delay "$delay" "$text"
-  [ -n "$keys" ] && xdotool key --delay "$delay" $keys
+  # The rate the keys went at, as the sender measured it: the text's, or the keys' when there is no text.
+  sent="" keys_sent=""
+  [ -n "$text" ] && sent=$("$here/paced_keys.py" "$rate" --type "$text")
+  [ -n "$keys" ] && keys_sent=$("$here/paced_keys.py" "$rate" --keys $keys)
+  sent=${sent:-$keys_sent}
   sleep 0.5
   [ -n "$counting" ] && sleep 2.5
   t1=$(ticks); end=$(date +%s.%N)
   count=$(( ${#text} + $(echo $keys | wc -w) ))
+  measured="at $sent keys/s"
   if [ -n "$counting" ]; then
     busy=$(echo "scale=6; $(instructions) - $idle_rate * ($end - $start)" | bc)
-    echo "typing: $count keys, $(echo "scale=0; $busy / $count / 1000" | bc) thousand instructions per key above waiting"
+    echo "typing: $count keys $measured, $(echo "scale=0; $busy / $count / 1000" | bc) thousand instructions per key above waiting"
   else
     busy=$(echo "scale=6; ($t1 - $t0) / $hz - $idle_rate * ($end - $start)" | bc)
-    echo "typing: $count keys, $(echo "scale=2; 1000 * $busy / $count" | bc) ms of CPU per key above waiting"
+    echo "typing: $count keys $measured, $(echo "scale=2; 1000 * $busy / $count" | bc) ms of CPU per key above waiting"
   fi
 fi
 

@@ -211,6 +211,11 @@ std::vector<Row> Connection::fetchAll(std::string_view sql, const std::vector<Sq
     return rows;
 }
 
+void Connection::eachRow(std::string_view sql, const std::vector<SqlValue>& arguments,
+                         const std::function<void(const Row&)>& onRow) {
+    forEachRow(sql, arguments, [&onRow](Row&& row) { onRow(row); });
+}
+
 std::optional<Row> Connection::fetchOne(std::string_view sql, const std::vector<SqlValue>& arguments) {
     std::optional<Row> first;
     forEachRow(sql, arguments, [&first](Row&& row) {

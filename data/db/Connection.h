@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
                                             const std::vector<SqlValue>& arguments = {});
     [[nodiscard]] std::optional<Row> fetchOne(std::string_view sql,
                                               const std::vector<SqlValue>& arguments = {});
+    // Hands each result row to `onRow` in turn and keeps none: for reads of many rows that become
+    // something smaller, which need not hold every row at once.
+    void eachRow(std::string_view sql, const std::vector<SqlValue>& arguments,
+                 const std::function<void(const Row&)>& onRow);
 
     template <class... A> int64_t run(std::string_view sql, const A&... arguments) {
         return execute(sql, {toSql(arguments)...});

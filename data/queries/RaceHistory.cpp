@@ -54,7 +54,7 @@ std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCod
     sql += " ORDER BY finishedAt";
     return writer().read([&](Connection& db) {
         std::vector<RunSummary> summaries;
-        for (const Row& row : db.fetchAll(sql, arguments)) {
+        db.eachRow(sql, arguments, [&summaries](const Row& row) {
             TimeSpan duration;
             if (const auto total = row.optional<std::string>("totalTime")) {
                 const auto parsed = TimeSpan::parseDotNet(*total);
@@ -70,7 +70,7 @@ std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCod
             const auto wpm = row.optional<float>("wpm");
             summaries.push_back({row.get<Date>("finishedAt"), std::max(duration, TimeSpan::zero()),
                                  wpm ? std::optional<double>(*wpm) : std::nullopt});
-        }
+        });
         return summaries;
     });
 }

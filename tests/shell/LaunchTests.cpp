@@ -245,6 +245,36 @@ TEST_F(LaunchTest, ACopyOutOfItsPrefixReadsNoResourcesOfTheBuild) {
         << "the copy found the built-in texts of the build folder";
 }
 
+// A probe that names no file yet is made as the user's own; one that cannot be opened is named on standard
+// error. Either way the start quits after its first frame, as whoever set the variable waits for it to.
+TEST_F(LaunchTest, AStartupProbeThatIsNotThereIsMadeOrNamedAndTheStartStillQuits) {
+    struct Case {
+        const char* probe;
+        bool made;
+    };
+    followLeaksIntoQt();
+    for (const Case& given : {Case{"new-probe.txt", true}, Case{"no-such-folder/probe.txt", false}}) {
+        QProcess run;
+        QProcessEnvironment probed = environment;
+        probed.insert(QStringLiteral("KEYSTREL_STARTUP_PROBE"), path(given.probe));
+        probed.insert(QStringLiteral("KEYSTREL_UNDER_TEST"), QStringLiteral("1"));
+        run.setProcessEnvironment(probed);
+        run.start(QStringLiteral(KEYSTREL_APP), {});
+        ASSERT_TRUE(run.waitForFinished(60'000)) << given.probe;
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << given.probe;
+        EXPECT_EQ(run.exitCode(), 0) << given.probe;
+        const auto file = folder.path() / given.probe;
+        if (given.made) {
+            EXPECT_NE(fileContents(file).find("frame "), std::string::npos);
+            EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(file));
+            EXPECT_TRUE(run.readAllStandardError().contains("was not opened")) << given.probe;
+        }
+    }
+}
+
 // Accepts connections on the loopback interface and never answers them, as a stuck server would.
 class SilentServer {
 public:

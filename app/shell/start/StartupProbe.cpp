@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <time.h>
@@ -16,13 +19,21 @@ StartupProbe& StartupProbe::shared() {
 
 StartupProbe::StartupProbe() {
     const QByteArray path = qgetenv(variable);
-    if (!path.isEmpty()) {
-        m_descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (path.isEmpty()) {
+        return;
+    }
+    m_requested = true;
+    m_descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (m_descriptor < 0) {
+        // Whoever set the variable waits for the quit after the first frame, so the start goes on and quits
+        // then; only the steps go unrecorded, and this says why.
+        std::fprintf(stderr, "Keystrel: the start-up probe %s=%s was not opened: %s\n", variable,
+                     path.constData(), std::strerror(errno));
     }
 }
 
 void StartupProbe::mark(std::string_view step) const {
-    if (!isActive()) {
+    if (m_descriptor < 0) {
         return;
     }
     timespec now{};
@@ -34,15 +45,17 @@ void StartupProbe::mark(std::string_view step) const {
 }
 
 void StartupProbe::watch(QQuickWindow* window) {
-    if (!isActive() || window == nullptr) {
+    if (!m_requested || window == nullptr) {
         return;
     }
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {
             mark("frame");
-            close(m_descriptor);
-            m_descriptor = -1;
+            if (m_descriptor >= 0) {
+                close(m_descriptor);
+                m_descriptor = -1;
+            }
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                       Qt::QueuedConnection);
         },

@@ -9,7 +9,9 @@ namespace keystrel {
 
 // For the start-up benchmark: when KEYSTREL_STARTUP_PROBE names a file or a named pipe, each start-up step
 // writes one line "<step> <CLOCK_MONOTONIC nanoseconds>" to it, and once the main window has swapped its
-// first frame the probe writes "frame …" and the application quits.
+// first frame the probe writes "frame …" and the application quits. A file that is not there is made (the
+// user's own, 0600); one that cannot be opened is named on standard error, and the application still quits
+// after its first frame.
 class StartupProbe : public QObject {
     Q_OBJECT
 
@@ -19,13 +21,13 @@ public:
     // The process-wide probe; inactive without the variable.
     static StartupProbe& shared();
 
-    [[nodiscard]] bool isActive() const noexcept { return m_descriptor >= 0; }
     void mark(std::string_view step) const;
     // Marks the first frame of `window` and quits after it.
     void watch(QQuickWindow* window);
 
 private:
     StartupProbe();
+    bool m_requested = false;
     int m_descriptor = -1;
 };
 
