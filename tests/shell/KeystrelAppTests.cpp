@@ -356,8 +356,9 @@ TEST(KeystrelApp, TheToastAboutWaitingChangesGoesWhenNothingWaits) {
     };
     ASSERT_TRUE(shown());
 
-    // A pass that leaves the change waiting keeps the toast.
-    const auto pass = [&] { status->run([](const std::function<void()>& done) { done(); }); };
+    // A pass that leaves the change waiting keeps the toast. Under tests there is no service, so no pass
+    // runs: the end of one is what its running jobs falling to none says.
+    const auto pass = [&] { emit status->runningJobsChanged(); };
     pass();
     EXPECT_TRUE(shown());
     app.database().syncAs(user.userId);

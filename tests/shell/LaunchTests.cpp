@@ -210,7 +210,8 @@ TEST_F(LaunchTest, AnUnknownOptionIsRefusedBeforeAnythingStarts) {
         EXPECT_EQ(run.exitCode(), 1) << error;
         const QByteArray errors = run.readAllStandardError();
         EXPECT_TRUE(errors.startsWith(error)) << errors.toStdString();
-        EXPECT_TRUE(errors.contains("Usage: ") && errors.contains("keystrel [options]")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains("Usage: ") && errors.contains("keystrel [options]"))
+            << errors.toStdString();
         EXPECT_TRUE(run.readAllStandardOutput().isEmpty()) << error;
     }
     for (const char* name : {"data", "config", "runtime"}) {

@@ -15,7 +15,8 @@ done
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || { echo "wayland_raise: no session bus" >&2; exit 1; }
 
 compositor_user=()
-work=$(mktemp -d)
+# In the shared temporary folder, not in the test's private one: a compositor run as nobody must reach it.
+work=$(mktemp -d /tmp/kw.XXXXXX)
 chmod 755 "$work"
 mkdir -m 700 "$work/compositor" "$work/runtime"
 printf 'focus_on_window_activation focus\n' >"$work/sway.config"
