@@ -6,10 +6,10 @@
 // paced the animations by its own timer, and the pictures the flying cover handed to the renderer after
 // each flight's first frame (none is the goal).
 #include "KeystrelQmlPlugins.h"
-#include "app/albums/CoverImages.h"
 #include "app/albums/demo/DemoAlbums.h"
 #include "app/albums/screen/AlbumsModel.h"
 #include "app/albums/views/FlyingCover.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -240,7 +240,11 @@ struct Screen {
 
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}});
+        // The store tab's page, which the window gives the albums screen.
+        view.setInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(model.get())},
+             {QStringLiteral("storeContent"),
+              QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml"))}});
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml")));
         view.resize(1110, 800);
         frames.watch(view);

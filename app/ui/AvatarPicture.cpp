@@ -1,6 +1,6 @@
 #include "AvatarPicture.h"
 
-#include "app/albums/CoverImages.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -38,15 +38,6 @@ TEST(PracticeRulesTest, timeLimitNeedsTheTimerAndAPositiveAllowance) {
               std::numeric_limits<int64_t>::max());
 }
 
-TEST(PracticeRulesTest, drillWordsLoseSpacesAndPunctuationAtBothEnds) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"word,", "word"}, {"  «mot»\n", "mot"},        {"don't", "don't"}, {"...", ""}, {"¿Qué?", "Qué"},
-        {"", ""},          {"\u060Cكلمة\u061F", "كلمة"}};
-    for (const auto& [given, drilled] : cases) {
-        EXPECT_EQ(drillWord(given), drilled) << given;
-    }
-}
-
 TEST(PracticeRulesTest, announcesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) {
     SessionResult result;
     result.wpm = 54.4F;

@@ -1,6 +1,6 @@
-#include "app/practice/model/DrillLength.h"
 #include "app/practice/model/StartingLightsTiming.h"
 #include "app/practice/model/TypingTextStyle.h"
+#include "app/results/model/DrillLength.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

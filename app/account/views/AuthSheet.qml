@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Account
-import Keystrel.Profile
 
 // The one dialog for signing in, creating an account, asking for a reset code, setting a new password with
 // it and, right after an account was made, adding a profile picture. Everything it shows comes from its
@@ -15,6 +14,9 @@ Item {
     // The product's pages; an empty one has no link.
     property url privacyPolicyURL
     property url termsURL
+    // The picture step's editor, which the presenter gives (the profile feature's ProfilePictureEditor, which
+    // builds on this feature); it is handed the flow's account and reports a skip or a completed upload.
+    property Component pictureEditor: null
     // The field that has the keyboard focus: "email", "password", "confirmPassword", "displayName",
     // "resetCode", or empty.
     property string focusField: ""
@@ -85,21 +87,24 @@ Item {
         }
     }
 
-    ProfilePictureEditor {
+    Loader {
         id: editor
         objectName: "pictureEditor"
         anchors.fill: parent
         visible: !root.showsForm
-        account: root.flow ? root.flow.account : null
-        allowsSkip: true
-        offersCancel: false
-        onSkip: {
-            root.flow.finishProfilePicture(true)
-            root.close()
-        }
-        onComplete: {
-            root.flow.finishProfilePicture(false)
-            root.close()
+        sourceComponent: root.pictureEditor
+        onLoaded: {
+            item.account = Qt.binding(() => root.flow ? root.flow.account : null)
+            item.allowsSkip = true
+            item.offersCancel = false
+            item.skip.connect(() => {
+                root.flow.finishProfilePicture(true)
+                root.close()
+            })
+            item.complete.connect(() => {
+                root.flow.finishProfilePicture(false)
+                root.close()
+            })
         }
     }
 

@@ -7,7 +7,7 @@
 #include "AlbumTexts.h"
 #include "AlbumsLog.h"
 #include "CoverFlight.h"
-#include "app/albums/CoverImages.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "api/albums/AlbumsLoading.h"
-#include "app/practice/session/TaskScheduling.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/Screen.h"
+#include "app/support/TaskScheduling.h"
 #include "core/TypingClock.h"
 #include "data/AppDatabase.h"
 #include "telemetry/Telemetry.h"

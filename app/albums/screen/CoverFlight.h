@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/albums/model/FlightPath.h"
-#include "app/practice/session/TaskScheduling.h"
+#include "app/support/TaskScheduling.h"
 #include "core/TimeSpan.h"
 #include "core/TypingClock.h"
 

@@ -10,6 +10,9 @@ CoverFlightOverlay {
     id: root
 
     property AlbumsModel model
+    // The file of the store tab's page, which the window gives: the store's module builds on this one. It is
+    // made with this screen's model.
+    property url storeContent
     // The page on top: the tabs, a folder or an album.
     readonly property Item currentPage: stack.currentItem
     readonly property string title: stack.depth > 1 && stack.currentItem ? stack.currentItem.title : qsTr("Albums")
@@ -213,9 +216,8 @@ CoverFlightOverlay {
 
     Component {
         id: storeTab
-        // The store's page lives in its own module, which builds on this one.
         Loader {
-            Component.onCompleted: setSource("qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml", { model: root.model })
+            Component.onCompleted: setSource(root.storeContent, { model: root.model })
         }
     }
     Component {

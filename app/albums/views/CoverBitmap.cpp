@@ -1,6 +1,6 @@
 #include "CoverBitmap.h"
 
-#include "app/albums/CoverImages.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

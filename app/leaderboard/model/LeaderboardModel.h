@@ -4,9 +4,9 @@
 #include "RacerRow.h"
 #include "api/leaderboards/LeaderboardLoading.h"
 #include "app/practice/session/PracticeModel.h"
-#include "app/practice/session/TaskScheduling.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/Generation.h"
+#include "app/support/TaskScheduling.h"
 #include "telemetry/Telemetry.h"
 
 #include <QObject>

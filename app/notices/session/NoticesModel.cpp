@@ -1,6 +1,6 @@
 #include "NoticesModel.h"
 
-#include "app/practice/session/BootClockTimer.h"
+#include "app/support/BootClockTimer.h"
 #include "telemetry/Telemetry.h"
 
 #include <QLoggingCategory>

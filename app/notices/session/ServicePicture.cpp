@@ -1,6 +1,6 @@
 #include "ServicePicture.h"
 
-#include "app/albums/CoverImages.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QPainter>
 #include <QPainterPath>

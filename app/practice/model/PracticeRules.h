@@ -24,9 +24,6 @@ namespace keystrel {
 [[nodiscard]] std::optional<int64_t> timeLimit(const std::optional<TypingText>& text,
                                                const PracticeOptions& effective);
 
-// The word of a drill with white space, line breaks and punctuation removed from both ends.
-[[nodiscard]] std::string drillWord(std::string_view word);
-
 // What is spoken when a run ends: "Finished. 54 words per minute, 97.5% accuracy" or "Time's up. …", the
 // accuracy in the locale's percent form with at most one fraction digit; the sentence in the interface
 // language where `translate` has it.

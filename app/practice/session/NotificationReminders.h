@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BootClockTimer.h"
 #include "app/practice/model/ReminderCatalog.h"
 #include "app/practice/model/ReminderScheduling.h"
+#include "app/support/BootClockTimer.h"
 #include "core/Preferences.h"
 #include "data/db/Date.h"
 #include "telemetry/Telemetry.h"

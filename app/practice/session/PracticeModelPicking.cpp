@@ -2,6 +2,7 @@
 #include "PracticeModel.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/model/PracticeRules.h"
+#include "app/results/model/DrillWord.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "app/results/rating/SessionRating.h"
 #include "app/support/TextConversion.h"

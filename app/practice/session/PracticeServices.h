@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TaskScheduling.h"
 #include "api/ranked/RankedRaceDealing.h"
 #include "app/keyboard/sound/KeySoundPlaying.h"
 #include "app/practice/model/ReminderScheduling.h"
 #include "app/practice/model/StartingLightsTiming.h"
 #include "app/results/model/SessionRatingSending.h"
 #include "app/support/BackgroundWork.h"
+#include "app/support/TaskScheduling.h"
 #include "core/Preferences.h"
 #include "core/TypingClock.h"
 #include "data/AppDatabase.h"

@@ -1,6 +1,6 @@
 #include "DrillLengths.h"
 
-#include "app/practice/model/DrillLength.h"
+#include "app/results/model/DrillLength.h"
 
 #include <QLocale>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "ResultTexts.h"
 
-#include "app/practice/model/PracticeRules.h"
 #include "app/results/model/AccuracySummary.h"
+#include "app/results/model/DrillWord.h"
 #include "core/ClockText.h"
 #include "core/NumberText.h"
 #include "core/SectorTimer.h"

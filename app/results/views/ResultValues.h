@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/practice/model/RaceTrack.h"
 #include "app/results/model/AccuracySummary.h"
+#include "app/results/model/RaceTrack.h"
 #include "app/results/model/SpeedSummary.h"
 #include "core/SectorTimer.h"
 #include "core/SessionAnalysis.h"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Account
+import Keystrel.Profile
 
 // The account's state at the top of the settings: who is signed in, the sign-in buttons, and a banner for
 // a guest or an ended session. A sign-in flow opens its sheet over the settings.
@@ -80,9 +81,16 @@ Item {
         shown: root.showsFlow
         onDismissed: root.closeFlow()
 
-        // Made with the flow of its opening, which it keeps while it closes.
-        sheetSource: "qrc:/qt/qml/Keystrel/Account/AuthSheet.qml"
-        sheetProperties: ({ flow: root.flow, privacyPolicyURL: root.privacyPolicyURL, termsURL: root.termsURL })
+        sheet: Component {
+            AuthSheet {
+                flow: root.flow
+                privacyPolicyURL: root.privacyPolicyURL
+                termsURL: root.termsURL
+                pictureEditor: Component { ProfilePictureEditor {} }
+                // Made with the flow of its opening, which it keeps while it closes.
+                Component.onCompleted: flow = flow
+            }
+        }
         onSheetItemChanged: {
             if (!sheetItem)
                 return

@@ -1,7 +1,7 @@
 #include "AppToasts.h"
 
-#include "app/practice/session/BootClockTimer.h"
 #include "app/shell/time/BootClock.h"
+#include "app/support/BootClockTimer.h"
 #include "app/support/ToastQueue.h"
 
 #include <algorithm>

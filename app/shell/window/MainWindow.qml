@@ -85,7 +85,8 @@ ApplicationWindow {
         return screenFact(screen, "pageName")
     }
 
-    // The page of each screen: its file and what it is given.
+    // The page of each screen: its file and what it is given, with the files of the views it shows of a
+    // feature that builds on its own (the store tab's page, the album's cover, the text's races).
     function pageFor(screen) {
         switch (screen) {
         case "home":
@@ -93,7 +94,9 @@ ApplicationWindow {
                      properties: { model: home, notices: notices, account: account, customization: customization,
                                     isBetaBuild: settings.isPreRelease } }
         case "practice":
-            return { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml", properties: { model: practice } }
+            return { source: "qrc:/qt/qml/Keystrel/Practice/PracticeView.qml",
+                     properties: { model: practice, albumCover: "qrc:/qt/qml/Keystrel/Albums/AlbumCover.qml",
+                                   racesList: "qrc:/qt/qml/Keystrel/Progress/RacesList.qml" } }
         case "customTexts":
             return { source: "qrc:/qt/qml/Keystrel/Texts/CustomTextsView.qml", properties: { model: customTexts } }
         case "progress":
@@ -102,7 +105,9 @@ ApplicationWindow {
             return { source: "qrc:/qt/qml/Keystrel/Leaderboard/LeaderboardView.qml",
                      properties: { model: leaderboard, canCustomizeCard: customization !== null } }
         case "albums":
-            return { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml", properties: { model: albums } }
+            return { source: "qrc:/qt/qml/Keystrel/Albums/AlbumsView.qml",
+                     properties: { model: albums,
+                                   storeContent: "qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml" } }
         default:
             return { source: "qrc:/qt/qml/Keystrel/Profile/AchievementsView.qml",
                      properties: { model: achievements, customization: customization,
@@ -511,7 +516,7 @@ ApplicationWindow {
         onDismissed: window.closeAuthFlow()
 
         // Made with the flow of its opening, which it keeps while it closes after the window let go of it.
-        sheetSource: "qrc:/qt/qml/Keystrel/Account/AuthSheet.qml"
+        sheetSource: "qrc:/qt/qml/Keystrel/Shell/SignInSheet.qml"
         sheetProperties: ({ flow: window.authFlow, privacyPolicyURL: window.aboutLinks.privacyPolicy || "",
                             termsURL: window.aboutLinks.terms || "" })
         onSheetItemChanged: {

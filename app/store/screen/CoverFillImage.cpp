@@ -1,8 +1,8 @@
 #include "CoverFillImage.h"
 
-#include "app/albums/CoverImages.h"
 #include "app/store/model/CoverBackdrop.h"
 #include "app/ui/Palette.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>

@@ -4,6 +4,7 @@ import QtTest
 import Keystrel.UI
 import Keystrel.Account
 import Keystrel.AccountFixtures
+import Keystrel.Profile
 
 Item {
     id: root
@@ -12,7 +13,13 @@ Item {
 
     Component { id: cardComponent; AccountCard { offersProfilePicture: true; offersAchievements: true } }
     Component { id: buttonComponent; AccountButton { x: 500; y: 10 } }
-    Component { id: sheetComponent; AuthSheet { privacyPolicyURL: "https://keystrel.example/privacy" } }
+    Component {
+        id: sheetComponent
+        AuthSheet {
+            privacyPolicyURL: "https://keystrel.example/privacy"
+            pictureEditor: Component { ProfilePictureEditor {} }
+        }
+    }
     Component { id: pickerComponent; CountryPicker {} }
 
     component AccountTest: TestCase {

@@ -14,7 +14,10 @@ Item {
     Component { id: stepRow; AlbumStepRow { width: 600 } }
     Component { id: statsCard; AlbumStatsCard { width: 340 } }
     Component { id: progressBar; AlbumProgressBar { width: 200 } }
-    Component { id: albumsView; AlbumsView { anchors.fill: parent } }
+    Component {
+        id: albumsView
+        AlbumsView { anchors.fill: parent; storeContent: "qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml" }
+    }
     Component { id: kitTag; Tag {} }
     Component { id: cardTag; AlbumTag { font: TextStyles.captionStrong() } }
     // Covers and grids that a list drops in the turn that made them, as a fast scroll or a page left at

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/practice/model/RaceTrack.h"
+#include "app/results/model/RaceTrack.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ActionsLayout.h"
 
-#include "app/home/model/BentoHeroLayout.h"
+#include "app/ui/rules/BentoHeroLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,6 +13,8 @@ Rectangle {
     required property PracticeModel model
     // The page's album step value.
     required property var step
+    // The file of the album's cover view, or empty for a plain square.
+    property url coverView
 
     readonly property bool counts: model.albumCountdown >= 0
     readonly property bool nextIsDefault: model.phase === "finished" && !counts && model.canGoToNextStep
@@ -56,8 +58,6 @@ Rectangle {
             spacing: 12
             Layout.fillWidth: true
 
-            // The albums' own cover view, found by address: the albums module builds on this one, so it is
-            // not imported. Where it is not there (the practice module alone) a plain square stands in.
             Item {
                 implicitWidth: 52
                 implicitHeight: 52
@@ -66,7 +66,7 @@ Rectangle {
                 Loader {
                     id: cover
                     anchors.fill: parent
-                    source: "qrc:/qt/qml/Keystrel/Albums/AlbumCover.qml"
+                    source: root.coverView
                     onLoaded: {
                         item.size = Qt.binding(() => cover.width)
                         item.url = Qt.binding(() => root.step.coverURL || "")

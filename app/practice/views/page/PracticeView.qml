@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Keyboard
 import Keystrel.Results
-import Keystrel.Progress
 import Keystrel.Practice
 
 // The practice page: the live figures on top and, below them, the column in which a run is typed and its
@@ -14,6 +13,12 @@ Item {
     id: root
 
     required property PracticeModel model
+    // The file of an album's cover view for the step bar (its url and size set on it), which the window
+    // gives: the albums' module builds on this one. Without it a plain square stands in.
+    property url albumCover
+    // The file of the list of the text's earlier runs (the progress feature's RacesList), which the window
+    // gives: that feature builds on this one.
+    property url racesList
     readonly property alias page: page
     // How far down the page the window's toasts start, so that they never cover the live figures.
     readonly property real toastClearance: statusBarHolder.y + statusBarHolder.height
@@ -280,7 +285,11 @@ Item {
                     active: page.albumStep !== null
                     visible: active
                     Layout.fillWidth: true
-                    sourceComponent: PracticeAlbumBar { model: root.model; step: page.albumStep }
+                    sourceComponent: PracticeAlbumBar {
+                        model: root.model
+                        step: page.albumStep
+                        coverView: root.albumCover
+                    }
                 }
 
                 AlbumAttemptBanner {
@@ -336,11 +345,13 @@ Item {
                         id: races
                         width: parent.width
                         title: qsTr("Your Races")
-                        RacesList {
+                        Loader {
                             width: parent.width
-                            races: page.races
-                            bestTimeTicks: page.bestTimeTicks
-                            currentRaceID: page.currentRaceID
+                            Component.onCompleted: setSource(root.racesList, {
+                                races: Qt.binding(() => page.races),
+                                bestTimeTicks: Qt.binding(() => page.bestTimeTicks),
+                                currentRaceID: Qt.binding(() => page.currentRaceID)
+                            })
                         }
                     }
                     EntranceModifier { order: 7 }

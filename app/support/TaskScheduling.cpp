@@ -1,4 +1,4 @@
-#include "TaskScheduling.h"
+#include "app/support/TaskScheduling.h"
 
 #include <QTimer>
 

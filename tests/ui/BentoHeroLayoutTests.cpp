@@ -1,4 +1,4 @@
-#include "app/home/model/BentoHeroLayout.h"
+#include "app/ui/rules/BentoHeroLayout.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "BootClockTimer.h"
+#include "app/support/BootClockTimer.h"
 
 #include <QSocketNotifier>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/albums/CoverImages.h"
+#include "app/ui/pictures/CoverImages.h"
 
 #include "app/ui/rules/PixelBucket.h"
 

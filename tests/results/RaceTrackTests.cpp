@@ -1,4 +1,4 @@
-#include "app/practice/model/RaceTrack.h"
+#include "app/results/model/RaceTrack.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
