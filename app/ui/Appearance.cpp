@@ -26,16 +26,16 @@ void Appearance::update(bool& field, bool value) {
 }
 
 void Appearance::setDark(bool dark) {
-    update(m_dark, dark);
+    update(dark_, dark);
 }
 void Appearance::setHighContrast(bool highContrast) {
-    update(m_highContrast, highContrast);
+    update(highContrast_, highContrast);
 }
 void Appearance::setReduceMotion(bool reduceMotion) {
-    update(m_reduceMotion, reduceMotion);
+    update(reduceMotion_, reduceMotion);
 }
 void Appearance::setReducesAppMotion(bool reduces) {
-    update(m_reducesAppMotion, reduces);
+    update(reducesAppMotion_, reduces);
 }
 
 } // namespace keystrel

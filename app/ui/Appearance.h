@@ -25,12 +25,12 @@ public:
     static Appearance* instance();
     static Appearance* create(QQmlEngine* engine, QJSEngine* script);
 
-    [[nodiscard]] bool isDark() const { return m_dark; }
-    [[nodiscard]] bool isHighContrast() const { return m_highContrast; }
-    [[nodiscard]] bool reduceMotion() const { return m_reduceMotion; }
-    [[nodiscard]] bool reducesAppMotion() const { return m_reducesAppMotion; }
+    [[nodiscard]] bool isDark() const { return dark_; }
+    [[nodiscard]] bool isHighContrast() const { return highContrast_; }
+    [[nodiscard]] bool reduceMotion() const { return reduceMotion_; }
+    [[nodiscard]] bool reducesAppMotion() const { return reducesAppMotion_; }
     // Either switch stops the kit's motion.
-    [[nodiscard]] bool motionReduced() const { return m_reduceMotion || m_reducesAppMotion; }
+    [[nodiscard]] bool motionReduced() const { return reduceMotion_ || reducesAppMotion_; }
 
     void setDark(bool dark);
     void setHighContrast(bool highContrast);
@@ -44,10 +44,10 @@ private:
     explicit Appearance(QObject* parent = nullptr);
     void update(bool& field, bool value);
 
-    bool m_dark = false;
-    bool m_highContrast = false;
-    bool m_reduceMotion = false;
-    bool m_reducesAppMotion = false;
+    bool dark_ = false;
+    bool highContrast_ = false;
+    bool reduceMotion_ = false;
+    bool reducesAppMotion_ = false;
 };
 
 } // namespace keystrel

@@ -14,11 +14,11 @@ AvatarPicture::AvatarPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void AvatarPicture::setImageURL(const QUrl& url) {
-    if (m_imageURL == url) {
+    if (imageURL_ == url) {
         return;
     }
-    m_imageURL = url;
-    ++m_generation;
+    imageURL_ = url;
+    ++generation_;
     emit imageURLChanged();
     if (isComponentComplete()) {
         loadPicture();
@@ -28,11 +28,11 @@ void AvatarPicture::setImageURL(const QUrl& url) {
 }
 
 void AvatarPicture::setCache(CoverImages* cache) {
-    m_cache = cache;
+    cache_ = cache;
 }
 
 CoverImages& AvatarPicture::cache() const {
-    return m_cache ? *m_cache : CoverImages::shared();
+    return cache_ ? *cache_ : CoverImages::shared();
 }
 
 qint64 AvatarPicture::pixels() const {
@@ -41,37 +41,37 @@ qint64 AvatarPicture::pixels() const {
 }
 
 QImage AvatarPicture::shownPicture() const {
-    if (m_imageURL.isEmpty()) {
+    if (imageURL_.isEmpty()) {
         return {};
     }
-    const QImage cached = cache().cachedImageByPixels(m_imageURL, pixels());
+    const QImage cached = cache().cachedImageByPixels(imageURL_, pixels());
     if (!cached.isNull()) {
         return cached;
     }
-    if (m_loaded && m_loaded->url == m_imageURL) {
-        return m_loaded->image;
+    if (loaded_ && loaded_->url == imageURL_) {
+        return loaded_->image;
     }
     return {};
 }
 
 void AvatarPicture::loadPicture() {
-    if (m_imageURL.isEmpty()) {
-        m_loaded.reset();
+    if (imageURL_.isEmpty()) {
+        loaded_.reset();
         return;
     }
     const qint64 size = pixels();
-    const QImage cached = cache().cachedImageByPixels(m_imageURL, size);
+    const QImage cached = cache().cachedImageByPixels(imageURL_, size);
     if (!cached.isNull()) {
-        m_loaded = Loaded{m_imageURL, cached};
+        loaded_ = Loaded{imageURL_, cached};
         return;
     }
-    const quint64 generation = m_generation;
-    const QUrl url = m_imageURL;
+    const quint64 generation = generation_;
+    const QUrl url = imageURL_;
     cache().imageByPixels(url, size, this, [this, generation, url](const QImage& image) {
-        if (image.isNull() || generation != m_generation) {
+        if (image.isNull() || generation != generation_) {
             return;
         }
-        m_loaded = Loaded{url, image};
+        loaded_ = Loaded{url, image};
         emit pictureChanged();
         update();
     });
@@ -93,7 +93,7 @@ void AvatarPicture::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     // The avatar (re)appears in a window: the display scale is known now, so load for it.
     if (change == ItemSceneChange && value.window && isComponentComplete()) {
-        ++m_generation;
+        ++generation_;
         loadPicture();
     }
 }
@@ -104,10 +104,10 @@ void AvatarPicture::paint(QPainter* painter) {
         return;
     }
     QPainterPath outline;
-    if (m_cornerRadius < 0) {
+    if (cornerRadius_ < 0) {
         outline.addEllipse(boundingRect());
     } else {
-        outline.addRoundedRect(boundingRect(), m_cornerRadius, m_cornerRadius);
+        outline.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
     }
     painter->setClipPath(outline);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);

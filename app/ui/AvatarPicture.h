@@ -21,12 +21,12 @@ class AvatarPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
     Q_PROPERTY(qint64 pixels READ pixels NOTIFY pictureChanged)
     // Negative for a circle.
-    Q_PROPERTY(qreal cornerRadius MEMBER m_cornerRadius NOTIFY cornerRadiusChanged)
+    Q_PROPERTY(qreal cornerRadius MEMBER cornerRadius_ NOTIFY cornerRadiusChanged)
 
 public:
     explicit AvatarPicture(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QUrl imageURL() const { return m_imageURL; }
+    [[nodiscard]] QUrl imageURL() const { return imageURL_; }
     void setImageURL(const QUrl& url);
     [[nodiscard]] bool hasPicture() const { return !shownPicture().isNull(); }
     [[nodiscard]] qint64 pixels() const;
@@ -56,12 +56,12 @@ private:
     [[nodiscard]] CoverImages& cache() const;
     void loadPicture();
 
-    QUrl m_imageURL;
-    std::optional<Loaded> m_loaded;
-    CoverImages* m_cache = nullptr;
-    qreal m_cornerRadius = -1;
+    QUrl imageURL_;
+    std::optional<Loaded> loaded_;
+    CoverImages* cache_ = nullptr;
+    qreal cornerRadius_ = -1;
     // Moves on whenever the URL changes, so that a load for an earlier URL is dropped as cancelled.
-    quint64 m_generation = 0;
+    quint64 generation_ = 0;
 };
 
 } // namespace keystrel

@@ -41,18 +41,18 @@ void CountryFlagImage::drawFlag(QPainter& painter, QSvgRenderer& renderer, const
 }
 
 void CountryFlagImage::setCode(const QString& code) {
-    if (code == m_code) {
+    if (code == code_) {
         return;
     }
-    m_code = code;
-    m_flag = flagRenderer(code);
+    code_ = code;
+    flag_ = flagRenderer(code);
     emit codeChanged();
     update();
 }
 
 void CountryFlagImage::paint(QPainter* painter) {
-    if (m_flag) {
-        drawFlag(*painter, *m_flag, boundingRect());
+    if (flag_) {
+        drawFlag(*painter, *flag_, boundingRect());
     }
 }
 

@@ -19,9 +19,9 @@ class CountryFlagImage : public QQuickPaintedItem {
 public:
     explicit CountryFlagImage(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QString code() const { return m_code; }
+    [[nodiscard]] QString code() const { return code_; }
     void setCode(const QString& code);
-    [[nodiscard]] bool hasFlag() const { return m_flag != nullptr; }
+    [[nodiscard]] bool hasFlag() const { return flag_ != nullptr; }
 
     void paint(QPainter* painter) override;
 
@@ -35,8 +35,8 @@ signals:
     void codeChanged();
 
 private:
-    QString m_code;
-    std::shared_ptr<QSvgRenderer> m_flag;
+    QString code_;
+    std::shared_ptr<QSvgRenderer> flag_;
 };
 
 } // namespace keystrel

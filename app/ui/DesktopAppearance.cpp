@@ -31,11 +31,11 @@ QVariant unwrap(QVariant value) {
 } // namespace
 
 DesktopAppearance::DesktopAppearance(Appearance* target, QObject* parent)
-    : QObject(parent), m_target(target) {}
+    : QObject(parent), target_(target) {}
 
 void DesktopAppearance::start() {
     const QPalette palette = QGuiApplication::palette();
-    m_desktopDark =
+    desktopDark_ =
         palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
     showDark();
 
@@ -52,12 +52,12 @@ void DesktopAppearance::start() {
 }
 
 void DesktopAppearance::setForcedDark(std::optional<bool> dark) {
-    m_forcedDark = dark;
+    forcedDark_ = dark;
     showDark();
 }
 
 void DesktopAppearance::showDark() {
-    m_target->setDark(m_forcedDark.value_or(m_desktopDark));
+    target_->setDark(forcedDark_.value_or(desktopDark_));
 }
 
 void DesktopAppearance::read(const QString& group, const QString& key) {
@@ -86,14 +86,14 @@ void DesktopAppearance::apply(const QString& group, const QString& key, const QV
     const QVariant value = unwrap(wrapped);
     if (group == appearanceGroup && key == QLatin1String("color-scheme")) {
         // 1 prefers dark, 2 prefers light, 0 states no preference (light).
-        m_desktopDark = value.toUInt() == 1;
+        desktopDark_ = value.toUInt() == 1;
         showDark();
     } else if (group == appearanceGroup && key == QLatin1String("contrast")) {
-        m_target->setHighContrast(value.toUInt() == 1);
+        target_->setHighContrast(value.toUInt() == 1);
     } else if (group == gnomeA11yGroup && key == QLatin1String("high-contrast")) {
-        m_target->setHighContrast(value.toBool());
+        target_->setHighContrast(value.toBool());
     } else if (group == gnomeInterfaceGroup && key == QLatin1String("enable-animations")) {
-        m_target->setReduceMotion(!value.toBool());
+        target_->setReduceMotion(!value.toBool());
     }
 }
 

@@ -34,9 +34,9 @@ private:
 
     void showDark();
 
-    Appearance* m_target;
-    bool m_desktopDark = false;
-    std::optional<bool> m_forcedDark;
+    Appearance* target_;
+    bool desktopDark_ = false;
+    std::optional<bool> forcedDark_;
 };
 
 } // namespace keystrel

@@ -53,16 +53,16 @@ FlagImage::FlagImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void FlagImage::setCode(const QString& code) {
-    if (m_code == code) {
+    if (code_ == code) {
         return;
     }
-    m_code = code;
+    code_ = code;
     emit codeChanged();
     update();
 }
 
 bool FlagImage::isGlobe() const {
-    return lookUp(m_code).globe;
+    return lookUp(code_).globe;
 }
 
 std::shared_ptr<QSvgRenderer> FlagImage::flagImage(const QString& code) {
@@ -70,7 +70,7 @@ std::shared_ptr<QSvgRenderer> FlagImage::flagImage(const QString& code) {
 }
 
 void FlagImage::paint(QPainter* painter) {
-    const CachedFlag& flag = lookUp(m_code);
+    const CachedFlag& flag = lookUp(code_);
     const QRectF bounds = boundingRect();
     if (flag.globe) {
         // The globe keeps its own square proportions and follows the label colour.

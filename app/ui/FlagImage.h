@@ -20,7 +20,7 @@ class FlagImage : public QQuickPaintedItem {
 public:
     explicit FlagImage(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QString code() const { return m_code; }
+    [[nodiscard]] QString code() const { return code_; }
     void setCode(const QString& code);
     [[nodiscard]] bool isGlobe() const;
 
@@ -34,7 +34,7 @@ signals:
     void codeChanged();
 
 private:
-    QString m_code;
+    QString code_;
 };
 
 } // namespace keystrel

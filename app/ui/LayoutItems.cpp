@@ -15,23 +15,23 @@ std::optional<double> finite(const std::optional<double>& value) {
 // A child item as the layout rules see it. Without a width proposal it answers at its natural width.
 class ItemSubview final : public ui::Subview {
 public:
-    explicit ItemSubview(QQuickItem* item) : m_item(item) {}
+    explicit ItemSubview(QQuickItem* item) : item_(item) {}
 
     ui::Size sizeThatFits(const ui::Proposal& proposal) const override {
         const std::optional<double> width = finite(proposal.width);
         const std::optional<double> height = finite(proposal.height);
         if (width) {
-            m_item->setWidth(std::max(0.0, *width));
+            item_->setWidth(std::max(0.0, *width));
         } else {
-            m_item->resetWidth();
+            item_->resetWidth();
         }
-        return {m_item->width(), height ? *height : m_item->implicitHeight()};
+        return {item_->width(), height ? *height : item_->implicitHeight()};
     }
 
-    QQuickItem* item() const { return m_item; }
+    QQuickItem* item() const { return item_; }
 
 private:
-    QQuickItem* m_item;
+    QQuickItem* item_;
 };
 
 template <typename Body> auto withChildren(const QQuickItem* parent, Body body) {
@@ -63,15 +63,15 @@ KitLayout::~KitLayout() {
 }
 
 void KitLayout::setMirrored(bool mirrored) {
-    if (m_mirrored != mirrored) {
-        m_mirrored = mirrored;
+    if (mirrored_ != mirrored) {
+        mirrored_ = mirrored;
         emit mirroredChanged();
         relayout();
     }
 }
 
 void KitLayout::relayout() {
-    if (!m_arranging) {
+    if (!arranging_) {
         polish();
     }
 }
@@ -101,15 +101,15 @@ void KitLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
 }
 
 void KitLayout::updatePolish() {
-    m_arranging = true;
+    arranging_ = true;
     withChildren(this, [this](const std::vector<ItemSubview>& views, ui::Subviews children) {
         // Until the parent first gives it a width, children are measured at their natural size only: laid
         // out at no width, wrapped texts would break after every letter, and a Qt Quick layout among them
         // that this throws into a polish loop stops laying out for good.
         const ui::Size natural = measure({}, children);
         setImplicitWidth(natural.width);
-        m_sized = m_sized || width() > 0;
-        if (!m_sized) {
+        sized_ = sized_ || width() > 0;
+        if (!sized_) {
             setImplicitHeight(natural.height);
             return 0;
         }
@@ -122,13 +122,12 @@ void KitLayout::updatePolish() {
             }
             const ui::Size size = views[i].sizeThatFits(placement->proposal);
             QQuickItem* item = views[i].item();
-            item->setPosition(
-                {m_mirrored ? width() - placement->x - size.width : placement->x, placement->y});
+            item->setPosition({mirrored_ ? width() - placement->x - size.width : placement->x, placement->y});
             item->setSize({size.width, size.height});
         }
         return 0;
     });
-    m_arranging = false;
+    arranging_ = false;
 }
 
 #define KEYSTREL_LAYOUT_CONSTRUCTOR(Class)                                                                   \
@@ -147,11 +146,11 @@ KEYSTREL_LAYOUT_CONSTRUCTOR(AdaptiveTrioLayoutItem)
 KEYSTREL_LAYOUT_CONSTRUCTOR(AdaptiveHeaderRowItem)
 
 ui::Size WindowRootLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews) const {
-    return ui::WindowRootLayout{m_minWidth, m_minHeight}.sizeThatFits(proposal);
+    return ui::WindowRootLayout{minWidth_, minHeight_}.sizeThatFits(proposal);
 }
 
 ui::Placements WindowRootLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
-    return ui::WindowRootLayout{m_minWidth, m_minHeight}.place(bounds, children);
+    return ui::WindowRootLayout{minWidth_, minHeight_}.place(bounds, children);
 }
 
 ui::Size FlowLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
@@ -187,11 +186,11 @@ ui::Placements CardGridLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews 
 }
 
 ui::Size FractionalWidthLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
-    return ui::FractionalWidthLayout{m_fraction}.sizeThatFits(proposal, children);
+    return ui::FractionalWidthLayout{fraction_}.sizeThatFits(proposal, children);
 }
 
 ui::Placements FractionalWidthLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
-    return ui::FractionalWidthLayout{m_fraction}.place(bounds, children);
+    return ui::FractionalWidthLayout{fraction_}.place(bounds, children);
 }
 
 ui::Size ClampedRowLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
@@ -211,17 +210,17 @@ ui::Placements AdaptiveTrioLayoutItem::arrange(const ui::Rect& bounds, ui::Subvi
 }
 
 ui::Size AdaptiveHeaderRowItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
-    return ui::AdaptiveHeaderRow{m_spacing}.sizeThatFits(proposal, children);
+    return ui::AdaptiveHeaderRow{spacing_}.sizeThatFits(proposal, children);
 }
 
 ui::Placements AdaptiveHeaderRowItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
-    return ui::AdaptiveHeaderRow{m_spacing}.place(bounds, children);
+    return ui::AdaptiveHeaderRow{spacing_}.place(bounds, children);
 }
 
 FirstThatFitsItem::FirstThatFitsItem(QQuickItem* parent) : QQuickItem(parent) {}
 
 void FirstThatFitsItem::relayout() {
-    if (!m_arranging) {
+    if (!arranging_) {
         polish();
     }
 }
@@ -246,7 +245,7 @@ void FirstThatFitsItem::geometryChange(const QRectF& newGeometry, const QRectF& 
 }
 
 void FirstThatFitsItem::updatePolish() {
-    m_arranging = true;
+    arranging_ = true;
     const QList<QQuickItem*> children = childItems();
     std::vector<double> widths;
     widths.reserve(static_cast<std::size_t>(children.size()));
@@ -268,11 +267,11 @@ void FirstThatFitsItem::updatePolish() {
     if (children.isEmpty()) {
         setImplicitHeight(0);
     }
-    if (m_chosen != chosen) {
-        m_chosen = chosen;
+    if (chosen_ != chosen) {
+        chosen_ = chosen;
         emit chosenChanged();
     }
-    m_arranging = false;
+    arranging_ = false;
 }
 
 } // namespace keystrel

@@ -21,7 +21,7 @@ public:
     explicit KitLayout(QQuickItem* parent = nullptr);
     ~KitLayout() override;
 
-    [[nodiscard]] bool mirrored() const noexcept { return m_mirrored; }
+    [[nodiscard]] bool mirrored() const noexcept { return mirrored_; }
     void setMirrored(bool mirrored);
 
 signals:
@@ -40,17 +40,17 @@ protected:
 
 private:
     void watch(QQuickItem* child);
-    bool m_arranging = false;
-    bool m_mirrored = false;
+    bool arranging_ = false;
+    bool mirrored_ = false;
     // Whether the parent has given it a width yet.
-    bool m_sized = false;
+    bool sized_ = false;
 };
 
 class WindowRootLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(WindowRootLayout)
-    Q_PROPERTY(double minWidth MEMBER m_minWidth NOTIFY changed)
-    Q_PROPERTY(double minHeight MEMBER m_minHeight NOTIFY changed)
+    Q_PROPERTY(double minWidth MEMBER minWidth_ NOTIFY changed)
+    Q_PROPERTY(double minHeight MEMBER minHeight_ NOTIFY changed)
 
 public:
     explicit WindowRootLayoutItem(QQuickItem* parent = nullptr);
@@ -63,15 +63,15 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    double m_minWidth = 0;
-    double m_minHeight = 0;
+    double minWidth_ = 0;
+    double minHeight_ = 0;
 };
 
 class FlowLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(FlowLayout)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
-    Q_PROPERTY(double lineSpacing MEMBER m_lineSpacing NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
+    Q_PROPERTY(double lineSpacing MEMBER lineSpacing_ NOTIFY changed)
 
 public:
     explicit FlowLayoutItem(QQuickItem* parent = nullptr);
@@ -84,17 +84,17 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    [[nodiscard]] ui::FlowLayout layout() const { return {m_spacing, m_lineSpacing}; }
-    double m_spacing = 8;
-    double m_lineSpacing = 8;
+    [[nodiscard]] ui::FlowLayout layout() const { return {spacing_, lineSpacing_}; }
+    double spacing_ = 8;
+    double lineSpacing_ = 8;
 };
 
 class SplitLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitLayout)
-    Q_PROPERTY(double breakpoint MEMBER m_breakpoint NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
-    Q_PROPERTY(double leadingFraction MEMBER m_leadingFraction NOTIFY changed)
+    Q_PROPERTY(double breakpoint MEMBER breakpoint_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
+    Q_PROPERTY(double leadingFraction MEMBER leadingFraction_ NOTIFY changed)
 
 public:
     explicit SplitLayoutItem(QQuickItem* parent = nullptr);
@@ -107,17 +107,17 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    [[nodiscard]] ui::SplitLayout layout() const { return {m_breakpoint, m_spacing, m_leadingFraction}; }
-    double m_breakpoint = 0;
-    double m_spacing = 0;
-    double m_leadingFraction = 0.5;
+    [[nodiscard]] ui::SplitLayout layout() const { return {breakpoint_, spacing_, leadingFraction_}; }
+    double breakpoint_ = 0;
+    double spacing_ = 0;
+    double leadingFraction_ = 0.5;
 };
 
 class EvenGridLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(EvenGridLayout)
-    Q_PROPERTY(int narrowColumns MEMBER m_narrowColumns NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(int narrowColumns MEMBER narrowColumns_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit EvenGridLayoutItem(QQuickItem* parent = nullptr);
@@ -130,17 +130,17 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    [[nodiscard]] ui::EvenGridLayout layout() const { return {m_narrowColumns, m_spacing}; }
-    int m_narrowColumns = 2;
-    double m_spacing = 0;
+    [[nodiscard]] ui::EvenGridLayout layout() const { return {narrowColumns_, spacing_}; }
+    int narrowColumns_ = 2;
+    double spacing_ = 0;
 };
 
 class CardGridLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardGridLayout)
-    Q_PROPERTY(int columns MEMBER m_columns NOTIFY changed)
-    Q_PROPERTY(double minColumnWidth MEMBER m_minColumnWidth NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(int columns MEMBER columns_ NOTIFY changed)
+    Q_PROPERTY(double minColumnWidth MEMBER minColumnWidth_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit CardGridLayoutItem(QQuickItem* parent = nullptr);
@@ -153,16 +153,16 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    [[nodiscard]] ui::CardGridLayout layout() const { return {m_columns, m_minColumnWidth, m_spacing}; }
-    int m_columns = 1;
-    double m_minColumnWidth = 0;
-    double m_spacing = 0;
+    [[nodiscard]] ui::CardGridLayout layout() const { return {columns_, minColumnWidth_, spacing_}; }
+    int columns_ = 1;
+    double minColumnWidth_ = 0;
+    double spacing_ = 0;
 };
 
 class FractionalWidthLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(FractionalWidthLayout)
-    Q_PROPERTY(double fraction MEMBER m_fraction NOTIFY changed)
+    Q_PROPERTY(double fraction MEMBER fraction_ NOTIFY changed)
 
 public:
     explicit FractionalWidthLayoutItem(QQuickItem* parent = nullptr);
@@ -175,15 +175,15 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    double m_fraction = 1;
+    double fraction_ = 1;
 };
 
 class ClampedRowLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClampedRowLayout)
-    Q_PROPERTY(double minWidth MEMBER m_minWidth NOTIFY changed)
-    Q_PROPERTY(double maxWidth MEMBER m_maxWidth NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(double minWidth MEMBER minWidth_ NOTIFY changed)
+    Q_PROPERTY(double maxWidth MEMBER maxWidth_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit ClampedRowLayoutItem(QQuickItem* parent = nullptr);
@@ -196,18 +196,18 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    [[nodiscard]] ui::ClampedRowLayout layout() const { return {m_minWidth, m_maxWidth, m_spacing}; }
-    double m_minWidth = 0;
-    double m_maxWidth = 0;
-    double m_spacing = 0;
+    [[nodiscard]] ui::ClampedRowLayout layout() const { return {minWidth_, maxWidth_, spacing_}; }
+    double minWidth_ = 0;
+    double maxWidth_ = 0;
+    double spacing_ = 0;
 };
 
 class AdaptiveTrioLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(AdaptiveTrioLayout)
-    Q_PROPERTY(double threeColumnBreakpoint MEMBER m_threeColumnBreakpoint NOTIFY changed)
-    Q_PROPERTY(double twoColumnBreakpoint MEMBER m_twoColumnBreakpoint NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(double threeColumnBreakpoint MEMBER threeColumnBreakpoint_ NOTIFY changed)
+    Q_PROPERTY(double twoColumnBreakpoint MEMBER twoColumnBreakpoint_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit AdaptiveTrioLayoutItem(QQuickItem* parent = nullptr);
@@ -221,17 +221,17 @@ protected:
 
 private:
     [[nodiscard]] ui::AdaptiveTrioLayout layout() const {
-        return {m_threeColumnBreakpoint, m_twoColumnBreakpoint, m_spacing};
+        return {threeColumnBreakpoint_, twoColumnBreakpoint_, spacing_};
     }
-    double m_threeColumnBreakpoint = 0;
-    double m_twoColumnBreakpoint = 0;
-    double m_spacing = 0;
+    double threeColumnBreakpoint_ = 0;
+    double twoColumnBreakpoint_ = 0;
+    double spacing_ = 0;
 };
 
 class AdaptiveHeaderRowItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(AdaptiveHeaderRow)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit AdaptiveHeaderRowItem(QQuickItem* parent = nullptr);
@@ -244,7 +244,7 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    double m_spacing = 0;
+    double spacing_ = 0;
 };
 
 // Shows the first of its children whose implicit width fits its own width, else the last, at its full
@@ -259,7 +259,7 @@ class FirstThatFitsItem : public QQuickItem {
 public:
     explicit FirstThatFitsItem(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] int chosen() const noexcept { return m_chosen; }
+    [[nodiscard]] int chosen() const noexcept { return chosen_; }
 
 signals:
     void chosenChanged();
@@ -271,8 +271,8 @@ protected:
 
 private:
     void relayout();
-    bool m_arranging = false;
-    int m_chosen = 0;
+    bool arranging_ = false;
+    int chosen_ = 0;
 };
 
 } // namespace keystrel

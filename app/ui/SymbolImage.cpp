@@ -12,19 +12,19 @@ SymbolImage::SymbolImage(QQuickItem* parent) : AtlasPaintedItem(parent) {
 }
 
 void SymbolImage::setName(const QString& name) {
-    if (m_name == name) {
+    if (name_ == name) {
         return;
     }
-    m_name = name;
+    name_ = name;
     emit nameChanged();
     update();
 }
 
 void SymbolImage::setColor(const QColor& color) {
-    if (m_color == color) {
+    if (color_ == color) {
         return;
     }
-    m_color = color;
+    color_ = color;
     emit colorChanged();
     update();
 }
@@ -48,7 +48,7 @@ QByteArray SymbolImage::tinted(const QString& name, const QColor& color) {
 }
 
 QString SymbolImage::pictureKey() const {
-    return QStringLiteral("symbol:%1:%2").arg(m_name, m_color.name(QColor::HexArgb));
+    return QStringLiteral("symbol:%1:%2").arg(name_, color_.name(QColor::HexArgb));
 }
 
 void SymbolImage::draw(QPainter& painter, const QString& name, const QColor& color, const QRectF& box) {
@@ -62,7 +62,7 @@ void SymbolImage::draw(QPainter& painter, const QString& name, const QColor& col
 }
 
 void SymbolImage::paint(QPainter* painter) {
-    draw(*painter, m_name, m_color, boundingRect());
+    draw(*painter, name_, color_, boundingRect());
 }
 
 } // namespace keystrel

@@ -20,9 +20,9 @@ class SymbolImage : public AtlasPaintedItem {
 public:
     explicit SymbolImage(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString name() const { return name_; }
     void setName(const QString& name);
-    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] QColor color() const { return color_; }
     void setColor(const QColor& color);
 
     void paint(QPainter* painter) override;
@@ -40,8 +40,8 @@ protected:
     [[nodiscard]] QString pictureKey() const override;
 
 private:
-    QString m_name;
-    QColor m_color = Qt::black;
+    QString name_;
+    QColor color_ = Qt::black;
 };
 
 } // namespace keystrel

@@ -23,7 +23,7 @@ constexpr std::array<const char*, 6> accuracyNames{"bad",   "average",   "good",
 
 } // namespace
 
-UiKit::UiKit(QObject* parent) : QObject(parent), m_announcer(new AccessibleAnnouncer(this)) {}
+UiKit::UiKit(QObject* parent) : QObject(parent), announcer_(new AccessibleAnnouncer(this)) {}
 
 UiKit* UiKit::create(QQmlEngine* engine, QJSEngine*) {
     return new UiKit(engine);
@@ -121,7 +121,7 @@ QString UiKit::appShortcutText(const QString& name) {
 }
 
 void UiKit::announce(const QString& text) {
-    m_announcer->announce(text);
+    announcer_->announce(text);
 }
 
 QString UiKit::initials(const QString& name) {

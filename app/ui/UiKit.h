@@ -66,7 +66,7 @@ public:
 private:
     explicit UiKit(QObject* parent = nullptr);
 
-    AccessibleAnnouncer* m_announcer;
+    AccessibleAnnouncer* announcer_;
 };
 
 } // namespace keystrel

@@ -31,13 +31,13 @@ class FakeFileChooser : public QObject {
 
 public:
     explicit FakeFileChooser(QObject* parent = nullptr)
-        : QObject(parent), m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal")) {
-        m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                             QDBusConnection::ExportAllSlots);
-        m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        : QObject(parent), bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal")) {
+        bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
+                            QDBusConnection::ExportAllSlots);
+        bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
     }
     ~FakeFileChooser() override {
-        m_bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
         QDBusConnection::disconnectFromBus("fake-portal");
     }
 
@@ -62,13 +62,13 @@ public slots:
             QDBusMessage answer = QDBusMessage::createSignal(
                 path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             answer << response << QVariantMap{{QStringLiteral("uris"), uris}};
-            m_bus.send(answer);
+            bus_.send(answer);
         });
         return QDBusObjectPath(path);
     }
 
 private:
-    QDBusConnection m_bus;
+    QDBusConnection bus_;
 };
 
 namespace {

@@ -57,13 +57,13 @@ QByteArray hugeDeclaredPng() {
 class PictureServer {
 public:
     PictureServer() {
-        m_server.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+        server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             std::pair<int, std::string> answer{404, ""};
             {
-                std::lock_guard lock(m_mutex);
-                ++m_hits[request.path];
-                const auto found = m_routes.find(request.path);
-                if (found != m_routes.end()) {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+                const auto found = routes_.find(request.path);
+                if (found != routes_.end()) {
                     answer = found->second;
                 }
             }
@@ -71,36 +71,36 @@ public:
             response.status = answer.first;
             response.set_content(answer.second, "image/png");
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     ~PictureServer() {
-        m_server.stop();
-        m_thread.join();
+        server_.stop();
+        thread_.join();
     }
 
     void serve(const std::string& path, const QByteArray& body, int status = 200) {
-        std::lock_guard lock(m_mutex);
-        m_routes[path] = {status, body.toStdString()};
+        std::lock_guard lock(mutex_);
+        routes_[path] = {status, body.toStdString()};
     }
     int hits(const std::string& path) {
-        std::lock_guard lock(m_mutex);
-        return m_hits[path];
+        std::lock_guard lock(mutex_);
+        return hits_[path];
     }
     QUrl url(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
     }
 
 private:
-    httplib::Server m_server;
-    int m_port = 0;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::map<std::string, std::pair<int, std::string>> m_routes;
-    std::map<std::string, int> m_hits;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, std::pair<int, std::string>> routes_;
+    std::map<std::string, int> hits_;
 };
 
 class CoverImagesTest : public ::testing::Test {

@@ -15,13 +15,13 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 // width keeps width × height constant, like wrapping text.
 class Box final : public Subview {
 public:
-    Box(double width, double height, bool wraps = false) : m_width(width), m_height(height), m_wraps(wraps) {}
+    Box(double width, double height, bool wraps = false) : width_(width), height_(height), wraps_(wraps) {}
 
     Size sizeThatFits(const Proposal& proposal) const override {
-        const double width = proposal.width && std::isfinite(*proposal.width) ? *proposal.width : m_width;
-        double height = m_height;
-        if (m_wraps && width > 0 && width < m_width) {
-            height = std::ceil(m_width / width) * m_height;
+        const double width = proposal.width && std::isfinite(*proposal.width) ? *proposal.width : width_;
+        double height = height_;
+        if (wraps_ && width > 0 && width < width_) {
+            height = std::ceil(width_ / width) * height_;
         }
         if (proposal.height && std::isfinite(*proposal.height)) {
             height = *proposal.height;
@@ -30,9 +30,9 @@ public:
     }
 
 private:
-    double m_width;
-    double m_height;
-    bool m_wraps;
+    double width_;
+    double height_;
+    bool wraps_;
 };
 
 struct Children {

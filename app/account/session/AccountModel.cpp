@@ -28,65 +28,65 @@ bool counts(const std::optional<bool>& flag) {
 
 AccountModel::AccountModel(std::shared_ptr<AuthSession> session, const Uuid& localUserId, BackgroundWork work,
                            bool allowsLoopbackPictures, QObject* parent)
-    : QObject(parent), m_session(std::move(session)), m_localUserId(localUserId), m_work(std::move(work)),
-      m_allowsLoopbackPictures(allowsLoopbackPictures), m_telemetry(Telemetry::shared()) {
-    setAccount(m_session->account());
+    : QObject(parent), session_(std::move(session)), localUserId_(localUserId), work_(std::move(work)),
+      allowsLoopbackPictures_(allowsLoopbackPictures), telemetry_(Telemetry::shared()) {
+    setAccount(session_->account());
     // The session changes the account on its own too, on its own threads: a guest registered by a token
     // request, a session that the service ended. The views show what it holds.
-    m_session->setAccountObserver([this] {
+    session_->setAccountObserver([this] {
         QMetaObject::invokeMethod(
-            this, [this] { setAccount(m_session->account()); }, Qt::QueuedConnection);
+            this, [this] { setAccount(session_->account()); }, Qt::QueuedConnection);
     });
 }
 
 AccountModel::~AccountModel() {
-    m_session->setAccountObserver({});
-    m_stop.request_stop();
+    session_->setAccountObserver({});
+    stop_.request_stop();
 }
 
 void AccountModel::setAccount(std::optional<Account> account) {
-    const bool changed = account != m_account;
-    m_account = std::move(account);
+    const bool changed = account != account_;
+    account_ = std::move(account);
     if (changed) {
         emit accountChanged();
     }
-    const TelemetryUser user = telemetryUser(m_account, m_localUserId);
-    m_telemetry->setUser(user.userId, user.properties);
+    const TelemetryUser user = telemetryUser(account_, localUserId_);
+    telemetry_->setUser(user.userId, user.properties);
 }
 
 QVariant AccountModel::accountValue() const {
-    if (!m_account) {
+    if (!account_) {
         return QVariant::fromValue(nullptr);
     }
-    return QVariantMap{{QStringLiteral("userId"), qText(m_account->userId.text())},
-                       {QStringLiteral("email"), qText(m_account->email)},
-                       {QStringLiteral("username"), qText(m_account->username)},
-                       {QStringLiteral("displayName"), qText(m_account->displayName)},
-                       {QStringLiteral("country"), qText(m_account->country)},
-                       {QStringLiteral("isGuest"), m_account->isGuest},
-                       {QStringLiteral("isOnServer"), m_account->isOnServer},
-                       {QStringLiteral("needsSignIn"), m_account->needsSignIn}};
+    return QVariantMap{{QStringLiteral("userId"), qText(account_->userId.text())},
+                       {QStringLiteral("email"), qText(account_->email)},
+                       {QStringLiteral("username"), qText(account_->username)},
+                       {QStringLiteral("displayName"), qText(account_->displayName)},
+                       {QStringLiteral("country"), qText(account_->country)},
+                       {QStringLiteral("isGuest"), account_->isGuest},
+                       {QStringLiteral("isOnServer"), account_->isOnServer},
+                       {QStringLiteral("needsSignIn"), account_->needsSignIn}};
 }
 
 QString AccountModel::displayName() const {
-    return m_account ? qText(m_account->displayName) : tr("Guest");
+    return account_ ? qText(account_->displayName) : tr("Guest");
 }
 
 QUrl AccountModel::profilePictureURL() const {
-    const auto address = profilePictureAddress(m_account, m_allowsLoopbackPictures);
+    const auto address = profilePictureAddress(account_, allowsLoopbackPictures_);
     return address ? QUrl(qText(*address)) : QUrl();
 }
 
 bool AccountModel::showsDetails() const {
-    return !m_account || counts(m_account->showsDetails);
+    return !account_ || counts(account_->showsDetails);
 }
 
 bool AccountModel::sendsUpdates() const {
-    return !m_account || counts(m_account->sendsUpdates);
+    return !account_ || counts(account_->sendsUpdates);
 }
 
 QString AccountModel::stateName() const {
-    switch (accountState(m_account)) {
+    switch (accountState(account_)) {
     case AccountState::noAccount:
         return QStringLiteral("noAccount");
     case AccountState::guest:
@@ -100,14 +100,14 @@ QString AccountModel::stateName() const {
 }
 
 bool AccountModel::showsAsGuest() const {
-    return keystrel::showsAsGuest(m_account);
+    return keystrel::showsAsGuest(account_);
 }
 
 template <class Call>
 void AccountModel::replaceAccount(Call call, std::function<void()> applied, Completion done) {
-    m_work.run(
+    work_.run(
         this,
-        [session = m_session, call = std::move(call), stop = m_stop.get_token()] {
+        [session = session_, call = std::move(call), stop = stop_.get_token()] {
             return call(*session, stop);
         },
         [this, applied = std::move(applied), done = std::move(done)](WorkResult<Account> result) {
@@ -129,21 +129,21 @@ void AccountModel::replaceAccount(Call call, std::function<void()> applied, Comp
 }
 
 void AccountModel::start(std::function<void()> done) {
-    if (m_isStarted) {
+    if (isStarted_) {
         return;
     }
-    m_isStarted = true;
+    isStarted_ = true;
     emit isStartedChanged();
     replaceAccount(
-        [localUserId = m_localUserId](AuthSession& session, std::stop_token stop) {
+        [localUserId = localUserId_](AuthSession& session, std::stop_token stop) {
             return session.restore(localUserId, std::move(stop));
         },
         [this] {
             qCInfo(accountLog).noquote()
                 << QStringLiteral("Signed in to %1 as %2; on the server: %3")
                        .arg(qText(APIEnvironment::productionName),
-                            m_account->isGuest ? QStringLiteral("a guest") : QStringLiteral("an account"),
-                            m_account->isOnServer ? QStringLiteral("1") : QStringLiteral("0"));
+                            account_->isGuest ? QStringLiteral("a guest") : QStringLiteral("an account"),
+                            account_->isOnServer ? QStringLiteral("1") : QStringLiteral("0"));
         },
         [done = std::move(done)](const std::exception_ptr&) {
             if (done) {
@@ -177,13 +177,13 @@ void AccountModel::registerAccount(const NewAccount& newAccount, Completion done
 }
 
 void AccountModel::signOut(std::function<void()> done) {
-    if (!m_account || !pushBeforeSignOut) {
+    if (!account_ || !pushBeforeSignOut) {
         finishSignOut({}, 0, std::move(done));
         return;
     }
     // What the account recorded goes up under it now if it can; what cannot stays tied to it.
     QPointer<AccountModel> self(this);
-    pushBeforeSignOut(m_account->userId,
+    pushBeforeSignOut(account_->userId,
                       [self, name = displayName(), done = std::move(done)](int64_t waiting) mutable {
                           if (self) {
                               self->finishSignOut(name, waiting, std::move(done));
@@ -223,9 +223,9 @@ void AccountModel::signOut(const QJSValue& done) {
 }
 
 void AccountModel::runOnSession(std::function<void(AuthSession&, std::stop_token)> call, Completion done) {
-    m_work.run(
+    work_.run(
         this,
-        [session = m_session, call = std::move(call), stop = m_stop.get_token()] { call(*session, stop); },
+        [session = session_, call = std::move(call), stop = stop_.get_token()] { call(*session, stop); },
         [done = std::move(done)](WorkResult<void> result) { done(result.error()); });
 }
 
@@ -253,7 +253,7 @@ void AccountModel::syncProfile(std::function<void()> done) {
     replaceAccount(
         [](AuthSession& session, std::stop_token stop) { return session.syncProfile(std::move(stop)); }, {},
         [this, done = std::move(done)](const std::exception_ptr& failure) {
-            if (failure && !m_stop.stop_requested()) {
+            if (failure && !stop_.stop_requested()) {
                 try {
                     std::rethrow_exception(failure);
                 } catch (const Cancelled&) {
@@ -318,8 +318,8 @@ void AccountModel::setSendsUpdates(bool wanted, Completion done) {
 }
 
 std::unique_ptr<AuthFlowModel> AccountModel::makeAuthFlow(const QString& step) {
-    if (m_account && m_account->needsSignIn) {
-        return std::make_unique<AuthFlowModel>(*this, AuthStep::signIn, m_account->email);
+    if (account_ && account_->needsSignIn) {
+        return std::make_unique<AuthFlowModel>(*this, AuthStep::signIn, account_->email);
     }
     return std::make_unique<AuthFlowModel>(*this, stepNamed(step.toStdString()).value_or(AuthStep::signIn),
                                            std::nullopt);
@@ -332,7 +332,7 @@ AuthFlowModel* AccountModel::authFlow(const QString& step) {
 }
 
 void AccountModel::track(const char* event) const {
-    m_telemetry->track(TelemetryEnvelope::EventKind{event, {}});
+    telemetry_->track(TelemetryEnvelope::EventKind{event, {}});
 }
 
 void AccountModel::noteKeyring(const std::exception_ptr& failure) {
@@ -340,8 +340,8 @@ void AccountModel::noteKeyring(const std::exception_ptr& failure) {
     if (failure && !locked) {
         return;
     }
-    if (locked != m_isKeyringLocked) {
-        m_isKeyringLocked = locked;
+    if (locked != isKeyringLocked_) {
+        isKeyringLocked_ = locked;
         emit isKeyringLockedChanged();
     }
 }

@@ -62,21 +62,21 @@ public:
                  QObject* parent = nullptr);
     ~AccountModel() override;
 
-    [[nodiscard]] const std::shared_ptr<AuthSession>& session() const noexcept { return m_session; }
-    [[nodiscard]] const std::optional<Account>& account() const noexcept { return m_account; }
+    [[nodiscard]] const std::shared_ptr<AuthSession>& session() const noexcept { return session_; }
+    [[nodiscard]] const std::optional<Account>& account() const noexcept { return account_; }
     // Observers hear of a change only; the telemetry user is set on every assignment.
     void setAccount(std::optional<Account> account);
 
     [[nodiscard]] QVariant accountValue() const;
-    [[nodiscard]] bool isStarted() const noexcept { return m_isStarted; }
+    [[nodiscard]] bool isStarted() const noexcept { return isStarted_; }
     [[nodiscard]] QString displayName() const;
     [[nodiscard]] QUrl profilePictureURL() const;
     [[nodiscard]] bool showsDetails() const;
     [[nodiscard]] bool sendsUpdates() const;
     [[nodiscard]] QString stateName() const;
     [[nodiscard]] bool showsAsGuest() const;
-    [[nodiscard]] bool isServiceConfigured() const { return m_session->isServiceConfigured(); }
-    [[nodiscard]] bool isKeyringLocked() const noexcept override { return m_isKeyringLocked; }
+    [[nodiscard]] bool isServiceConfigured() const { return session_->isServiceConfigured(); }
+    [[nodiscard]] bool isKeyringLocked() const noexcept override { return isKeyringLocked_; }
 
     // Restores the session once per process: the stored account, or a new local guest, which the session
     // registers when it can reach the service. A second call, even while the first runs, does nothing.
@@ -140,16 +140,16 @@ private:
     // read or written; any other failure says nothing of it.
     void noteKeyring(const std::exception_ptr& failure);
 
-    std::shared_ptr<AuthSession> m_session;
-    Uuid m_localUserId;
-    BackgroundWork m_work;
-    bool m_allowsLoopbackPictures;
-    std::shared_ptr<Telemetry> m_telemetry;
-    std::optional<Account> m_account;
-    bool m_isStarted = false;
-    bool m_isKeyringLocked = false;
+    std::shared_ptr<AuthSession> session_;
+    Uuid localUserId_;
+    BackgroundWork work_;
+    bool allowsLoopbackPictures_;
+    std::shared_ptr<Telemetry> telemetry_;
+    std::optional<Account> account_;
+    bool isStarted_ = false;
+    bool isKeyringLocked_ = false;
     // Ends the calls in flight when the model goes.
-    std::stop_source m_stop;
+    std::stop_source stop_;
 };
 
 } // namespace keystrel

@@ -24,17 +24,17 @@ QString trimmed(const QString& text) {
 
 AuthFlowModel::AuthFlowModel(AccountModel& account, AuthStep step, const std::optional<std::string>& email,
                              QObject* parent)
-    : QObject(parent), m_account(account), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      m_step(step), m_email(email ? QString::fromStdString(*email) : QString()),
-      m_isReentry(email.has_value()), m_telemetry(Telemetry::shared()) {
+    : QObject(parent), account_(account), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      step_(step), email_(email ? QString::fromStdString(*email) : QString()), isReentry_(email.has_value()),
+      telemetry_(Telemetry::shared()) {
     const auto& current = account.account();
-    m_country = current ? QString::fromStdString(current->country).toLower() : localeCountry();
+    country_ = current ? QString::fromStdString(current->country).toLower() : localeCountry();
 }
 
 AuthFlowModel::~AuthFlowModel() = default;
 
 QString AuthFlowModel::stepName() const {
-    return QString::fromLatin1(keystrel::stepName(m_step));
+    return QString::fromLatin1(keystrel::stepName(step_));
 }
 
 void AuthFlowModel::setInput(QString& field, const QString& value, void (AuthFlowModel::*changed)()) {
@@ -47,37 +47,37 @@ void AuthFlowModel::setInput(QString& field, const QString& value, void (AuthFlo
 }
 
 void AuthFlowModel::setEmail(const QString& value) {
-    setInput(m_email, value, &AuthFlowModel::emailChanged);
+    setInput(email_, value, &AuthFlowModel::emailChanged);
 }
 
 void AuthFlowModel::setPassword(const QString& value) {
-    setInput(m_password, value, &AuthFlowModel::passwordChanged);
+    setInput(password_, value, &AuthFlowModel::passwordChanged);
 }
 
 void AuthFlowModel::setConfirmPassword(const QString& value) {
-    setInput(m_confirmPassword, value, &AuthFlowModel::confirmPasswordChanged);
+    setInput(confirmPassword_, value, &AuthFlowModel::confirmPasswordChanged);
 }
 
 void AuthFlowModel::setDisplayName(const QString& value) {
-    setInput(m_displayName, value, &AuthFlowModel::displayNameChanged);
+    setInput(displayName_, value, &AuthFlowModel::displayNameChanged);
 }
 
 void AuthFlowModel::setResetCode(const QString& value) {
-    setInput(m_resetCode, value, &AuthFlowModel::resetCodeChanged);
+    setInput(resetCode_, value, &AuthFlowModel::resetCodeChanged);
 }
 
 void AuthFlowModel::setCountry(const QString& value) {
-    if (m_country == value) {
+    if (country_ == value) {
         return;
     }
-    m_country = value;
+    country_ = value;
     emit countryChanged();
 }
 
 QString AuthFlowModel::title() const {
-    switch (m_step) {
+    switch (step_) {
     case AuthStep::signIn:
-        return m_isReentry ? tr("Sign In Again") : tr("Sign In");
+        return isReentry_ ? tr("Sign In Again") : tr("Sign In");
     case AuthStep::registration:
         return tr("Create Account");
     case AuthStep::forgotPassword:
@@ -91,10 +91,10 @@ QString AuthFlowModel::title() const {
 }
 
 QString AuthFlowModel::subtitle() const {
-    switch (m_step) {
+    switch (step_) {
     case AuthStep::signIn:
-        return m_isReentry ? tr("Your session has ended. Enter your password to carry on.")
-                           : tr("Sign in to keep your progress across your devices.");
+        return isReentry_ ? tr("Your session has ended. Enter your password to carry on.")
+                          : tr("Sign in to keep your progress across your devices.");
     case AuthStep::registration:
         return tr("Your runs so far stay with your new account.");
     case AuthStep::forgotPassword:
@@ -108,7 +108,7 @@ QString AuthFlowModel::subtitle() const {
 }
 
 QString AuthFlowModel::buttonTitle() const {
-    switch (m_step) {
+    switch (step_) {
     case AuthStep::signIn:
         return tr("Sign In");
     case AuthStep::registration:
@@ -124,16 +124,16 @@ QString AuthFlowModel::buttonTitle() const {
 }
 
 AuthInputs AuthFlowModel::inputs() const {
-    return {m_email.toStdString(), m_password.toStdString(), m_confirmPassword.toStdString(),
-            m_displayName.toStdString(), m_resetCode.toStdString()};
+    return {email_.toStdString(), password_.toStdString(), confirmPassword_.toStdString(),
+            displayName_.toStdString(), resetCode_.toStdString()};
 }
 
 AuthProblems AuthFlowModel::problems() const {
-    return authProblems(m_step, inputs());
+    return authProblems(step_, inputs());
 }
 
 std::optional<QString> AuthFlowModel::problem(AuthField field) const {
-    if (!m_showsProblems) {
+    if (!showsProblems_) {
         return std::nullopt;
     }
     const auto all = problems();
@@ -150,41 +150,41 @@ QVariantMap AuthFlowModel::problemMap() const {
 }
 
 QVariantMap AuthFlowModel::shownProblemMap() const {
-    return m_showsProblems ? problemMap() : QVariantMap();
+    return showsProblems_ ? problemMap() : QVariantMap();
 }
 
 void AuthFlowModel::setFailure(const QString& value) {
-    if (m_failure != value) {
-        m_failure = value;
+    if (failure_ != value) {
+        failure_ = value;
         emit failureChanged();
     }
 }
 
 void AuthFlowModel::setNotice(const QString& value) {
-    if (m_notice != value) {
-        m_notice = value;
+    if (notice_ != value) {
+        notice_ = value;
         emit noticeChanged();
     }
 }
 
 void AuthFlowModel::setShowsProblems(bool value) {
-    if (m_showsProblems != value) {
-        m_showsProblems = value;
+    if (showsProblems_ != value) {
+        showsProblems_ = value;
         emit showsProblemsChanged();
         emit problemsChanged();
     }
 }
 
 void AuthFlowModel::setWorking(bool value) {
-    if (m_isWorking != value) {
-        m_isWorking = value;
+    if (isWorking_ != value) {
+        isWorking_ = value;
         emit isWorkingChanged();
     }
 }
 
 void AuthFlowModel::setStep(AuthStep step) {
-    if (m_step != step) {
-        m_step = step;
+    if (step_ != step) {
+        step_ = step;
         emit stepChanged();
         emit problemsChanged();
     }
@@ -221,7 +221,7 @@ void AuthFlowModel::finishCall(const std::exception_ptr& error, const std::funct
 }
 
 void AuthFlowModel::submit(std::function<void(bool)> done) {
-    if (m_isWorking) {
+    if (isWorking_) {
         done(false);
         return;
     }
@@ -232,7 +232,7 @@ void AuthFlowModel::submit(std::function<void(bool)> done) {
         return;
     }
     setWorking(true);
-    const std::string email = trimmed(m_email).toStdString();
+    const std::string email = trimmed(email_).toStdString();
     // Closing the sheet does not end a submission: its outcome still reaches the account model, and the flow
     // is told only while it exists.
     QPointer<AuthFlowModel> self(this);
@@ -243,31 +243,31 @@ void AuthFlowModel::submit(std::function<void(bool)> done) {
             }
         };
     };
-    switch (m_step) {
+    switch (step_) {
     case AuthStep::signIn:
-        m_account.signIn(email, m_password.toStdString(), finished([] { return true; }));
+        account_.signIn(email, password_.toStdString(), finished([] { return true; }));
         break;
     case AuthStep::registration: {
-        const NewAccount newAccount{email, email, m_password.toStdString(),
-                                    trimmed(m_displayName).toStdString(), m_country.toStdString()};
-        m_account.registerAccount(newAccount, finished([this] {
-                                      setStep(AuthStep::profilePicture);
-                                      return true;
-                                  }));
+        const NewAccount newAccount{email, email, password_.toStdString(),
+                                    trimmed(displayName_).toStdString(), country_.toStdString()};
+        account_.registerAccount(newAccount, finished([this] {
+                                     setStep(AuthStep::profilePicture);
+                                     return true;
+                                 }));
         break;
     }
     case AuthStep::forgotPassword:
-        m_account.requestPasswordReset(
+        account_.requestPasswordReset(
             email, finished([this] {
-                m_telemetry->track(TelemetryEnvelope::EventKind{"PasswordResetRequested", {}});
+                telemetry_->track(TelemetryEnvelope::EventKind{"PasswordResetRequested", {}});
                 goTo(AuthStep::resetPassword);
                 return false;
             }));
         break;
     case AuthStep::resetPassword:
-        m_account.resetPassword(
-            email, trimmed(m_resetCode).toStdString(), m_password.toStdString(), finished([this] {
-                m_telemetry->track(TelemetryEnvelope::EventKind{"PasswordResetCompleted", {}});
+        account_.resetPassword(
+            email, trimmed(resetCode_).toStdString(), password_.toStdString(), finished([this] {
+                telemetry_->track(TelemetryEnvelope::EventKind{"PasswordResetCompleted", {}});
                 goTo(AuthStep::signIn);
                 setNotice(tr("Your password is changed. Sign in with the new one."));
                 return false;
@@ -292,7 +292,7 @@ void AuthFlowModel::submit() {
 
 void AuthFlowModel::finishProfilePicture(bool skipped) {
     if (skipped) {
-        m_telemetry->track(TelemetryEnvelope::EventKind{"UserProfilePictureSkipped", {}});
+        telemetry_->track(TelemetryEnvelope::EventKind{"UserProfilePictureSkipped", {}});
     }
 }
 

@@ -60,26 +60,26 @@ public:
                   QObject* parent = nullptr);
     ~AuthFlowModel() override;
 
-    [[nodiscard]] QString id() const { return m_id; }
-    [[nodiscard]] AuthStep step() const noexcept { return m_step; }
+    [[nodiscard]] QString id() const { return id_; }
+    [[nodiscard]] AuthStep step() const noexcept { return step_; }
     [[nodiscard]] QString stepName() const;
-    [[nodiscard]] QString email() const { return m_email; }
+    [[nodiscard]] QString email() const { return email_; }
     void setEmail(const QString& value);
-    [[nodiscard]] QString password() const { return m_password; }
+    [[nodiscard]] QString password() const { return password_; }
     void setPassword(const QString& value);
-    [[nodiscard]] QString confirmPassword() const { return m_confirmPassword; }
+    [[nodiscard]] QString confirmPassword() const { return confirmPassword_; }
     void setConfirmPassword(const QString& value);
-    [[nodiscard]] QString displayName() const { return m_displayName; }
+    [[nodiscard]] QString displayName() const { return displayName_; }
     void setDisplayName(const QString& value);
-    [[nodiscard]] QString resetCode() const { return m_resetCode; }
+    [[nodiscard]] QString resetCode() const { return resetCode_; }
     void setResetCode(const QString& value);
-    [[nodiscard]] QString country() const { return m_country; }
+    [[nodiscard]] QString country() const { return country_; }
     void setCountry(const QString& value);
-    [[nodiscard]] bool isReentry() const noexcept { return m_isReentry; }
-    [[nodiscard]] bool isWorking() const noexcept { return m_isWorking; }
-    [[nodiscard]] QString failure() const { return m_failure; }
-    [[nodiscard]] QString notice() const { return m_notice; }
-    [[nodiscard]] bool showsProblems() const noexcept { return m_showsProblems; }
+    [[nodiscard]] bool isReentry() const noexcept { return isReentry_; }
+    [[nodiscard]] bool isWorking() const noexcept { return isWorking_; }
+    [[nodiscard]] QString failure() const { return failure_; }
+    [[nodiscard]] QString notice() const { return notice_; }
+    [[nodiscard]] bool showsProblems() const noexcept { return showsProblems_; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] QString buttonTitle() const;
@@ -105,8 +105,8 @@ public:
     // The message of a failed submission; none for a cancellation, which is no failure.
     [[nodiscard]] static std::optional<QString> failureText(const std::exception_ptr& error);
 
-    [[nodiscard]] AccountModel& account() const noexcept { return m_account; }
-    [[nodiscard]] AccountModel* accountObject() const noexcept { return &m_account; }
+    [[nodiscard]] AccountModel& account() const noexcept { return account_; }
+    [[nodiscard]] AccountModel* accountObject() const noexcept { return &account_; }
 
 signals:
     void stepChanged();
@@ -135,21 +135,21 @@ private:
     void finishCall(const std::exception_ptr& error, const std::function<bool()>& next,
                     const std::function<void(bool)>& done);
 
-    AccountModel& m_account;
-    QString m_id;
-    AuthStep m_step;
-    QString m_email;
-    QString m_password;
-    QString m_confirmPassword;
-    QString m_displayName;
-    QString m_resetCode;
-    QString m_country;
-    bool m_isReentry;
-    std::shared_ptr<Telemetry> m_telemetry;
-    bool m_isWorking = false;
-    QString m_failure;
-    QString m_notice;
-    bool m_showsProblems = false;
+    AccountModel& account_;
+    QString id_;
+    AuthStep step_;
+    QString email_;
+    QString password_;
+    QString confirmPassword_;
+    QString displayName_;
+    QString resetCode_;
+    QString country_;
+    bool isReentry_;
+    std::shared_ptr<Telemetry> telemetry_;
+    bool isWorking_ = false;
+    QString failure_;
+    QString notice_;
+    bool showsProblems_ = false;
 };
 
 } // namespace keystrel

@@ -22,59 +22,58 @@ CalendarCanvas::CalendarCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void CalendarCanvas::setCalendar(const CalendarValue& calendar) {
-    m_calendar = calendar;
+    calendar_ = calendar;
     emit calendarChanged();
     const CalendarKey key =
         CalendarKey::of(calendar.calendar() ? std::optional(*calendar.calendar()) : std::nullopt);
-    if (key != m_key || (calendar.isValid() && !m_grid)) {
-        m_key = key;
+    if (key != key_ || (calendar.isValid() && !grid_)) {
+        key_ = key;
         rebuildGrid();
     }
     update();
 }
 
 void CalendarCanvas::setContentWidth(double width) {
-    if (m_contentWidth == width) {
+    if (contentWidth_ == width) {
         return;
     }
-    m_contentWidth = width;
+    contentWidth_ = width;
     remeasure();
 }
 
 void CalendarCanvas::setDark(bool dark) {
-    if (m_dark != dark) {
-        m_dark = dark;
+    if (dark_ != dark) {
+        dark_ = dark;
         emit darkChanged();
         update();
     }
 }
 
 void CalendarCanvas::rebuildGrid() {
-    if (m_calendar.isValid()) {
-        m_grid = CalendarGrid::build(*m_calendar.calendar(), m_calendar.firstWeekday(),
-                                     m_calendar.locale().locale);
+    if (calendar_.isValid()) {
+        grid_ =
+            CalendarGrid::build(*calendar_.calendar(), calendar_.firstWeekday(), calendar_.locale().locale);
     } else {
-        m_grid.reset();
+        grid_.reset();
     }
     emit gridChanged();
     remeasure();
 }
 
 void CalendarCanvas::remeasure() {
-    m_metrics =
-        CalendarMetrics::measure(m_contentWidth, m_grid ? static_cast<int64_t>(m_grid->weeks.size()) : 0);
-    setImplicitWidth(m_metrics.canvasWidth);
-    setImplicitHeight(m_metrics.canvasHeight);
+    metrics_ = CalendarMetrics::measure(contentWidth_, grid_ ? static_cast<int64_t>(grid_->weeks.size()) : 0);
+    setImplicitWidth(metrics_.canvasWidth);
+    setImplicitHeight(metrics_.canvasHeight);
     emit metricsChanged();
     update();
 }
 
 QVariantList CalendarCanvas::monthLabels() const {
     QVariantList labels;
-    if (!m_grid) {
+    if (!grid_) {
         return labels;
     }
-    for (const MonthLabel& label : monthLabelLayout(m_grid->monthStarts, m_metrics)) {
+    for (const MonthLabel& label : monthLabelLayout(grid_->monthStarts, metrics_)) {
         labels.push_back(QVariantMap{{QStringLiteral("name"), qText(label.name)},
                                      {QStringLiteral("x"), label.x},
                                      {QStringLiteral("column"), QVariant::fromValue<qint64>(label.column)}});
@@ -84,8 +83,8 @@ QVariantList CalendarCanvas::monthLabels() const {
 
 QStringList CalendarCanvas::weekdaySymbols() const {
     QStringList symbols;
-    if (m_grid) {
-        for (const std::string& symbol : m_grid->weekdaySymbols) {
+    if (grid_) {
+        for (const std::string& symbol : grid_->weekdaySymbols) {
             symbols.push_back(qText(symbol));
         }
     }
@@ -93,37 +92,37 @@ QStringList CalendarCanvas::weekdaySymbols() const {
 }
 
 QString CalendarCanvas::tooltipCount() const {
-    return m_hovered ? qText(calendarTooltipCount(m_hovered->runs, m_calendar.locale())) : QString();
+    return hovered_ ? qText(calendarTooltipCount(hovered_->runs, calendar_.locale())) : QString();
 }
 
 QString CalendarCanvas::tooltipDate() const {
-    return m_hovered ? qText(calendarTooltipDate(m_hovered->day, m_calendar.locale())) : QString();
+    return hovered_ ? qText(calendarTooltipDate(hovered_->day, calendar_.locale())) : QString();
 }
 
 QPointF CalendarCanvas::tooltipPosition(double width, double height) const {
-    if (!m_hovered) {
+    if (!hovered_) {
         return {};
     }
-    const ui::Rect frame = calendarTooltipFrame(*m_hovered, m_metrics, {width, height});
+    const ui::Rect frame = calendarTooltipFrame(*hovered_, metrics_, {width, height});
     return {frame.x, frame.y};
 }
 
 void CalendarCanvas::setHovered(std::optional<HoveredDay> day) {
-    if (m_hovered == day) {
+    if (hovered_ == day) {
         return;
     }
-    m_hovered = std::move(day);
+    hovered_ = std::move(day);
     emit hoveredChanged();
     update();
 }
 
 void CalendarCanvas::hoverMoveEvent(QHoverEvent* event) {
-    if (!m_grid || !m_calendar.isValid()) {
+    if (!grid_ || !calendar_.isValid()) {
         setHovered(std::nullopt);
         return;
     }
     const QPointF point = event->position();
-    setHovered(hoveredDayAt(*m_grid, *m_calendar.calendar(), m_metrics, point.x(), point.y()));
+    setHovered(hoveredDayAt(*grid_, *calendar_.calendar(), metrics_, point.x(), point.y()));
 }
 
 void CalendarCanvas::hoverLeaveEvent(QHoverEvent*) {
@@ -131,25 +130,25 @@ void CalendarCanvas::hoverLeaveEvent(QHoverEvent*) {
 }
 
 void CalendarCanvas::paint(QPainter* painter) {
-    if (!m_grid || !m_calendar.isValid()) {
+    if (!grid_ || !calendar_.isValid()) {
         return;
     }
-    const PracticeCalendar& calendar = *m_calendar.calendar();
+    const PracticeCalendar& calendar = *calendar_.calendar();
     const QColor emptyFill = Palette::color(ui::ColorToken::cardFillSecondary);
     const QColor stroke = Palette::color(ui::ColorToken::cardStroke);
     QColor hoverStroke = Palette::color(ui::SystemColor::label);
     hoverStroke.setAlphaF(0.85F);
     painter->setRenderHint(QPainter::Antialiasing);
-    for (std::size_t column = 0; column < m_grid->weeks.size(); ++column) {
+    for (std::size_t column = 0; column < grid_->weeks.size(); ++column) {
         for (std::size_t row = 0; row < 7; ++row) {
-            const auto& day = m_grid->weeks[column][row];
+            const auto& day = grid_->weeks[column][row];
             if (!day) {
                 continue;
             }
-            const bool hovered = m_hovered && m_hovered->column == static_cast<int64_t>(column) &&
-                                 m_hovered->row == static_cast<int64_t>(row);
+            const bool hovered = hovered_ && hovered_->column == static_cast<int64_t>(column) &&
+                                 hovered_->row == static_cast<int64_t>(row);
             const ui::Rect square =
-                daySquare(static_cast<int64_t>(column), static_cast<int64_t>(row), m_metrics, hovered);
+                daySquare(static_cast<int64_t>(column), static_cast<int64_t>(row), metrics_, hovered);
             QPainterPath shape;
             shape.addRoundedRect(QRectF(square.x, square.y, square.width, square.height), cornerRadius,
                                  cornerRadius);

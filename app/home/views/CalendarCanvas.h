@@ -39,20 +39,20 @@ class CalendarCanvas : public QQuickPaintedItem {
 public:
     explicit CalendarCanvas(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] const CalendarValue& calendar() const { return m_calendar; }
+    [[nodiscard]] const CalendarValue& calendar() const { return calendar_; }
     void setCalendar(const CalendarValue& calendar);
-    [[nodiscard]] double contentWidth() const { return m_contentWidth; }
+    [[nodiscard]] double contentWidth() const { return contentWidth_; }
     void setContentWidth(double width);
-    [[nodiscard]] bool dark() const { return m_dark; }
+    [[nodiscard]] bool dark() const { return dark_; }
     void setDark(bool dark);
-    [[nodiscard]] bool hasGrid() const { return m_grid.has_value(); }
-    [[nodiscard]] double cellSize() const { return m_metrics.cell; }
-    [[nodiscard]] double totalWidth() const { return m_metrics.totalWidth; }
-    [[nodiscard]] bool scrolls() const { return m_metrics.scrolls; }
+    [[nodiscard]] bool hasGrid() const { return grid_.has_value(); }
+    [[nodiscard]] double cellSize() const { return metrics_.cell; }
+    [[nodiscard]] double totalWidth() const { return metrics_.totalWidth; }
+    [[nodiscard]] bool scrolls() const { return metrics_.scrolls; }
     [[nodiscard]] QVariantList monthLabels() const;
     [[nodiscard]] QStringList weekdaySymbols() const;
-    [[nodiscard]] bool hasHoveredDay() const { return m_hovered.has_value(); }
-    [[nodiscard]] int hoveredRuns() const { return m_hovered ? static_cast<int>(m_hovered->runs) : 0; }
+    [[nodiscard]] bool hasHoveredDay() const { return hovered_.has_value(); }
+    [[nodiscard]] int hoveredRuns() const { return hovered_ ? static_cast<int>(hovered_->runs) : 0; }
     [[nodiscard]] QString tooltipCount() const;
     [[nodiscard]] QString tooltipDate() const;
 
@@ -77,13 +77,13 @@ private:
     void remeasure();
     void setHovered(std::optional<HoveredDay> day);
 
-    CalendarValue m_calendar;
-    CalendarKey m_key;
-    std::optional<CalendarGrid> m_grid;
-    CalendarMetrics m_metrics;
-    double m_contentWidth = 0;
-    bool m_dark = false;
-    std::optional<HoveredDay> m_hovered;
+    CalendarValue calendar_;
+    CalendarKey key_;
+    std::optional<CalendarGrid> grid_;
+    CalendarMetrics metrics_;
+    double contentWidth_ = 0;
+    bool dark_ = false;
+    std::optional<HoveredDay> hovered_;
 };
 
 } // namespace keystrel

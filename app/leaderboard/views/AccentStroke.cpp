@@ -14,29 +14,29 @@ AccentStroke::AccentStroke(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void AccentStroke::setAccent(const CardAccent& accent) {
-    if (!(accent == m_accent)) {
-        m_accent = accent;
+    if (!(accent == accent_)) {
+        accent_ = accent;
         emit appearanceChanged();
     }
 }
 
 void AccentStroke::setColor(const QColor& color) {
-    if (color != m_color) {
-        m_color = color;
+    if (color != color_) {
+        color_ = color;
         emit appearanceChanged();
     }
 }
 
 QColor AccentStroke::strokeColor() const {
-    const auto& accent = m_accent.accent();
+    const auto& accent = accent_.accent();
     if (!accent || !accent->color) {
-        return m_color;
+        return color_;
     }
     return toQColor(colorFromHex(*accent->color));
 }
 
 void AccentStroke::paint(QPainter* painter) {
-    const auto& accent = m_accent.accent();
+    const auto& accent = accent_.accent();
     if (!accent) {
         return;
     }

@@ -22,9 +22,9 @@ class AccentStroke : public QQuickPaintedItem {
 public:
     explicit AccentStroke(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] CardAccent accent() const { return m_accent; }
+    [[nodiscard]] CardAccent accent() const { return accent_; }
     void setAccent(const CardAccent& accent);
-    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] QColor color() const { return color_; }
     void setColor(const QColor& color);
     // Half the thickest stroke, so that no stroke is cut off.
     [[nodiscard]] static qreal bleed() { return 4; }
@@ -38,8 +38,8 @@ signals:
     void appearanceChanged();
 
 private:
-    CardAccent m_accent;
-    QColor m_color = Qt::black;
+    CardAccent accent_;
+    QColor color_ = Qt::black;
 };
 
 } // namespace keystrel

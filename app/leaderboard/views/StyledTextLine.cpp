@@ -18,75 +18,75 @@ StyledTextLine::StyledTextLine(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void StyledTextLine::setText(const QString& text) {
-    if (text != m_text) {
-        m_text = text;
+    if (text != text_) {
+        text_ = text;
         emit appearanceChanged();
     }
 }
 
 void StyledTextLine::setTextStyle(const CardTextStyle& style) {
-    if (!(style == m_style)) {
-        m_style = style;
+    if (!(style == style_)) {
+        style_ = style;
         emit appearanceChanged();
     }
 }
 
 void StyledTextLine::setRole(const QString& role) {
-    if (role != m_role) {
-        m_role = role;
+    if (role != role_) {
+        role_ = role;
         emit appearanceChanged();
     }
 }
 
 void StyledTextLine::setSize(qreal size) {
-    if (size != m_size) {
-        m_size = size;
+    if (size != size_) {
+        size_ = size;
         emit appearanceChanged();
     }
 }
 
 void StyledTextLine::setColor(const QColor& color) {
-    if (color != m_color) {
-        m_color = color;
+    if (color != color_) {
+        color_ = color;
         emit appearanceChanged();
     }
 }
 
 void StyledTextLine::setRightToLeft(bool rightToLeft) {
-    if (rightToLeft != m_rightToLeft) {
-        m_rightToLeft = rightToLeft;
+    if (rightToLeft != rightToLeft_) {
+        rightToLeft_ = rightToLeft;
         emit appearanceChanged();
     }
 }
 
 QString StyledTextLine::shownText() const {
-    const auto& style = m_style.style();
+    const auto& style = style_.style();
     if (!style) {
-        return TextStyles::font(m_role).capitalization() == QFont::AllUppercase ? m_text.toUpper() : m_text;
+        return TextStyles::font(role_).capitalization() == QFont::AllUppercase ? text_.toUpper() : text_;
     }
-    return styledCase(m_text, style->style);
+    return styledCase(text_, style->style);
 }
 
 QFont StyledTextLine::shownFont() const {
-    const auto& style = m_style.style();
+    const auto& style = style_.style();
     if (!style) {
-        QFont font = TextStyles::font(m_role);
+        QFont font = TextStyles::font(role_);
         font.setCapitalization(QFont::MixedCase);
         return font;
     }
     return cardFont(style->fontFamily, style->style.weight,
-                    style->style.style == LeaderboardCardStyle::FontStyle::italic, m_size);
+                    style->style.style == LeaderboardCardStyle::FontStyle::italic, size_);
 }
 
 QBrush StyledTextLine::brush(qreal width) const {
-    const auto& style = m_style.style();
+    const auto& style = style_.style();
     if (!style || style->colors.empty()) {
-        return m_color;
+        return color_;
     }
     if (style->colors.size() == 1) {
         return toQColor(colorFromHex(style->colors.front()));
     }
-    QLinearGradient gradient(m_rightToLeft ? width : 0, 0, m_rightToLeft ? 0 : width, 0);
+    QLinearGradient gradient(rightToLeft_ ? width : 0, 0, rightToLeft_ ? 0 : width, 0);
     const auto last = static_cast<double>(style->colors.size() - 1);
     for (std::size_t i = 0; i < style->colors.size(); ++i) {
         gradient.setColorAt(static_cast<double>(i) / last, toQColor(colorFromHex(style->colors[i])));
@@ -120,12 +120,12 @@ void StyledTextLine::relayout() {
     setBaselineOffset(metrics.ascent());
     const QString fitted = fittedText();
     const qreal painted = std::min(inkBounds(fitted).width(), width() > 0 ? width() : 1e9);
-    if (painted != m_paintedWidth) {
-        m_paintedWidth = painted;
+    if (painted != paintedWidth_) {
+        paintedWidth_ = painted;
         emit paintedWidthChanged();
     }
-    if (const bool elided = fitted != shownText(); elided != m_elided) {
-        m_elided = elided;
+    if (const bool elided = fitted != shownText(); elided != elided_) {
+        elided_ = elided;
         emit elidedChanged();
     }
     update();
@@ -144,9 +144,9 @@ void StyledTextLine::paint(QPainter* painter) {
     const QString shown = fittedText();
     const QRectF ink = inkBounds(shown);
     // The text stands at the leading edge: the right one in a right-to-left interface.
-    const qreal left = (m_rightToLeft ? std::max<qreal>(0, width() - ink.width()) : 0) - ink.left();
+    const qreal left = (rightToLeft_ ? std::max<qreal>(0, width() - ink.width()) : 0) - ink.left();
     painter->setFont(font);
-    painter->setLayoutDirection(m_rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    painter->setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
     QBrush fill = brush(metrics.horizontalAdvance(shown));
     fill.setTransform(QTransform::fromTranslate(left, 0));
     painter->setPen(QPen(fill, 0));

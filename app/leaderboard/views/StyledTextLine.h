@@ -32,20 +32,20 @@ class StyledTextLine : public QQuickPaintedItem {
 public:
     explicit StyledTextLine(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] QString text() const { return text_; }
     void setText(const QString& text);
-    [[nodiscard]] CardTextStyle textStyle() const { return m_style; }
+    [[nodiscard]] CardTextStyle textStyle() const { return style_; }
     void setTextStyle(const CardTextStyle& style);
-    [[nodiscard]] QString role() const { return m_role; }
+    [[nodiscard]] QString role() const { return role_; }
     void setRole(const QString& role);
-    [[nodiscard]] qreal size() const { return m_size; }
+    [[nodiscard]] qreal size() const { return size_; }
     void setSize(qreal size);
-    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] QColor color() const { return color_; }
     void setColor(const QColor& color);
-    [[nodiscard]] bool rightToLeft() const { return m_rightToLeft; }
+    [[nodiscard]] bool rightToLeft() const { return rightToLeft_; }
     void setRightToLeft(bool rightToLeft);
-    [[nodiscard]] qreal paintedWidth() const { return m_paintedWidth; }
-    [[nodiscard]] bool elided() const { return m_elided; }
+    [[nodiscard]] qreal paintedWidth() const { return paintedWidth_; }
+    [[nodiscard]] bool elided() const { return elided_; }
 
     // What is drawn: the text in its letter case, the font and the brush over the text's width.
     [[nodiscard]] QString shownText() const;
@@ -67,14 +67,14 @@ private:
     [[nodiscard]] QString fittedText() const;
     [[nodiscard]] QRectF inkBounds(const QString& shown) const;
 
-    QString m_text;
-    CardTextStyle m_style;
-    QString m_role = QStringLiteral("body");
-    qreal m_size = 17;
-    QColor m_color = Qt::black;
-    bool m_rightToLeft = false;
-    qreal m_paintedWidth = 0;
-    bool m_elided = false;
+    QString text_;
+    CardTextStyle style_;
+    QString role_ = QStringLiteral("body");
+    qreal size_ = 17;
+    QColor color_ = Qt::black;
+    bool rightToLeft_ = false;
+    qreal paintedWidth_ = 0;
+    bool elided_ = false;
 };
 
 } // namespace keystrel

@@ -15,41 +15,41 @@ ThemedCardFill::ThemedCardFill(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void ThemedCardFill::setTheme(const CardTheme& theme) {
-    if (!(theme == m_theme)) {
-        m_theme = theme;
+    if (!(theme == theme_)) {
+        theme_ = theme;
         emit appearanceChanged();
     }
 }
 
 void ThemedCardFill::setDark(bool dark) {
-    if (dark != m_dark) {
-        m_dark = dark;
+    if (dark != dark_) {
+        dark_ = dark;
         emit appearanceChanged();
     }
 }
 
 void ThemedCardFill::setRightToLeft(bool rightToLeft) {
-    if (rightToLeft != m_rightToLeft) {
-        m_rightToLeft = rightToLeft;
+    if (rightToLeft != rightToLeft_) {
+        rightToLeft_ = rightToLeft;
         emit appearanceChanged();
     }
 }
 
 QColor ThemedCardFill::borderColor() const {
-    const auto& theme = m_theme.theme();
+    const auto& theme = theme_.theme();
     if (!theme) {
         return Qt::transparent;
     }
-    return toQColor(colorFromHex(m_dark ? theme->darkBorder : theme->lightBorder));
+    return toQColor(colorFromHex(dark_ ? theme->darkBorder : theme->lightBorder));
 }
 
 QList<QColor> ThemedCardFill::stops() const {
-    const auto& theme = m_theme.theme();
+    const auto& theme = theme_.theme();
     QList<QColor> colours;
     if (!theme) {
         return colours;
     }
-    for (const std::string_view stop : m_dark ? theme->dark : theme->light) {
+    for (const std::string_view stop : dark_ ? theme->dark : theme->light) {
         colours.append(toQColor(colorFromHex(stop)));
     }
     if (colours.size() < 2) {
@@ -64,8 +64,8 @@ void ThemedCardFill::paint(QPainter* painter) {
         return;
     }
     const QRectF box = boundingRect();
-    QLinearGradient gradient(m_rightToLeft ? box.topRight() : box.topLeft(),
-                             m_rightToLeft ? box.bottomLeft() : box.bottomRight());
+    QLinearGradient gradient(rightToLeft_ ? box.topRight() : box.topLeft(),
+                             rightToLeft_ ? box.bottomLeft() : box.bottomRight());
     for (qsizetype i = 0; i < colours.size(); ++i) {
         gradient.setColorAt(static_cast<double>(i) / static_cast<double>(colours.size() - 1), colours[i]);
     }

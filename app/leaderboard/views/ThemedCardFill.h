@@ -23,11 +23,11 @@ class ThemedCardFill : public QQuickPaintedItem {
 public:
     explicit ThemedCardFill(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] CardTheme theme() const { return m_theme; }
+    [[nodiscard]] CardTheme theme() const { return theme_; }
     void setTheme(const CardTheme& theme);
-    [[nodiscard]] bool dark() const { return m_dark; }
+    [[nodiscard]] bool dark() const { return dark_; }
     void setDark(bool dark);
-    [[nodiscard]] bool rightToLeft() const { return m_rightToLeft; }
+    [[nodiscard]] bool rightToLeft() const { return rightToLeft_; }
     void setRightToLeft(bool rightToLeft);
     [[nodiscard]] QColor borderColor() const;
 
@@ -40,9 +40,9 @@ signals:
     void appearanceChanged();
 
 private:
-    CardTheme m_theme;
-    bool m_dark = false;
-    bool m_rightToLeft = false;
+    CardTheme theme_;
+    bool dark_ = false;
+    bool rightToLeft_ = false;
 };
 
 } // namespace keystrel

@@ -45,18 +45,18 @@ QVariantMap announcementMap(const Announcement& announcement) {
 
 NoticesModel::NoticesModel(std::shared_ptr<NoticesLoading> loader, Clock now, BackgroundWork work,
                            QObject* parent)
-    : QObject(parent), m_loader(std::move(loader)), m_now(std::move(now)), m_work(std::move(work)) {}
+    : QObject(parent), loader_(std::move(loader)), now_(std::move(now)), work_(std::move(work)) {}
 
 NoticesModel::~NoticesModel() {
-    m_stop.request_stop();
+    stop_.request_stop();
 }
 
 void NoticesModel::start() {
-    if (m_refresh != nullptr) {
+    if (refresh_ != nullptr) {
         return;
     }
-    m_refresh = new BootClockTimer(this);
-    connect(m_refresh, &BootClockTimer::timeout, this, [this] {
+    refresh_ = new BootClockTimer(this);
+    connect(refresh_, &BootClockTimer::timeout, this, [this] {
         loadAlerts();
         scheduleRefresh();
     });
@@ -66,7 +66,7 @@ void NoticesModel::start() {
 
 void NoticesModel::scheduleRefresh() {
     try {
-        m_refresh->start(refreshInterval);
+        refresh_->start(refreshInterval);
     } catch (const std::system_error& error) {
         qCCritical(noticesLog).noquote()
             << QStringLiteral("Scheduling the alert refresh failed: %1").arg(QString::fromUtf8(error.what()));
@@ -74,15 +74,15 @@ void NoticesModel::scheduleRefresh() {
 }
 
 void NoticesModel::loadAlerts() {
-    if (!m_loader) {
+    if (!loader_) {
         updateVisibleAlerts();
         return;
     }
-    m_work.run(
-        this, [loader = m_loader, stop = m_stop.get_token()] { return loader->fetchAlerts(stop); },
+    work_.run(
+        this, [loader = loader_, stop = stop_.get_token()] { return loader->fetchAlerts(stop); },
         [this](WorkResult<std::vector<ServerAlert>> result) {
             if (result.succeeded()) {
-                m_fetched = std::move(result.value());
+                fetched_ = std::move(result.value());
             } else {
                 reportFailure(result.error(), "Loading the alerts failed");
             }
@@ -92,30 +92,30 @@ void NoticesModel::loadAlerts() {
 }
 
 void NoticesModel::loadAnnouncements() {
-    if (!m_loader) {
+    if (!loader_) {
         return;
     }
-    if (m_waitsForAccount) {
+    if (waitsForAccount_) {
         return;
     }
-    m_announcementLoads.advance();
-    m_work.run(
-        this, m_announcementLoads,
-        [loader = m_loader, stop = m_stop.get_token()] { return loader->fetchAnnouncements(stop); },
+    announcementLoads_.advance();
+    work_.run(
+        this, announcementLoads_,
+        [loader = loader_, stop = stop_.get_token()] { return loader->fetchAnnouncements(stop); },
         [this](WorkResult<std::vector<ServerAnnouncement>> result) {
             if (!result.succeeded()) {
                 reportFailure(result.error(), "Loading the announcements failed");
                 return;
             }
             auto converted = convertAnnouncements(result.value());
-            m_announcementsLoadedAt = m_now();
+            announcementsLoadedAt_ = now_();
             setAnnouncements(std::move(converted));
         });
 }
 
 void NoticesModel::refreshIfStale() {
     updateVisibleAlerts();
-    if (m_announcementsLoadedAt && m_now() - *m_announcementsLoadedAt < refreshInterval) {
+    if (announcementsLoadedAt_ && now_() - *announcementsLoadedAt_ < refreshInterval) {
         return;
     }
     loadAnnouncements();
@@ -123,51 +123,51 @@ void NoticesModel::refreshIfStale() {
 
 void NoticesModel::dismissAlert(const QString& id) {
     if (auto parsed = Uuid::parse(id.toStdString())) {
-        m_dismissed = recordDismissal(std::move(m_dismissed), *parsed);
+        dismissed_ = recordDismissal(std::move(dismissed_), *parsed);
         updateVisibleAlerts();
     }
 }
 
 void NoticesModel::accountReady() {
-    m_waitsForAccount = false;
+    waitsForAccount_ = false;
 }
 
 void NoticesModel::reloadAnnouncementsNow() {
-    m_announcementsLoadedAt.reset();
+    announcementsLoadedAt_.reset();
     loadAnnouncements();
 }
 
 void NoticesModel::updateVisibleAlerts() {
-    setAlerts(visibleAlerts(m_fetched, m_dismissed, m_now()));
+    setAlerts(visibleAlerts(fetched_, dismissed_, now_()));
 }
 
 void NoticesModel::setAlerts(std::vector<AppAlert> alerts) {
-    if (alerts == m_alerts) {
+    if (alerts == alerts_) {
         return;
     }
-    m_alerts = std::move(alerts);
-    m_alertMaps.clear();
-    for (const AppAlert& alert : m_alerts) {
-        m_alertMaps.append(alertMap(alert));
+    alerts_ = std::move(alerts);
+    alertMaps_.clear();
+    for (const AppAlert& alert : alerts_) {
+        alertMaps_.append(alertMap(alert));
     }
     emit alertsChanged();
 }
 
 void NoticesModel::setAnnouncements(std::vector<Announcement> announcements) {
-    if (announcements == m_announcements) {
+    if (announcements == announcements_) {
         return;
     }
-    m_announcements = std::move(announcements);
-    m_announcementMaps.clear();
-    for (const Announcement& announcement : m_announcements) {
-        m_announcementMaps.append(announcementMap(announcement));
+    announcements_ = std::move(announcements);
+    announcementMaps_.clear();
+    for (const Announcement& announcement : announcements_) {
+        announcementMaps_.append(announcementMap(announcement));
     }
     emit announcementsChanged();
 }
 
 // A stopped call is the model going away, which is no failure.
 void NoticesModel::reportFailure(const std::exception_ptr& error, const char* context) const {
-    if (m_stop.stop_requested()) {
+    if (stop_.stop_requested()) {
         return;
     }
     const std::string description = describeFailure(error);

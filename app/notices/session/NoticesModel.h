@@ -49,19 +49,19 @@ public:
     void reloadAnnouncementsNow();
     // The announcements are the account's: until `accountReady`, asking for them loads nothing (the caller
     // of `accountReady` asks again).
-    void waitForAccount() { m_waitsForAccount = true; }
+    void waitForAccount() { waitsForAccount_ = true; }
     void accountReady();
     void updateVisibleAlerts();
 
-    [[nodiscard]] QVariantList alerts() const { return m_alertMaps; }
-    [[nodiscard]] QVariantList announcements() const { return m_announcementMaps; }
-    [[nodiscard]] const std::vector<AppAlert>& visible() const noexcept { return m_alerts; }
+    [[nodiscard]] QVariantList alerts() const { return alertMaps_; }
+    [[nodiscard]] QVariantList announcements() const { return announcementMaps_; }
+    [[nodiscard]] const std::vector<AppAlert>& visible() const noexcept { return alerts_; }
     [[nodiscard]] const std::vector<Announcement>& shownAnnouncements() const noexcept {
-        return m_announcements;
+        return announcements_;
     }
-    [[nodiscard]] const std::vector<Uuid>& dismissed() const noexcept { return m_dismissed; }
+    [[nodiscard]] const std::vector<Uuid>& dismissed() const noexcept { return dismissed_; }
     [[nodiscard]] std::optional<Date> announcementsLoadedAt() const noexcept {
-        return m_announcementsLoadedAt;
+        return announcementsLoadedAt_;
     }
 
 signals:
@@ -74,21 +74,21 @@ private:
     void setAnnouncements(std::vector<Announcement> announcements);
     void reportFailure(const std::exception_ptr& error, const char* context) const;
 
-    std::shared_ptr<NoticesLoading> m_loader;
-    Clock m_now;
-    BackgroundWork m_work;
-    std::stop_source m_stop;
-    BootClockTimer* m_refresh = nullptr;
-    std::vector<ServerAlert> m_fetched;
-    std::vector<Uuid> m_dismissed;
-    std::vector<AppAlert> m_alerts;
-    std::vector<Announcement> m_announcements;
-    QVariantList m_alertMaps;
-    QVariantList m_announcementMaps;
-    std::optional<Date> m_announcementsLoadedAt;
-    bool m_waitsForAccount = false;
+    std::shared_ptr<NoticesLoading> loader_;
+    Clock now_;
+    BackgroundWork work_;
+    std::stop_source stop_;
+    BootClockTimer* refresh_ = nullptr;
+    std::vector<ServerAlert> fetched_;
+    std::vector<Uuid> dismissed_;
+    std::vector<AppAlert> alerts_;
+    std::vector<Announcement> announcements_;
+    QVariantList alertMaps_;
+    QVariantList announcementMaps_;
+    std::optional<Date> announcementsLoadedAt_;
+    bool waitsForAccount_ = false;
     // Overlapping announcement loads: only the one started last may publish.
-    Generation m_announcementLoads;
+    Generation announcementLoads_;
 };
 
 } // namespace keystrel

@@ -12,44 +12,44 @@ ServicePicture::ServicePicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void ServicePicture::setSource(const QUrl& source) {
-    if (source == m_source) {
+    if (source == source_) {
         return;
     }
-    m_source = source;
+    source_ = source;
     emit sourceChanged();
     load();
 }
 
 void ServicePicture::setPixels(int pixels) {
-    if (pixels == m_pixels) {
+    if (pixels == pixels_) {
         return;
     }
-    m_pixels = pixels;
+    pixels_ = pixels;
     emit sourceChanged();
     load();
 }
 
 void ServicePicture::setRadius(double radius) {
-    if (radius == m_radius) {
+    if (radius == radius_) {
         return;
     }
-    m_radius = radius;
+    radius_ = radius;
     emit radiusChanged();
     update();
 }
 
 void ServicePicture::load() {
-    const quint64 generation = ++m_generation;
+    const quint64 generation = ++generation_;
     const bool hadPicture = hasPicture();
-    m_image = {};
-    if (m_source.isEmpty()) {
+    image_ = {};
+    if (source_.isEmpty()) {
         if (hadPicture) {
             emit pictureChanged();
         }
         update();
         return;
     }
-    m_image = CoverImages::shared().cachedImageByPixels(m_source, m_pixels);
+    image_ = CoverImages::shared().cachedImageByPixels(source_, pixels_);
     if (hasPicture() != hadPicture) {
         emit pictureChanged();
     }
@@ -57,28 +57,28 @@ void ServicePicture::load() {
     if (hasPicture()) {
         return;
     }
-    CoverImages::shared().imageByPixels(m_source, m_pixels, this, [this, generation](const QImage& image) {
-        if (generation != m_generation || image.isNull()) {
+    CoverImages::shared().imageByPixels(source_, pixels_, this, [this, generation](const QImage& image) {
+        if (generation != generation_ || image.isNull()) {
             return;
         }
-        m_image = image;
+        image_ = image;
         emit pictureChanged();
         update();
     });
 }
 
 void ServicePicture::paint(QPainter* painter) {
-    if (m_image.isNull() || width() <= 0 || height() <= 0) {
+    if (image_.isNull() || width() <= 0 || height() <= 0) {
         return;
     }
-    const QSizeF filled = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSizeF filled = QSizeF(image_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target((width() - filled.width()) / 2, (height() - filled.height()) / 2, filled.width(),
                         filled.height());
     painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(boundingRect(), m_radius, m_radius);
+    shape.addRoundedRect(boundingRect(), radius_, radius_);
     painter->setClipPath(shape);
-    painter->drawImage(target, m_image);
+    painter->drawImage(target, image_);
 }
 
 } // namespace keystrel

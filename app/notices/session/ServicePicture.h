@@ -22,12 +22,12 @@ class ServicePicture : public QQuickPaintedItem {
 public:
     explicit ServicePicture(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QUrl source() const { return m_source; }
+    [[nodiscard]] QUrl source() const { return source_; }
     void setSource(const QUrl& source);
-    [[nodiscard]] int pixels() const { return m_pixels; }
+    [[nodiscard]] int pixels() const { return pixels_; }
     void setPixels(int pixels);
-    [[nodiscard]] bool hasPicture() const { return !m_image.isNull(); }
-    [[nodiscard]] double radius() const { return m_radius; }
+    [[nodiscard]] bool hasPicture() const { return !image_.isNull(); }
+    [[nodiscard]] double radius() const { return radius_; }
     void setRadius(double radius);
 
     void paint(QPainter* painter) override;
@@ -40,12 +40,12 @@ signals:
 private:
     void load();
 
-    QUrl m_source;
-    int m_pixels = 2400;
-    double m_radius = 0;
-    QImage m_image;
+    QUrl source_;
+    int pixels_ = 2400;
+    double radius_ = 0;
+    QImage image_;
     // Moves on with every source, so that a load for an earlier one is dropped.
-    quint64 m_generation = 0;
+    quint64 generation_ = 0;
 };
 
 } // namespace keystrel

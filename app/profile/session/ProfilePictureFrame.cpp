@@ -29,8 +29,8 @@ QString uploadFailure(const std::exception_ptr& error) {
 ProfilePictureFrame::ProfilePictureFrame(QObject* parent) : QObject(parent) {}
 
 void ProfilePictureFrame::setAccount(AccountModel* account) {
-    if (m_account != account) {
-        m_account = account;
+    if (account_ != account) {
+        account_ = account;
         emit accountChanged();
     }
 }
@@ -58,13 +58,13 @@ void ProfilePictureFrame::load(const QUrl& file) {
         setErrorMessage(unreadable);
         return;
     }
-    m_reads.advance();
-    setBusy(true, m_saving);
-    m_work.run(
-        this, m_reads, [path = file.toLocalFile()] { return decodeProfilePicture(path); },
+    reads_.advance();
+    setBusy(true, saving_);
+    work_.run(
+        this, reads_, [path = file.toLocalFile()] { return decodeProfilePicture(path); },
         [this, unreadable,
          name = QFileInfo(file.toLocalFile()).completeBaseName()](WorkResult<DecodedPicture> result) {
-            setBusy(false, m_saving);
+            setBusy(false, saving_);
             const DecodedPicture& decoded = result.value();
             if (decoded.failure == DecodedPicture::Failure::tooLarge) {
                 setErrorMessage(tr("That photo is too large. Choose a smaller one."));
@@ -74,15 +74,14 @@ void ProfilePictureFrame::load(const QUrl& file) {
                 setErrorMessage(unreadable);
                 return;
             }
-            m_photo = decoded.image;
-            m_fileName = (name.isEmpty() ? QStringLiteral("profile-picture") : name) + QStringLiteral(".png");
+            photo_ = decoded.image;
+            fileName_ = (name.isEmpty() ? QStringLiteral("profile-picture") : name) + QStringLiteral(".png");
             emit photoChanged();
         });
 }
 
 QVariantMap ProfilePictureFrame::layout(double zoom) const {
-    const CropLayout layout =
-        cropLayout(m_photo.width(), m_photo.height(), zoom, PictureCrop::circleDiameter);
+    const CropLayout layout = cropLayout(photo_.width(), photo_.height(), zoom, PictureCrop::circleDiameter);
     return {{QStringLiteral("displayWidth"), layout.displayWidth},
             {QStringLiteral("displayHeight"), layout.displayHeight},
             {QStringLiteral("limitX"), layout.limitX},
@@ -91,36 +90,36 @@ QVariantMap ProfilePictureFrame::layout(double zoom) const {
 
 QPointF ProfilePictureFrame::clampOffset(double x, double y, double zoom) const {
     const CropOffset clamped = clampCropOffset(
-        {x, y}, cropLayout(m_photo.width(), m_photo.height(), zoom, PictureCrop::circleDiameter));
+        {x, y}, cropLayout(photo_.width(), photo_.height(), zoom, PictureCrop::circleDiameter));
     return {clamped.width, clamped.height};
 }
 
 void ProfilePictureFrame::save(double zoom, double x, double y) {
-    if (m_photo.isNull() || m_saving || !m_account) {
+    if (photo_.isNull() || saving_ || !account_) {
         return;
     }
     setErrorMessage({});
     const QByteArray png =
-        renderProfilePicturePNG(m_photo, PictureCrop::exportSide, PictureCrop::circleDiameter, zoom, {x, y});
+        renderProfilePicturePNG(photo_, PictureCrop::exportSide, PictureCrop::circleDiameter, zoom, {x, y});
     if (png.isEmpty()) {
         setErrorMessage(tr("Could not prepare that photo for upload. Please try another image."));
         return;
     }
-    setBusy(m_decoding, true);
+    setBusy(decoding_, true);
     QPointer<ProfilePictureFrame> self(this);
-    m_account->uploadProfilePicture(png.toStdString(), m_fileName.toStdString(),
-                                    [self](const std::exception_ptr& error) {
-                                        if (!self) {
-                                            return;
-                                        }
-                                        if (error) {
-                                            self->setErrorMessage(uploadFailure(error));
-                                            self->setBusy(self->m_decoding, false);
-                                            return;
-                                        }
-                                        emit self->completed();
-                                        self->setBusy(self->m_decoding, false);
-                                    });
+    account_->uploadProfilePicture(png.toStdString(), fileName_.toStdString(),
+                                   [self](const std::exception_ptr& error) {
+                                       if (!self) {
+                                           return;
+                                       }
+                                       if (error) {
+                                           self->setErrorMessage(uploadFailure(error));
+                                           self->setBusy(self->decoding_, false);
+                                           return;
+                                       }
+                                       emit self->completed();
+                                       self->setBusy(self->decoding_, false);
+                                   });
 }
 
 void ProfilePictureFrame::recordOpening(const QString& source) const {
@@ -131,18 +130,18 @@ void ProfilePictureFrame::recordOpening(const QString& source) const {
 }
 
 void ProfilePictureFrame::setErrorMessage(const QString& message) {
-    if (m_errorMessage != message) {
-        m_errorMessage = message;
+    if (errorMessage_ != message) {
+        errorMessage_ = message;
         emit errorMessageChanged();
     }
 }
 
 void ProfilePictureFrame::setBusy(bool decoding, bool saving) {
-    if (decoding == m_decoding && saving == m_saving) {
+    if (decoding == decoding_ && saving == saving_) {
         return;
     }
-    m_decoding = decoding;
-    m_saving = saving;
+    decoding_ = decoding;
+    saving_ = saving;
     emit busyChanged();
 }
 

@@ -36,14 +36,14 @@ class ProfilePictureFrame : public QObject {
 public:
     explicit ProfilePictureFrame(QObject* parent = nullptr);
 
-    [[nodiscard]] AccountModel* account() const { return m_account; }
+    [[nodiscard]] AccountModel* account() const { return account_; }
     void setAccount(AccountModel* account);
-    [[nodiscard]] QImage photo() const { return m_photo; }
-    [[nodiscard]] bool hasPhoto() const { return !m_photo.isNull(); }
-    [[nodiscard]] QString fileName() const { return m_fileName; }
-    [[nodiscard]] bool isDecoding() const noexcept { return m_decoding; }
-    [[nodiscard]] bool isSaving() const noexcept { return m_saving; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage; }
+    [[nodiscard]] QImage photo() const { return photo_; }
+    [[nodiscard]] bool hasPhoto() const { return !photo_.isNull(); }
+    [[nodiscard]] QString fileName() const { return fileName_; }
+    [[nodiscard]] bool isDecoding() const noexcept { return decoding_; }
+    [[nodiscard]] bool isSaving() const noexcept { return saving_; }
+    [[nodiscard]] QString errorMessage() const { return errorMessage_; }
     [[nodiscard]] static QUrl picturesFolder();
     [[nodiscard]] static double diameter();
 
@@ -59,7 +59,7 @@ public:
     // The usage event of a picture sheet that opened, with where it was opened from.
     Q_INVOKABLE void recordOpening(const QString& source) const;
 
-    void setWork(BackgroundWork work) { m_work = std::move(work); }
+    void setWork(BackgroundWork work) { work_ = std::move(work); }
 
 signals:
     void accountChanged();
@@ -72,14 +72,14 @@ private:
     void setErrorMessage(const QString& message);
     void setBusy(bool decoding, bool saving);
 
-    QPointer<AccountModel> m_account;
-    BackgroundWork m_work;
-    Generation m_reads;
-    QImage m_photo;
-    QString m_fileName = QStringLiteral("profile-picture.png");
-    bool m_decoding = false;
-    bool m_saving = false;
-    QString m_errorMessage;
+    QPointer<AccountModel> account_;
+    BackgroundWork work_;
+    Generation reads_;
+    QImage photo_;
+    QString fileName_ = QStringLiteral("profile-picture.png");
+    bool decoding_ = false;
+    bool saving_ = false;
+    QString errorMessage_;
 };
 
 } // namespace keystrel

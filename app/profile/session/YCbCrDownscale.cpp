@@ -41,29 +41,29 @@ Taps tapsFor(int source, int target) {
 class PlaneScaler {
 public:
     PlaneScaler(const uint8_t* plane, int stride, QSize source, QSize target)
-        : m_plane(plane), m_stride(stride), m_width(source.width()),
-          m_across(tapsFor(source.width(), target.width())),
-          m_down(tapsFor(source.height(), target.height())) {}
+        : plane_(plane), stride_(stride), width_(source.width()),
+          across_(tapsFor(source.width(), target.width())), down_(tapsFor(source.height(), target.height())) {
+    }
 
     // Output row `row` into `out` (target width values); `columns` is the caller's scratch row.
     void scaleRow(int row, std::vector<float>& columns, float* out) const {
-        columns.assign(static_cast<size_t>(m_width + m_across.span), 0.0F);
-        for (int tap = 0; tap < m_down.span; ++tap) {
-            const float weight = m_down.weights[static_cast<size_t>(row) * m_down.span + tap];
+        columns.assign(static_cast<size_t>(width_ + across_.span), 0.0F);
+        for (int tap = 0; tap < down_.span; ++tap) {
+            const float weight = down_.weights[static_cast<size_t>(row) * down_.span + tap];
             if (weight == 0.0F) {
                 continue;
             }
-            const uint8_t* line = m_plane + static_cast<ptrdiff_t>(m_down.first[row] + tap) * m_stride;
-            for (int x = 0; x < m_width; ++x) {
+            const uint8_t* line = plane_ + static_cast<ptrdiff_t>(down_.first[row] + tap) * stride_;
+            for (int x = 0; x < width_; ++x) {
                 columns[x] += weight * line[x];
             }
         }
-        const int outWidth = static_cast<int>(m_across.first.size());
+        const int outWidth = static_cast<int>(across_.first.size());
         for (int x = 0; x < outWidth; ++x) {
-            const float* weights = &m_across.weights[static_cast<size_t>(x) * m_across.span];
-            const float* values = &columns[m_across.first[x]];
+            const float* weights = &across_.weights[static_cast<size_t>(x) * across_.span];
+            const float* values = &columns[across_.first[x]];
             float sum = 0;
-            for (int tap = 0; tap < m_across.span; ++tap) {
+            for (int tap = 0; tap < across_.span; ++tap) {
                 sum += weights[tap] * values[tap];
             }
             out[x] = sum;
@@ -71,11 +71,11 @@ public:
     }
 
 private:
-    const uint8_t* m_plane;
-    int m_stride;
-    int m_width;
-    Taps m_across;
-    Taps m_down;
+    const uint8_t* plane_;
+    int stride_;
+    int width_;
+    Taps across_;
+    Taps down_;
 };
 
 int channel(double value) {

@@ -87,7 +87,7 @@ QString requestPath(const QDBusConnection& bus, const QString& token) {
 } // namespace
 
 SavePanelRaceHistorySaver::SavePanelRaceHistorySaver(QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)) {
+    : QObject(parent), bus_(std::move(bus)) {
     qDBusRegisterMetaType<FilePattern>();
     qDBusRegisterMetaType<QList<FilePattern>>();
     qDBusRegisterMetaType<FileFilter>();
@@ -95,12 +95,12 @@ SavePanelRaceHistorySaver::SavePanelRaceHistorySaver(QDBusConnection bus, QObjec
 }
 
 void SavePanelRaceHistorySaver::save(QByteArray text, QString suggestedName, Done done) {
-    if (m_pending) {
+    if (pending_) {
         done(std::make_exception_ptr(RaceHistorySaveError("Another export is being saved")), false);
         return;
     }
-    m_pending = Pending{std::move(text), suggestedName + QStringLiteral(".csv"), std::move(done)};
-    if (m_bus.isConnected()) {
+    pending_ = Pending{std::move(text), suggestedName + QStringLiteral(".csv"), std::move(done)};
+    if (bus_.isConnected()) {
         askPortal();
     } else {
         askDialog();
@@ -109,18 +109,18 @@ void SavePanelRaceHistorySaver::save(QByteArray text, QString suggestedName, Don
 
 void SavePanelRaceHistorySaver::askPortal() {
     const QString token = QStringLiteral("keystrel_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
-    m_requestPath = requestPath(m_bus, token);
+    requestPath_ = requestPath(bus_, token);
     // Only the portal's own answer counts: the bus delivers signals of that service's owner alone.
-    m_bus.connect(QString::fromLatin1(portalService), m_requestPath,
-                  QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-                  SLOT(portalAnswered(uint, QVariantMap)));
+    bus_.connect(QString::fromLatin1(portalService), requestPath_,
+                 QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
+                 SLOT(portalAnswered(uint, QVariantMap)));
 
     QByteArray folder = QFile::encodeName(documentsFolder());
     folder.append('\0');
     const QVariantMap options{
         {QStringLiteral("handle_token"), token},
         {QStringLiteral("modal"), true},
-        {QStringLiteral("current_name"), m_pending->fileName},
+        {QStringLiteral("current_name"), pending_->fileName},
         {QStringLiteral("current_folder"), folder},
         {QStringLiteral("filters"), QVariant::fromValue(QList<FileFilter>{csvFilter()})},
         {QStringLiteral("current_filter"), QVariant::fromValue(csvFilter())},
@@ -130,11 +130,11 @@ void SavePanelRaceHistorySaver::askPortal() {
                                        QString::fromLatin1(fileChooserInterface), QStringLiteral("SaveFile"));
     call << QString() << tr("Export Race History") << options;
     // The user may take their time over the dialog; the call itself only opens it.
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *finished;
-        if (!m_pending) {
+        if (!pending_) {
             return;
         }
         if (reply.isError()) {
@@ -144,20 +144,20 @@ void SavePanelRaceHistorySaver::askPortal() {
             return;
         }
         const QString handle = reply.value().path();
-        if (handle != m_requestPath) {
+        if (handle != requestPath_) {
             // Older portals answer on a path of their own choosing.
             stopListening();
-            m_requestPath = handle;
-            m_bus.connect(QString::fromLatin1(portalService), m_requestPath,
-                          QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-                          SLOT(portalAnswered(uint, QVariantMap)));
+            requestPath_ = handle;
+            bus_.connect(QString::fromLatin1(portalService), requestPath_,
+                         QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
+                         SLOT(portalAnswered(uint, QVariantMap)));
         }
     });
 }
 
 void SavePanelRaceHistorySaver::portalAnswered(uint response, const QVariantMap& results) {
     stopListening();
-    if (!m_pending) {
+    if (!pending_) {
         return;
     }
     if (response == portalCancelled) {
@@ -179,17 +179,17 @@ void SavePanelRaceHistorySaver::askDialog() {
                false);
         return;
     }
-    emit fileDialogRequested(m_pending->fileName, QUrl::fromLocalFile(documentsFolder()));
+    emit fileDialogRequested(pending_->fileName, QUrl::fromLocalFile(documentsFolder()));
 }
 
 void SavePanelRaceHistorySaver::chooseFile(const QUrl& file) {
-    if (m_pending) {
+    if (pending_) {
         writeTo(file);
     }
 }
 
 void SavePanelRaceHistorySaver::cancelChoice() {
-    if (m_pending) {
+    if (pending_) {
         finish(nullptr, false);
     }
 }
@@ -204,7 +204,7 @@ void SavePanelRaceHistorySaver::writeTo(const QUrl& file) {
         return;
     }
     try {
-        writeFile(file.toLocalFile(), m_pending->text);
+        writeFile(file.toLocalFile(), pending_->text);
         finish(nullptr, true);
     } catch (const RaceHistorySaveError&) {
         finish(std::current_exception(), false);
@@ -224,17 +224,17 @@ void SavePanelRaceHistorySaver::writeFile(const QString& path, const QByteArray&
 }
 
 void SavePanelRaceHistorySaver::finish(std::exception_ptr failure, bool written) {
-    auto pending = std::move(m_pending);
-    m_pending.reset();
+    auto pending = std::move(pending_);
+    pending_.reset();
     pending->done(std::move(failure), written);
 }
 
 void SavePanelRaceHistorySaver::stopListening() {
-    if (!m_requestPath.isEmpty()) {
-        m_bus.disconnect(QString::fromLatin1(portalService), m_requestPath,
-                         QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
-                         SLOT(portalAnswered(uint, QVariantMap)));
-        m_requestPath.clear();
+    if (!requestPath_.isEmpty()) {
+        bus_.disconnect(QString::fromLatin1(portalService), requestPath_,
+                        QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"), this,
+                        SLOT(portalAnswered(uint, QVariantMap)));
+        requestPath_.clear();
     }
 }
 

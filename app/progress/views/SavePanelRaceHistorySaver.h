@@ -71,9 +71,9 @@ private:
     void writeTo(const QUrl& file);
     void stopListening();
 
-    QDBusConnection m_bus;
-    std::optional<Pending> m_pending;
-    QString m_requestPath;
+    QDBusConnection bus_;
+    std::optional<Pending> pending_;
+    QString requestPath_;
 };
 
 } // namespace keystrel

@@ -18,11 +18,10 @@ QString newSessionID() {
 } // namespace
 
 SessionRating::SessionRating(std::shared_ptr<SessionRatingSending> sender, QString device, QObject* parent)
-    : QObject(parent), m_sender(std::move(sender)), m_device(std::move(device)), m_sessionID(newSessionID()) {
-}
+    : QObject(parent), sender_(std::move(sender)), device_(std::move(device)), sessionID_(newSessionID()) {}
 
 bool SessionRating::canSubmit() const {
-    return canSubmitRating(m_rating, m_comment.toStdString());
+    return canSubmitRating(rating_, comment_.toStdString());
 }
 
 void SessionRating::setCanSubmitFrom(bool before) {
@@ -32,27 +31,27 @@ void SessionRating::setCanSubmitFrom(bool before) {
 }
 
 void SessionRating::setRating(int rating) {
-    if (rating == m_rating) {
+    if (rating == rating_) {
         return;
     }
     const bool before = canSubmit();
-    m_rating = rating;
+    rating_ = rating;
     emit ratingChanged();
     setCanSubmitFrom(before);
 }
 
 void SessionRating::setComment(const QString& comment) {
-    if (comment == m_comment) {
+    if (comment == comment_) {
         return;
     }
     const bool before = canSubmit();
-    m_comment = comment;
+    comment_ = comment;
     emit commentChanged();
     setCanSubmitFrom(before);
 }
 
 QString SessionRating::sendStateName() const {
-    switch (m_sendState) {
+    switch (sendState_) {
     case SendState::notSent:
         return QStringLiteral("notSent");
     case SendState::sending:
@@ -66,47 +65,47 @@ QString SessionRating::sendStateName() const {
 }
 
 void SessionRating::setSendState(SendState state) {
-    if (state != m_sendState) {
-        m_sendState = state;
+    if (state != sendState_) {
+        sendState_ = state;
         emit sendStateChanged();
     }
 }
 
 void SessionRating::reset(const QString& textTitle, bool isOwnText) {
-    ++m_generation;
-    m_sessionID = newSessionID();
+    ++generation_;
+    sessionID_ = newSessionID();
     emit sessionIDChanged();
     const QString title = isOwnText ? QString() : textTitle;
-    if (title != m_textTitle) {
-        m_textTitle = title;
+    if (title != textTitle_) {
+        textTitle_ = title;
         emit textTitleChanged();
     }
     setRating(5);
     setComment(QString());
-    if (m_isSubmitted) {
-        m_isSubmitted = false;
+    if (isSubmitted_) {
+        isSubmitted_ = false;
         emit isSubmittedChanged();
     }
-    m_submission.reset();
+    submission_.reset();
     setSendState(SendState::notSent);
 }
 
 void SessionRating::submit() {
-    if (!canSubmit() || m_isSubmitted) {
+    if (!canSubmit() || isSubmitted_) {
         return;
     }
-    m_isSubmitted = true;
+    isSubmitted_ = true;
     emit isSubmittedChanged();
-    m_submission =
-        SessionRatingSubmission{m_sessionID.toStdString(), m_rating, trimmedComment(m_comment.toStdString()),
-                                m_textTitle.toStdString(), m_device.toStdString()};
+    submission_ =
+        SessionRatingSubmission{sessionID_.toStdString(), rating_, trimmedComment(comment_.toStdString()),
+                                textTitle_.toStdString(), device_.toStdString()};
     Telemetry::shared()->track(TelemetryEnvelope::EventKind{"SessionRated", {}},
-                               {{"Rating", std::to_string(m_rating)}});
+                               {{"Rating", std::to_string(rating_)}});
     send();
 }
 
 void SessionRating::retry() {
-    if (m_sendState == SendState::failed && m_submission) {
+    if (sendState_ == SendState::failed && submission_) {
         send();
     }
 }
@@ -115,7 +114,7 @@ void SessionRating::send() {
     setSendState(SendState::sending);
     // The task holds copies only: it never touches this object, which may be reset or gone when it ends.
     auto task =
-        QtConcurrent::run([sender = m_sender, submission = *m_submission, telemetry = Telemetry::shared()] {
+        QtConcurrent::run([sender = sender_, submission = *submission_, telemetry = Telemetry::shared()] {
             try {
                 sender->send(submission);
                 return true;
@@ -126,9 +125,9 @@ void SessionRating::send() {
             }
         });
     auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, generation = m_generation] {
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, generation = generation_] {
         watcher->deleteLater();
-        if (generation == m_generation) {
+        if (generation == generation_) {
             setSendState(watcher->result() ? SendState::sent : SendState::failed);
         }
     });

@@ -34,16 +34,16 @@ public:
 
     SessionRating(std::shared_ptr<SessionRatingSending> sender, QString device, QObject* parent = nullptr);
 
-    [[nodiscard]] int rating() const { return m_rating; }
+    [[nodiscard]] int rating() const { return rating_; }
     void setRating(int rating);
-    [[nodiscard]] QString comment() const { return m_comment; }
+    [[nodiscard]] QString comment() const { return comment_; }
     void setComment(const QString& comment);
-    [[nodiscard]] bool isSubmitted() const { return m_isSubmitted; }
-    [[nodiscard]] QString sessionID() const { return m_sessionID; }
-    [[nodiscard]] QString textTitle() const { return m_textTitle; }
-    [[nodiscard]] SendState sendState() const { return m_sendState; }
+    [[nodiscard]] bool isSubmitted() const { return isSubmitted_; }
+    [[nodiscard]] QString sessionID() const { return sessionID_; }
+    [[nodiscard]] QString textTitle() const { return textTitle_; }
+    [[nodiscard]] SendState sendState() const { return sendState_; }
     [[nodiscard]] QString sendStateName() const;
-    [[nodiscard]] QString device() const { return m_device; }
+    [[nodiscard]] QString device() const { return device_; }
 
     [[nodiscard]] bool canSubmit() const;
 
@@ -69,17 +69,17 @@ private:
     void setSendState(SendState state);
     void setCanSubmitFrom(bool before);
 
-    std::shared_ptr<SessionRatingSending> m_sender;
-    QString m_device;
-    int m_rating = 5;
-    QString m_comment;
-    bool m_isSubmitted = false;
-    QString m_sessionID;
-    QString m_textTitle;
-    SendState m_sendState = SendState::notSent;
-    std::optional<SessionRatingSubmission> m_submission;
+    std::shared_ptr<SessionRatingSending> sender_;
+    QString device_;
+    int rating_ = 5;
+    QString comment_;
+    bool isSubmitted_ = false;
+    QString sessionID_;
+    QString textTitle_;
+    SendState sendState_ = SendState::notSent;
+    std::optional<SessionRatingSubmission> submission_;
     // Answers of a send started before the last reset are not this session's.
-    quint64 m_generation = 0;
+    quint64 generation_ = 0;
 };
 
 } // namespace keystrel

@@ -12,8 +12,7 @@ namespace keystrel {
 
 InterfaceLanguageSetting::InterfaceLanguageSetting(Preferences& preferences, InterfaceLanguage launchValue,
                                                    std::function<void()> relaunch, QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_launchValue(launchValue),
-      m_relaunch(std::move(relaunch)) {}
+    : QObject(parent), preferences_(preferences), launchValue_(launchValue), relaunch_(std::move(relaunch)) {}
 
 QVariantList InterfaceLanguageSetting::choices() {
     QVariantList list;
@@ -25,15 +24,15 @@ QVariantList InterfaceLanguageSetting::choices() {
 }
 
 QString InterfaceLanguageSetting::stored() const {
-    return QString::fromUtf8(languageCode(storedInterfaceLanguage(m_preferences)));
+    return QString::fromUtf8(languageCode(storedInterfaceLanguage(preferences_)));
 }
 
 QString InterfaceLanguageSetting::launchValue() const {
-    return QString::fromUtf8(languageCode(m_launchValue));
+    return QString::fromUtf8(languageCode(launchValue_));
 }
 
 bool InterfaceLanguageSetting::needsRestart() const {
-    return storedInterfaceLanguage(m_preferences) != m_launchValue;
+    return storedInterfaceLanguage(preferences_) != launchValue_;
 }
 
 void InterfaceLanguageSetting::choose(const QString& code) {
@@ -43,15 +42,15 @@ void InterfaceLanguageSetting::choose(const QString& code) {
         return;
     }
     const QString before = stored();
-    applyInterfaceLanguage(m_preferences, *language);
+    applyInterfaceLanguage(preferences_, *language);
     if (stored() != before) {
         emit storedChanged();
     }
 }
 
 void InterfaceLanguageSetting::relaunch() const {
-    if (m_relaunch) {
-        m_relaunch();
+    if (relaunch_) {
+        relaunch_();
     }
 }
 

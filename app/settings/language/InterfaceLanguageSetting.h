@@ -51,9 +51,9 @@ signals:
     void storedChanged();
 
 private:
-    Preferences& m_preferences;
-    InterfaceLanguage m_launchValue;
-    std::function<void()> m_relaunch;
+    Preferences& preferences_;
+    InterfaceLanguage launchValue_;
+    std::function<void()> relaunch_;
 };
 
 } // namespace keystrel

@@ -11,15 +11,14 @@ namespace keystrel {
 
 NotificationAccess::NotificationAccess(Query query, std::optional<ProgramCommand> settings, Starting start,
                                        QObject* parent)
-    : QObject(parent), m_query(std::move(query)), m_settings(std::move(settings)), m_start(std::move(start)) {
-}
+    : QObject(parent), query_(std::move(query)), settings_(std::move(settings)), start_(std::move(start)) {}
 
 void NotificationAccess::query(QObject* context, const QJSValue& answer) const {
-    if (!m_query) {
+    if (!query_) {
         return;
     }
     QPointer<QObject> receiver(context);
-    m_query([receiver, answer](bool authorized) mutable {
+    query_([receiver, answer](bool authorized) mutable {
         if (receiver && answer.isCallable()) {
             answer.call({authorized ? QStringLiteral("authorized") : QStringLiteral("denied")});
         }
@@ -27,13 +26,13 @@ void NotificationAccess::query(QObject* context, const QJSValue& answer) const {
 }
 
 void NotificationAccess::openSettings() const {
-    if (!m_settings || !m_start) {
+    if (!settings_ || !start_) {
         return;
     }
-    if (!m_start(*m_settings)) {
+    if (!start_(*settings_)) {
         qCWarning(settingsLog).noquote() << QStringLiteral("Opening the notification settings failed: %1 "
                                                            "could not be started")
-                                                .arg(QString::fromStdString(m_settings->program));
+                                                .arg(QString::fromStdString(settings_->program));
     }
 }
 

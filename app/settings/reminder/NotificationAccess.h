@@ -30,7 +30,7 @@ public:
     NotificationAccess(Query query, std::optional<ProgramCommand> settings, Starting start,
                        QObject* parent = nullptr);
 
-    [[nodiscard]] bool canOpenSettings() const { return m_settings.has_value(); }
+    [[nodiscard]] bool canOpenSettings() const { return settings_.has_value(); }
 
     // Calls `answer` with "authorized" or "denied" while `context` still exists.
     Q_INVOKABLE void query(QObject* context, const QJSValue& answer) const;
@@ -43,9 +43,9 @@ public:
     [[nodiscard]] static bool startDetached(const ProgramCommand& command);
 
 private:
-    Query m_query;
-    std::optional<ProgramCommand> m_settings;
-    Starting m_start;
+    Query query_;
+    std::optional<ProgramCommand> settings_;
+    Starting start_;
 };
 
 } // namespace keystrel

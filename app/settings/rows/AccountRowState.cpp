@@ -3,21 +3,21 @@
 namespace keystrel {
 
 void AccountRowState::setAccount(AccountModel* account) {
-    if (account == m_account) {
+    if (account == account_) {
         return;
     }
-    if (m_account) {
-        disconnect(m_account, nullptr, this, nullptr);
+    if (account_) {
+        disconnect(account_, nullptr, this, nullptr);
     }
-    m_account = account;
-    if (m_account) {
-        connect(m_account, &AccountModel::accountChanged, this, &AccountRowState::accountChanged);
+    account_ = account;
+    if (account_) {
+        connect(account_, &AccountModel::accountChanged, this, &AccountRowState::accountChanged);
     }
     emit accountChanged();
 }
 
 bool AccountRowState::sessionEnded() const {
-    return m_account && m_account->account() && m_account->account()->needsSignIn;
+    return account_ && account_->account() && account_->account()->needsSignIn;
 }
 
 } // namespace keystrel

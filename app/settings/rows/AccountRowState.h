@@ -19,7 +19,7 @@ class AccountRowState : public QObject {
 public:
     using QObject::QObject;
 
-    [[nodiscard]] AccountModel* account() const { return m_account; }
+    [[nodiscard]] AccountModel* account() const { return account_; }
     void setAccount(AccountModel* account);
 
     // An account is there and its session has ended.
@@ -29,7 +29,7 @@ signals:
     void accountChanged();
 
 protected:
-    QPointer<AccountModel> m_account;
+    QPointer<AccountModel> account_;
 };
 
 } // namespace keystrel

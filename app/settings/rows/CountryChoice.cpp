@@ -10,24 +10,24 @@ CountryChoice::CountryChoice(QObject* parent) : AccountRowState(parent) {
 }
 
 QString CountryChoice::selection() const {
-    if (!m_account || !m_account->account()) {
+    if (!account_ || !account_->account()) {
         return {};
     }
-    return QString::fromStdString(m_account->account()->country).toLower();
+    return QString::fromStdString(account_->account()->country).toLower();
 }
 
 bool CountryChoice::isLocked() const {
-    return m_isSaving || sessionEnded();
+    return isSaving_ || sessionEnded();
 }
 
 void CountryChoice::choose(const QString& code) {
-    if (!m_account || m_isSaving || code == selection()) {
+    if (!account_ || isSaving_ || code == selection()) {
         return;
     }
     setProblem({});
     setSaving(true);
     QPointer<CountryChoice> self(this);
-    m_account->changeCountry(code.toStdString(), [self](std::exception_ptr error) {
+    account_->changeCountry(code.toStdString(), [self](std::exception_ptr error) {
         if (!self) {
             return;
         }
@@ -39,15 +39,15 @@ void CountryChoice::choose(const QString& code) {
 }
 
 void CountryChoice::setProblem(const QString& problem) {
-    if (problem != m_problem) {
-        m_problem = problem;
+    if (problem != problem_) {
+        problem_ = problem;
         emit problemChanged();
     }
 }
 
 void CountryChoice::setSaving(bool saving) {
-    if (saving != m_isSaving) {
-        m_isSaving = saving;
+    if (saving != isSaving_) {
+        isSaving_ = saving;
         emit isSavingChanged();
     }
 }

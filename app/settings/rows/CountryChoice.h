@@ -24,8 +24,8 @@ public:
     explicit CountryChoice(QObject* parent = nullptr);
 
     [[nodiscard]] QString selection() const;
-    [[nodiscard]] QString problem() const { return m_problem; }
-    [[nodiscard]] bool isSaving() const noexcept { return m_isSaving; }
+    [[nodiscard]] QString problem() const { return problem_; }
+    [[nodiscard]] bool isSaving() const noexcept { return isSaving_; }
     [[nodiscard]] bool isLocked() const;
 
     // Sends the code unless it is the current one or a change runs.
@@ -40,8 +40,8 @@ private:
     void setProblem(const QString& problem);
     void setSaving(bool saving);
 
-    QString m_problem;
-    bool m_isSaving = false;
+    QString problem_;
+    bool isSaving_ = false;
 };
 
 } // namespace keystrel

@@ -9,39 +9,39 @@ namespace keystrel {
 DisplayNameEditor::DisplayNameEditor(QObject* parent) : AccountRowState(parent) {}
 
 void DisplayNameEditor::setDraft(const QString& text) {
-    if (text != m_draft) {
-        m_draft = text;
+    if (text != draft_) {
+        draft_ = text;
         emit draftChanged();
     }
     setProblem({});
 }
 
 void DisplayNameEditor::beginEditing() {
-    if (!m_account || isLocked()) {
+    if (!account_ || isLocked()) {
         return;
     }
-    m_draft = m_account->displayName();
+    draft_ = account_->displayName();
     emit draftChanged();
     setEditing(true);
 }
 
 void DisplayNameEditor::save() {
-    if (!m_isEditing || m_isSaving || !m_account) {
+    if (!isEditing_ || isSaving_ || !account_) {
         return;
     }
-    if (const auto problem = validateDisplayName(m_draft)) {
+    if (const auto problem = validateDisplayName(draft_)) {
         setProblem(*problem);
         return;
     }
-    const std::string draft = m_draft.toStdString();
-    if (QString::fromUtf8(trimSpacesAndTabs(draft)) == m_account->displayName()) {
+    const std::string draft = draft_.toStdString();
+    if (QString::fromUtf8(trimSpacesAndTabs(draft)) == account_->displayName()) {
         setEditing(false);
         return;
     }
     setProblem({});
     setSaving(true);
     QPointer<DisplayNameEditor> self(this);
-    m_account->changeDisplayName(draft, [self](std::exception_ptr error) {
+    account_->changeDisplayName(draft, [self](std::exception_ptr error) {
         if (self) {
             self->finish(error);
         }
@@ -67,22 +67,22 @@ void DisplayNameEditor::stopEditing() {
 }
 
 void DisplayNameEditor::setEditing(bool editing) {
-    if (editing != m_isEditing) {
-        m_isEditing = editing;
+    if (editing != isEditing_) {
+        isEditing_ = editing;
         emit isEditingChanged();
     }
 }
 
 void DisplayNameEditor::setProblem(const QString& problem) {
-    if (problem != m_problem) {
-        m_problem = problem;
+    if (problem != problem_) {
+        problem_ = problem;
         emit problemChanged();
     }
 }
 
 void DisplayNameEditor::setSaving(bool saving) {
-    if (saving != m_isSaving) {
-        m_isSaving = saving;
+    if (saving != isSaving_) {
+        isSaving_ = saving;
         emit isSavingChanged();
     }
 }

@@ -26,11 +26,11 @@ class DisplayNameEditor : public AccountRowState {
 public:
     explicit DisplayNameEditor(QObject* parent = nullptr);
 
-    [[nodiscard]] bool isEditing() const noexcept { return m_isEditing; }
-    [[nodiscard]] QString draft() const { return m_draft; }
+    [[nodiscard]] bool isEditing() const noexcept { return isEditing_; }
+    [[nodiscard]] QString draft() const { return draft_; }
     void setDraft(const QString& text);
-    [[nodiscard]] QString problem() const { return m_problem; }
-    [[nodiscard]] bool isSaving() const noexcept { return m_isSaving; }
+    [[nodiscard]] QString problem() const { return problem_; }
+    [[nodiscard]] bool isSaving() const noexcept { return isSaving_; }
     [[nodiscard]] bool isLocked() const { return sessionEnded(); }
 
     // The draft starts as the current name; a problem shown stays.
@@ -54,10 +54,10 @@ private:
     void setSaving(bool saving);
     void finish(const std::exception_ptr& error);
 
-    bool m_isEditing = false;
-    QString m_draft;
-    QString m_problem;
-    bool m_isSaving = false;
+    bool isEditing_ = false;
+    QString draft_;
+    QString problem_;
+    bool isSaving_ = false;
 };
 
 } // namespace keystrel

@@ -9,42 +9,42 @@ ServerToggle::ServerToggle(QObject* parent) : AccountRowState(parent) {
 }
 
 QString ServerToggle::flag() const {
-    return m_flag == Flag::showsDetails ? QStringLiteral("showsDetails") : QStringLiteral("sendsUpdates");
+    return flag_ == Flag::showsDetails ? QStringLiteral("showsDetails") : QStringLiteral("sendsUpdates");
 }
 
 void ServerToggle::setFlag(const QString& flag) {
-    m_flag = flag == QLatin1String("sendsUpdates") ? Flag::sendsUpdates : Flag::showsDetails;
+    flag_ = flag == QLatin1String("sendsUpdates") ? Flag::sendsUpdates : Flag::showsDetails;
     emit changed();
 }
 
 void ServerToggle::setOfflineProblem(const QString& text) {
-    m_offlineProblem = text;
+    offlineProblem_ = text;
     emit changed();
 }
 
 bool ServerToggle::shownValue() const {
-    if (m_pending) {
-        return *m_pending;
+    if (pending_) {
+        return *pending_;
     }
-    if (!m_account) {
+    if (!account_) {
         return true;
     }
-    return m_flag == Flag::showsDetails ? m_account->showsDetails() : m_account->sendsUpdates();
+    return flag_ == Flag::showsDetails ? account_->showsDetails() : account_->sendsUpdates();
 }
 
 bool ServerToggle::isLocked() const {
-    if (m_pending || !m_account || !m_account->account()) {
+    if (pending_ || !account_ || !account_->account()) {
         return true;
     }
-    return !m_account->account()->isOnServer || sessionEnded();
+    return !account_->account()->isOnServer || sessionEnded();
 }
 
 void ServerToggle::change(bool value) {
     if (isLocked()) {
         return;
     }
-    m_problem.clear();
-    m_pending = value;
+    problem_.clear();
+    pending_ = value;
     emit changed();
     QPointer<ServerToggle> self(this);
     auto done = [self](std::exception_ptr error) {
@@ -52,19 +52,18 @@ void ServerToggle::change(bool value) {
             self->finish(error);
         }
     };
-    if (m_flag == Flag::showsDetails) {
-        m_account->setShowsDetails(value, std::move(done));
+    if (flag_ == Flag::showsDetails) {
+        account_->setShowsDetails(value, std::move(done));
     } else {
-        m_account->setSendsUpdates(value, std::move(done));
+        account_->setSendsUpdates(value, std::move(done));
     }
 }
 
 void ServerToggle::finish(const std::exception_ptr& error) {
     if (error) {
-        m_problem =
-            changeProblem(error, m_offlineProblem, tr("The setting could not be changed. Try again."));
+        problem_ = changeProblem(error, offlineProblem_, tr("The setting could not be changed. Try again."));
     }
-    m_pending.reset();
+    pending_.reset();
     emit changed();
 }
 

@@ -33,12 +33,12 @@ public:
 
     [[nodiscard]] QString flag() const;
     void setFlag(const QString& flag);
-    [[nodiscard]] QString offlineProblem() const { return m_offlineProblem; }
+    [[nodiscard]] QString offlineProblem() const { return offlineProblem_; }
     void setOfflineProblem(const QString& text);
     [[nodiscard]] bool shownValue() const;
-    [[nodiscard]] bool isPending() const noexcept { return m_pending.has_value(); }
+    [[nodiscard]] bool isPending() const noexcept { return pending_.has_value(); }
     [[nodiscard]] bool isLocked() const;
-    [[nodiscard]] QString problem() const { return m_problem; }
+    [[nodiscard]] QString problem() const { return problem_; }
 
     // Asks the service for `value`; refused while a change runs or the switch is locked.
     Q_INVOKABLE void change(bool value);
@@ -51,10 +51,10 @@ private:
 
     void finish(const std::exception_ptr& error);
 
-    Flag m_flag = Flag::showsDetails;
-    QString m_offlineProblem;
-    std::optional<bool> m_pending;
-    QString m_problem;
+    Flag flag_ = Flag::showsDetails;
+    QString offlineProblem_;
+    std::optional<bool> pending_;
+    QString problem_;
 };
 
 } // namespace keystrel

@@ -5,18 +5,18 @@
 namespace keystrel {
 
 AppNavigation::AppNavigation(Preferences& preferences, bool underTest, QObject* parent)
-    : QObject(parent), m_preferences(preferences),
-      m_showsWelcomeTour(!underTest && !preferences.boolValue(tourSeenKey).value_or(false)) {}
+    : QObject(parent), preferences_(preferences),
+      showsWelcomeTour_(!underTest && !preferences.boolValue(tourSeenKey).value_or(false)) {}
 
 QString AppNavigation::screen() const {
-    return QString::fromUtf8(screenName(m_screen));
+    return QString::fromUtf8(screenName(screen_));
 }
 
 void AppNavigation::setScreen(Screen screen) {
-    if (screen == m_screen) {
+    if (screen == screen_) {
         return;
     }
-    m_screen = screen;
+    screen_ = screen;
     emit screenChanged();
 }
 
@@ -27,28 +27,28 @@ void AppNavigation::setScreen(const QString& name) {
 }
 
 void AppNavigation::setShowsSettings(bool shows) {
-    if (shows != m_showsSettings) {
-        m_showsSettings = shows;
+    if (shows != showsSettings_) {
+        showsSettings_ = shows;
         emit showsSettingsChanged();
     }
 }
 
 void AppNavigation::setShowsWelcomeTour(bool shows) {
-    if (shows != m_showsWelcomeTour) {
-        m_showsWelcomeTour = shows;
+    if (shows != showsWelcomeTour_) {
+        showsWelcomeTour_ = shows;
         emit showsWelcomeTourChanged();
     }
 }
 
 void AppNavigation::setOpensTourAfterSettings(bool opens) {
-    if (opens != m_opensTourAfterSettings) {
-        m_opensTourAfterSettings = opens;
+    if (opens != opensTourAfterSettings_) {
+        opensTourAfterSettings_ = opens;
         emit opensTourAfterSettingsChanged();
     }
 }
 
 void AppNavigation::rememberTourSeen() {
-    m_preferences.setValue(tourSeenKey, true);
+    preferences_.setValue(tourSeenKey, true);
 }
 
 QVariantList AppNavigation::screens() const {

@@ -34,16 +34,16 @@ public:
     AppNavigation(Preferences& preferences, bool underTest, QObject* parent = nullptr);
 
     [[nodiscard]] QString screen() const;
-    [[nodiscard]] Screen currentScreen() const noexcept { return m_screen; }
+    [[nodiscard]] Screen currentScreen() const noexcept { return screen_; }
     void setScreen(Screen screen);
     // An unknown name changes nothing.
     Q_INVOKABLE void setScreen(const QString& name);
 
-    [[nodiscard]] bool showsSettings() const noexcept { return m_showsSettings; }
+    [[nodiscard]] bool showsSettings() const noexcept { return showsSettings_; }
     void setShowsSettings(bool shows);
-    [[nodiscard]] bool showsWelcomeTour() const noexcept { return m_showsWelcomeTour; }
+    [[nodiscard]] bool showsWelcomeTour() const noexcept { return showsWelcomeTour_; }
     void setShowsWelcomeTour(bool shows);
-    [[nodiscard]] bool opensTourAfterSettings() const noexcept { return m_opensTourAfterSettings; }
+    [[nodiscard]] bool opensTourAfterSettings() const noexcept { return opensTourAfterSettings_; }
     void setOpensTourAfterSettings(bool opens);
 
     // The tour sheet was dismissed: later launches start without it.
@@ -60,11 +60,11 @@ signals:
     void opensTourAfterSettingsChanged();
 
 private:
-    Preferences& m_preferences;
-    Screen m_screen = Screen::home;
-    bool m_showsSettings = false;
-    bool m_showsWelcomeTour = false;
-    bool m_opensTourAfterSettings = false;
+    Preferences& preferences_;
+    Screen screen_ = Screen::home;
+    bool showsSettings_ = false;
+    bool showsWelcomeTour_ = false;
+    bool opensTourAfterSettings_ = false;
 };
 
 } // namespace keystrel

@@ -7,14 +7,14 @@ namespace keystrel {
 
 AppSettings::AppSettings(Preferences& preferences, ReminderControl reminders, ThemeApplying applyTheme,
                          QObject* parent)
-    : QObject(parent), m_preferences(preferences), m_reminders(std::move(reminders)),
-      m_applyTheme(std::move(applyTheme)), m_theme(appThemeNamed(preferences.stringValue(themeKey))),
-      m_animationsEnabled(preferences.boolValue(animationsKey).value_or(true)),
-      m_shareUsageData(preferences.boolValue(shareUsageDataKey).value_or(true)),
-      m_remindersEnabled(readRemindersEnabled(preferences)) {}
+    : QObject(parent), preferences_(preferences), reminders_(std::move(reminders)),
+      applyTheme_(std::move(applyTheme)), theme_(appThemeNamed(preferences.stringValue(themeKey))),
+      animationsEnabled_(preferences.boolValue(animationsKey).value_or(true)),
+      shareUsageData_(preferences.boolValue(shareUsageDataKey).value_or(true)),
+      remindersEnabled_(readRemindersEnabled(preferences)) {}
 
 QString AppSettings::theme() const {
-    return QString::fromUtf8(rawValue(m_theme));
+    return QString::fromUtf8(rawValue(theme_));
 }
 
 void AppSettings::setTheme(const QString& raw) {
@@ -22,13 +22,13 @@ void AppSettings::setTheme(const QString& raw) {
 }
 
 void AppSettings::setTheme(AppTheme theme) {
-    const bool changed = theme != m_theme;
-    m_theme = theme;
+    const bool changed = theme != theme_;
+    theme_ = theme;
     if (changed) {
         Telemetry::shared()->track(TelemetryEnvelope::EventKind{"ThemeChanged", {}},
                                    {{"Theme", std::string(rawValue(theme))}});
     }
-    m_preferences.setValue(themeKey, std::string(rawValue(theme)));
+    preferences_.setValue(themeKey, std::string(rawValue(theme)));
     applyTheme();
     if (changed) {
         emit themeChanged();
@@ -36,18 +36,18 @@ void AppSettings::setTheme(AppTheme theme) {
 }
 
 void AppSettings::setAnimationsEnabled(bool enabled) {
-    const bool changed = enabled != m_animationsEnabled;
-    m_animationsEnabled = enabled;
-    m_preferences.setValue(animationsKey, enabled);
+    const bool changed = enabled != animationsEnabled_;
+    animationsEnabled_ = enabled;
+    preferences_.setValue(animationsKey, enabled);
     if (changed) {
         emit animationsEnabledChanged();
     }
 }
 
 void AppSettings::setShareUsageData(bool share) {
-    const bool changed = share != m_shareUsageData;
-    m_shareUsageData = share;
-    m_preferences.setValue(shareUsageDataKey, share);
+    const bool changed = share != shareUsageData_;
+    shareUsageData_ = share;
+    preferences_.setValue(shareUsageDataKey, share);
     if (!share) {
         Telemetry::shared()->discardPending();
     }
@@ -57,11 +57,11 @@ void AppSettings::setShareUsageData(bool share) {
 }
 
 void AppSettings::setRemindersEnabled(bool enabled) {
-    const bool changed = enabled != m_remindersEnabled;
-    m_remindersEnabled = enabled;
-    m_preferences.setValue(remindersKey, enabled);
+    const bool changed = enabled != remindersEnabled_;
+    remindersEnabled_ = enabled;
+    preferences_.setValue(remindersKey, enabled);
     // Switching reminders on plans the next one at once; it would otherwise wait for the next finished run.
-    const auto& effect = enabled ? m_reminders.reschedule : m_reminders.cancel;
+    const auto& effect = enabled ? reminders_.reschedule : reminders_.cancel;
     if (effect) {
         effect();
     }
@@ -71,8 +71,8 @@ void AppSettings::setRemindersEnabled(bool enabled) {
 }
 
 void AppSettings::applyTheme() const {
-    if (m_applyTheme) {
-        m_applyTheme(m_theme);
+    if (applyTheme_) {
+        applyTheme_(theme_);
     }
 }
 

@@ -50,14 +50,14 @@ public:
                 QObject* parent = nullptr);
 
     [[nodiscard]] QString theme() const;
-    [[nodiscard]] AppTheme appTheme() const noexcept { return m_theme; }
+    [[nodiscard]] AppTheme appTheme() const noexcept { return theme_; }
     void setTheme(const QString& rawValue);
     void setTheme(AppTheme theme);
-    [[nodiscard]] bool animationsEnabled() const noexcept { return m_animationsEnabled; }
+    [[nodiscard]] bool animationsEnabled() const noexcept { return animationsEnabled_; }
     void setAnimationsEnabled(bool enabled);
-    [[nodiscard]] bool shareUsageData() const noexcept { return m_shareUsageData; }
+    [[nodiscard]] bool shareUsageData() const noexcept { return shareUsageData_; }
     void setShareUsageData(bool share);
-    [[nodiscard]] bool remindersEnabled() const noexcept { return m_remindersEnabled; }
+    [[nodiscard]] bool remindersEnabled() const noexcept { return remindersEnabled_; }
     void setRemindersEnabled(bool enabled);
 
     void applyTheme() const;
@@ -79,13 +79,13 @@ signals:
     void remindersEnabledChanged();
 
 private:
-    Preferences& m_preferences;
-    ReminderControl m_reminders;
-    ThemeApplying m_applyTheme;
-    AppTheme m_theme;
-    bool m_animationsEnabled;
-    bool m_shareUsageData;
-    bool m_remindersEnabled;
+    Preferences& preferences_;
+    ReminderControl reminders_;
+    ThemeApplying applyTheme_;
+    AppTheme theme_;
+    bool animationsEnabled_;
+    bool shareUsageData_;
+    bool remindersEnabled_;
 };
 
 } // namespace keystrel

@@ -73,7 +73,7 @@ bool InstanceClaim::claimBusName() {
                                   QDBusConnectionInterface::DontAllowReplacement);
     if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
         bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots);
-        m_onBus = true;
+        onBus_ = true;
         return true;
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(
@@ -92,33 +92,33 @@ bool InstanceClaim::lockFile() {
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    m_lockPath = folder + QStringLiteral("/keystrel.lock");
-    m_lock = open(QFile::encodeName(m_lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock < 0) {
+    lockPath_ = folder + QStringLiteral("/keystrel.lock");
+    lock_ = open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ < 0) {
         // A claim that cannot be made must not keep Keystrel from starting.
         qCWarning(instanceLog).noquote()
-            << QStringLiteral("Claiming the instance lock %1 failed").arg(m_lockPath);
+            << QStringLiteral("Claiming the instance lock %1 failed").arg(lockPath_);
         return true;
     }
-    if (flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        close(m_lock);
-        m_lock = -1;
+    if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        close(lock_);
+        lock_ = -1;
         return false;
     }
     return true;
 }
 
 void InstanceClaim::release() {
-    if (m_onBus) {
+    if (onBus_) {
         QDBusConnection bus = QDBusConnection::sessionBus();
         bus.unregisterObject(objectPath);
         bus.interface()->unregisterService(QString::fromLatin1(busName));
-        m_onBus = false;
+        onBus_ = false;
     }
-    if (m_lock >= 0) {
-        flock(m_lock, LOCK_UN);
-        close(m_lock);
-        m_lock = -1;
+    if (lock_ >= 0) {
+        flock(lock_, LOCK_UN);
+        close(lock_);
+        lock_ = -1;
     }
 }
 

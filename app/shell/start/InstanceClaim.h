@@ -40,9 +40,9 @@ private:
     bool claimBusName();
     bool lockFile();
 
-    bool m_onBus = false;
-    int m_lock = -1;
-    QString m_lockPath;
+    bool onBus_ = false;
+    int lock_ = -1;
+    QString lockPath_;
 };
 
 } // namespace keystrel

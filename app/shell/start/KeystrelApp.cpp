@@ -128,42 +128,42 @@ bool KeystrelApp::isUnderTest() {
 }
 
 KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::unique_ptr<InstanceClaim> claim)
-    : m_application(application), m_underTest(underTest), m_claim(std::move(claim)) {
+    : application_(application), underTest_(underTest), claim_(std::move(claim)) {
     StartupProbe& probe = StartupProbe::shared();
     // First, so that a signal during start-up already quits normally once the event loop runs.
-    m_quitSignals = new QuitSignals(this);
-    connect(m_quitSignals, &QuitSignals::quitRequested, &m_application, &QCoreApplication::quit);
-    connect(&m_application, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
+    quitSignals_ = new QuitSignals(this);
+    connect(quitSignals_, &QuitSignals::quitRequested, &application_, &QCoreApplication::quit);
+    connect(&application_, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
     QGuiApplication::setWindowIcon(windowIcon());
 
     // The interface language is fixed for the whole launch, before any text is made.
     QString settingsSetAside;
-    if (m_underTest) {
-        m_preferences = std::make_shared<InMemoryPreferences>();
+    if (underTest_) {
+        preferences_ = std::make_shared<InMemoryPreferences>();
     } else {
         auto preferences = std::make_shared<QSettingsPreferences>();
         settingsSetAside = preferences->setAsideFile();
-        m_preferences = std::move(preferences);
+        preferences_ = std::move(preferences);
     }
-    m_launchLanguage = storedInterfaceLanguage(*m_preferences);
+    launchLanguage_ = storedInterfaceLanguage(*preferences_);
     std::vector<std::string> desktopLanguages;
     for (const QString& language : QLocale::system().uiLanguages()) {
         desktopLanguages.push_back(language.toStdString());
     }
-    InterfaceLanguageSetting::install(m_application,
-                                      qText(interfaceLanguageInEffect(m_launchLanguage, desktopLanguages)));
-    m_interfaceLanguage = new InterfaceLanguageSetting(
-        *m_preferences, m_launchLanguage, [this] { relaunch(); }, this);
+    InterfaceLanguageSetting::install(application_,
+                                      qText(interfaceLanguageInEffect(launchLanguage_, desktopLanguages)));
+    interfaceLanguage_ = new InterfaceLanguageSetting(
+        *preferences_, launchLanguage_, [this] { relaunch(); }, this);
     probe.mark("language");
 
     // Read once for every part of start-up that needs a value of it.
-    m_secrets = Secrets::read(secretsFile());
-    if (const auto& refusal = m_secrets.refusal()) {
+    secrets_ = Secrets::read(secretsFile());
+    if (const auto& refusal = secrets_.refusal()) {
         qCWarning(shellLog).noquote() << QString::fromStdString(*refusal);
     }
-    if (!m_underTest) {
-        if (auto feed = AppUpdater::feedAddress(m_secrets.value("ReleaseFeedURL"))) {
-            m_updater = new AppUpdater(*feed, AppSettings::shortVersion(), this);
+    if (!underTest_) {
+        if (auto feed = AppUpdater::feedAddress(secrets_.value("ReleaseFeedURL"))) {
+            updater_ = new AppUpdater(*feed, AppSettings::shortVersion(), this);
         }
         startTelemetry();
     }
@@ -173,16 +173,16 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     });
     probe.mark("telemetry");
 
-    m_toasts = new AppToasts(this);
+    toasts_ = new AppToasts(this);
     if (!settingsSetAside.isEmpty()) {
         qCCritical(shellLog).noquote()
             << QStringLiteral("Reading the settings failed: the file was moved to %1").arg(settingsSetAside);
-        m_toasts->show(errorToast(tr("Your settings could not be read"),
-                                  tr("Keystrel kept the file as %1 and started with its usual settings. Your "
-                                     "account is taken back from the keyring where it can be.")
-                                      .arg(settingsSetAside)));
+        toasts_->show(errorToast(tr("Your settings could not be read"),
+                                 tr("Keystrel kept the file as %1 and started with its usual settings. Your "
+                                    "account is taken back from the keyring where it can be.")
+                                     .arg(settingsSetAside)));
     }
-    m_content = BuiltInContent::load(
+    content_ = BuiltInContent::load(
         [](const std::string& sentence) { qCCritical(dataLog).noquote() << qText(sentence); });
     openDatabase();
     addBuiltInTexts();
@@ -192,56 +192,56 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
     probe.mark("fonts");
 
-    m_desktop = new DesktopAppearance(Appearance::instance(), this);
-    m_desktop->start();
-    m_reminders = std::make_shared<NotificationReminders>(NotificationReminders::Options{m_preferences});
-    m_settings = new AppSettings(
-        *m_preferences, ReminderControl{[this] { m_reminders->cancel(); }, [this] { planReminder(); }},
+    desktop_ = new DesktopAppearance(Appearance::instance(), this);
+    desktop_->start();
+    reminders_ = std::make_shared<NotificationReminders>(NotificationReminders::Options{preferences_});
+    settings_ = new AppSettings(
+        *preferences_, ReminderControl{[this] { reminders_->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
-            m_desktop->setForcedDark(theme == AppTheme::system ? std::nullopt
-                                                               : std::optional(theme == AppTheme::dark));
+            desktop_->setForcedDark(theme == AppTheme::system ? std::nullopt
+                                                              : std::optional(theme == AppTheme::dark));
         },
         this);
-    m_settings->applyTheme();
-    m_notificationAccess = new NotificationAccess(
+    settings_->applyTheme();
+    notificationAccess_ = new NotificationAccess(
         [this](std::function<void(bool)> answer) {
-            m_reminders->queryAuthorization(
+            reminders_->queryAuthorization(
                 [answer = std::move(answer)](NotificationReminders::Authorization status) {
                     answer(status == NotificationReminders::Authorization::authorized);
                 });
         },
         NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
     makePracticeModel();
-    m_navigation = new AppNavigation(*m_preferences, m_underTest, this);
+    navigation_ = new AppNavigation(*preferences_, underTest_, this);
     makeLibraryModels();
-    m_usage = new UsageTelemetry(m_preferences, this);
+    usage_ = new UsageTelemetry(preferences_, this);
     checkLanguageRules();
-    const Secrets& serviceSecrets = m_underTest ? Secrets{} : m_secrets;
+    const Secrets& serviceSecrets = underTest_ ? Secrets{} : secrets_;
     buildAccount(serviceSecrets);
     buildLeaderboard(serviceSecrets);
     buildProfile();
     buildHome();
-    m_notices = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
-    m_socialLinks =
-        socialLinkMaps(configuredSocialLinks([this](std::string_view key) { return m_secrets.value(key); }));
+    notices_ = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
+    socialLinks_ =
+        socialLinkMaps(configuredSocialLinks([this](std::string_view key) { return secrets_.value(key); }));
     buildSync(serviceSecrets);
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();
-    m_home->setAlbums(m_albums);
+    home_->setAlbums(albums_);
     probe.mark("models");
 
-    if (!m_underTest) {
-        m_notices->waitForAccount();
-        m_notices->start();
+    if (!underTest_) {
+        notices_->waitForAccount();
+        notices_->start();
         // The launch task: the account is restored first, then everything syncs, and the announcements
         // that the window asked for before there was an account to ask with load.
         QMetaObject::invokeMethod(
             this,
             [this] {
-                m_account->start([this] {
-                    m_syncPass->runAllSyncs();
-                    m_notices->accountReady();
-                    m_notices->refreshIfStale();
+                account_->start([this] {
+                    syncPass_->runAllSyncs();
+                    notices_->accountReady();
+                    notices_->refreshIfStale();
                 });
             },
             Qt::QueuedConnection);
@@ -249,8 +249,8 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 }
 
 KeystrelApp::~KeystrelApp() {
-    m_window.reset();
-    m_engine.reset();
+    window_.reset();
+    engine_.reset();
     setKeyboardFailureSink({});
 }
 
@@ -261,12 +261,11 @@ void KeystrelApp::planReminder() {
     for (const QString& language : QLocale::system().uiLanguages()) {
         preferred.push_back(language.toStdString());
     }
-    const std::string code =
-        m_preferences->stringValue("practice.language")
-            .value_or(PracticeModel::defaultLanguageCode(m_content.languages, preferred));
-    m_work.run(
+    const std::string code = preferences_->stringValue("practice.language")
+                                 .value_or(PracticeModel::defaultLanguageCode(content_.languages, preferred));
+    work_.run(
         this,
-        [database = m_database, code] {
+        [database = database_, code] {
             return std::pair(database->languageProfile(code), database->localUser().currentDaysStreak);
         },
         [this](WorkResult<std::pair<std::optional<LanguageProfile>, std::int64_t>> result) {
@@ -276,8 +275,7 @@ void KeystrelApp::planReminder() {
                 return;
             }
             const auto& [profile, streak] = result.value();
-            m_reminders->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0,
-                                    streak);
+            reminders_->reschedule(profile ? saturatingInt64(std::nearbyint(profile->recentWpm)) : 0, streak);
         });
 }
 
@@ -285,17 +283,17 @@ void KeystrelApp::planReminder() {
 // the page's race list takes its rows in the progress page's form.
 void KeystrelApp::makePracticeModel() {
     PracticeServices services;
-    services.database = m_database;
-    services.content = m_content;
-    services.defaults = m_preferences;
-    services.reminders = m_reminders;
+    services.database = database_;
+    services.content = content_;
+    services.defaults = preferences_;
+    services.reminders = reminders_;
     // A test harness runs without sound and sends no ratings.
-    if (!m_underTest) {
+    if (!underTest_) {
         services.sounds = std::make_shared<KeySoundPlayer>();
-        services.ratingSender = HTTPSessionRatingSender::fromSecrets(m_secrets);
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secrets_);
     }
-    m_practice = new PracticeModel(std::move(services), this);
-    PracticePage::setRaceRows([database = m_database](const std::vector<TypingRace>& races) {
+    practice_ = new PracticeModel(std::move(services), this);
+    PracticePage::setRaceRows([database = database_](const std::vector<TypingRace>& races) {
         std::vector<RaceFigures> figures;
         figures.reserve(races.size());
         for (const auto& race : races) {
@@ -307,25 +305,25 @@ void KeystrelApp::makePracticeModel() {
 
 void KeystrelApp::makeLibraryModels() {
     CustomTextsServices texts;
-    texts.database = m_database;
-    texts.practice = m_practice;
-    texts.setScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
-    texts.languages = m_content.languages;
-    texts.defaults = m_preferences;
+    texts.database = database_;
+    texts.practice = practice_;
+    texts.setScreen = [this](Screen screen) { navigation_->setScreen(screen); };
+    texts.languages = content_.languages;
+    texts.defaults = preferences_;
     texts.translate = customTextMessages();
-    m_customTexts = new CustomTextsModel(std::move(texts), this);
-    m_customTexts->setOnChanged([this] { m_syncPass->handleLocalChange({}, SyncKind::texts); });
+    customTexts_ = new CustomTextsModel(std::move(texts), this);
+    customTexts_->setOnChanged([this] { syncPass_->handleLocalChange({}, SyncKind::texts); });
     connect(
-        m_customTexts, &CustomTextsModel::actionFailed, this,
-        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
+        customTexts_, &CustomTextsModel::actionFailed, this,
+        [this](const QString& title, const QString& message) { toasts_->show(errorToast(title, message)); });
 
     ProgressServices progress;
-    progress.database = m_database;
-    m_progress = new ProgressModel(*m_practice, std::move(progress), this);
-    m_progress->setShowPractice([this] { m_navigation->setScreen(Screen::practice); });
+    progress.database = database_;
+    progress_ = new ProgressModel(*practice_, std::move(progress), this);
+    progress_->setShowPractice([this] { navigation_->setScreen(Screen::practice); });
     connect(
-        m_progress, &ProgressModel::exportFailed, this,
-        [this](const QString& title, const QString& message) { m_toasts->show(errorToast(title, message)); });
+        progress_, &ProgressModel::exportFailed, this,
+        [this](const QString& title, const QString& message) { toasts_->show(errorToast(title, message)); });
 }
 
 void KeystrelApp::startTelemetry() {
@@ -334,43 +332,43 @@ void KeystrelApp::startTelemetry() {
                                      ? std::nullopt
                                      : std::optional(AppSettings::buildVersion().toStdString())};
     const auto dataFolder = userDataFolder();
-    m_telemetry = Telemetry::make(m_secrets, m_preferences, version, dataFolder);
-    Telemetry::setShared(m_telemetry);
-    m_telemetry->start();
+    telemetry_ = Telemetry::make(secrets_, preferences_, version, dataFolder);
+    Telemetry::setShared(telemetry_);
+    telemetry_->start();
     if (dataFolder) {
-        m_crashReporter = std::make_unique<CrashReporter>(
-            m_telemetry, telemetryFolder(*dataFolder) / "crashed", m_preferences);
-        m_crashReporter->reportPreviousCrash();
-        m_crashReporter->arm();
+        crashReporter_ = std::make_unique<CrashReporter>(telemetry_, telemetryFolder(*dataFolder) / "crashed",
+                                                         preferences_);
+        crashReporter_->reportPreviousCrash();
+        crashReporter_->arm();
     }
 }
 
 void KeystrelApp::openDatabase() {
-    if (m_underTest) {
+    if (underTest_) {
         // A test must never reach the user's own database, so a failure here ends the process.
         try {
-            m_database = AppDatabase::inMemory(systemNow);
+            database_ = AppDatabase::inMemory(systemNow);
         } catch (const std::exception& error) {
             qFatal("Opening the in-memory database failed: %s", error.what());
         }
         return;
     }
     try {
-        m_database = AppDatabase::openOrFallBack("keystrel");
+        database_ = AppDatabase::openOrFallBack("keystrel");
     } catch (const std::exception& error) {
         qFatal("Opening the database failed, even in memory: %s", error.what());
     }
-    if (const auto& reason = m_database->temporaryReason()) {
+    if (const auto& reason = database_->temporaryReason()) {
         qCCritical(dataLog).noquote()
             << QStringLiteral("Opening the database failed, running in memory: %1").arg(qText(*reason));
-        m_toasts->show(errorToast(tr("Nothing is kept this time"), temporaryDatabaseMessage()));
+        toasts_->show(errorToast(tr("Nothing is kept this time"), temporaryDatabaseMessage()));
     }
 }
 
 QString KeystrelApp::temporaryDatabaseMessage() const {
-    const QString file = QString::fromStdString(m_database->fileInUse().string());
+    const QString file = QString::fromStdString(database_->fileInUse().string());
     QString cause;
-    switch (m_database->temporaryFault()) {
+    switch (database_->temporaryFault()) {
     case StorageFault::diskFull:
         cause = tr("the disk is full");
         break;
@@ -393,7 +391,7 @@ QString KeystrelApp::temporaryDatabaseMessage() const {
         cause = tr("it was made by a newer version of Keystrel");
         break;
     case StorageFault::other:
-        cause = qText(m_database->temporaryReason().value_or(std::string()));
+        cause = qText(database_->temporaryReason().value_or(std::string()));
         break;
     }
     if (file.isEmpty()) {
@@ -401,7 +399,7 @@ QString KeystrelApp::temporaryDatabaseMessage() const {
                   "quit.")
             .arg(cause);
     }
-    if (m_database->keepsEarlierRuns()) {
+    if (database_->keepsEarlierRuns()) {
         return tr("Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they "
                   "were; what you type now is kept only until you quit.")
             .arg(file, cause);
@@ -419,14 +417,14 @@ QString KeystrelApp::temporaryDatabaseMessage() const {
 void KeystrelApp::addBuiltInTexts() {
     try {
         std::vector<Uuid> ids;
-        ids.reserve(m_content.texts.size());
-        for (const BuiltInText& text : m_content.texts) {
+        ids.reserve(content_.texts.size());
+        for (const BuiltInText& text : content_.texts) {
             ids.push_back(Uuid{text.id});
         }
-        if (m_database->hasTexts(ids)) {
+        if (database_->hasTexts(ids)) {
             return;
         }
-        m_database->insertMissingTexts(typingTexts(m_content));
+        database_->insertMissingTexts(typingTexts(content_));
     } catch (const std::exception& error) {
         qCCritical(dataLog).noquote()
             << QStringLiteral("Adding the built-in texts failed: %1").arg(QString::fromUtf8(error.what()));
@@ -440,7 +438,7 @@ void KeystrelApp::checkLanguageRules() {
     } catch (const TextResourceError& error) {
         qCCritical(shellLog).noquote()
             << QStringLiteral("Loading the language rules failed: %1").arg(QString::fromUtf8(error.what()));
-        m_toasts->show(errorToast(
+        toasts_->show(errorToast(
             tr("Your own texts cannot be checked"),
             tr("Keystrel could not read its language rules: %1").arg(QString::fromUtf8(error.what()))));
     }
@@ -450,36 +448,35 @@ bool KeystrelApp::showMainWindow() {
     // A plain engine: the application engine's file selector looked for variants ("+name" folders, which
     // the app does not ship) under every file and picture it resolved, through all of the app's resources,
     // a sixteenth of a start.
-    m_engine = std::make_unique<QQmlEngine>();
-    connect(m_engine.get(), &QQmlEngine::quit, &m_application, &QCoreApplication::quit, Qt::QueuedConnection);
-    connect(m_engine.get(), &QQmlEngine::exit, &m_application, &QCoreApplication::exit, Qt::QueuedConnection);
-    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    makeToolTipsPlain(*m_engine);
-    QQmlComponent component(m_engine.get(),
-                            QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
-    m_window.reset(component.createWithInitialProperties({
-        {QStringLiteral("navigation"), QVariant::fromValue(m_navigation)},
-        {QStringLiteral("settings"), QVariant::fromValue(m_settings)},
-        {QStringLiteral("toasts"), QVariant::fromValue(m_toasts)},
-        {QStringLiteral("notices"), QVariant::fromValue(m_notices)},
-        {QStringLiteral("albums"), QVariant::fromValue(m_albums)},
-        {QStringLiteral("updater"), QVariant::fromValue(m_updater)},
-        {QStringLiteral("telemetry"), QVariant::fromValue(m_usage)},
-        {QStringLiteral("socialLinks"), m_socialLinks},
-        {QStringLiteral("account"), QVariant::fromValue(m_account)},
-        {QStringLiteral("leaderboard"), QVariant::fromValue(m_leaderboard)},
-        {QStringLiteral("achievements"), QVariant::fromValue(m_achievements)},
-        {QStringLiteral("customization"), QVariant::fromValue(m_customization)},
-        {QStringLiteral("home"), QVariant::fromValue(m_home)},
-        {QStringLiteral("aboutLinks"), m_aboutLinks},
-        {QStringLiteral("interfaceLanguage"), QVariant::fromValue(m_interfaceLanguage)},
-        {QStringLiteral("notifications"), QVariant::fromValue(m_notificationAccess)},
-        {QStringLiteral("practice"), QVariant::fromValue(m_practice)},
-        {QStringLiteral("customTexts"), QVariant::fromValue(m_customTexts)},
-        {QStringLiteral("progress"), QVariant::fromValue(m_progress)},
-        {QStringLiteral("syncStatus"), QVariant::fromValue(m_syncStatus)},
+    engine_ = std::make_unique<QQmlEngine>();
+    connect(engine_.get(), &QQmlEngine::quit, &application_, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(engine_.get(), &QQmlEngine::exit, &application_, &QCoreApplication::exit, Qt::QueuedConnection);
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    makeToolTipsPlain(*engine_);
+    QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/MainWindow.qml")));
+    window_.reset(component.createWithInitialProperties({
+        {QStringLiteral("navigation"), QVariant::fromValue(navigation_)},
+        {QStringLiteral("settings"), QVariant::fromValue(settings_)},
+        {QStringLiteral("toasts"), QVariant::fromValue(toasts_)},
+        {QStringLiteral("notices"), QVariant::fromValue(notices_)},
+        {QStringLiteral("albums"), QVariant::fromValue(albums_)},
+        {QStringLiteral("updater"), QVariant::fromValue(updater_)},
+        {QStringLiteral("telemetry"), QVariant::fromValue(usage_)},
+        {QStringLiteral("socialLinks"), socialLinks_},
+        {QStringLiteral("account"), QVariant::fromValue(account_)},
+        {QStringLiteral("leaderboard"), QVariant::fromValue(leaderboard_)},
+        {QStringLiteral("achievements"), QVariant::fromValue(achievements_)},
+        {QStringLiteral("customization"), QVariant::fromValue(customization_)},
+        {QStringLiteral("home"), QVariant::fromValue(home_)},
+        {QStringLiteral("aboutLinks"), aboutLinks_},
+        {QStringLiteral("interfaceLanguage"), QVariant::fromValue(interfaceLanguage_)},
+        {QStringLiteral("notifications"), QVariant::fromValue(notificationAccess_)},
+        {QStringLiteral("practice"), QVariant::fromValue(practice_)},
+        {QStringLiteral("customTexts"), QVariant::fromValue(customTexts_)},
+        {QStringLiteral("progress"), QVariant::fromValue(progress_)},
+        {QStringLiteral("syncStatus"), QVariant::fromValue(syncStatus_)},
     }));
-    if (!m_window) {
+    if (!window_) {
         qCCritical(shellLog).noquote()
             << QStringLiteral("Showing the main window failed: %1").arg(component.errorString().trimmed());
         return false;
@@ -495,8 +492,8 @@ bool KeystrelApp::showMainWindow() {
         window->raise();
         window->requestActivate();
     };
-    if (m_claim) {
-        connect(m_claim.get(), &InstanceClaim::activationRequested, window,
+    if (claim_) {
+        connect(claim_.get(), &InstanceClaim::activationRequested, window,
                 [bringToFront](const QString& activationToken) {
                     // Qt's Wayland plugin activates the window with the token in this variable, and clears
                     // it.
@@ -507,22 +504,22 @@ bool KeystrelApp::showMainWindow() {
                     bringToFront();
                 });
     }
-    connect(m_reminders.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
-        m_navigation->setScreen(Screen::practice);
+    connect(reminders_.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
+        navigation_->setScreen(Screen::practice);
         bringToFront();
     });
     return true;
 }
 
 QQuickWindow* KeystrelApp::mainWindow() const {
-    return qobject_cast<QQuickWindow*>(m_window.get());
+    return qobject_cast<QQuickWindow*>(window_.get());
 }
 
 void KeystrelApp::prepareToQuit() {
-    m_synchronisers->stop();
-    if (m_telemetry && !m_telemetryHandedOver) {
-        m_telemetry->stop();
-        m_telemetry->persistPending();
+    synchronisers_->stop();
+    if (telemetry_ && !telemetryHandedOver_) {
+        telemetry_->stop();
+        telemetry_->persistPending();
     }
 }
 
@@ -531,28 +528,28 @@ void KeystrelApp::relaunch() {
 }
 
 void KeystrelApp::relaunch(const QString& program) {
-    if (m_telemetry) {
-        m_telemetry->stop();
-        m_telemetry->persistPending();
+    if (telemetry_) {
+        telemetry_->stop();
+        telemetry_->persistPending();
     }
-    if (m_claim) {
-        m_claim->release();
+    if (claim_) {
+        claim_->release();
     }
     if (startDetached(program)) {
-        m_telemetryHandedOver = true;
+        telemetryHandedOver_ = true;
         QCoreApplication::quit();
         return;
     }
     qCCritical(shellLog).noquote()
         << QStringLiteral("Starting Keystrel again failed: %1 could not be started").arg(program);
-    if (m_claim) {
-        m_claim->reclaim();
+    if (claim_) {
+        claim_->reclaim();
     }
-    if (m_telemetry) {
-        m_telemetry->start();
+    if (telemetry_) {
+        telemetry_->start();
     }
-    m_toasts->show(errorToast(tr("Keystrel could not restart"),
-                              tr("Quit Keystrel and start it again to see the new language.")));
+    toasts_->show(errorToast(tr("Keystrel could not restart"),
+                             tr("Quit Keystrel and start it again to see the new language.")));
 }
 
 } // namespace keystrel

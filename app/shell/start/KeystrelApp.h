@@ -79,18 +79,18 @@ public:
     void relaunch();
     void relaunch(const QString& program);
 
-    [[nodiscard]] AppDatabase& database() const { return *m_database; }
-    [[nodiscard]] AppToasts& toasts() const { return *m_toasts; }
-    [[nodiscard]] AppNavigation& navigation() const { return *m_navigation; }
-    [[nodiscard]] AppSettings& settings() const { return *m_settings; }
-    [[nodiscard]] NoticesModel& notices() const { return *m_notices; }
-    [[nodiscard]] AccountModel& account() const { return *m_account; }
-    [[nodiscard]] HomeModel& home() const { return *m_home; }
-    [[nodiscard]] LeaderboardModel& leaderboard() const { return *m_leaderboard; }
-    [[nodiscard]] AchievementsModel& achievements() const { return *m_achievements; }
-    [[nodiscard]] CustomizationModel& customization() const { return *m_customization; }
-    [[nodiscard]] Preferences& preferences() const { return *m_preferences; }
-    [[nodiscard]] PracticeModel& practice() const { return *m_practice; }
+    [[nodiscard]] AppDatabase& database() const { return *database_; }
+    [[nodiscard]] AppToasts& toasts() const { return *toasts_; }
+    [[nodiscard]] AppNavigation& navigation() const { return *navigation_; }
+    [[nodiscard]] AppSettings& settings() const { return *settings_; }
+    [[nodiscard]] NoticesModel& notices() const { return *notices_; }
+    [[nodiscard]] AccountModel& account() const { return *account_; }
+    [[nodiscard]] HomeModel& home() const { return *home_; }
+    [[nodiscard]] LeaderboardModel& leaderboard() const { return *leaderboard_; }
+    [[nodiscard]] AchievementsModel& achievements() const { return *achievements_; }
+    [[nodiscard]] CustomizationModel& customization() const { return *customization_; }
+    [[nodiscard]] Preferences& preferences() const { return *preferences_; }
+    [[nodiscard]] PracticeModel& practice() const { return *practice_; }
     [[nodiscard]] QQuickWindow* mainWindow() const;
 
 private:
@@ -131,55 +131,55 @@ private:
     void makeLibraryModels();
     void prepareToQuit();
 
-    QGuiApplication& m_application;
-    const bool m_underTest;
-    std::unique_ptr<InstanceClaim> m_claim;
+    QGuiApplication& application_;
+    const bool underTest_;
+    std::unique_ptr<InstanceClaim> claim_;
     // The secrets file, read once; empty without one.
-    Secrets m_secrets;
-    std::shared_ptr<Preferences> m_preferences;
-    InterfaceLanguage m_launchLanguage = InterfaceLanguage::system;
-    std::shared_ptr<Telemetry> m_telemetry;
+    Secrets secrets_;
+    std::shared_ptr<Preferences> preferences_;
+    InterfaceLanguage launchLanguage_ = InterfaceLanguage::system;
+    std::shared_ptr<Telemetry> telemetry_;
     // Set once a relaunch has written the unsent telemetry for the next instance to send.
-    bool m_telemetryHandedOver = false;
-    std::unique_ptr<CrashReporter> m_crashReporter;
-    QuitSignals* m_quitSignals = nullptr;
-    DesktopAppearance* m_desktop = nullptr;
-    BuiltInContent m_content;
-    std::shared_ptr<AppDatabase> m_database;
-    AppToasts* m_toasts = nullptr;
-    std::shared_ptr<NotificationReminders> m_reminders;
-    AppSettings* m_settings = nullptr;
-    AppNavigation* m_navigation = nullptr;
-    PracticeModel* m_practice = nullptr;
-    CustomTextsModel* m_customTexts = nullptr;
-    ProgressModel* m_progress = nullptr;
-    NoticesModel* m_notices = nullptr;
-    AlbumsModel* m_albums = nullptr;
-    AlbumReviewInvitations* m_reviewInvitations = nullptr;
-    std::shared_ptr<AuthSession> m_session;
-    AccountModel* m_account = nullptr;
-    HomeModel* m_home = nullptr;
-    LeaderboardModel* m_leaderboard = nullptr;
-    AchievementsModel* m_achievements = nullptr;
-    CustomizationModel* m_customization = nullptr;
+    bool telemetryHandedOver_ = false;
+    std::unique_ptr<CrashReporter> crashReporter_;
+    QuitSignals* quitSignals_ = nullptr;
+    DesktopAppearance* desktop_ = nullptr;
+    BuiltInContent content_;
+    std::shared_ptr<AppDatabase> database_;
+    AppToasts* toasts_ = nullptr;
+    std::shared_ptr<NotificationReminders> reminders_;
+    AppSettings* settings_ = nullptr;
+    AppNavigation* navigation_ = nullptr;
+    PracticeModel* practice_ = nullptr;
+    CustomTextsModel* customTexts_ = nullptr;
+    ProgressModel* progress_ = nullptr;
+    NoticesModel* notices_ = nullptr;
+    AlbumsModel* albums_ = nullptr;
+    AlbumReviewInvitations* reviewInvitations_ = nullptr;
+    std::shared_ptr<AuthSession> session_;
+    AccountModel* account_ = nullptr;
+    HomeModel* home_ = nullptr;
+    LeaderboardModel* leaderboard_ = nullptr;
+    AchievementsModel* achievements_ = nullptr;
+    CustomizationModel* customization_ = nullptr;
     // The service environment's name, which the sync details show.
-    QString m_serverName;
-    SyncStatus* m_syncStatus = nullptr;
+    QString serverName_;
+    SyncStatus* syncStatus_ = nullptr;
     // After the session and the database, so that its workers stop before either goes.
-    std::unique_ptr<AppSynchronisers> m_synchronisers;
+    std::unique_ptr<AppSynchronisers> synchronisers_;
     // The about links and the privacy policy, terms and donation pages (AboutLinks::map).
-    QVariantMap m_aboutLinks;
-    NotificationAccess* m_notificationAccess = nullptr;
-    UsageTelemetry* m_usage = nullptr;
-    AppUpdater* m_updater = nullptr;
-    InterfaceLanguageSetting* m_interfaceLanguage = nullptr;
-    QVariantList m_socialLinks;
-    std::unique_ptr<SyncPass> m_syncPass;
+    QVariantMap aboutLinks_;
+    NotificationAccess* notificationAccess_ = nullptr;
+    UsageTelemetry* usage_ = nullptr;
+    AppUpdater* updater_ = nullptr;
+    InterfaceLanguageSetting* interfaceLanguage_ = nullptr;
+    QVariantList socialLinks_;
+    std::unique_ptr<SyncPass> syncPass_;
     // The account that signed out with changes left waiting, while the toast that says so may show.
-    std::optional<Uuid> m_leftWaiting;
-    BackgroundWork m_work;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QObject> m_window;
+    std::optional<Uuid> leftWaiting_;
+    BackgroundWork work_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QObject> window_;
 };
 
 } // namespace keystrel

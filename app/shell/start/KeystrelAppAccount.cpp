@@ -59,30 +59,30 @@ void KeystrelApp::pushBeforeSignOut(const Uuid& leaving, std::function<void(int6
     auto count = [this, leaving, then = std::move(then)] {
         int64_t waiting = 0;
         try {
-            waiting = m_database->pendingChangeCount(leaving);
-            m_leftWaiting = waiting > 0 ? std::optional(leaving) : std::nullopt;
+            waiting = database_->pendingChangeCount(leaving);
+            leftWaiting_ = waiting > 0 ? std::optional(leaving) : std::nullopt;
         } catch (const std::exception& error) {
             qCWarning(shellLog).noquote() << QStringLiteral("Counting the changes left waiting failed: %1")
                                                  .arg(QString::fromUtf8(error.what()));
         }
         then(waiting);
     };
-    if (m_syncPass == nullptr || m_syncStatus == nullptr || !m_syncStatus->isEnabled()) {
+    if (syncPass_ == nullptr || syncStatus_ == nullptr || !syncStatus_->isEnabled()) {
         count();
         return;
     }
-    pushInTurn(*m_syncPass,
+    pushInTurn(*syncPass_,
                std::make_shared<const std::vector<SyncKind>>(
                    std::vector{SyncKind::texts, SyncKind::races, SyncKind::albums, SyncKind::entitlements}),
                0, std::move(count));
 }
 
 void KeystrelApp::closeToastOfSentChanges() {
-    if (!m_leftWaiting) {
+    if (!leftWaiting_) {
         return;
     }
     try {
-        if (m_database->pendingChangeCount(*m_leftWaiting) > 0) {
+        if (database_->pendingChangeCount(*leftWaiting_) > 0) {
             return;
         }
     } catch (const std::exception& error) {
@@ -90,21 +90,21 @@ void KeystrelApp::closeToastOfSentChanges() {
                                              .arg(QString::fromUtf8(error.what()));
         return;
     }
-    m_leftWaiting.reset();
-    if (const auto toast = m_toasts->findToast(std::string(changesLeftWaitingKey))) {
-        m_toasts->dismiss(QString::fromStdString(toast->id.text()));
+    leftWaiting_.reset();
+    if (const auto toast = toasts_->findToast(std::string(changesLeftWaitingKey))) {
+        toasts_->dismiss(QString::fromStdString(toast->id.text()));
     }
 }
 
 std::shared_ptr<NoticesLoading> KeystrelApp::noticesLoader() const {
-    if (!m_session->isServiceConfigured()) {
+    if (!session_->isServiceConfigured()) {
         return nullptr;
     }
-    return std::make_shared<SessionNotices>(m_session);
+    return std::make_shared<SessionNotices>(session_);
 }
 
 std::optional<std::filesystem::path> KeystrelApp::credentialsFolder() {
-    if (m_underTest) {
+    if (underTest_) {
         return std::nullopt;
     }
     std::string reason = "there is no home folder";
@@ -126,13 +126,13 @@ std::optional<std::filesystem::path> KeystrelApp::credentialsFolder() {
     toast.message = tr("Keystrel has no data folder of its own that only you can open, so without a keyring "
                        "it keeps your sign-in only until you quit.")
                         .toStdString();
-    static_cast<void>(m_toasts->show(toast));
+    static_cast<void>(toasts_->show(toast));
     return std::nullopt;
 }
 
 void KeystrelApp::buildAccount(const Secrets& secrets) {
     std::optional<ServiceConfiguration> service;
-    if (!m_underTest) {
+    if (!underTest_) {
         try {
             service = serviceConfiguration(secrets);
         } catch (const std::invalid_argument& error) {
@@ -143,43 +143,43 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
     if (service) {
         trustServiceCertificates(*service);
     }
-    m_serverName =
+    serverName_ =
         QString::fromStdString(service ? service->environment.name : APIEnvironment::productionName);
-    m_session = makeAppSession(service, *m_preferences, credentialsFolder(), computerGuestProfile(),
-                               APIClient::culture(QLocale().name().toStdString()));
-    m_account = new AccountModel(m_session, m_database->userID(), BackgroundWork{}, false, this);
+    session_ = makeAppSession(service, *preferences_, credentialsFolder(), computerGuestProfile(),
+                              APIClient::culture(QLocale().name().toStdString()));
+    account_ = new AccountModel(session_, database_->userID(), BackgroundWork{}, false, this);
     // Ranked races are dealt by the service through the session; a copy without a service deals none.
-    if (m_session->isServiceConfigured()) {
-        m_practice->setRankedDealer(m_session);
+    if (session_->isServiceConfigured()) {
+        practice_->setRankedDealer(session_);
     }
-    m_account->onAccountChanged = [this] {
+    account_->onAccountChanged = [this] {
         // From now on what the user records waits for the new account, even before its first pass.
-        if (const auto& account = m_account->account()) {
+        if (const auto& account = account_->account()) {
             try {
-                m_database->syncAs(account->userId);
+                database_->syncAs(account->userId);
             } catch (const std::exception& error) {
                 qCWarning(shellLog).noquote()
                     << QStringLiteral("Handing the waiting changes to the new account failed: %1")
                            .arg(QString::fromUtf8(error.what()));
             }
         }
-        m_syncPass->handleAccountChange([this] { m_notices->reloadAnnouncementsNow(); });
+        syncPass_->handleAccountChange([this] { notices_->reloadAnnouncementsNow(); });
     };
-    m_account->pushBeforeSignOut = [this](const Uuid& leaving, std::function<void(int64_t)> then) {
+    account_->pushBeforeSignOut = [this](const Uuid& leaving, std::function<void(int64_t)> then) {
         pushBeforeSignOut(leaving, std::move(then));
     };
-    m_account->onChangesLeftWaiting = [this](const QString& title, const QString& message) {
+    account_->onChangesLeftWaiting = [this](const QString& title, const QString& message) {
         Toast toast;
         toast.title = title.toStdString();
         toast.message = message.toStdString();
         toast.key = std::string(changesLeftWaitingKey);
-        static_cast<void>(m_toasts->show(toast.withDuration(std::nullopt)));
+        static_cast<void>(toasts_->show(toast.withDuration(std::nullopt)));
     };
-    const auto donationName = m_secrets.value(AboutLinks::donationNameKey);
-    m_aboutLinks = AboutLinks::configured(
-                       [&](std::string_view key) { return webAddress(m_secrets.value(key), true); },
-                       donationName ? std::optional(QString::fromStdString(*donationName)) : std::nullopt)
-                       .map();
+    const auto donationName = secrets_.value(AboutLinks::donationNameKey);
+    aboutLinks_ = AboutLinks::configured(
+                      [&](std::string_view key) { return webAddress(secrets_.value(key), true); },
+                      donationName ? std::optional(QString::fromStdString(*donationName)) : std::nullopt)
+                      .map();
 }
 
 } // namespace keystrel

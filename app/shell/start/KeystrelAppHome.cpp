@@ -11,17 +11,17 @@ namespace keystrel {
 
 void KeystrelApp::buildHome() {
     HomeServices services;
-    services.database = m_database;
-    services.defaults = m_preferences;
-    services.showScreen = [this](Screen screen) { m_navigation->setScreen(screen); };
-    services.language = m_practice->language();
+    services.database = database_;
+    services.defaults = preferences_;
+    services.showScreen = [this](Screen screen) { navigation_->setScreen(screen); };
+    services.language = practice_->language();
     services.interfaceLocale = QLocale().name().toStdString();
     services.locale = interfaceHomeLocale();
     services.firstWeekday = systemFirstWeekday();
-    services.work = m_work;
-    m_home = new HomeModel(std::move(services), this);
-    m_home->setPractice(m_practice);
-    m_home->setLoader(std::make_shared<SessionHomeLoading>(m_session));
+    services.work = work_;
+    home_ = new HomeModel(std::move(services), this);
+    home_->setPractice(practice_);
+    home_->setLoader(std::make_shared<SessionHomeLoading>(session_));
 }
 
 } // namespace keystrel

@@ -13,8 +13,8 @@ namespace keystrel {
 void KeystrelApp::buildLeaderboard(const Secrets& secrets) {
     LeaderboardModel::Services services;
     std::shared_ptr<LeaderboardLoading> loader;
-    if (m_session->isServiceConfigured()) {
-        loader = std::make_shared<AuthSessionLeaderboards>(m_session);
+    if (session_->isServiceConfigured()) {
+        loader = std::make_shared<AuthSessionLeaderboards>(session_);
         try {
             if (const auto service = serviceConfiguration(secrets)) {
                 services.websiteHost =
@@ -24,7 +24,7 @@ void KeystrelApp::buildLeaderboard(const Secrets& secrets) {
             // The account's start-up has said why the settings are unusable; the link is left out.
         }
     }
-    m_leaderboard = new LeaderboardModel(m_practice, std::move(loader), std::move(services), this);
+    leaderboard_ = new LeaderboardModel(practice_, std::move(loader), std::move(services), this);
 }
 
 } // namespace keystrel

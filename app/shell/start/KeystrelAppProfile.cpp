@@ -18,42 +18,42 @@ void KeystrelApp::buildProfile() {
     installAvatarRings();
 
     AchievementsModel::Services achievements;
-    achievements.database = m_database;
+    achievements.database = database_;
     achievements.catalog = shippedAchievements();
-    achievements.showToast = [this](Toast toast) { m_toasts->show(std::move(toast)); };
-    achievements.findToast = [this](const std::string& key) { return m_toasts->findToast(key); };
-    achievements.showAchievements = [this] { m_navigation->setScreen(Screen::achievements); };
-    m_achievements = new AchievementsModel(std::move(achievements), this);
-    m_achievements->setOnGranted([this] { m_syncPass->handleRewardsGranted(); });
+    achievements.showToast = [this](Toast toast) { toasts_->show(std::move(toast)); };
+    achievements.findToast = [this](const std::string& key) { return toasts_->findToast(key); };
+    achievements.showAchievements = [this] { navigation_->setScreen(Screen::achievements); };
+    achievements_ = new AchievementsModel(std::move(achievements), this);
+    achievements_->setOnGranted([this] { syncPass_->handleRewardsGranted(); });
 
     CustomizationModel::Services customization;
-    customization.database = m_database;
-    customization.showToast = [this](Toast toast) { m_toasts->show(std::move(toast)); };
+    customization.database = database_;
+    customization.showToast = [this](Toast toast) { toasts_->show(std::move(toast)); };
     customization.isKnownAvatar = [](const std::optional<std::string>& id) {
         return shippedAvatarCatalog().isKnown(id);
     };
-    m_customization = new CustomizationModel(std::move(customization), this);
-    m_customization->setOnPushed([this] { m_leaderboard->load(); });
-    if (m_session->isServiceConfigured()) {
-        m_customization->setLoader(std::make_shared<AuthSessionCustomization>(m_session));
+    customization_ = new CustomizationModel(std::move(customization), this);
+    customization_->setOnPushed([this] { leaderboard_->load(); });
+    if (session_->isServiceConfigured()) {
+        customization_->setLoader(std::make_shared<AuthSessionCustomization>(session_));
     }
 
-    connect(m_account, &AccountModel::accountChanged, this, &KeystrelApp::followTypist);
-    connect(m_customization, &CustomizationModel::avatarChanged, this, &KeystrelApp::followTypist);
+    connect(account_, &AccountModel::accountChanged, this, &KeystrelApp::followTypist);
+    connect(customization_, &CustomizationModel::avatarChanged, this, &KeystrelApp::followTypist);
     followTypist();
 }
 
 void KeystrelApp::followTypist() {
-    Racer typist = m_practice->typist();
-    typist.name = m_account->displayName().toStdString();
-    const auto& account = m_account->account();
+    Racer typist = practice_->typist();
+    typist.name = account_->displayName().toStdString();
+    const auto& account = account_->account();
     typist.countryCode = account && !account->country.empty()
                              ? std::optional(QString::fromStdString(account->country).toLower().toStdString())
                              : std::nullopt;
-    const QUrl picture = m_account->profilePictureURL();
+    const QUrl picture = account_->profilePictureURL();
     typist.pictureURL = picture.isEmpty() ? std::nullopt : std::optional(picture.toString().toStdString());
-    typist.avatarID = m_customization->avatarID();
-    m_practice->setTypist(typist);
+    typist.avatarID = customization_->avatarID();
+    practice_->setTypist(typist);
 }
 
 } // namespace keystrel

@@ -18,14 +18,14 @@ namespace keystrel {
 
 void KeystrelApp::buildSync(const Secrets& secrets) {
     // A copy without a service has nothing to sync with: no pass runs, and none fails for want of a service.
-    m_syncStatus = new SyncStatus(m_session->isServiceConfigured(), m_serverName, m_database, this);
+    syncStatus_ = new SyncStatus(session_->isServiceConfigured(), serverName_, database_, this);
 
     AppSynchronisers::Setup setup;
-    setup.database = m_database;
-    setup.session = m_session;
+    setup.database = database_;
+    setup.session = session_;
     setup.signer = RaceSigner::load(secrets);
     setup.rewardMarkers = RewardPayloadMarkers::load(secrets);
-    setup.languageName = [languages = m_content.languages](const std::string& code) {
+    setup.languageName = [languages = content_.languages](const std::string& code) {
         for (const TypingLanguage& language : languages) {
             if (language.code == code) {
                 return language.name;
@@ -33,7 +33,7 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
         }
         return code;
     };
-    for (const TypingLanguage& language : m_content.languages) {
+    for (const TypingLanguage& language : content_.languages) {
         setup.languages.insert(language.code);
     }
     // What this copy cannot sign stays on this computer and is not shown as waiting.
@@ -44,71 +44,71 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
     if (!setup.signer || !setup.rewardMarkers) {
         unsendable.insert(SyncItemType::entitlement);
     }
-    m_syncStatus->setUnsendable(std::move(unsendable));
-    m_synchronisers = std::make_unique<AppSynchronisers>(std::move(setup), *m_syncStatus);
+    syncStatus_->setUnsendable(std::move(unsendable));
+    synchronisers_ = std::make_unique<AppSynchronisers>(std::move(setup), *syncStatus_);
     // The pulls call back on their workers; the models reload on the main thread.
-    m_synchronisers->races().setOnImported(onMainThread(this, [this] {
-        m_practice->reloadTextHistory();
+    synchronisers_->races().setOnImported(onMainThread(this, [this] {
+        practice_->reloadTextHistory();
         // The figures of My Texts count the pulled runs of the user's own texts.
-        m_customTexts->load();
-        m_home->reloadNow();
-        m_progress->reload();
-        m_achievements->reload();
-        m_customization->updateCurrentWpm();
+        customTexts_->load();
+        home_->reloadNow();
+        progress_->reload();
+        achievements_->reload();
+        customization_->updateCurrentWpm();
     }));
-    m_synchronisers->entitlements().setOnPulled(onMainThread(this, [this] { m_achievements->reload(); }));
-    m_synchronisers->texts().setOnImported(onMainThread(this, [this] {
-        m_customTexts->load();
-        m_home->reloadNow();
+    synchronisers_->entitlements().setOnPulled(onMainThread(this, [this] { achievements_->reload(); }));
+    synchronisers_->texts().setOnImported(onMainThread(this, [this] {
+        customTexts_->load();
+        home_->reloadNow();
     }));
 
     SyncContext syncing;
-    syncing.account = m_account;
-    syncing.status = m_syncStatus;
-    syncing.texts = &m_synchronisers->textSynchroniser();
-    syncing.races = &m_synchronisers->raceSynchroniser();
-    syncing.albums = &m_synchronisers->albumSynchroniser();
-    syncing.entitlements = &m_synchronisers->entitlementSynchroniser();
-    syncing.customization = m_customization;
-    m_syncPass = std::make_unique<SyncPass>(syncing);
-    m_syncStatus->setSyncNow([this] { m_syncPass->runAllSyncs(); });
+    syncing.account = account_;
+    syncing.status = syncStatus_;
+    syncing.texts = &synchronisers_->textSynchroniser();
+    syncing.races = &synchronisers_->raceSynchroniser();
+    syncing.albums = &synchronisers_->albumSynchroniser();
+    syncing.entitlements = &synchronisers_->entitlementSynchroniser();
+    syncing.customization = customization_;
+    syncPass_ = std::make_unique<SyncPass>(syncing);
+    syncStatus_->setSyncNow([this] { syncPass_->runAllSyncs(); });
     // A copy without a service has nothing to try again.
-    m_syncStatus->setRetries(m_session->isServiceConfigured());
-    m_account->onServiceUnreachable = [this] { m_syncStatus->noteUnreachable(); };
-    connect(m_account, &AccountModel::isKeyringLockedChanged, m_syncStatus,
-            [this] { m_syncStatus->setKeyringLocked(m_account->isKeyringLocked()); });
+    syncStatus_->setRetries(session_->isServiceConfigured());
+    account_->onServiceUnreachable = [this] { syncStatus_->noteUnreachable(); };
+    connect(account_, &AccountModel::isKeyringLockedChanged, syncStatus_,
+            [this] { syncStatus_->setKeyringLocked(account_->isKeyringLocked()); });
     // A locked keyring is not asked again and again (each read may ask the user to unlock it): the sync
     // that it stopped runs again once the keyring changes, as it does when the user unlocks it.
-    if (m_session->isServiceConfigured()) {
-        connect(new KeyringWatch(this), &KeyringWatch::changed, m_syncStatus, [this] {
-            if (m_account->isKeyringLocked() && m_syncStatus->runningJobs() == 0) {
+    if (session_->isServiceConfigured()) {
+        connect(new KeyringWatch(this), &KeyringWatch::changed, syncStatus_, [this] {
+            if (account_->isKeyringLocked() && syncStatus_->runningJobs() == 0) {
                 qCInfo(syncLog) << "The keyring changed: syncing.";
-                m_syncStatus->syncNow();
+                syncStatus_->syncNow();
             }
         });
     }
-    m_syncStatus->setOnReachable([this] { m_notices->refreshIfStale(); });
+    syncStatus_->setOnReachable([this] { notices_->refreshIfStale(); });
     // Changes left waiting by an account that signed out go up when it signs in again, in some pass.
-    connect(m_syncStatus, &SyncStatus::runningJobsChanged, this, [this] {
-        if (m_syncStatus->runningJobs() == 0) {
+    connect(syncStatus_, &SyncStatus::runningJobsChanged, this, [this] {
+        if (syncStatus_->runningJobs() == 0) {
             closeToastOfSentChanges();
         }
     });
     // A race recorded here grants what it earned before its push goes out.
-    m_practice->setOnRaceRecorded([this] {
+    practice_->setOnRaceRecorded([this] {
         // The home page on screen takes the new run at once; elsewhere it loads when it shows.
-        if (m_navigation->currentScreen() == Screen::home) {
-            m_home->load();
+        if (navigation_->currentScreen() == Screen::home) {
+            home_->load();
         }
-        m_syncPass->handleLocalChange(
+        syncPass_->handleLocalChange(
             [this] {
-                m_achievements->grantNewlyEarned();
-                m_customization->updateCurrentWpm();
+                achievements_->grantNewlyEarned();
+                customization_->updateCurrentWpm();
             },
             SyncKind::races);
     });
-    if (!m_underTest) {
-        m_syncStatus->startMonitoring();
+    if (!underTest_) {
+        syncStatus_->startMonitoring();
     }
 }
 

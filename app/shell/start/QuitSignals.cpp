@@ -24,8 +24,8 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     if (pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    m_notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    notifier_ = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         while (read(quitPipe[0], bytes, sizeof bytes) > 0) {
         }
@@ -47,8 +47,8 @@ QuitSignals::~QuitSignals() {
     for (int signal : quitSignals) {
         sigaction(signal, &defaults, nullptr);
     }
-    delete m_notifier;
-    m_notifier = nullptr;
+    delete notifier_;
+    notifier_ = nullptr;
     for (int& end : quitPipe) {
         if (end >= 0) {
             close(end);

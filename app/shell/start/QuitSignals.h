@@ -19,7 +19,7 @@ signals:
     void quitRequested();
 
 private:
-    QSocketNotifier* m_notifier = nullptr;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 } // namespace keystrel

@@ -22,9 +22,9 @@ StartupProbe::StartupProbe() {
     if (path.isEmpty()) {
         return;
     }
-    m_requested = true;
-    m_descriptor = open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (m_descriptor < 0) {
+    requested_ = true;
+    descriptor_ = open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor_ < 0) {
         // Whoever set the variable waits for the quit after the first frame, so the start goes on and quits
         // then; only the steps go unrecorded, and this says why.
         std::fprintf(stderr, "Keystrel: the start-up probe %s=%s was not opened: %s\n", variable,
@@ -33,7 +33,7 @@ StartupProbe::StartupProbe() {
 }
 
 void StartupProbe::mark(std::string_view step) const {
-    if (m_descriptor < 0) {
+    if (descriptor_ < 0) {
         return;
     }
     timespec now{};
@@ -41,20 +41,20 @@ void StartupProbe::mark(std::string_view step) const {
     const std::string line =
         std::string(step) + ' ' +
         std::to_string(static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec) + '\n';
-    [[maybe_unused]] auto written = write(m_descriptor, line.data(), line.size());
+    [[maybe_unused]] auto written = write(descriptor_, line.data(), line.size());
 }
 
 void StartupProbe::watch(QQuickWindow* window) {
-    if (!m_requested || window == nullptr) {
+    if (!requested_ || window == nullptr) {
         return;
     }
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {
             mark("frame");
-            if (m_descriptor >= 0) {
-                close(m_descriptor);
-                m_descriptor = -1;
+            if (descriptor_ >= 0) {
+                close(descriptor_);
+                descriptor_ = -1;
             }
             QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                                       Qt::QueuedConnection);

@@ -27,8 +27,8 @@ public:
 
 private:
     StartupProbe();
-    bool m_requested = false;
-    int m_descriptor = -1;
+    bool requested_ = false;
+    int descriptor_ = -1;
 };
 
 } // namespace keystrel

@@ -5,10 +5,10 @@
 namespace keystrel {
 
 UsageTelemetry::UsageTelemetry(std::shared_ptr<Preferences> preferences, QObject* parent)
-    : QObject(parent), m_preferences(std::move(preferences)) {}
+    : QObject(parent), preferences_(std::move(preferences)) {}
 
 void UsageTelemetry::pageViewed(const QString& page) const {
-    Telemetry::shared()->trackPageView(page.toStdString(), *m_preferences);
+    Telemetry::shared()->trackPageView(page.toStdString(), *preferences_);
 }
 
 void UsageTelemetry::track(const QString& event) const {

@@ -23,7 +23,7 @@ public:
     Q_INVOKABLE void track(const QString& event) const;
 
 private:
-    std::shared_ptr<Preferences> m_preferences;
+    std::shared_ptr<Preferences> preferences_;
 };
 
 } // namespace keystrel

@@ -65,53 +65,53 @@ AppToasts::AppToasts(QObject* parent)
 
 AppToasts::AppToasts(std::function<std::chrono::nanoseconds()> clock,
                      std::unique_ptr<ToastCountdowns> countdowns, QObject* parent)
-    : QObject(parent), m_countdowns(std::move(countdowns)), m_cards(new ToastRows(this)),
-      m_queue(std::make_unique<ToastQueue>(std::move(clock), *m_countdowns,
-                                           [this] { m_cards->update(m_queue->visible()); })) {}
+    : QObject(parent), countdowns_(std::move(countdowns)), cards_(new ToastRows(this)),
+      queue_(std::make_unique<ToastQueue>(std::move(clock), *countdowns_,
+                                          [this] { cards_->update(queue_->visible()); })) {}
 
 AppToasts::~AppToasts() = default;
 
 Uuid AppToasts::show(Toast toast) {
-    return m_queue->show(std::move(toast));
+    return queue_->show(std::move(toast));
 }
 
 std::optional<Toast> AppToasts::findToast(const std::string& key) const {
-    return m_queue->findToast(key);
+    return queue_->findToast(key);
 }
 
 void AppToasts::dismiss(const QString& id) {
     if (auto parsed = toastID(id)) {
-        m_queue->dismiss(*parsed);
+        queue_->dismiss(*parsed);
     }
 }
 
 void AppToasts::performAction(const QString& id) {
     if (auto parsed = toastID(id)) {
-        m_queue->performAction(*parsed);
+        queue_->performAction(*parsed);
     }
 }
 
 void AppToasts::hold(const QString& id) {
     if (auto parsed = toastID(id)) {
-        m_queue->hold(*parsed);
+        queue_->hold(*parsed);
     }
 }
 
 void AppToasts::release(const QString& id) {
     if (auto parsed = toastID(id)) {
-        m_queue->release(*parsed);
+        queue_->release(*parsed);
     }
 }
 
 int ToastRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant ToastRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const Row& shown = m_rows[static_cast<std::size_t>(index.row())];
+    const Row& shown = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case toastIDRole:
         return shown.toastID;
@@ -160,25 +160,25 @@ void ToastRows::update(const std::vector<Toast>& visible) {
         next.push_back(row(toast));
     }
     for (int at = rowCount() - 1; at >= 0; --at) {
-        const QString& id = m_rows[static_cast<std::size_t>(at)].toastID;
+        const QString& id = rows_[static_cast<std::size_t>(at)].toastID;
         if (std::ranges::none_of(next, [&](const Row& candidate) { return candidate.toastID == id; })) {
             beginRemoveRows({}, at, at);
-            m_rows.erase(m_rows.begin() + at);
+            rows_.erase(rows_.begin() + at);
             endRemoveRows();
         }
     }
     // What is left keeps its order, so each new row can be inserted where it stands.
     for (std::size_t at = 0; at < next.size(); ++at) {
         const int position = static_cast<int>(at);
-        if (at < m_rows.size() && m_rows[at].toastID == next[at].toastID) {
-            if (!(m_rows[at] == next[at])) {
-                m_rows[at] = next[at];
+        if (at < rows_.size() && rows_[at].toastID == next[at].toastID) {
+            if (!(rows_[at] == next[at])) {
+                rows_[at] = next[at];
                 emit dataChanged(index(position), index(position));
             }
             continue;
         }
         beginInsertRows({}, position, position);
-        m_rows.insert(m_rows.begin() + position, next[at]);
+        rows_.insert(rows_.begin() + position, next[at]);
         endInsertRows();
     }
 }

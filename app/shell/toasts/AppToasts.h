@@ -57,7 +57,7 @@ private:
     };
     [[nodiscard]] static Row row(const Toast& toast);
 
-    std::vector<Row> m_rows;
+    std::vector<Row> rows_;
 };
 
 // The application-wide toast queue as the toast stack sees it. Producers hand `show` a toast whose texts
@@ -82,9 +82,9 @@ public:
 
     Uuid show(Toast toast);
     [[nodiscard]] std::optional<Toast> findToast(const std::string& key) const;
-    [[nodiscard]] const ToastQueue& queue() const noexcept { return *m_queue; }
+    [[nodiscard]] const ToastQueue& queue() const noexcept { return *queue_; }
 
-    [[nodiscard]] ToastRows* cards() const { return m_cards; }
+    [[nodiscard]] ToastRows* cards() const { return cards_; }
 
     Q_INVOKABLE void dismiss(const QString& id);
     Q_INVOKABLE void performAction(const QString& id);
@@ -93,9 +93,9 @@ public:
 
 private:
     // Declared before the queue, which cancels its countdowns when it goes.
-    std::unique_ptr<ToastCountdowns> m_countdowns;
-    ToastRows* m_cards;
-    std::unique_ptr<ToastQueue> m_queue;
+    std::unique_ptr<ToastCountdowns> countdowns_;
+    ToastRows* cards_;
+    std::unique_ptr<ToastQueue> queue_;
 };
 
 } // namespace keystrel

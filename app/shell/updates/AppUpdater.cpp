@@ -20,57 +20,56 @@ std::optional<QUrl> AppUpdater::feedAddress(const std::optional<std::string>& co
 }
 
 AppUpdater::AppUpdater(QUrl feed, QString currentVersion, Limits limits, QObject* parent)
-    : QObject(parent), m_feed(std::move(feed)), m_currentVersion(std::move(currentVersion)),
-      m_limits(limits) {}
+    : QObject(parent), feed_(std::move(feed)), currentVersion_(std::move(currentVersion)), limits_(limits) {}
 
 bool AppUpdater::isAllowed(const QUrl& url) const {
     if (isWebURL(url, true)) {
         return true;
     }
-    return m_limits.allowLoopbackHttp && url.scheme() == QLatin1String("http") &&
+    return limits_.allowLoopbackHttp && url.scheme() == QLatin1String("http") &&
            QHostAddress(url.host()).isLoopback();
 }
 
 void AppUpdater::checkForUpdates() {
-    if (m_reply) {
+    if (reply_) {
         return;
     }
-    if (!isAllowed(m_feed)) {
+    if (!isAllowed(feed_)) {
         fail(tr("The release information is not served over a secure connection."));
         return;
     }
-    if (m_network == nullptr) {
-        m_network = new QNetworkAccessManager(this);
+    if (network_ == nullptr) {
+        network_ = new QNetworkAccessManager(this);
     }
-    m_state = QStringLiteral("checking");
-    m_failure.clear();
+    state_ = QStringLiteral("checking");
+    failure_.clear();
     emit changed();
-    QNetworkRequest request(m_feed);
-    request.setTransferTimeout(static_cast<int>(m_limits.timeout.count()));
+    QNetworkRequest request(feed_);
+    request.setTransferTimeout(static_cast<int>(limits_.timeout.count()));
     QSslConfiguration tls = request.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     request.setSslConfiguration(tls);
     // The feed may move, but never to a less safe address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setRawHeader("Accept", "application/json");
-    m_reply = m_network->get(request);
-    connect(m_reply, &QNetworkReply::readyRead, this, [this, reply = m_reply.data()] {
-        if (reply->bytesAvailable() > m_limits.maxBytes) {
+    reply_ = network_->get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, [this, reply = reply_.data()] {
+        if (reply->bytesAvailable() > limits_.maxBytes) {
             reply->setProperty("tooLarge", true);
             reply->abort();
         }
     });
-    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] { finish(reply); });
+    connect(reply_, &QNetworkReply::finished, this, [this, reply = reply_.data()] { finish(reply); });
 }
 
 void AppUpdater::finish(QNetworkReply* reply) {
     reply->deleteLater();
-    m_reply.clear();
+    reply_.clear();
     if (reply->property("tooLarge").toBool()) {
         qCWarning(updatesLog).noquote()
             << QStringLiteral("Checking for updates failed: the release information is "
                               "larger than %1 KiB")
-                   .arg(m_limits.maxBytes / 1024);
+                   .arg(limits_.maxBytes / 1024);
         fail(tr("The release information is larger than expected."));
         return;
     }
@@ -94,10 +93,10 @@ void AppUpdater::finish(QNetworkReply* reply) {
             fail(tr("The release information names no secure download page."));
             return;
         }
-        const auto newer = isNewerVersion(feed.version, m_currentVersion.toStdString());
-        m_latestVersion = QString::fromStdString(feed.version);
-        m_downloadPage = page;
-        m_state = newer.value_or(false) ? QStringLiteral("available") : QStringLiteral("upToDate");
+        const auto newer = isNewerVersion(feed.version, currentVersion_.toStdString());
+        latestVersion_ = QString::fromStdString(feed.version);
+        downloadPage_ = page;
+        state_ = newer.value_or(false) ? QStringLiteral("available") : QStringLiteral("upToDate");
         emit changed();
     } catch (const std::exception& error) {
         qCWarning(updatesLog).noquote()
@@ -107,14 +106,14 @@ void AppUpdater::finish(QNetworkReply* reply) {
 }
 
 void AppUpdater::fail(const QString& failure) {
-    m_state = QStringLiteral("failed");
-    m_failure = failure;
+    state_ = QStringLiteral("failed");
+    failure_ = failure;
     emit changed();
 }
 
 void AppUpdater::openDownloadPage() const {
-    if (m_state == QLatin1String("available") && isAllowed(m_downloadPage)) {
-        QDesktopServices::openUrl(m_downloadPage);
+    if (state_ == QLatin1String("available") && isAllowed(downloadPage_)) {
+        QDesktopServices::openUrl(downloadPage_);
     }
 }
 

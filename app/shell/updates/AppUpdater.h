@@ -44,11 +44,11 @@ public:
     AppUpdater(QUrl feed, QString currentVersion, QObject* parent = nullptr)
         : AppUpdater(std::move(feed), std::move(currentVersion), Limits{}, parent) {}
 
-    [[nodiscard]] QString state() const { return m_state; }
-    [[nodiscard]] QString currentVersion() const { return m_currentVersion; }
-    [[nodiscard]] QString latestVersion() const { return m_latestVersion; }
-    [[nodiscard]] QUrl downloadPage() const { return m_downloadPage; }
-    [[nodiscard]] QString failure() const { return m_failure; }
+    [[nodiscard]] QString state() const { return state_; }
+    [[nodiscard]] QString currentVersion() const { return currentVersion_; }
+    [[nodiscard]] QString latestVersion() const { return latestVersion_; }
+    [[nodiscard]] QUrl downloadPage() const { return downloadPage_; }
+    [[nodiscard]] QString failure() const { return failure_; }
 
     // Starts a check; one that is already running goes on.
     Q_INVOKABLE void checkForUpdates();
@@ -62,15 +62,15 @@ private:
     void fail(const QString& failure);
     [[nodiscard]] bool isAllowed(const QUrl& url) const;
 
-    QUrl m_feed;
-    QString m_currentVersion;
-    Limits m_limits;
-    QNetworkAccessManager* m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
-    QString m_state = QStringLiteral("idle");
-    QString m_latestVersion;
-    QUrl m_downloadPage;
-    QString m_failure;
+    QUrl feed_;
+    QString currentVersion_;
+    Limits limits_;
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<QNetworkReply> reply_;
+    QString state_ = QStringLiteral("idle");
+    QString latestVersion_;
+    QUrl downloadPage_;
+    QString failure_;
 };
 
 } // namespace keystrel

@@ -236,26 +236,26 @@ FileDialogLook::FileDialogLook(QObject* parent) : QObject(parent) {
 }
 
 void FileDialogLook::setOverlay(QQuickItem* overlay) {
-    if (overlay == m_overlay) {
+    if (overlay == overlay_) {
         return;
     }
-    if (m_overlay) {
-        disconnect(m_overlay, nullptr, this, nullptr);
+    if (overlay_) {
+        disconnect(overlay_, nullptr, this, nullptr);
     }
-    m_overlay = overlay;
-    if (m_overlay) {
+    overlay_ = overlay;
+    if (overlay_) {
         // A popup's item joins the overlay as the popup starts to open, before it is shown.
-        connect(m_overlay, &QQuickItem::childrenChanged, this, &FileDialogLook::dressOpenDialogs);
+        connect(overlay_, &QQuickItem::childrenChanged, this, &FileDialogLook::dressOpenDialogs);
         dressOpenDialogs();
     }
     emit overlayChanged();
 }
 
 void FileDialogLook::setMirrored(bool mirrored) {
-    if (mirrored == m_mirrored) {
+    if (mirrored == mirrored_) {
         return;
     }
-    m_mirrored = mirrored;
+    mirrored_ = mirrored;
     dressOpenDialogs();
     emit mirroredChanged();
 }
@@ -266,10 +266,10 @@ bool FileDialogLook::isQtFileDialog(const QObject* object) {
 }
 
 void FileDialogLook::dressOpenDialogs() {
-    if (!m_overlay) {
+    if (!overlay_) {
         return;
     }
-    for (QQuickItem* popupItem : m_overlay->childItems()) {
+    for (QQuickItem* popupItem : overlay_->childItems()) {
         // A popup owns its item.
         if (QObject* dialog = popupItem->parent(); isQtFileDialog(dialog)) {
             // Each opening sets the dialog's texts again, and may find its item in the overlay already.
@@ -283,16 +283,16 @@ void FileDialogLook::dressOpenDialogs() {
                         metaObject()->method(metaObject()->indexOfSlot("mendSelectedFile()")),
                         Qt::UniqueConnection);
             }
-            dress(dialog, popupItem, m_mirrored);
+            dress(dialog, popupItem, mirrored_);
         }
     }
 }
 
 void FileDialogLook::focusOpenedDialog() {
-    if (!m_overlay) {
+    if (!overlay_) {
         return;
     }
-    for (QQuickItem* popupItem : m_overlay->childItems()) {
+    for (QQuickItem* popupItem : overlay_->childItems()) {
         if (popupItem->parent() == sender()) {
             focusTheFileName(popupItem);
         }

@@ -26,9 +26,9 @@ class FileDialogLook : public QObject {
 public:
     explicit FileDialogLook(QObject* parent = nullptr);
 
-    [[nodiscard]] QQuickItem* overlay() const { return m_overlay; }
+    [[nodiscard]] QQuickItem* overlay() const { return overlay_; }
     void setOverlay(QQuickItem* overlay);
-    [[nodiscard]] bool isMirrored() const { return m_mirrored; }
+    [[nodiscard]] bool isMirrored() const { return mirrored_; }
     void setMirrored(bool mirrored);
 
     // Whether the object is one of Qt Quick's own file or folder dialogs.
@@ -48,8 +48,8 @@ private slots:
 private:
     void dressOpenDialogs();
 
-    QPointer<QQuickItem> m_overlay;
-    bool m_mirrored = false;
+    QPointer<QQuickItem> overlay_;
+    bool mirrored_ = false;
 };
 
 } // namespace keystrel

@@ -5,24 +5,24 @@
 namespace keystrel {
 
 AppSynchronisers::AppSynchronisers(Setup setup, SyncStatus& status)
-    : m_session(setup.session),
-      m_races(setup.database, *m_session, setup.signer, std::move(setup.languageName), qtSyncLog(&status)),
-      m_texts(setup.database, *m_session, std::move(setup.languages), qtSyncLog(&status)),
-      m_albums(setup.database, *m_session, qtSyncLog(&status)),
-      m_entitlements(setup.database, *m_session, setup.signer, setup.rewardMarkers, qtSyncLog(&status)),
-      m_raceBridge(m_races, SyncKind::races, status), m_textBridge(m_texts, SyncKind::texts, status),
-      m_albumBridge(m_albums, SyncKind::albums, status),
-      m_entitlementBridge(m_entitlements, SyncKind::entitlements, status) {}
+    : session_(setup.session),
+      races_(setup.database, *session_, setup.signer, std::move(setup.languageName), qtSyncLog(&status)),
+      texts_(setup.database, *session_, std::move(setup.languages), qtSyncLog(&status)),
+      albums_(setup.database, *session_, qtSyncLog(&status)),
+      entitlements_(setup.database, *session_, setup.signer, setup.rewardMarkers, qtSyncLog(&status)),
+      raceBridge_(races_, SyncKind::races, status), textBridge_(texts_, SyncKind::texts, status),
+      albumBridge_(albums_, SyncKind::albums, status),
+      entitlementBridge_(entitlements_, SyncKind::entitlements, status) {}
 
 AppSynchronisers::~AppSynchronisers() {
     stop();
 }
 
 void AppSynchronisers::stop() {
-    m_races.stop();
-    m_texts.stop();
-    m_albums.stop();
-    m_entitlements.stop();
+    races_.stop();
+    texts_.stop();
+    albums_.stop();
+    entitlements_.stop();
 }
 
 } // namespace keystrel

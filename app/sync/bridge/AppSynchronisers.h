@@ -35,16 +35,16 @@ public:
     AppSynchronisers(const AppSynchronisers&) = delete;
     AppSynchronisers& operator=(const AppSynchronisers&) = delete;
 
-    [[nodiscard]] RaceSync& races() noexcept { return m_races; }
-    [[nodiscard]] TextSync& texts() noexcept { return m_texts; }
-    [[nodiscard]] AlbumSync& albums() noexcept { return m_albums; }
-    [[nodiscard]] EntitlementSync& entitlements() noexcept { return m_entitlements; }
+    [[nodiscard]] RaceSync& races() noexcept { return races_; }
+    [[nodiscard]] TextSync& texts() noexcept { return texts_; }
+    [[nodiscard]] AlbumSync& albums() noexcept { return albums_; }
+    [[nodiscard]] EntitlementSync& entitlements() noexcept { return entitlements_; }
 
     // The shell's view of each.
-    [[nodiscard]] Synchronising& raceSynchroniser() noexcept { return m_raceBridge; }
-    [[nodiscard]] Synchronising& textSynchroniser() noexcept { return m_textBridge; }
-    [[nodiscard]] Synchronising& albumSynchroniser() noexcept { return m_albumBridge; }
-    [[nodiscard]] Synchronising& entitlementSynchroniser() noexcept { return m_entitlementBridge; }
+    [[nodiscard]] Synchronising& raceSynchroniser() noexcept { return raceBridge_; }
+    [[nodiscard]] Synchronising& textSynchroniser() noexcept { return textBridge_; }
+    [[nodiscard]] Synchronising& albumSynchroniser() noexcept { return albumBridge_; }
+    [[nodiscard]] Synchronising& entitlementSynchroniser() noexcept { return entitlementBridge_; }
 
     // Ends the runs in progress at their next cancellation point and joins every worker; later requests
     // start nothing.
@@ -52,15 +52,15 @@ public:
 
 private:
     // Kept for as long as the synchronisers that use them.
-    std::shared_ptr<AuthSession> m_session;
-    RaceSync m_races;
-    TextSync m_texts;
-    AlbumSync m_albums;
-    EntitlementSync m_entitlements;
-    SynchroniserBridge<RaceSync> m_raceBridge;
-    SynchroniserBridge<TextSync> m_textBridge;
-    SynchroniserBridge<AlbumSync> m_albumBridge;
-    SynchroniserBridge<EntitlementSync> m_entitlementBridge;
+    std::shared_ptr<AuthSession> session_;
+    RaceSync races_;
+    TextSync texts_;
+    AlbumSync albums_;
+    EntitlementSync entitlements_;
+    SynchroniserBridge<RaceSync> raceBridge_;
+    SynchroniserBridge<TextSync> textBridge_;
+    SynchroniserBridge<AlbumSync> albumBridge_;
+    SynchroniserBridge<EntitlementSync> entitlementBridge_;
 };
 
 } // namespace keystrel

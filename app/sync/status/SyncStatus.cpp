@@ -41,23 +41,23 @@ SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDa
 
 SyncStatus::SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database,
                        Services services, QObject* parent)
-    : QObject(parent), m_isEnabled(isEnabled), m_serverName(std::move(serverName)),
-      m_database(std::move(database)), m_services(withDefaults(std::move(services))),
-      m_retryTimer(new QTimer(this)), m_clock(new QTimer(this)) {
-    m_clock->setInterval(std::chrono::seconds(1));
-    connect(m_clock, &QTimer::timeout, this, &SyncStatus::tick);
-    m_retryTimer->setSingleShot(true);
-    connect(m_retryTimer, &QTimer::timeout, this, [this] {
-        m_nextRetry.reset();
+    : QObject(parent), isEnabled_(isEnabled), serverName_(std::move(serverName)),
+      database_(std::move(database)), services_(withDefaults(std::move(services))),
+      retryTimer_(new QTimer(this)), clock_(new QTimer(this)) {
+    clock_->setInterval(std::chrono::seconds(1));
+    connect(clock_, &QTimer::timeout, this, &SyncStatus::tick);
+    retryTimer_->setSingleShot(true);
+    connect(retryTimer_, &QTimer::timeout, this, [this] {
+        nextRetry_.reset();
         emit nextRetryChanged();
         updateClock();
-        if (m_runningJobs == 0 && m_syncNow) {
+        if (runningJobs_ == 0 && syncNow_) {
             qCInfo(syncLog) << "Trying the server again.";
-            m_syncNow();
+            syncNow_();
         }
     });
     countPending();
-    m_toldLastSynced = lastSyncedText();
+    toldLastSynced_ = lastSyncedText();
 }
 
 template <class Change> void SyncStatus::changing(Change&& change) {
@@ -69,15 +69,15 @@ template <class Change> void SyncStatus::changing(Change&& change) {
 }
 
 QDateTime SyncStatus::lastSyncedTime() const {
-    if (!m_lastSynced) {
+    if (!lastSynced_) {
         return {};
     }
-    return QDateTime::fromMSecsSinceEpoch(m_lastSynced->time_since_epoch().count(), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(lastSynced_->time_since_epoch().count(), Qt::UTC);
 }
 
 SyncState SyncStatus::syncState() const {
-    return SyncState::of({m_isEnabled, m_runningJobs, m_isOnServer, m_isOnline, hasFailures(), m_pending,
-                          m_isUnreachable, m_isKeyringLocked});
+    return SyncState::of({isEnabled_, runningJobs_, isOnServer_, isOnline_, hasFailures(), pending_,
+                          isUnreachable_, isKeyringLocked_});
 }
 
 SyncStatus::State SyncStatus::state() const {
@@ -105,25 +105,25 @@ SyncStatus::State SyncStatus::state() const {
 }
 
 void SyncStatus::setIsOnServer(bool isOnServer) {
-    if (isOnServer == m_isOnServer) {
+    if (isOnServer == isOnServer_) {
         return;
     }
-    changing([&] { m_isOnServer = isOnServer; });
+    changing([&] { isOnServer_ = isOnServer; });
     emit isOnServerChanged();
     // The account that reached the service needs no more tries; one that left it gets its full sync.
-    if (isOnServer && m_runningJobs == 0) {
+    if (isOnServer && runningJobs_ == 0) {
         planRetry();
     }
 }
 
 void SyncStatus::run(SyncJob job) {
-    if (!m_isEnabled) {
+    if (!isEnabled_) {
         return;
     }
-    if (m_runningJobs == 0) {
-        m_services.track("SyncStarted");
+    if (runningJobs_ == 0) {
+        services_.track("SyncStarted");
     }
-    changing([&] { ++m_runningJobs; });
+    changing([&] { ++runningJobs_; });
     emit runningJobsChanged();
     // The job may call back at once, or later from the main thread; either way exactly once.
     QPointer<SyncStatus> self(this);
@@ -135,30 +135,30 @@ void SyncStatus::run(SyncJob job) {
 }
 
 void SyncStatus::jobEnded() {
-    changing([&] { --m_runningJobs; });
+    changing([&] { --runningJobs_; });
     emit runningJobsChanged();
-    if (m_runningJobs > 0) {
+    if (runningJobs_ > 0) {
         return;
     }
-    m_services.track("SyncCompleted");
+    services_.track("SyncCompleted");
     // A sync that left a direction failed did not bring everything into step.
     if (!hasFailures()) {
-        const Date now = m_services.now();
-        if (m_lastSynced != now) {
-            m_lastSynced = now;
+        const Date now = services_.now();
+        if (lastSynced_ != now) {
+            lastSynced_ = now;
             emit lastSyncedChanged();
-            m_toldLastSynced = lastSyncedText();
+            toldLastSynced_ = lastSyncedText();
             emit lastSyncedTextChanged();
             updateClock();
         }
     }
-    setUnreachable(std::exchange(m_unreachableNoted, false));
+    setUnreachable(std::exchange(unreachableNoted_, false));
     countPending();
     planRetry();
 }
 
 void SyncStatus::setRetries(bool retries) {
-    m_retries = retries;
+    retries_ = retries;
     if (!retries) {
         cancelRetry();
     }
@@ -166,11 +166,11 @@ void SyncStatus::setRetries(bool retries) {
 
 void SyncStatus::noteUnreachable() {
     // A copy without a service is never "unreachable": it has nothing to reach.
-    if (!m_retries) {
+    if (!retries_) {
         return;
     }
-    if (m_runningJobs > 0) {
-        m_unreachableNoted = true;
+    if (runningJobs_ > 0) {
+        unreachableNoted_ = true;
         return;
     }
     setUnreachable(true);
@@ -178,56 +178,56 @@ void SyncStatus::noteUnreachable() {
 }
 
 void SyncStatus::setUnreachable(bool isUnreachable) {
-    if (isUnreachable == m_isUnreachable) {
+    if (isUnreachable == isUnreachable_) {
         return;
     }
-    changing([&] { m_isUnreachable = isUnreachable; });
-    if (!isUnreachable && m_onReachable) {
-        m_onReachable();
+    changing([&] { isUnreachable_ = isUnreachable; });
+    if (!isUnreachable && onReachable_) {
+        onReachable_();
     }
 }
 
 void SyncStatus::planRetry() {
-    if (m_retries && m_isEnabled && (m_isUnreachable || !m_isOnServer)) {
-        if (!m_retryTimer->isActive()) {
+    if (retries_ && isEnabled_ && (isUnreachable_ || !isOnServer_)) {
+        if (!retryTimer_->isActive()) {
             scheduleRetry();
         }
         return;
     }
-    m_retryAttempt = 0;
+    retryAttempt_ = 0;
     cancelRetry();
 }
 
 void SyncStatus::scheduleRetry() {
-    const std::chrono::milliseconds delay = m_services.retryDelay(m_retryAttempt);
-    ++m_retryAttempt;
-    m_nextRetry = m_services.now() + delay;
-    m_retryTimer->start(delay);
+    const std::chrono::milliseconds delay = services_.retryDelay(retryAttempt_);
+    ++retryAttempt_;
+    nextRetry_ = services_.now() + delay;
+    retryTimer_->start(delay);
     emit nextRetryChanged();
     updateClock();
 }
 
 void SyncStatus::cancelRetry() {
-    m_retryTimer->stop();
-    if (m_nextRetry) {
-        m_nextRetry.reset();
+    retryTimer_->stop();
+    if (nextRetry_) {
+        nextRetry_.reset();
         emit nextRetryChanged();
         updateClock();
     }
 }
 
 void SyncStatus::setKeyringLocked(bool isKeyringLocked) {
-    if (isKeyringLocked == m_isKeyringLocked) {
+    if (isKeyringLocked == isKeyringLocked_) {
         return;
     }
-    changing([&] { m_isKeyringLocked = isKeyringLocked; });
+    changing([&] { isKeyringLocked_ = isKeyringLocked; });
 }
 
 void SyncStatus::setWatched(bool isWatched) {
-    if (isWatched == m_isWatched) {
+    if (isWatched == isWatched_) {
         return;
     }
-    m_isWatched = isWatched;
+    isWatched_ = isWatched;
     emit isWatchedChanged();
     // What the clock moved while nobody watched shows at once.
     if (isWatched) {
@@ -237,41 +237,41 @@ void SyncStatus::setWatched(bool isWatched) {
 }
 
 void SyncStatus::updateClock() {
-    if (m_isWatched && (m_nextRetry || m_lastSynced)) {
-        if (!m_clock->isActive()) {
-            m_clock->start();
+    if (isWatched_ && (nextRetry_ || lastSynced_)) {
+        if (!clock_->isActive()) {
+            clock_->start();
         }
         return;
     }
-    m_clock->stop();
+    clock_->stop();
 }
 
 void SyncStatus::tick() {
-    if (m_nextRetry) {
+    if (nextRetry_) {
         emit nextRetryChanged();
     }
     QString lastSynced = lastSyncedText();
-    if (lastSynced != m_toldLastSynced) {
-        m_toldLastSynced = std::move(lastSynced);
+    if (lastSynced != toldLastSynced_) {
+        toldLastSynced_ = std::move(lastSynced);
         emit lastSyncedTextChanged();
     }
 }
 
 QDateTime SyncStatus::nextRetryTime() const {
-    if (!m_nextRetry) {
+    if (!nextRetry_) {
         return {};
     }
     return QDateTime::fromMSecsSinceEpoch(
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_nextRetry->time_since_epoch()).count(),
+        std::chrono::duration_cast<std::chrono::milliseconds>(nextRetry_->time_since_epoch()).count(),
         Qt::UTC);
 }
 
 QString SyncStatus::nextRetryText() const {
-    if (!m_nextRetry) {
+    if (!nextRetry_) {
         return {};
     }
     const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(*m_nextRetry - m_services.now()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(*nextRetry_ - services_.now()).count();
     if (seconds >= 60) {
         return tr("%n min", "", static_cast<int>((seconds + 30) / 60));
     }
@@ -279,38 +279,38 @@ QString SyncStatus::nextRetryText() const {
 }
 
 bool SyncStatus::canSyncNow() const {
-    return m_isEnabled && m_syncNow && m_runningJobs == 0 && (m_retries || m_isOnServer);
+    return isEnabled_ && syncNow_ && runningJobs_ == 0 && (retries_ || isOnServer_);
 }
 
 void SyncStatus::countPending() {
-    if (!m_database) {
+    if (!database_) {
         return;
     }
     SyncQueueCounts counts;
     try {
-        counts = m_database->syncQueueCounts();
+        counts = database_->syncQueueCounts();
     } catch (const std::exception& error) {
-        m_services.failed("Counting the changes to sync failed", error);
+        services_.failed("Counting the changes to sync failed", error);
         return;
     }
     qint64 waiting = 0;
     qint64 kept = 0;
     for (const auto& [kind, count] : counts.pending) {
-        (m_unsendable.contains(kind) ? kept : waiting) += count;
+        (unsendable_.contains(kind) ? kept : waiting) += count;
     }
-    if (waiting == m_pending && kept == m_kept && counts.refusedRaces == m_refused) {
+    if (waiting == pending_ && kept == kept_ && counts.refusedRaces == refused_) {
         return;
     }
     changing([&] {
-        m_pending = waiting;
-        m_kept = kept;
-        m_refused = counts.refusedRaces;
+        pending_ = waiting;
+        kept_ = kept;
+        refused_ = counts.refusedRaces;
     });
     emit pendingChanged();
 }
 
 void SyncStatus::setUnsendable(std::set<SyncItemType> kinds) {
-    m_unsendable = std::move(kinds);
+    unsendable_ = std::move(kinds);
     countPending();
 }
 
@@ -330,43 +330,43 @@ void SyncStatus::noteDirection(SyncKind kind, Direction direction, SyncHealth::O
     case SyncHealth::Outcome::notRun:
         break;
     case SyncHealth::Outcome::clean:
-        m_failures.erase({kind, direction});
+        failures_.erase({kind, direction});
         break;
     case SyncHealth::Outcome::failed:
-        m_failures.insert({kind, direction});
+        failures_.insert({kind, direction});
         break;
     }
 }
 
 void SyncStatus::setIsOnline(bool isOnline) {
-    if (isOnline == m_isOnline) {
+    if (isOnline == isOnline_) {
         return;
     }
-    changing([&] { m_isOnline = isOnline; });
+    changing([&] { isOnline_ = isOnline; });
     emit isOnlineChanged();
     // Another network: the waits between tries start again from the shortest.
-    m_retryAttempt = 0;
-    if (isOnline && m_retryTimer->isActive()) {
+    retryAttempt_ = 0;
+    if (isOnline && retryTimer_->isActive()) {
         cancelRetry();
-        if (m_runningJobs == 0 && m_syncNow) {
-            m_syncNow();
+        if (runningJobs_ == 0 && syncNow_) {
+            syncNow_();
         }
         return;
     }
-    if (!isOnline || !m_isEnabled || m_runningJobs > 0 || !isResyncDue(m_lastSynced, m_services.now())) {
+    if (!isOnline || !isEnabled_ || runningJobs_ > 0 || !isResyncDue(lastSynced_, services_.now())) {
         return;
     }
     qCInfo(syncLog) << "The network is back: syncing.";
-    if (m_syncNow) {
-        m_syncNow();
+    if (syncNow_) {
+        syncNow_();
     }
 }
 
 void SyncStatus::startMonitoring() {
-    if (m_monitoring) {
+    if (monitoring_) {
         return;
     }
-    m_monitoring = true;
+    monitoring_ = true;
     if (!QNetworkInformation::loadDefaultBackend() || QNetworkInformation::instance() == nullptr) {
         return;
     }
@@ -379,18 +379,18 @@ void SyncStatus::startMonitoring() {
 }
 
 void SyncStatus::syncNow() {
-    if (m_syncNow) {
+    if (syncNow_) {
         cancelRetry();
-        m_syncNow();
+        syncNow_();
     }
 }
 
 QString SyncStatus::lastSyncedText() const {
-    if (!m_lastSynced) {
+    if (!lastSynced_) {
         return tr("Not yet");
     }
     return QString::fromStdString(
-        relativeDateText(*m_lastSynced, m_services.now(), QLocale().name().toStdString()));
+        relativeDateText(*lastSynced_, services_.now(), QLocale().name().toStdString()));
 }
 
 } // namespace keystrel

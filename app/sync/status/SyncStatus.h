@@ -88,23 +88,23 @@ public:
     SyncStatus(bool isEnabled, QString serverName, std::shared_ptr<AppDatabase> database, Services services,
                QObject* parent = nullptr);
 
-    [[nodiscard]] bool isEnabled() const noexcept { return m_isEnabled; }
-    [[nodiscard]] bool isOnServer() const noexcept { return m_isOnServer; }
+    [[nodiscard]] bool isEnabled() const noexcept { return isEnabled_; }
+    [[nodiscard]] bool isOnServer() const noexcept { return isOnServer_; }
     void setIsOnServer(bool isOnServer);
-    [[nodiscard]] bool isOnline() const noexcept { return m_isOnline; }
-    [[nodiscard]] int runningJobs() const noexcept { return m_runningJobs; }
-    [[nodiscard]] std::optional<Date> lastSynced() const noexcept { return m_lastSynced; }
+    [[nodiscard]] bool isOnline() const noexcept { return isOnline_; }
+    [[nodiscard]] int runningJobs() const noexcept { return runningJobs_; }
+    [[nodiscard]] std::optional<Date> lastSynced() const noexcept { return lastSynced_; }
     [[nodiscard]] QDateTime lastSyncedTime() const;
-    [[nodiscard]] qint64 pending() const noexcept { return m_pending; }
+    [[nodiscard]] qint64 pending() const noexcept { return pending_; }
     // Changes this copy can never send (no signing key, no reward markers): they stay on this computer and
     // are not counted as waiting.
-    [[nodiscard]] qint64 kept() const noexcept { return m_kept; }
+    [[nodiscard]] qint64 kept() const noexcept { return kept_; }
     // Races that the service refused; they stay on this computer.
-    [[nodiscard]] qint64 refused() const noexcept { return m_refused; }
+    [[nodiscard]] qint64 refused() const noexcept { return refused_; }
     // The kinds of change that this copy cannot send; recounts.
     void setUnsendable(std::set<SyncItemType> kinds);
-    [[nodiscard]] QString serverName() const { return m_serverName; }
-    [[nodiscard]] bool hasFailures() const noexcept { return !m_failures.empty(); }
+    [[nodiscard]] QString serverName() const { return serverName_; }
+    [[nodiscard]] bool hasFailures() const noexcept { return !failures_.empty(); }
     [[nodiscard]] SyncState syncState() const;
     [[nodiscard]] State state() const;
 
@@ -124,7 +124,7 @@ public:
     void startMonitoring();
 
     // The action that syncs everything; "Sync Now", the network rule and the retries call it.
-    void setSyncNow(std::function<void()> syncNow) { m_syncNow = std::move(syncNow); }
+    void setSyncNow(std::function<void()> syncNow) { syncNow_ = std::move(syncNow); }
     Q_INVOKABLE void syncNow();
     // Whether "Sync Now" can do anything: sync is on, nothing runs, and there is a service to try.
     [[nodiscard]] bool canSyncNow() const;
@@ -136,21 +136,21 @@ public:
     // A sync job met a service that could not be reached or answered "not now" (offline, time-out, 408,
     // 429, 5xx).
     void noteUnreachable();
-    [[nodiscard]] bool isUnreachable() const noexcept { return m_isUnreachable; }
-    [[nodiscard]] std::optional<Date> nextRetry() const noexcept { return m_nextRetry; }
+    [[nodiscard]] bool isUnreachable() const noexcept { return isUnreachable_; }
+    [[nodiscard]] std::optional<Date> nextRetry() const noexcept { return nextRetry_; }
     [[nodiscard]] QDateTime nextRetryTime() const;
     // "1 min", "30 s": the wait until the next try, as the status sentence says it.
     [[nodiscard]] QString nextRetryText() const;
     // Called when the service answers again after it could not be reached.
-    void setOnReachable(std::function<void()> onReachable) { m_onReachable = std::move(onReachable); }
+    void setOnReachable(std::function<void()> onReachable) { onReachable_ = std::move(onReachable); }
 
     // Whether the keyring that holds the account's sign-in was found locked (or not there) by the last call
     // that read it. No try is planned for it: each read of a locked keyring may ask the user to unlock it,
     // so the shell syncs again when the keyring changes.
-    [[nodiscard]] bool isKeyringLocked() const noexcept { return m_isKeyringLocked; }
+    [[nodiscard]] bool isKeyringLocked() const noexcept { return isKeyringLocked_; }
     void setKeyringLocked(bool isKeyringLocked);
 
-    [[nodiscard]] bool isWatched() const noexcept { return m_isWatched; }
+    [[nodiscard]] bool isWatched() const noexcept { return isWatched_; }
     void setWatched(bool isWatched);
 
     [[nodiscard]] QString lastSyncedText() const;
@@ -183,33 +183,33 @@ private:
     void updateClock();
     void tick();
 
-    const bool m_isEnabled;
-    const QString m_serverName;
-    std::shared_ptr<AppDatabase> m_database;
-    Services m_services;
-    bool m_isOnServer = false;
-    bool m_isOnline = true;
-    int m_runningJobs = 0;
-    std::optional<Date> m_lastSynced;
-    qint64 m_pending = 0;
-    qint64 m_kept = 0;
-    qint64 m_refused = 0;
-    std::set<SyncItemType> m_unsendable;
-    std::set<std::pair<SyncKind, Direction>> m_failures;
-    std::function<void()> m_syncNow;
-    std::function<void()> m_onReachable;
-    bool m_monitoring = false;
-    bool m_retries = false;
-    bool m_isUnreachable = false;
-    bool m_unreachableNoted = false;
-    int m_retryAttempt = 0;
-    std::optional<Date> m_nextRetry;
-    QTimer* m_retryTimer = nullptr;
-    bool m_isKeyringLocked = false;
-    bool m_isWatched = false;
-    QTimer* m_clock = nullptr;
+    const bool isEnabled_;
+    const QString serverName_;
+    std::shared_ptr<AppDatabase> database_;
+    Services services_;
+    bool isOnServer_ = false;
+    bool isOnline_ = true;
+    int runningJobs_ = 0;
+    std::optional<Date> lastSynced_;
+    qint64 pending_ = 0;
+    qint64 kept_ = 0;
+    qint64 refused_ = 0;
+    std::set<SyncItemType> unsendable_;
+    std::set<std::pair<SyncKind, Direction>> failures_;
+    std::function<void()> syncNow_;
+    std::function<void()> onReachable_;
+    bool monitoring_ = false;
+    bool retries_ = false;
+    bool isUnreachable_ = false;
+    bool unreachableNoted_ = false;
+    int retryAttempt_ = 0;
+    std::optional<Date> nextRetry_;
+    QTimer* retryTimer_ = nullptr;
+    bool isKeyringLocked_ = false;
+    bool isWatched_ = false;
+    QTimer* clock_ = nullptr;
     // The "Last synced" text the views were last told.
-    QString m_toldLastSynced;
+    QString toldLastSynced_;
 };
 
 } // namespace keystrel

@@ -145,8 +145,8 @@ QImage decodePicture(const QByteArray& data, int maximumSize, std::optional<int>
 }
 
 CoverImages::CoverImages(CoverImagesLimits limits, QObject* parent)
-    : QObject(parent), m_limits(std::move(limits)), m_network(new QNetworkAccessManager(this)) {
-    m_cache.setMaxCost(costLimit);
+    : QObject(parent), limits_(std::move(limits)), network_(new QNetworkAccessManager(this)) {
+    cache_.setMaxCost(costLimit);
 }
 
 CoverImages::~CoverImages() = default;
@@ -196,21 +196,21 @@ QString CoverImages::pixelKey(const QUrl& url, qint64 pixels) {
 }
 
 QImage CoverImages::cachedImage(const QUrl& url, double points, double scale) const {
-    const QImage* found = m_cache.object(coverKey(url, pixelBucket(points, scale)));
+    const QImage* found = cache_.object(coverKey(url, pixelBucket(points, scale)));
     return found ? *found : QImage();
 }
 
 QImage CoverImages::largestCachedImage(const QUrl& url) const {
-    const auto record = m_largest.constFind(canonicalURL(url).toString(QUrl::FullyEncoded));
-    if (record == m_largest.constEnd()) {
+    const auto record = largest_.constFind(canonicalURL(url).toString(QUrl::FullyEncoded));
+    if (record == largest_.constEnd()) {
         return {};
     }
-    const QImage* found = m_cache.object(record->key);
+    const QImage* found = cache_.object(record->key);
     return found ? *found : QImage();
 }
 
 QImage CoverImages::cachedImageByPixels(const QUrl& url, qint64 pixels) const {
-    const QImage* found = m_cache.object(pixelKey(url, pixels));
+    const QImage* found = cache_.object(pixelKey(url, pixels));
     return found ? *found : QImage();
 }
 
@@ -229,19 +229,19 @@ void CoverImages::imageByPixels(const QUrl& url, qint64 pixels, QObject* context
 
 void CoverImages::entry(const QString& key, QObject* context, Completion done,
                         const std::function<void(Decoded)>& load) {
-    if (const QImage* found = m_cache.object(key)) {
+    if (const QImage* found = cache_.object(key)) {
         done(*found);
         return;
     }
     Waiter waiter{context, context != nullptr, std::move(done)};
-    const auto running = m_inFlight.find(key);
-    if (running != m_inFlight.end()) {
+    const auto running = inFlight_.find(key);
+    if (running != inFlight_.end()) {
         running->append(std::move(waiter));
         return;
     }
-    m_inFlight.insert(key, {std::move(waiter)});
+    inFlight_.insert(key, {std::move(waiter)});
     load([this, key](const QImage& result) {
-        const QList<Waiter> waiters = m_inFlight.take(key);
+        const QList<Waiter> waiters = inFlight_.take(key);
         for (const Waiter& each : waiters) {
             if (!each.hasContext || each.context) {
                 each.done(result);
@@ -287,7 +287,7 @@ void CoverImages::pixelLoad(const QUrl& url, qint64 pixels, const QString& key, 
             finish({});
             return;
         }
-        decode(*data, static_cast<int>(std::min<qint64>(pixels, m_limits.maxSide)), std::nullopt,
+        decode(*data, static_cast<int>(std::min<qint64>(pixels, limits_.maxSide)), std::nullopt,
                [this, url, pixels, key, finish](const QImage& image) {
                    if (!image.isNull()) {
                        store(image, key, url, pixels);
@@ -302,7 +302,7 @@ bool CoverImages::isRemoteAllowed(const QUrl& url) const {
     if (scheme == QLatin1String("https")) {
         return !url.host().isEmpty();
     }
-    return scheme == QLatin1String("http") && m_limits.allowLoopbackHttp && isLoopback(url.host());
+    return scheme == QLatin1String("http") && limits_.allowLoopbackHttp && isLoopback(url.host());
 }
 
 std::optional<QString> CoverImages::ownedFilePath(const QUrl& url) const {
@@ -315,7 +315,7 @@ std::optional<QString> CoverImages::ownedFilePath(const QUrl& url) const {
         return std::nullopt;
     }
     path = QDir::cleanPath(path);
-    for (const QString& root : m_limits.fileRoots) {
+    for (const QString& root : limits_.fileRoots) {
         const QString base =
             root.startsWith(QLatin1Char(':')) ? QDir::cleanPath(root) : QFileInfo(root).canonicalFilePath();
         if (!base.isEmpty() && path.startsWith(base + QLatin1Char('/'))) {
@@ -328,7 +328,7 @@ std::optional<QString> CoverImages::ownedFilePath(const QUrl& url) const {
 void CoverImages::fetch(const QUrl& url, const Fetched& done) {
     if (const auto path = ownedFilePath(url)) {
         QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > m_limits.maxBytes) {
+        if (!file.open(QIODevice::ReadOnly) || file.size() > limits_.maxBytes) {
             done(std::nullopt);
             return;
         }
@@ -340,14 +340,14 @@ void CoverImages::fetch(const QUrl& url, const Fetched& done) {
         return;
     }
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_limits.timeoutMs);
+    request.setTransferTimeout(limits_.timeoutMs);
     QSslConfiguration tls = request.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     request.setSslConfiguration(tls);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply* reply = m_network->get(request);
-    const qint64 maxBytes = m_limits.maxBytes;
+    QNetworkReply* reply = network_->get(request);
+    const qint64 maxBytes = limits_.maxBytes;
     connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl& target) {
         if (isRemoteAllowed(target)) {
             emit reply->redirectAllowed();
@@ -383,15 +383,15 @@ void CoverImages::decode(const QByteArray& data, int maximumSize, std::optional<
         watcher->deleteLater();
         done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(decodePicture, data, maximumSize, upscaleTarget, m_limits));
+    watcher->setFuture(QtConcurrent::run(decodePicture, data, maximumSize, upscaleTarget, limits_));
 }
 
 void CoverImages::store(const QImage& image, const QString& key, const QUrl& url, qint64 pixels) {
-    m_cache.insert(key, new QImage(image), image.sizeInBytes());
+    cache_.insert(key, new QImage(image), image.sizeInBytes());
     const QString canonical = canonicalURL(url).toString(QUrl::FullyEncoded);
-    const auto record = m_largest.find(canonical);
-    if (record == m_largest.end() || pixels >= record->pixels || !m_cache.contains(record->key)) {
-        m_largest.insert(canonical, Largest{key, pixels});
+    const auto record = largest_.find(canonical);
+    if (record == largest_.end() || pixels >= record->pixels || !cache_.contains(record->key)) {
+        largest_.insert(canonical, Largest{key, pixels});
     }
 }
 

@@ -96,11 +96,11 @@ private:
     [[nodiscard]] bool isRemoteAllowed(const QUrl& url) const;
     [[nodiscard]] std::optional<QString> ownedFilePath(const QUrl& url) const;
 
-    CoverImagesLimits m_limits;
-    QNetworkAccessManager* m_network;
-    QCache<QString, QImage> m_cache;
-    QHash<QString, Largest> m_largest;
-    QHash<QString, QList<Waiter>> m_inFlight;
+    CoverImagesLimits limits_;
+    QNetworkAccessManager* network_;
+    QCache<QString, QImage> cache_;
+    QHash<QString, Largest> largest_;
+    QHash<QString, QList<Waiter>> inFlight_;
 };
 
 } // namespace keystrel

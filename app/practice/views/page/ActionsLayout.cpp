@@ -64,11 +64,11 @@ PracticeActionsLayoutItem::PracticeActionsLayoutItem(QQuickItem* parent) : KitLa
 }
 
 ui::Size PracticeActionsLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
-    return PracticeActionsLayout{m_minButtonsWidth, m_spacing}.sizeThatFits(proposal, children);
+    return PracticeActionsLayout{minButtonsWidth_, spacing_}.sizeThatFits(proposal, children);
 }
 
 ui::Placements PracticeActionsLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
-    return PracticeActionsLayout{m_minButtonsWidth, m_spacing}.place(bounds, children);
+    return PracticeActionsLayout{minButtonsWidth_, spacing_}.place(bounds, children);
 }
 
 BentoHeroLayoutItem::BentoHeroLayoutItem(QQuickItem* parent) : KitLayout(parent) {
@@ -76,11 +76,11 @@ BentoHeroLayoutItem::BentoHeroLayoutItem(QQuickItem* parent) : KitLayout(parent)
 }
 
 ui::Size BentoHeroLayoutItem::measure(const ui::Proposal& proposal, ui::Subviews children) const {
-    return BentoHeroLayout{m_breakpoint, m_leadingFraction, m_spacing}.sizeThatFits(proposal, children);
+    return BentoHeroLayout{breakpoint_, leadingFraction_, spacing_}.sizeThatFits(proposal, children);
 }
 
 ui::Placements BentoHeroLayoutItem::arrange(const ui::Rect& bounds, ui::Subviews children) const {
-    return BentoHeroLayout{m_breakpoint, m_leadingFraction, m_spacing}.place(bounds, children);
+    return BentoHeroLayout{breakpoint_, leadingFraction_, spacing_}.place(bounds, children);
 }
 
 } // namespace keystrel

@@ -19,8 +19,8 @@ struct PracticeActionsLayout {
 class PracticeActionsLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(PracticeActionsLayout)
-    Q_PROPERTY(double minButtonsWidth MEMBER m_minButtonsWidth NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(double minButtonsWidth MEMBER minButtonsWidth_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit PracticeActionsLayoutItem(QQuickItem* parent = nullptr);
@@ -33,17 +33,17 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    double m_minButtonsWidth = 540;
-    double m_spacing = 12;
+    double minButtonsWidth_ = 540;
+    double spacing_ = 12;
 };
 
 // The home page's hero row as a layout item: the page's sector timing and competitor card sit in one.
 class BentoHeroLayoutItem : public KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(BentoHeroLayout)
-    Q_PROPERTY(double breakpoint MEMBER m_breakpoint NOTIFY changed)
-    Q_PROPERTY(double leadingFraction MEMBER m_leadingFraction NOTIFY changed)
-    Q_PROPERTY(double spacing MEMBER m_spacing NOTIFY changed)
+    Q_PROPERTY(double breakpoint MEMBER breakpoint_ NOTIFY changed)
+    Q_PROPERTY(double leadingFraction MEMBER leadingFraction_ NOTIFY changed)
+    Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
 
 public:
     explicit BentoHeroLayoutItem(QQuickItem* parent = nullptr);
@@ -56,9 +56,9 @@ protected:
     ui::Placements arrange(const ui::Rect& bounds, ui::Subviews children) const override;
 
 private:
-    double m_breakpoint = 0;
-    double m_leadingFraction = 0.5;
-    double m_spacing = 0;
+    double breakpoint_ = 0;
+    double leadingFraction_ = 0.5;
+    double spacing_ = 0;
 };
 
 } // namespace keystrel

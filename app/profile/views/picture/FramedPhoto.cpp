@@ -9,17 +9,17 @@ FramedPhoto::FramedPhoto(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void FramedPhoto::setImage(const QImage& image) {
-    m_image = image;
+    image_ = image;
     emit imageChanged();
     update();
 }
 
 void FramedPhoto::paint(QPainter* painter) {
-    if (m_image.isNull()) {
+    if (image_.isNull()) {
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), m_image);
+    painter->drawImage(boundingRect(), image_);
 }
 
 } // namespace keystrel

@@ -16,7 +16,7 @@ class FramedPhoto : public QQuickPaintedItem {
 public:
     explicit FramedPhoto(QQuickItem* parent = nullptr);
 
-    [[nodiscard]] QImage image() const { return m_image; }
+    [[nodiscard]] QImage image() const { return image_; }
     void setImage(const QImage& image);
 
     void paint(QPainter* painter) override;
@@ -25,7 +25,7 @@ signals:
     void imageChanged();
 
 private:
-    QImage m_image;
+    QImage image_;
 };
 
 } // namespace keystrel
