@@ -145,4 +145,25 @@ std::optional<std::string> TrustedFile::read(std::size_t maximumBytes) const {
     return contents;
 }
 
+TrustedFile::Contents TrustedFile::readFile(const std::filesystem::path& path, std::size_t maximumBytes,
+                                            uid_t owner) {
+    Contents contents;
+    const auto file = open(path, Kind::file, owner);
+    if (!file.isOpen()) {
+        contents.missing = file.isMissing();
+        contents.failure = file.refusal();
+        return contents;
+    }
+    auto bytes = file.read(maximumBytes);
+    if (!bytes) {
+        contents.failure = inWords(errno);
+    } else if (bytes->size() > maximumBytes) {
+        contents.tooLarge = true;
+        contents.failure = "it is larger than " + std::to_string(maximumBytes / 1024) + " KiB";
+    } else {
+        contents.bytes = std::move(bytes);
+    }
+    return contents;
+}
+
 } // namespace keystrel

@@ -46,6 +46,19 @@ public:
 
     static constexpr std::size_t unbounded = std::string::npos - 1;
 
+    // A whole trusted file read at once: its bytes, or why there are none.
+    struct Contents {
+        std::optional<std::string> bytes;
+        // Nothing is there: not a refusal.
+        bool missing = false;
+        // Larger than the cap it was read with.
+        bool tooLarge = false;
+        // Why there are no bytes, in words ("it is larger than 64 KiB"); empty when there are.
+        std::string failure;
+    };
+    [[nodiscard]] static Contents readFile(const std::filesystem::path& path,
+                                           std::size_t maximumBytes = unbounded, uid_t owner = ::geteuid());
+
 private:
     TrustedFile() = default;
 

@@ -3,8 +3,6 @@
 #include "core/TrustedFile.h"
 #include "telemetry/UserFolders.h"
 
-#include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace keystrel {
@@ -33,18 +31,11 @@ Secrets Secrets::read(const std::filesystem::path& file) {
         secrets.refusal_ = "Reading the secrets file " + file.string() + " failed: " + std::move(reason);
         return secrets;
     };
-    const auto opened = TrustedFile::open(file, TrustedFile::Kind::file);
-    if (!opened.isOpen()) {
-        return refuse(opened.refusal());
+    const auto contents = TrustedFile::readFile(file, maximumBytes);
+    if (!contents.bytes) {
+        return refuse(contents.failure);
     }
-    const auto text = opened.read(maximumBytes);
-    if (!text) {
-        return refuse(std::strerror(errno));
-    }
-    if (text->size() > maximumBytes) {
-        return refuse("it is larger than " + std::to_string(maximumBytes / 1024) + " KiB");
-    }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    const auto document = nlohmann::json::parse(*contents.bytes, nullptr, false);
     if (!document.is_object()) {
         return refuse("it is not one JSON object");
     }

@@ -46,10 +46,29 @@ export DISPLAY=:$(head -n 1 "$display_file") QT_QPA_PLATFORM=xcb
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 fail() { echo "app_save_failure: $*" >&2; exit 1; }
+# A sanitized build runs several times slower: the pauses that cannot wait for a sign stretch with it.
+pace=1
+ldd "$app" 2>/dev/null | grep -Eq 'lib(a|t|ub)san' && pace=4
+nap() { sleep "$(awk -v s="$1" -v p="$pace" 'BEGIN { print s * p }')"; }
+# Waits up to SECONDS for the command after it to succeed.
+wait_until() {
+  local tries=$(($1 * 5))
+  shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.2
+  done
+}
+shown() {
+  kill -0 "$pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the application exited early"; }
+  xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1
+}
 start() {
   LANG=C.UTF-8 LP_NUM_THREADS=2 "$app" >"$work/app.log" 2>&1 & pid=$!
-  sleep 6
-  kill -0 "$pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the application exited early"; }
+  wait_until 60 shown || fail "the application showed no window"
+  # The home page fills in after the window maps.
+  nap 2
   for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do xdotool windowfocus "$window"; done
   sleep 0.3
 }
@@ -63,30 +82,32 @@ stop() {
 }
 shot() { import -window root "$shots/$1.png"; }
 races() { sqlite3 -readonly "$database" "SELECT COUNT(*) FROM typingRace"; }
+races_are() { [ "$(races)" = "$1" ]; }
+logged() { grep -q "$1" "$work/app.log"; }
 # Opens the one text left and types it to the end.
 type_run() {
   xdotool key --delay 200 ctrl+p
-  sleep 1.5
-  xdotool type --delay 60 "$text"
-  sleep 1
+  nap 1.5
+  xdotool type --delay $((60 * pace)) "$text"
+  nap 1
 }
 # The run is over and was not stored: the page says so, and the log says why.
 expect_unsaved() {
   local before=$1 name=$2
-  sleep "${3:-2}"
+  wait_until 60 logged "Saving the run failed" || { cat "$work/app.log" >&2; fail "$name: no failed save was logged"; }
+  nap 0.5
   shot "$name"
-  grep -q "Saving the run failed" "$work/app.log" || { cat "$work/app.log" >&2; fail "$name: no failed save was logged"; }
   [ "$(races)" = "$before" ] || fail "$name: the run was stored"
 }
 # Try Again has the keyboard once the failure shows.
 try_again() {
   local before=$1 name=$2
   xdotool key space
-  sleep 3
+  wait_until 30 races_are "$((before + 1))" || fail "$name: Try Again stored $(($(races) - before)) races, not one"
+  nap 0.5
   shot "$name"
-  [ "$(races)" = "$((before + 1))" ] || fail "$name: Try Again stored $(( $(races) - before )) races, not one"
   xdotool key space
-  sleep 1
+  nap 1
   [ "$(races)" = "$((before + 1))" ] || fail "$name: a second Try Again stored the run again"
 }
 
@@ -110,7 +131,7 @@ exec 3>"$holder_input"
 echo "BEGIN IMMEDIATE; INSERT INTO syncQueue SELECT * FROM syncQueue WHERE 0;" >&3
 sleep 0.5
 type_run
-expect_unsaved "$before" held-database 6
+expect_unsaved "$before" held-database
 echo "ROLLBACK;" >&3
 exec 3>&-
 wait "$holder" 2>/dev/null || true
@@ -135,7 +156,7 @@ if [ -n "$tmpfs" ]; then
   mount -o remount,ro "$data"
   start
   shot read-only-start
-  grep -q "Opening the database failed, running in memory" "$work/app.log" || fail "read-only: no fallback"
+  wait_until 30 logged "Opening the database failed, running in memory" || fail "read-only: no fallback"
   type_run
   shot read-only-run
   stop

@@ -3,8 +3,6 @@
 #include "core/TrustedFile.h"
 #include "texts/TextResourceError.h"
 
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -66,18 +64,14 @@ const ResourceBundle& ResourceBundle::texts() {
 std::string ResourceBundle::read(std::string_view name, std::string_view extension) const {
     const auto fileName = std::string(name) + "." + std::string(extension);
     const auto path = folder_ / fileName;
-    const auto file = TrustedFile::open(path, TrustedFile::Kind::file);
-    if (file.isMissing()) {
+    auto contents = TrustedFile::readFile(path);
+    if (contents.missing) {
         throw TextResourceError("The resource " + fileName + " is missing from " + folder_.string());
     }
-    if (!file.isOpen()) {
-        throw TextResourceError("Reading " + path.string() + " failed: " + file.refusal());
+    if (!contents.bytes) {
+        throw TextResourceError("Reading " + path.string() + " failed: " + contents.failure);
     }
-    auto contents = file.read();
-    if (!contents) {
-        throw TextResourceError("Reading " + path.string() + " failed: " + std::strerror(errno));
-    }
-    return std::move(*contents);
+    return std::move(*contents.bytes);
 }
 
 } // namespace keystrel

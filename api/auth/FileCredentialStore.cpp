@@ -7,8 +7,6 @@
 #include "telemetry/PrivateFile.h"
 #include "telemetry/TelemetryError.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,28 +23,23 @@ std::optional<Credentials> FileCredentialStore::load() {
         return CredentialStoreError(CredentialStoreError::Kind::unavailable,
                                     "The credentials file cannot be read: " + detail);
     };
-    const auto file = TrustedFile::open(file_, TrustedFile::Kind::file);
-    if (file.isMissing()) {
+    const auto contents = TrustedFile::readFile(file_, maximumBytes);
+    if (contents.missing) {
         return std::nullopt;
     }
-    if (!file.isOpen()) {
-        throw unreadable(file.refusal());
-    }
-    const auto contents = file.read(maximumBytes);
-    if (!contents) {
-        throw unreadable(std::strerror(errno));
-    }
-    if (contents->size() > maximumBytes) {
+    if (contents.tooLarge) {
         // Read as no credentials, as a damaged file is, and kept aside rather than replaced by the next save.
         const auto movedTo = setAsideFile(file_);
         if (log_) {
-            log_("Reading the credentials file " + file_.string() + " failed: it is larger than " +
-                 std::to_string(maximumBytes / 1024) + " KiB" +
+            log_("Reading the credentials file " + file_.string() + " failed: " + contents.failure +
                  (movedTo ? "; it was moved to " + movedTo->string() : std::string()));
         }
         return std::nullopt;
     }
-    return credentialsFromJson(*contents);
+    if (!contents.bytes) {
+        throw unreadable(contents.failure);
+    }
+    return credentialsFromJson(*contents.bytes);
 }
 
 void FileCredentialStore::save(const Credentials& credentials) {

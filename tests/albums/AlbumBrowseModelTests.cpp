@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(AlbumBrowseTest, threeQuickEditsSendOneSearchForTheLastText) {
+TEST_F(AlbumBrowseTest, ThreeQuickEditsSendOneSearchForTheLastText) {
     loader->pages.push_back(gives(albumPage({albumCard("Home Row")})));
     for (const char* text : {"h", "ho", " home "}) {
         browse().setSearchText(text);
@@ -36,7 +36,7 @@ TEST_F(AlbumBrowseTest, threeQuickEditsSendOneSearchForTheLastText) {
     EXPECT_EQ(titles(), (std::vector<std::string>{"Home Row"}));
 }
 
-TEST_F(AlbumBrowseTest, blankTextBrowsesAndTheRetrySearchesAtOnce) {
+TEST_F(AlbumBrowseTest, BlankTextBrowsesAndTheRetrySearchesAtOnce) {
     loader->pages.push_back(gives(albumPage({})));
     loader->pages.push_back(gives(albumPage({})));
     browse().setSearchText("   ");
@@ -51,7 +51,7 @@ TEST_F(AlbumBrowseTest, blankTextBrowsesAndTheRetrySearchesAtOnce) {
               (std::vector<std::string>{"browse en 2 up 30 -", "search en 'speed' 2 up 30 -"}));
 }
 
-TEST_F(AlbumBrowseTest, theTaskKeyFollowsWhatTheLoadAsks) {
+TEST_F(AlbumBrowseTest, TheTaskKeyFollowsWhatTheLoadAsks) {
     EXPECT_EQ(browse().taskKey(), (QStringList{"en", "", "0", "false", "true"}));
     browse().setSearchText("  touch ");
     browse().setSortName("reviews");
@@ -60,7 +60,7 @@ TEST_F(AlbumBrowseTest, theTaskKeyFollowsWhatTheLoadAsks) {
     EXPECT_EQ(browse().taskKey().last(), "false");
 }
 
-TEST_F(AlbumBrowseTest, anUnusableServiceLeavesTheTabEmptyAndIdle) {
+TEST_F(AlbumBrowseTest, AnUnusableServiceLeavesTheTabEmptyAndIdle) {
     loader->pages.push_back(gives(albumPage({albumCard("A")}, "next")));
     browse().reload(false);
     settle();
@@ -71,7 +71,7 @@ TEST_F(AlbumBrowseTest, anUnusableServiceLeavesTheTabEmptyAndIdle) {
     EXPECT_FALSE(browse().hasMore());
 }
 
-TEST_F(AlbumBrowseTest, furtherPagesAddOnlyAlbumsNotListedYet) {
+TEST_F(AlbumBrowseTest, FurtherPagesAddOnlyAlbumsNotListedYet) {
     const AlbumReference a = albumCard("A");
     const AlbumReference b = albumCard("B");
     loader->pages.push_back(gives(albumPage({a}, "2")));
@@ -89,7 +89,7 @@ TEST_F(AlbumBrowseTest, furtherPagesAddOnlyAlbumsNotListedYet) {
     EXPECT_EQ(loader->calls, (std::vector<std::string>{"browse en 0 down 30 -", "browse en 0 down 30 2"}));
 }
 
-TEST_F(AlbumBrowseTest, aFurtherPageOfAnEarlierGenerationOnlyEndsLoading) {
+TEST_F(AlbumBrowseTest, AFurtherPageOfAnEarlierGenerationOnlyEndsLoading) {
     loader->pages.push_back(gives(albumPage({albumCard("A")}, "2")));
     browse().reload(false);
     settle();
@@ -104,7 +104,7 @@ TEST_F(AlbumBrowseTest, aFurtherPageOfAnEarlierGenerationOnlyEndsLoading) {
     EXPECT_FALSE(browse().isLoadingMore());
 }
 
-TEST_F(AlbumBrowseTest, failuresOfTheFirstPageShowAndOfFurtherPagesKeepTheList) {
+TEST_F(AlbumBrowseTest, FailuresOfTheFirstPageShowAndOfFurtherPagesKeepTheList) {
     loader->pages.push_back(gives(albumPage({albumCard("A")}, "2")));
     loader->pages.push_back(fails<AlbumPage>(APIError::offline()));
     browse().reload(false);
@@ -121,7 +121,7 @@ TEST_F(AlbumBrowseTest, failuresOfTheFirstPageShowAndOfFurtherPagesKeepTheList) 
     EXPECT_EQ(browse().state(), AlbumLoadState::failed("Down for maintenance"));
 }
 
-TEST_F(AlbumBrowseTest, stoppingDuringTheDelayOrTheRequestChangesNothing) {
+TEST_F(AlbumBrowseTest, StoppingDuringTheDelayOrTheRequestChangesNothing) {
     loader->pages.push_back(gives(albumPage({albumCard("A")})));
     browse().reload(false);
     settle();

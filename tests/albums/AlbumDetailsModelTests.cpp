@@ -35,7 +35,7 @@ protected:
     Uuid albumID = Uuid::random();
 };
 
-TEST_F(AlbumDetailsTest, theLoadStateFollowsWhatIsKeptKnownAndReachable) {
+TEST_F(AlbumDetailsTest, TheLoadStateFollowsWhatIsKeptKnownAndReachable) {
     const struct {
         const char* what;
         bool kept;
@@ -73,7 +73,7 @@ TEST_F(AlbumDetailsTest, theLoadStateFollowsWhatIsKeptKnownAndReachable) {
     EXPECT_EQ(page().state().kind, Kind::idle);
 }
 
-TEST_F(AlbumDetailsTest, aPreviewFailureFailsOnlyAnAlbumThatIsNotKept) {
+TEST_F(AlbumDetailsTest, APreviewFailureFailsOnlyAnAlbumThatIsNotKept) {
     loader->previews.push_back(fails<AlbumPreview>(APIError::offline()));
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
@@ -91,7 +91,7 @@ TEST_F(AlbumDetailsTest, aPreviewFailureFailsOnlyAnAlbumThatIsNotKept) {
     EXPECT_EQ(page().state().kind, Kind::loaded);
 }
 
-TEST_F(AlbumDetailsTest, stoppingTheLoadPutsTheStatesBackAndLogsNothing) {
+TEST_F(AlbumDetailsTest, StoppingTheLoadPutsTheStatesBackAndLogsNothing) {
     page().load();
     EXPECT_EQ(page().state().kind, Kind::loading);
     page().stopLoad();
@@ -109,7 +109,7 @@ TEST_F(AlbumDetailsTest, stoppingTheLoadPutsTheStatesBackAndLogsNothing) {
     EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
 }
 
-TEST_F(AlbumDetailsTest, aShownAgainPageAsksNothingMore) {
+TEST_F(AlbumDetailsTest, AShownAgainPageAsksNothingMore) {
     loader->previews.push_back(gives(albumPreview(albumID)));
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
@@ -121,7 +121,7 @@ TEST_F(AlbumDetailsTest, aShownAgainPageAsksNothingMore) {
     EXPECT_EQ(page().state().kind, Kind::loaded);
 }
 
-TEST_F(AlbumDetailsTest, gettingAnAlbumAcquiresDownloadsKeepsAndPullsIt) {
+TEST_F(AlbumDetailsTest, GettingAnAlbumAcquiresDownloadsKeepsAndPullsIt) {
     loader->previews.push_back(gives(albumPreview(albumID, false, AlbumPricing::free)));
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
@@ -150,7 +150,7 @@ TEST_F(AlbumDetailsTest, gettingAnAlbumAcquiresDownloadsKeepsAndPullsIt) {
     EXPECT_EQ(screens.back(), Screen::practice);
 }
 
-TEST_F(AlbumDetailsTest, anOwnedAlbumIsDownloadedWithoutAcquiring) {
+TEST_F(AlbumDetailsTest, AnOwnedAlbumIsDownloadedWithoutAcquiring) {
     loader->previews.push_back(gives(albumPreview(albumID, true)));
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
@@ -162,7 +162,7 @@ TEST_F(AlbumDetailsTest, anOwnedAlbumIsDownloadedWithoutAcquiring) {
     EXPECT_EQ(loader->calls, (std::vector<std::string>{"download " + albumID.text()}));
 }
 
-TEST_F(AlbumDetailsTest, aRefusedOrFailedDownloadKeepsNothing) {
+TEST_F(AlbumDetailsTest, ARefusedOrFailedDownloadKeepsNothing) {
     AlbumDownload otherAlbum = albumDownload(Uuid::random(), 2);
     AlbumDownload french = albumDownload(albumID, 2, "fr");
     AlbumDownload badBound = albumDownload(albumID, 2);
@@ -190,7 +190,7 @@ TEST_F(AlbumDetailsTest, aRefusedOrFailedDownloadKeepsNothing) {
     EXPECT_TRUE(pulled.empty());
 }
 
-TEST_F(AlbumDetailsTest, aKeepThatFailsInTheDatabaseLeavesNoAlbum) {
+TEST_F(AlbumDetailsTest, AKeepThatFailsInTheDatabaseLeavesNoAlbum) {
     // Without the runs' table the write fails after the album row was written; it must roll back.
     AlbumDownload download = albumDownload(albumID, 2);
     database->write([](Connection& db, Date) { db.execute("DROP TABLE albumRun"); });
@@ -202,7 +202,7 @@ TEST_F(AlbumDetailsTest, aKeepThatFailsInTheDatabaseLeavesNoAlbum) {
     EXPECT_EQ(storedAlbums(), 0);
 }
 
-TEST_F(AlbumDetailsTest, stepRowsNumberByPlaceAndThePreviewOpensItsFirstRow) {
+TEST_F(AlbumDetailsTest, StepRowsNumberByPlaceAndThePreviewOpensItsFirstRow) {
     loader->previews.push_back(gives(albumPreview(albumID, false, AlbumPricing::free, {0, 2, 2, 7})));
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
@@ -220,7 +220,7 @@ TEST_F(AlbumDetailsTest, stepRowsNumberByPlaceAndThePreviewOpensItsFirstRow) {
     EXPECT_FALSE(rows[0].toMap()["hasActions"].toBool());
 }
 
-TEST_F(AlbumDetailsTest, keptStepsOpenOnlyWhenReachableAndNoneIsNextOnceCompleted) {
+TEST_F(AlbumDetailsTest, KeptStepsOpenOnlyWhenReachableAndNoneIsNextOnceCompleted) {
     albumID = keepAlbum(3);
     const auto steps = page().progress()->steps;
     page().practiceStep(idText(steps[1].step.id));
@@ -245,7 +245,7 @@ TEST_F(AlbumDetailsTest, keptStepsOpenOnlyWhenReachableAndNoneIsNextOnceComplete
     EXPECT_EQ(openedSteps.back(), page().progress()->steps[0].step.id);
 }
 
-TEST_F(AlbumDetailsTest, favouritesAndResetsShowWhatIsStored) {
+TEST_F(AlbumDetailsTest, FavouritesAndResetsShowWhatIsStored) {
     albumID = keepAlbum(2);
     page().toggleAlbumFavorite();
     EXPECT_TRUE(page().isFavorite());
@@ -259,7 +259,7 @@ TEST_F(AlbumDetailsTest, favouritesAndResetsShowWhatIsStored) {
     EXPECT_FALSE(telemetry->queuedEnvelopes().empty());
 }
 
-TEST_F(AlbumDetailsTest, canReviewNeedsATwentiethOfTheStepsPassed) {
+TEST_F(AlbumDetailsTest, CanReviewNeedsATwentiethOfTheStepsPassed) {
     EXPECT_FALSE(page().canReview());
     for (const auto& [steps, can] : std::vector<std::pair<size_t, bool>>{{20, true}, {21, false}}) {
         albumID = keepAlbum(steps);
@@ -271,7 +271,7 @@ TEST_F(AlbumDetailsTest, canReviewNeedsATwentiethOfTheStepsPassed) {
     }
 }
 
-TEST_F(AlbumDetailsTest, theOwnReviewStaysOutOfTheListAndPagesAddOnlyNewReviews) {
+TEST_F(AlbumDetailsTest, TheOwnReviewStaysOutOfTheListAndPagesAddOnlyNewReviews) {
     const AlbumReview own = review("Me");
     const AlbumReview ann = review("Ann");
     const AlbumReview bo = review("Bo");
@@ -291,7 +291,7 @@ TEST_F(AlbumDetailsTest, theOwnReviewStaysOutOfTheListAndPagesAddOnlyNewReviews)
     EXPECT_EQ(loader->calls[0], "reviews " + albumID.text() + " 20 -");
 }
 
-TEST_F(AlbumDetailsTest, aFailedFurtherPageKeepsTheListAndItsToken) {
+TEST_F(AlbumDetailsTest, AFailedFurtherPageKeepsTheListAndItsToken) {
     loader->reviewPages.push_back(gives(reviewPage({review("Ann")}, std::nullopt, "2")));
     loader->reviewPages.push_back(fails<AlbumReviewPage>(APIError::offline()));
     page().loadReviews();
@@ -303,14 +303,14 @@ TEST_F(AlbumDetailsTest, aFailedFurtherPageKeepsTheListAndItsToken) {
     EXPECT_FALSE(page().isLoadingMoreReviews());
 }
 
-TEST_F(AlbumDetailsTest, reviewsWaitWhileTheServiceCannotBeReached) {
+TEST_F(AlbumDetailsTest, ReviewsWaitWhileTheServiceCannotBeReached) {
     model().setAvailable(false);
     page().loadReviews();
     EXPECT_EQ(page().reviewsState().kind, Kind::idle);
     EXPECT_TRUE(loader->calls.empty());
 }
 
-TEST_F(AlbumDetailsTest, aSavedReviewIsClampedTrimmedAndCut) {
+TEST_F(AlbumDetailsTest, ASavedReviewIsClampedTrimmedAndCut) {
     std::vector<bool> answers;
     QObject::connect(&page(), &AlbumDetailsModel::reviewSaved, [&](bool saved) { answers.push_back(saved); });
     const QString longTitle = QString(130, QLatin1Char('t'));
@@ -329,7 +329,7 @@ TEST_F(AlbumDetailsTest, aSavedReviewIsClampedTrimmedAndCut) {
     EXPECT_EQ(eventNames(), (std::vector<std::string>{"AlbumDetails_ReviewSubmitted"}));
 }
 
-TEST_F(AlbumDetailsTest, aDeletedReviewReloadsTheFirstPage) {
+TEST_F(AlbumDetailsTest, ADeletedReviewReloadsTheFirstPage) {
     loader->deletions.push_back(succeeds());
     loader->reviewPages.push_back(gives(reviewPage({review("Ann")})));
     page().deleteReview();

@@ -21,7 +21,7 @@ protected:
     Uuid folderID = Uuid::random();
 };
 
-TEST_F(AlbumFolderTest, withoutALoaderTheFolderStaysIdle) {
+TEST_F(AlbumFolderTest, WithoutALoaderTheFolderStaysIdle) {
     const auto folder = folderModel(nullptr);
     folder->load();
     folder->load();
@@ -29,7 +29,7 @@ TEST_F(AlbumFolderTest, withoutALoaderTheFolderStaysIdle) {
     EXPECT_EQ(folder->albumList()->count(), 0);
 }
 
-TEST_F(AlbumFolderTest, aFailureKeepsTheAlbumsOfTheLastLoad) {
+TEST_F(AlbumFolderTest, AFailureKeepsTheAlbumsOfTheLastLoad) {
     const auto folder = folderModel(loader);
     loader->folders.push_back(gives(contents({albumCard("A"), albumCard("B")})));
     loader->folders.push_back(fails<AlbumFolderContents>(APIError::offline()));
@@ -46,7 +46,7 @@ TEST_F(AlbumFolderTest, aFailureKeepsTheAlbumsOfTheLastLoad) {
     EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
 }
 
-TEST_F(AlbumFolderTest, anEmptyFolderLoadsAndAStoppedLoadPutsTheStateBack) {
+TEST_F(AlbumFolderTest, AnEmptyFolderLoadsAndAStoppedLoadPutsTheStateBack) {
     const auto folder = folderModel(loader);
     loader->folders.push_back(gives(contents({})));
     folder->load();

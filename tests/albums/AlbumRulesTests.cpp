@@ -19,7 +19,7 @@ AlbumFolder folder(const std::string& name) {
     return made;
 }
 
-TEST(AlbumRoute, onlyGoingBackFromAnAlbumPageFliesItsCoverBack) {
+TEST(AlbumRoute, OnlyGoingBackFromAnAlbumPageFliesItsCoverBack) {
     const Uuid a = Uuid::random();
     const Uuid b = Uuid::random();
     const AlbumRoute f = AlbumRoute::folder(folder("Travel"));
@@ -42,7 +42,7 @@ TEST(AlbumRoute, onlyGoingBackFromAnAlbumPageFliesItsCoverBack) {
     }
 }
 
-TEST(FlightPath, easesOutWithASmallOvershootAndSettlesOnTheLanding) {
+TEST(FlightPath, EasesOutWithASmallOvershootAndSettlesOnTheLanding) {
     EXPECT_EQ(coverFlightProgress(0), 0);
     EXPECT_NEAR(coverFlightProgress(0.25 * coverFlightSeconds), 0.6625, 1e-12);
     EXPECT_NEAR(coverFlightProgress(0.5 * coverFlightSeconds), 0.95, 1e-12);
@@ -52,7 +52,7 @@ TEST(FlightPath, easesOutWithASmallOvershootAndSettlesOnTheLanding) {
     EXPECT_EQ(coverFlightProgress(-1), 0);
 }
 
-TEST(FlightPath, framesStayAtTheStartUntilDepartureAndPassTheLandingByTheOvershoot) {
+TEST(FlightPath, FramesStayAtTheStartUntilDepartureAndPassTheLandingByTheOvershoot) {
     const FlightFrame from{{10, 20, 150, 150}, 13};
     const FlightFrame to{{400, 100, 210, 210}, 20};
     EXPECT_EQ(coverFlightFrame(from, std::nullopt, 0.2), from);
@@ -90,7 +90,7 @@ AlbumPreview preview(bool owned, AlbumPricing pricing) {
     return made;
 }
 
-TEST(PrimaryAction, followsTheKeptRunElseWhatTheServiceSays) {
+TEST(PrimaryAction, FollowsTheKeptRunElseWhatTheServiceSays) {
     using enum AlbumPrimaryAction;
     const struct {
         std::optional<KeptAlbumProgress> progress;
@@ -111,7 +111,7 @@ TEST(PrimaryAction, followsTheKeptRunElseWhatTheServiceSays) {
     }
 }
 
-TEST(ReviewRules, aTwentiethOfTheStepsPassedAllowsAReview) {
+TEST(ReviewRules, ATwentiethOfTheStepsPassedAllowsAReview) {
     EXPECT_TRUE(mayReview(1, 20));
     EXPECT_FALSE(mayReview(1, 21));
     EXPECT_FALSE(mayReview(0, 0));
@@ -123,7 +123,7 @@ TEST(ReviewRules, aTwentiethOfTheStepsPassedAllowsAReview) {
     EXPECT_EQ(drawnStars(7), 5);
 }
 
-TEST(AlbumFailure, tellsTheUserTextOfEachError) {
+TEST(AlbumFailure, TellsTheUserTextOfEachError) {
     using Kind = AlbumFailure::Kind;
     const struct {
         std::exception_ptr error;

@@ -72,7 +72,7 @@ protected:
     std::unique_ptr<AlbumsModel> albums;
 };
 
-TEST_F(AlbumsFakeServiceTest, gettingAnAlbumListsItsStepsAndStartOpensPractice) {
+TEST_F(AlbumsFakeServiceTest, GettingAnAlbumListsItsStepsAndStartOpensPractice) {
     page().load();
     ASSERT_TRUE(runEventsUntil([&] { return page().state().kind == AlbumLoadState::Kind::loaded; }));
     EXPECT_EQ(page().stepRows().size(), 3);
@@ -93,7 +93,7 @@ TEST_F(AlbumsFakeServiceTest, gettingAnAlbumListsItsStepsAndStartOpensPractice) 
     EXPECT_EQ(shown, Screen::practice);
 }
 
-TEST_F(AlbumsFakeServiceTest, aDownloadCutOffMidwayStoresNothing) {
+TEST_F(AlbumsFakeServiceTest, ADownloadCutOffMidwayStoresNothing) {
     service.script("api/v1/albums/" + idText(albumID).toStdString(), Fault::droppedConnection());
     page().getAndKeep();
     ASSERT_TRUE(runEventsUntil([&] { return !page().isDownloading(); }));

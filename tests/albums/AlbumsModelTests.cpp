@@ -26,14 +26,14 @@ std::vector<std::string> sectionNames(const AlbumsModel& model) {
 
 using Kind = AlbumLoadState::Kind;
 
-TEST_F(AlbumsTest, theStoreTaskKeyIsTheLanguageAndTheAvailability) {
+TEST_F(AlbumsTest, TheStoreTaskKeyIsTheLanguageAndTheAvailability) {
     model().setAvailable(false);
     EXPECT_EQ(model().storeTaskKey(), (QStringList{"en", "false"}));
     model().setAvailable(true);
     EXPECT_EQ(model().storeTaskKey(), (QStringList{"en", "true"}));
 }
 
-TEST_F(AlbumsTest, theStoreKeepsSectionsWithItemsInTheServicesOrder) {
+TEST_F(AlbumsTest, TheStoreKeepsSectionsWithItemsInTheServicesOrder) {
     loader->storefronts.push_back(gives(storefront({{"New", 2}, {"Empty", 0}, {"Popular", 1}})));
     model().loadStore();
     EXPECT_EQ(model().storeState().kind, Kind::loading);
@@ -49,7 +49,7 @@ TEST_F(AlbumsTest, theStoreKeepsSectionsWithItemsInTheServicesOrder) {
     EXPECT_TRUE(model().sections().empty());
 }
 
-TEST_F(AlbumsTest, anUnusableServiceEmptiesTheStoreWithoutAsking) {
+TEST_F(AlbumsTest, AnUnusableServiceEmptiesTheStoreWithoutAsking) {
     loader->storefronts.push_back(gives(storefront({{"New", 1}})));
     model().loadStore();
     settle();
@@ -65,7 +65,7 @@ TEST_F(AlbumsTest, anUnusableServiceEmptiesTheStoreWithoutAsking) {
     EXPECT_EQ(loader->calls.size(), 1U);
 }
 
-TEST_F(AlbumsTest, aFailedStoreLoadKeepsTheSectionsAndSaysWhy) {
+TEST_F(AlbumsTest, AFailedStoreLoadKeepsTheSectionsAndSaysWhy) {
     loader->storefronts.push_back(gives(storefront({{"New", 1}})));
     loader->storefronts.push_back(fails<Storefront>(APIError::unauthorized()));
     model().loadStore();
@@ -77,7 +77,7 @@ TEST_F(AlbumsTest, aFailedStoreLoadKeepsTheSectionsAndSaysWhy) {
     EXPECT_EQ(telemetry->queuedEnvelopes().size(), 1U);
 }
 
-TEST_F(AlbumsTest, aSupersededStoreLoadChangesNothing) {
+TEST_F(AlbumsTest, ASupersededStoreLoadChangesNothing) {
     // Each call is answered at once; the answers wait in the event queue.
     work->holding = false;
     loader->storefronts.push_back(fails<Storefront>(APIError::server(500, "", {})));
@@ -90,7 +90,7 @@ TEST_F(AlbumsTest, aSupersededStoreLoadChangesNothing) {
     EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
 }
 
-TEST_F(AlbumsTest, aStoppedStoreLoadPutsTheStateBackAndTellsNothing) {
+TEST_F(AlbumsTest, AStoppedStoreLoadPutsTheStateBackAndTellsNothing) {
     loader->storefronts.push_back(gives(storefront({{"New", 1}})));
     model().loadStore();
     settle();
@@ -109,7 +109,7 @@ TEST_F(AlbumsTest, aStoppedStoreLoadPutsTheStateBackAndTellsNothing) {
     EXPECT_EQ(model().storeState().kind, Kind::idle);
 }
 
-TEST_F(AlbumsTest, openingAnAlbumTwiceFromItsTilePushesTwoPages) {
+TEST_F(AlbumsTest, OpeningAnAlbumTwiceFromItsTilePushesTwoPages) {
     const Uuid album = Uuid::random();
     model().openAlbum(album);
     model().openAlbum(album);
@@ -119,7 +119,7 @@ TEST_F(AlbumsTest, openingAnAlbumTwiceFromItsTilePushesTwoPages) {
     EXPECT_NE(maps[0].toMap()["key"], maps[1].toMap()["key"]);
 }
 
-TEST_F(AlbumsTest, showingAnAlbumFromAnotherScreenGoesThroughThePendingRoute) {
+TEST_F(AlbumsTest, ShowingAnAlbumFromAnotherScreenGoesThroughThePendingRoute) {
     const Uuid album = Uuid::random();
     model().openFolder({{"id", idText(Uuid::random())}, {"name", "Travel"}});
     screen = Screen::home;
@@ -139,7 +139,7 @@ TEST_F(AlbumsTest, showingAnAlbumFromAnotherScreenGoesThroughThePendingRoute) {
     EXPECT_EQ(eventNames().size(), 2U);
 }
 
-TEST_F(AlbumsTest, aPendingRouteComesBackAfterTheLanguageStepClearedThePath) {
+TEST_F(AlbumsTest, APendingRouteComesBackAfterTheLanguageStepClearedThePath) {
     const Uuid album = Uuid::random();
     model().updateShownLanguage("en");
     screen = Screen::home;
@@ -151,7 +151,7 @@ TEST_F(AlbumsTest, aPendingRouteComesBackAfterTheLanguageStepClearedThePath) {
     EXPECT_EQ(model().path(), (AlbumPath{AlbumRoute::album(album)}));
 }
 
-TEST_F(AlbumsTest, openingAReviewKeepsThePagesUnderneath) {
+TEST_F(AlbumsTest, OpeningAReviewKeepsThePagesUnderneath) {
     const Uuid album = Uuid::random();
     const QVariantMap travel{{"id", idText(Uuid::random())}, {"name", "Travel"}};
     model().openFolder(travel);
@@ -167,7 +167,7 @@ TEST_F(AlbumsTest, openingAReviewKeepsThePagesUnderneath) {
     EXPECT_TRUE(eventNames().empty());
 }
 
-TEST_F(AlbumsTest, pageModelsAreKeptPerAlbumUntilTheLanguageChanges) {
+TEST_F(AlbumsTest, PageModelsAreKeptPerAlbumUntilTheLanguageChanges) {
     const Uuid album = Uuid::random();
     AlbumDetailsModel* first = model().detailsModel(album);
     EXPECT_EQ(model().detailsModel(album), first);
@@ -183,7 +183,7 @@ TEST_F(AlbumsTest, pageModelsAreKeptPerAlbumUntilTheLanguageChanges) {
     EXPECT_NE(model().detailsModel(album), nullptr);
 }
 
-TEST_F(AlbumsTest, showingALanguageReadsTheKeptAlbumsOfThatLanguage) {
+TEST_F(AlbumsTest, ShowingALanguageReadsTheKeptAlbumsOfThatLanguage) {
     keepAlbum(2);
     model().updateShownLanguage("en");
     EXPECT_EQ(model().kept().size(), 1U);
@@ -195,7 +195,7 @@ TEST_F(AlbumsTest, showingALanguageReadsTheKeptAlbumsOfThatLanguage) {
     EXPECT_TRUE(model().kept().empty());
 }
 
-TEST_F(AlbumsTest, reloadingProgressRefreshesEveryCachedPage) {
+TEST_F(AlbumsTest, ReloadingProgressRefreshesEveryCachedPage) {
     const Uuid album = keepAlbum(2);
     AlbumDetailsModel* page = model().detailsModel(album);
     ASSERT_TRUE(page->isKept());
@@ -205,7 +205,7 @@ TEST_F(AlbumsTest, reloadingProgressRefreshesEveryCachedPage) {
     EXPECT_NE(page->progress()->run->id, before);
 }
 
-TEST_F(AlbumsTest, anInvalidTabNameChangesNothing) {
+TEST_F(AlbumsTest, AnInvalidTabNameChangesNothing) {
     model().setTabName("mine");
     EXPECT_EQ(model().tab(), AlbumsModel::Tab::mine);
     model().setTabName("elsewhere");

@@ -27,7 +27,7 @@ protected:
                        [this](const QUrl& url) { return url == cover ? picture : QImage(); }};
 };
 
-TEST_F(CoverFlightTest, aLaunchedCoverWaitsOnItsTileUntilThePageSaysWhereItLands) {
+TEST_F(CoverFlightTest, ALaunchedCoverWaitsOnItsTileUntilThePageSaysWhereItLands) {
     flight.launch("a");
     ASSERT_TRUE(flight.isFlying());
     EXPECT_TRUE(flight.isArriving("a"));
@@ -48,7 +48,7 @@ TEST_F(CoverFlightTest, aLaunchedCoverWaitsOnItsTileUntilThePageSaysWhereItLands
     EXPECT_FALSE(flight.isArriving("a"));
 }
 
-TEST_F(CoverFlightTest, aCoverWhosePageNeverReportsVanishesAfterTheTimeout) {
+TEST_F(CoverFlightTest, ACoverWhosePageNeverReportsVanishesAfterTheTimeout) {
     flight.launch("a");
     advance(599ms);
     EXPECT_TRUE(flight.isFlying());
@@ -56,7 +56,7 @@ TEST_F(CoverFlightTest, aCoverWhosePageNeverReportsVanishesAfterTheTimeout) {
     EXPECT_FALSE(flight.isFlying());
 }
 
-TEST_F(CoverFlightTest, aSecondLaunchReplacesTheFirstAndItsTimeoutEndsNothing) {
+TEST_F(CoverFlightTest, ASecondLaunchReplacesTheFirstAndItsTimeoutEndsNothing) {
     flight.registerSource("b", "2", {200, 10, 150, 150}, cover, 13);
     flight.launch("a");
     advance(100ms);
@@ -68,7 +68,7 @@ TEST_F(CoverFlightTest, aSecondLaunchReplacesTheFirstAndItsTimeoutEndsNothing) {
     EXPECT_FALSE(flight.isFlying());
 }
 
-TEST_F(CoverFlightTest, nothingFliesWithReducedMotionOrWithoutAPicture) {
+TEST_F(CoverFlightTest, NothingFliesWithReducedMotionOrWithoutAPicture) {
     flight.launch("a");
     flight.setEnabled(false);
     flight.launch("a");
@@ -83,7 +83,7 @@ TEST_F(CoverFlightTest, nothingFliesWithReducedMotionOrWithoutAPicture) {
     EXPECT_FALSE(flight.isFlying());
 }
 
-TEST_F(CoverFlightTest, theHoveredTileIsTheOneTheCoverFliesFrom) {
+TEST_F(CoverFlightTest, TheHoveredTileIsTheOneTheCoverFliesFrom) {
     flight.registerSource("a", "5", {300, 300, 64, 64}, cover, 10);
     flight.hover("a", "5", true);
     flight.hover("a", "1", true);
@@ -94,7 +94,7 @@ TEST_F(CoverFlightTest, theHoveredTileIsTheOneTheCoverFliesFrom) {
     EXPECT_EQ(flight.flight()->from, (FlightFrame{{300, 300, 64, 64}, 10}));
 }
 
-TEST_F(CoverFlightTest, goingBackFliesToTheTilesLastFrameAtOnce) {
+TEST_F(CoverFlightTest, GoingBackFliesToTheTilesLastFrameAtOnce) {
     flight.flyBack("a");
     EXPECT_FALSE(flight.isFlying());
     flight.registerDestination("a", {500, 80, 210, 210}, 20);
@@ -110,7 +110,7 @@ TEST_F(CoverFlightTest, goingBackFliesToTheTilesLastFrameAtOnce) {
     EXPECT_FALSE(flight.isFlying());
 }
 
-TEST(AlbumReviewInvitationKey, namesTheRunAndTheMoment) {
+TEST(AlbumReviewInvitationKey, NamesTheRunAndTheMoment) {
     const Uuid run = Uuid::random();
     AlbumMoment moment{Uuid::random(), run, "Home Row", AlbumMoment::Kind::milestone, 10};
     EXPECT_EQ(AlbumReviewInvitations::key(moment), run.text() + ":10");
@@ -118,7 +118,7 @@ TEST(AlbumReviewInvitationKey, namesTheRunAndTheMoment) {
     EXPECT_EQ(AlbumReviewInvitations::key(moment), run.text() + ":done");
 }
 
-TEST(AlbumReviewInvitationToast, tellsTheMomentWithOrWithoutATitle) {
+TEST(AlbumReviewInvitationToast, TellsTheMomentWithOrWithoutATitle) {
     const struct {
         AlbumMoment::Kind kind;
         std::string title;
@@ -175,7 +175,7 @@ protected:
     AlbumMoment completion{Uuid::random(), Uuid::random(), "Home Row", AlbumMoment::Kind::completed, 0};
 };
 
-TEST_F(AlbumReviewInvitationsTest, aMomentIsAnnouncedOnceEvenWhenReportedTwiceAtOnce) {
+TEST_F(AlbumReviewInvitationsTest, AMomentIsAnnouncedOnceEvenWhenReportedTwiceAtOnce) {
     invitations.invite(completion);
     invitations.invite(completion);
     settle();
@@ -185,7 +185,7 @@ TEST_F(AlbumReviewInvitationsTest, aMomentIsAnnouncedOnceEvenWhenReportedTwiceAt
     EXPECT_EQ(asked.size(), 2U);
 }
 
-TEST_F(AlbumReviewInvitationsTest, aReviewedAlbumIsRememberedAndNeverInvited) {
+TEST_F(AlbumReviewInvitationsTest, AReviewedAlbumIsRememberedAndNeverInvited) {
     answer = [] { return true; };
     invitations.invite(completion);
     settle();
@@ -198,7 +198,7 @@ TEST_F(AlbumReviewInvitationsTest, aReviewedAlbumIsRememberedAndNeverInvited) {
     EXPECT_EQ(asked.size(), 1U);
 }
 
-TEST_F(AlbumReviewInvitationsTest, aFailedCheckInvitesAnyway) {
+TEST_F(AlbumReviewInvitationsTest, AFailedCheckInvitesAnyway) {
     answer = []() -> bool { throw APIError::offline(); };
     invitations.invite(completion);
     settle();

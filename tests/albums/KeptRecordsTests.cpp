@@ -9,7 +9,7 @@ namespace {
 
 const std::set<std::string, std::less<>> builtIn{"en", "de"};
 
-TEST(KeptRecords, keepTheAlbumAndItsPractisableTextsInStepOrder) {
+TEST(KeptRecords, KeepTheAlbumAndItsPractisableTextsInStepOrder) {
     const Uuid id = Uuid::random();
     AlbumDownload download = albumDownload(id, 4);
     download.metadata.pricing = AlbumPricing::paid;
@@ -40,7 +40,7 @@ TEST(KeptRecords, keepTheAlbumAndItsPractisableTextsInStepOrder) {
     EXPECT_EQ(records.texts[0].albumId, id);
 }
 
-TEST(KeptRecords, refuseADownloadThatCannotBeKeptWhole) {
+TEST(KeptRecords, RefuseADownloadThatCannotBeKeptWhole) {
     const Uuid id = Uuid::random();
     using Reason = AlbumDownloadRefused::Reason;
     const auto changed = [&](const std::function<void(AlbumDownload&)>& change) {

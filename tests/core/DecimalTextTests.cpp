@@ -6,7 +6,7 @@
 namespace keystrel {
 namespace {
 
-TEST(DecimalTextTest, isTheShortestTextThatReadsBackAndNeverAnInteger) {
+TEST(DecimalTextTest, IsTheShortestTextThatReadsBackAndNeverAnInteger) {
     EXPECT_EQ(shortestDecimalText(54.3F), "54.3");
     EXPECT_EQ(shortestDecimalText(100.0F), "100.0");
     EXPECT_EQ(shortestDecimalText(0.1F), "0.1");

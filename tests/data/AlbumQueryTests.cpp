@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 
 class AlbumQueries : public QueryTest {};
 
-TEST_F(AlbumQueries, keepingAnAlbumStoresItsTextsAndAFirstRun) {
+TEST_F(AlbumQueries, KeepingAnAlbumStoresItsTextsAndAFirstRun) {
     const Album album = makeAlbum();
     database->keepAlbum(album, {makeText(9), makeText(2), makeText(5, StepConditions{1, 2, 3})});
     const auto progress = database->albumProgress(album.id);
@@ -41,7 +41,7 @@ TEST_F(AlbumQueries, keepingAnAlbumStoresItsTextsAndAFirstRun) {
               1);
 }
 
-TEST_F(AlbumQueries, keptTextsKeepTheirContentAndTheUsersOwnTextsStayTheirs) {
+TEST_F(AlbumQueries, KeptTextsKeepTheirContentAndTheUsersOwnTextsStayTheirs) {
     TypingText earlier = makeText();
     earlier.text = "stored content";
     earlier.isFavorite = true;
@@ -71,7 +71,7 @@ TEST_F(AlbumQueries, keptTextsKeepTheirContentAndTheUsersOwnTextsStayTheirs) {
     EXPECT_EQ(steps[0].typingTextId, earlier.id);
 }
 
-TEST_F(AlbumQueries, anAlbumWithoutTextsOrRunsReportsItsOwnCount) {
+TEST_F(AlbumQueries, AnAlbumWithoutTextsOrRunsReportsItsOwnCount) {
     const Album album = makeAlbum();
     database->keepAlbum(album, {});
     auto kept = database->keptAlbums("en");
@@ -91,7 +91,7 @@ TEST_F(AlbumQueries, anAlbumWithoutTextsOrRunsReportsItsOwnCount) {
     EXPECT_FALSE(progress->currentStep());
 }
 
-TEST_F(AlbumQueries, keptAlbumsComeInTheOrderOfTheirLastUse) {
+TEST_F(AlbumQueries, KeptAlbumsComeInTheOrderOfTheirLastUse) {
     const auto [first, firstSteps] = keepAlbumOf(2);
     advance(1min);
     const auto [second, secondSteps] = keepAlbumOf(2);
@@ -106,7 +106,7 @@ TEST_F(AlbumQueries, keptAlbumsComeInTheOrderOfTheirLastUse) {
     EXPECT_DOUBLE_EQ(kept[0].fraction(), 0.5);
 }
 
-TEST_F(AlbumQueries, theThreeAttemptRuleJudgesEachAttemptOnItsOwnFigures) {
+TEST_F(AlbumQueries, TheThreeAttemptRuleJudgesEachAttemptOnItsOwnFigures) {
     const auto [album, steps] = keepAlbumOf(3, StepConditions{3, 40, 90});
     EXPECT_FALSE(attempt(steps[0].id, 45, 95)->passedNow);
     EXPECT_FALSE(attempt(steps[0].id, 38, 96)->passedNow);
@@ -143,7 +143,7 @@ TEST_F(AlbumQueries, theThreeAttemptRuleJudgesEachAttemptOnItsOwnFigures) {
     EXPECT_EQ(stats.textsDone, 1);
 }
 
-TEST_F(AlbumQueries, theMilestoneIsTheFirstPassToReachTenPercent) {
+TEST_F(AlbumQueries, TheMilestoneIsTheFirstPassToReachTenPercent) {
     const auto [album, steps] = keepAlbumOf(20);
     const auto first = attempt(steps[0].id);
     EXPECT_TRUE(first->passedNow);
@@ -160,7 +160,7 @@ TEST_F(AlbumQueries, theMilestoneIsTheFirstPassToReachTenPercent) {
     EXPECT_TRUE(attempt(smallSteps[0].id)->reachedMilestone);
 }
 
-TEST_F(AlbumQueries, aOneStepAlbumCompletesOnItsFirstPass) {
+TEST_F(AlbumQueries, AOneStepAlbumCompletesOnItsFirstPass) {
     const auto [album, steps] = keepAlbumOf(1);
     const auto outcome = attempt(steps[0].id, 0, 0);
     EXPECT_TRUE(outcome->passedNow);
@@ -173,7 +173,7 @@ TEST_F(AlbumQueries, aOneStepAlbumCompletesOnItsFirstPass) {
     EXPECT_DOUBLE_EQ(database->keptAlbums("en")[0].fraction(), 1.0);
 }
 
-TEST_F(AlbumQueries, attemptsAreQueuedAndNothingIsWrittenForLockedOrMissingSteps) {
+TEST_F(AlbumQueries, AttemptsAreQueuedAndNothingIsWrittenForLockedOrMissingSteps) {
     const auto [album, steps] = keepAlbumOf(2);
     EXPECT_FALSE(attempt(steps[1].id));
     EXPECT_FALSE(attempt(Uuid::random()));
@@ -203,7 +203,7 @@ TEST_F(AlbumQueries, attemptsAreQueuedAndNothingIsWrittenForLockedOrMissingSteps
     EXPECT_EQ(queue().size(), 1U);
 }
 
-TEST_F(AlbumQueries, stepContextsKnowTheirNeighbours) {
+TEST_F(AlbumQueries, StepContextsKnowTheirNeighbours) {
     const auto [album, steps] = keepAlbumOf(3);
     const auto middle = database->albumStepContext(steps[1].id);
     ASSERT_TRUE(middle);
@@ -216,7 +216,7 @@ TEST_F(AlbumQueries, stepContextsKnowTheirNeighbours) {
     EXPECT_FALSE(database->albumStepContext(Uuid::random()));
 }
 
-TEST_F(AlbumQueries, resettingAStepOfACompletedAlbumReopensItAndTheRun) {
+TEST_F(AlbumQueries, ResettingAStepOfACompletedAlbumReopensItAndTheRun) {
     const auto [album, steps] = keepAlbumOf(2);
     attempt(steps[0].id);
     attempt(steps[1].id);
@@ -234,7 +234,7 @@ TEST_F(AlbumQueries, resettingAStepOfACompletedAlbumReopensItAndTheRun) {
     EXPECT_TRUE(attempt(steps[0].id)->completedAlbum);
 }
 
-TEST_F(AlbumQueries, startingAgainAbandonsTheActiveRunAndFavouritesShow) {
+TEST_F(AlbumQueries, StartingAgainAbandonsTheActiveRunAndFavouritesShow) {
     const auto [album, steps] = keepAlbumOf(2);
     attempt(steps[0].id);
     const Uuid oldRun = database->albumProgress(album.id)->run->id;
@@ -259,7 +259,7 @@ TEST_F(AlbumQueries, startingAgainAbandonsTheActiveRunAndFavouritesShow) {
     EXPECT_EQ(database->album(album.id)->modifiedAt, now());
 }
 
-TEST_F(AlbumQueries, pushingAttemptsSettlesTheirQueueRows) {
+TEST_F(AlbumQueries, PushingAttemptsSettlesTheirQueueRows) {
     const auto [album, steps] = keepAlbumOf(3);
     attempt(steps[0].id);
     attempt(steps[1].id);
@@ -296,7 +296,7 @@ TEST_F(AlbumQueries, pushingAttemptsSettlesTheirQueueRows) {
     EXPECT_EQ(queue().size(), 1U);
 }
 
-TEST_F(AlbumQueries, remoteProgressOnlyMovesLocalProgressForward) {
+TEST_F(AlbumQueries, RemoteProgressOnlyMovesLocalProgressForward) {
     const auto [album, steps] = keepAlbumOf(5);
     attempt(steps[0].id, 58, 97);
     database->resetAlbumProgress(album.id);

@@ -24,7 +24,7 @@ std::vector<std::string> appliedMigrations(AppDatabase& database) {
     return database.writer().read([](Connection& db) { return Migrator::appliedIdentifiers(db); });
 }
 
-TEST(AppDatabaseOpening, createsTheFileOnceAndKeepsTheUserAcrossOpenings) {
+TEST(AppDatabaseOpening, CreatesTheFileOnceAndKeepsTheUserAcrossOpenings) {
     DataFolder folder;
     Uuid firstUser;
     {
@@ -47,7 +47,7 @@ std::filesystem::perms modeOf(const std::filesystem::path& path) {
     return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
 }
 
-TEST(AppDatabaseOpening, keepsTheFolderAndEveryFileOfTheDatabaseToTheUserWhateverTheUmask) {
+TEST(AppDatabaseOpening, KeepsTheFolderAndEveryFileOfTheDatabaseToTheUserWhateverTheUmask) {
     DataFolder folder;
     const mode_t umask = ::umask(022);
     {
@@ -71,7 +71,7 @@ TEST(AppDatabaseOpening, keepsTheFolderAndEveryFileOfTheDatabaseToTheUserWhateve
     ::umask(umask);
 }
 
-TEST(AppDatabaseOpening, theLocalUserStartsEmptyAtTheClock) {
+TEST(AppDatabaseOpening, TheLocalUserStartsEmptyAtTheClock) {
     const auto database = AppDatabase::inMemory([] { return fixedDay; });
     const auto user = database->writer().read(
         [&](Connection& db) { return fetchRecord<LocalUser>(db, database->userID()); });
@@ -82,7 +82,7 @@ TEST(AppDatabaseOpening, theLocalUserStartsEmptyAtTheClock) {
     EXPECT_FALSE(database->isTemporary());
 }
 
-TEST(AppDatabaseOpening, importsALegacyFileOnlyIntoAMissingFile) {
+TEST(AppDatabaseOpening, ImportsALegacyFileOnlyIntoAMissingFile) {
     DataFolder folder;
     Uuid legacyUser;
     {
@@ -117,14 +117,14 @@ TEST(AppDatabaseOpening, importsALegacyFileOnlyIntoAMissingFile) {
     EXPECT_EQ(count(*AppDatabase::open("keystrel", "old"), "typingText"), 1);
 }
 
-TEST(AppDatabaseOpening, aMissingLegacyFileGivesAFreshDatabase) {
+TEST(AppDatabaseOpening, AMissingLegacyFileGivesAFreshDatabase) {
     DataFolder folder;
     const auto database = AppDatabase::open("keystrel", "absent");
     EXPECT_EQ(count(*database, "localUser"), 1);
     EXPECT_EQ(count(*database, "typingText"), 0);
 }
 
-TEST(AppDatabaseOpening, aFailedImportLeavesNoFileAndIsTriedAgain) {
+TEST(AppDatabaseOpening, AFailedImportLeavesNoFileAndIsTriedAgain) {
     DataFolder folder;
     std::filesystem::create_directories(folder.keystrel());
     std::ofstream(folder.file("old"))
@@ -143,7 +143,7 @@ TEST(AppDatabaseOpening, aFailedImportLeavesNoFileAndIsTriedAgain) {
     EXPECT_EQ(AppDatabase::open("keystrel", "old")->userID(), legacyUser);
 }
 
-TEST(AppDatabaseOpening, anUnusableFileFallsBackToATemporaryDatabaseAndStaysUntouched) {
+TEST(AppDatabaseOpening, AnUnusableFileFallsBackToATemporaryDatabaseAndStaysUntouched) {
     DataFolder folder;
     std::filesystem::create_directories(folder.keystrel());
     const std::string garbage(4096, 'x');
@@ -159,7 +159,7 @@ TEST(AppDatabaseOpening, anUnusableFileFallsBackToATemporaryDatabaseAndStaysUnto
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), garbage);
 }
 
-TEST(AppDatabaseOpening, aFileThatTakesNoWriteFallsBackWithItsEarlierContentAndIsLeftAsItIs) {
+TEST(AppDatabaseOpening, AFileThatTakesNoWriteFallsBackWithItsEarlierContentAndIsLeftAsItIs) {
     DataFolder folder;
     Uuid user;
     {
@@ -187,7 +187,7 @@ TEST(AppDatabaseOpening, aFileThatTakesNoWriteFallsBackWithItsEarlierContentAndI
     EXPECT_FALSE(reopened->keepsOnlyInMemory(systemNow()));
 }
 
-TEST(StorageFaults, nameWhatTheUserCanMend) {
+TEST(StorageFaults, NameWhatTheUserCanMend) {
     const std::vector<std::pair<int, StorageFault>> cases{{SQLITE_FULL, StorageFault::diskFull},
                                                           {SQLITE_READONLY_DBMOVED, StorageFault::readOnly},
                                                           {SQLITE_IOERR_WRITE, StorageFault::diskError},
@@ -205,7 +205,7 @@ TEST(StorageFaults, nameWhatTheUserCanMend) {
     EXPECT_EQ(storageFault(std::make_exception_ptr(std::invalid_argument("NaN"))), StorageFault::other);
 }
 
-TEST(AppDatabaseOpening, aDatabaseFromANewerBuildIsRefusedUnchanged) {
+TEST(AppDatabaseOpening, ADatabaseFromANewerBuildIsRefusedUnchanged) {
     DataFolder folder;
     {
         const auto database = AppDatabase::open("keystrel");
@@ -222,7 +222,7 @@ TEST(AppDatabaseOpening, aDatabaseFromANewerBuildIsRefusedUnchanged) {
     EXPECT_TRUE(AppDatabase::openOrFallBack("keystrel")->isTemporary());
 }
 
-TEST(DatabaseWriterConcurrency, readsRunDuringAWriteAndSeeOnlyCommittedState) {
+TEST(DatabaseWriterConcurrency, ReadsRunDuringAWriteAndSeeOnlyCommittedState) {
     DataFolder folder;
     const auto database = AppDatabase::open("keystrel");
     DatabaseWriter& writer = database->writer();
@@ -265,7 +265,7 @@ TEST(DatabaseWriterConcurrency, readsRunDuringAWriteAndSeeOnlyCommittedState) {
                  DatabaseError);
 }
 
-TEST(DatabaseWriterConcurrency, aThrowingWriteLeavesNothingBehind) {
+TEST(DatabaseWriterConcurrency, AThrowingWriteLeavesNothingBehind) {
     const auto database = AppDatabase::inMemory(systemNow);
     EXPECT_THROW(database->writer().write([](Connection& db) {
         db.execute("DELETE FROM localUser");
@@ -275,7 +275,7 @@ TEST(DatabaseWriterConcurrency, aThrowingWriteLeavesNothingBehind) {
     EXPECT_EQ(count(*database, "localUser"), 1);
 }
 
-TEST(DatabaseWriterConcurrency, concurrentWritesAreSerialized) {
+TEST(DatabaseWriterConcurrency, ConcurrentWritesAreSerialized) {
     DataFolder folder;
     const auto database = AppDatabase::open("keystrel");
     DatabaseWriter& writer = database->writer();

@@ -15,7 +15,7 @@ Date at(int y, unsigned m, unsigned d, int h, int mi, int s, int ms) {
                 milliseconds{ms}};
 }
 
-TEST(DateText, isUtcWithMillisecondsAndSortsInTimeOrder) {
+TEST(DateText, IsUtcWithMillisecondsAndSortsInTimeOrder) {
     EXPECT_EQ(dateText(at(2024, 5, 1, 13, 45, 7, 123)), "2024-05-01 13:45:07.123");
     EXPECT_EQ(dateText(at(1999, 12, 31, 23, 59, 59, 999)), "1999-12-31 23:59:59.999");
     const std::vector<Date> ordered{at(1999, 12, 31, 23, 59, 59, 999), at(2024, 1, 9, 0, 0, 0, 0),
@@ -28,14 +28,14 @@ TEST(DateText, isUtcWithMillisecondsAndSortsInTimeOrder) {
     }
 }
 
-TEST(DateText, refusesOtherForms) {
+TEST(DateText, RefusesOtherForms) {
     for (const char* text : {"2024-05-01T13:45:07.123", "2024-05-01 13:45:07", "2024-02-30 00:00:00.000",
                              "2024-05-01 24:00:00.000", "2024-05-01 13:45:07.12x", ""}) {
         EXPECT_FALSE(parseDateText(text)) << text;
     }
 }
 
-TEST(UuidCoding, storesSixteenBytesInTextOrderAndReadsTextForms) {
+TEST(UuidCoding, StoresSixteenBytesInTextOrderAndReadsTextForms) {
     const auto uuid = Uuid::parse("00112233-4455-6677-8899-aabbccddeeff");
     ASSERT_TRUE(uuid);
     EXPECT_EQ(uuid->text(), "00112233-4455-6677-8899-AABBCCDDEEFF");
@@ -57,7 +57,7 @@ TEST(UuidCoding, storesSixteenBytesInTextOrderAndReadsTextForms) {
     EXPECT_NE(random, Uuid::random());
 }
 
-TEST(RowCoding, readsBooleansNumbersAndNullsByColumnName) {
+TEST(RowCoding, ReadsBooleansNumbersAndNullsByColumnName) {
     Connection db = Connection::openInMemory();
     const Row row = *db.row("SELECT ? AS yes, ? AS no, 7 AS seven, 2 AS integerReal, ? AS absent", true,
                             false, std::optional<int64_t>{});
@@ -72,7 +72,7 @@ TEST(RowCoding, readsBooleansNumbersAndNullsByColumnName) {
     EXPECT_THROW((void)row.get<std::string>("seven"), DatabaseError);
 }
 
-TEST(RowCoding, argumentsAreBoundNeverSpliced) {
+TEST(RowCoding, ArgumentsAreBoundNeverSpliced) {
     Connection db = Connection::openInMemory();
     db.execute("CREATE TABLE t (name TEXT)");
     const std::string hostile = "x'); DROP TABLE t; --";
@@ -81,7 +81,7 @@ TEST(RowCoding, argumentsAreBoundNeverSpliced) {
     EXPECT_THROW(db.run("INSERT INTO t VALUES (?)", 1, 2), DatabaseError);
 }
 
-TEST(StatementCache, reusedStatementsTakeFreshArgumentsAfterAFailure) {
+TEST(StatementCache, ReusedStatementsTakeFreshArgumentsAfterAFailure) {
     Connection db = Connection::openInMemory();
     db.execute("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT)");
     const std::string insert = "INSERT INTO t (id, name) VALUES (?, ?)";
@@ -95,7 +95,7 @@ TEST(StatementCache, reusedStatementsTakeFreshArgumentsAfterAFailure) {
     EXPECT_EQ(db.rows("SELECT id, name FROM t WHERE id >= ? ORDER BY id", 2).size(), 1U);
 }
 
-TEST(StatementCache, keptStatementsFollowSchemaChangesAndLockNothing) {
+TEST(StatementCache, KeptStatementsFollowSchemaChangesAndLockNothing) {
     const auto folder = std::filesystem::temp_directory_path() / ("keystrel-cache-" + Uuid::random().text());
     std::filesystem::create_directories(folder);
     {
@@ -114,7 +114,7 @@ TEST(StatementCache, keptStatementsFollowSchemaChangesAndLockNothing) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(StoredJson, isCompactSortedAndEscapesSlashes) {
+TEST(StoredJson, IsCompactSortedAndEscapesSlashes) {
     const nlohmann::json value{{"zeta", 1}, {"alpha", {{"b", "a/b"}, {"a", nlohmann::json::array({1, 2})}}}};
     EXPECT_EQ(storedJson(value), R"({"alpha":{"a":[1,2],"b":"a\/b"},"zeta":1})");
     EXPECT_EQ(parseStoredJson(storedJson(value), "test"), value);
@@ -123,7 +123,7 @@ TEST(StoredJson, isCompactSortedAndEscapesSlashes) {
     EXPECT_EQ(floatJson(95.1F).dump(), "95.1");
 }
 
-TEST(StoredJson, refusesNonFiniteNumbersAndMalformedText) {
+TEST(StoredJson, RefusesNonFiniteNumbersAndMalformedText) {
     const nlohmann::json nested{{"a", {1.0, std::nan("")}}};
     EXPECT_THROW((void)storedJson(nested), DatabaseError);
     EXPECT_THROW((void)storedJson(nlohmann::json(INFINITY)), DatabaseError);

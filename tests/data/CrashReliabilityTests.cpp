@@ -12,7 +12,7 @@ namespace {
 
 // A child process writes records in a loop and reports each write once its transaction has returned; it is
 // killed mid-loop. Every reported write must be there afterwards, in a file that passes the integrity check.
-TEST(CrashReliability, writesWhoseTransactionReturnedSurviveAKill) {
+TEST(CrashReliability, WritesWhoseTransactionReturnedSurviveAKill) {
     DataFolder folder;
     AppDatabase::open("keystrel");
     int reports[2];

@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(CustomTexts, addingStoresTheTextWithItsQueueRow) {
+TEST_F(CustomTexts, AddingStoresTheTextWithItsQueueRow) {
     const TypingText text = add("Morning");
     EXPECT_TRUE(text.isUserOwned);
     EXPECT_EQ(text.submittedByUserId, database->userID());
@@ -44,7 +44,7 @@ TEST_F(CustomTexts, addingStoresTheTextWithItsQueueRow) {
     EXPECT_EQ(database->customTexts("en").size(), 1U);
 }
 
-TEST_F(CustomTexts, theTitleTestIgnoresCaseAndFormButNotAccents) {
+TEST_F(CustomTexts, TheTitleTestIgnoresCaseAndFormButNotAccents) {
     add("Caf\u00e9 \u00dcber"); // precomposed é and Ü
     add("Stra\u00dfe");         // ß lower-cases to itself
     add("\u0130stanbul");       // İ lower-cases to i with a combining dot
@@ -65,7 +65,7 @@ TEST_F(CustomTexts, theTitleTestIgnoresCaseAndFormButNotAccents) {
     EXPECT_FALSE(database->isCustomTitleTaken("Strasse", "de"));
 }
 
-TEST_F(CustomTexts, titlesOfOtherLanguagesOwnersAndKindsAreFree) {
+TEST_F(CustomTexts, TitlesOfOtherLanguagesOwnersAndKindsAreFree) {
     add("Shared", "de");
     database->write([&](Connection& db, Date) {
         TypingText pooled = makeText();
@@ -83,7 +83,7 @@ TEST_F(CustomTexts, titlesOfOtherLanguagesOwnersAndKindsAreFree) {
     EXPECT_TRUE(database->customTexts("en").empty());
 }
 
-TEST_F(CustomTexts, summariesCountFinishedRunsAndPutHighlightsFirst) {
+TEST_F(CustomTexts, SummariesCountFinishedRunsAndPutHighlightsFirst) {
     const TypingText quiet = add("Quiet");
     advance(1min);
     const TypingText practised = add("Practised");
@@ -113,7 +113,7 @@ TEST_F(CustomTexts, summariesCountFinishedRunsAndPutHighlightsFirst) {
     EXPECT_EQ(queue().size(), 3U);
 }
 
-TEST_F(CustomTexts, deletingIsSoftOnceAndOnlyForTheUsersTexts) {
+TEST_F(CustomTexts, DeletingIsSoftOnceAndOnlyForTheUsersTexts) {
     const TypingText text = add("Gone");
     TypingText pooled = makeText();
     database->write([&](Connection& db, Date) { insertRecord(db, pooled); });

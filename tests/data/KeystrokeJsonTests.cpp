@@ -76,7 +76,7 @@ template <class T> void expectSameAsTree(const std::vector<T>& values) {
     EXPECT_EQ(outcomeOf(values, true), outcomeOf(values, false));
 }
 
-TEST(KeystrokeJson, writesTheStoredTextOfTheValueTrees) {
+TEST(KeystrokeJson, WritesTheStoredTextOfTheValueTrees) {
     struct Case {
         std::vector<TypingOperation> operations;
         std::vector<Mistake> mistakes;
@@ -125,7 +125,7 @@ TEST(KeystrokeJson, writesTheStoredTextOfTheValueTrees) {
     }
 }
 
-TEST(KeystrokeJson, refusesWhatTheValueTreesRefuse) {
+TEST(KeystrokeJson, RefusesWhatTheValueTreesRefuse) {
     const std::string invalid[] = {
         "\xff",     "a\x80",        "\xc0\x80",      "\xed\xa0\x80", "\xf4\x90\x80\x80",
         "\xe2\x82", "\xe2\x28\xa1", "ok\xf0\x9f\x98"};
@@ -204,7 +204,7 @@ TypingOperation randomOperation(std::mt19937_64& random) {
             randomInteger(random)};
 }
 
-TEST(KeystrokeJson, randomListsWriteWhatTheValueTreesWrite) {
+TEST(KeystrokeJson, RandomListsWriteWhatTheValueTreesWrite) {
     std::mt19937_64 random(20240501);
     for (int trial = 0; trial < 2000; ++trial) {
         std::vector<TypingOperation> operations;
@@ -236,7 +236,7 @@ std::string readOutcome(const std::string& text, bool general) {
     }
 }
 
-TEST(KeystrokeJson, randomWrittenLogsReadBackWithoutAValueTree) {
+TEST(KeystrokeJson, RandomWrittenLogsReadBackWithoutAValueTree) {
     std::mt19937_64 random(20261219);
     int read = 0;
     for (int trial = 0; trial < 2000; ++trial) {
@@ -263,7 +263,7 @@ TEST(KeystrokeJson, randomWrittenLogsReadBackWithoutAValueTree) {
     EXPECT_GT(read, 500);
 }
 
-TEST(KeystrokeJson, logsInAnyOtherFormReadAsTheGeneralReaderReadsThem) {
+TEST(KeystrokeJson, LogsInAnyOtherFormReadAsTheGeneralReaderReadsThem) {
     const std::string written =
         R"({"Character":"x","Index":1,"IsError":true,"TextIndex":1,"Timestamp":2000000,"Type":0})";
     const std::string others[] = {

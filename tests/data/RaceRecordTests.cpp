@@ -49,7 +49,7 @@ TypingRace finishedRace() {
     return race;
 }
 
-TEST_F(RaceRecords, aFinishedRaceRoundTripsWithItsJsonColumns) {
+TEST_F(RaceRecords, AFinishedRaceRoundTripsWithItsJsonColumns) {
     const TypingRace race = finishedRace();
     insertRecord(db, race);
     EXPECT_EQ(fetchRecord<TypingRace>(db, race.id), race);
@@ -57,7 +57,7 @@ TEST_F(RaceRecords, aFinishedRaceRoundTripsWithItsJsonColumns) {
     EXPECT_EQ(stored, R"({"Sectors":["00:00:02"],"TotalTime":"00:00:05"})");
 }
 
-TEST_F(RaceRecords, absentAndEmptyListsStayApart) {
+TEST_F(RaceRecords, AbsentAndEmptyListsStayApart) {
     TypingRace race = finishedRace();
     race.status = RaceStatus::timedOut;
     race.roundTiming.reset();
@@ -75,7 +75,7 @@ TEST_F(RaceRecords, absentAndEmptyListsStayApart) {
     EXPECT_TRUE(db.row("SELECT maxWpm FROM typingRace")->isNull("maxWpm"));
 }
 
-TEST_F(RaceRecords, badRowsFailToLoad) {
+TEST_F(RaceRecords, BadRowsFailToLoad) {
     insertRecord(db, finishedRace());
     for (int status = 0; status <= 5; ++status) {
         db.run("UPDATE typingRace SET status = ?", status);
@@ -95,7 +95,7 @@ TEST_F(RaceRecords, badRowsFailToLoad) {
     }
 }
 
-TEST_F(RaceRecords, textTimingsRoundTripPerUserAndText) {
+TEST_F(RaceRecords, TextTimingsRoundTripPerUserAndText) {
     const TypingText text(Uuid::random(), "t", "", "a", "en", {}, {}, 60, false, false, std::nullopt, 0,
                           false, day, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                           std::nullopt, std::nullopt, false);

@@ -60,7 +60,7 @@ AlbumRun sampleRun(const Uuid& user) {
         false};
 }
 
-TEST_F(Records, everyRecordRoundTripsWithPresentAndAbsentOptionals) {
+TEST_F(Records, EveryRecordRoundTripsWithPresentAndAbsentOptionals) {
     LocalUser localUser = LocalUser::fresh(user, day);
     expectRoundTrip(localUser, user);
     localUser.lastSessionDate = day;
@@ -131,7 +131,7 @@ TEST_F(Records, everyRecordRoundTripsWithPresentAndAbsentOptionals) {
     expectRoundTrip(attempt, attempt.id);
 }
 
-TEST_F(Records, recordOperationsFollowTheirKeys) {
+TEST_F(Records, RecordOperationsFollowTheirKeys) {
     AlbumRun run = sampleRun(user);
     EXPECT_FALSE(fetchRecord<AlbumRun>(db, run.id));
     try {
@@ -152,7 +152,7 @@ TEST_F(Records, recordOperationsFollowTheirKeys) {
     EXPECT_THROW(insertRecord(db, sampleStep(Uuid::random(), user)), DatabaseError);
 }
 
-TEST_F(Records, syncQueueIdsGrowAndAreNeverReused) {
+TEST_F(Records, SyncQueueIdsGrowAndAreNeverReused) {
     const Uuid entity = Uuid::random();
     const SyncQueueItem first =
         enqueueSyncItem(db, user, day, entity, "one", SyncItemType::text, SyncItemAction::create);
@@ -173,7 +173,7 @@ TEST_F(Records, syncQueueIdsGrowAndAreNeverReused) {
     EXPECT_EQ(enqueueSyncItem(db, user, day, entity, "x", SyncItemType::text, SyncItemAction::create).id, 4);
 }
 
-TEST_F(Records, rowsThatDoNotFitTheirRecordFailToLoad) {
+TEST_F(Records, RowsThatDoNotFitTheirRecordFailToLoad) {
     const AlbumRun run = sampleRun(user);
     insertRecord(db, run);
     insertRecord(db, sampleStep(run.id, user));
@@ -223,7 +223,7 @@ TEST_F(Records, rowsThatDoNotFitTheirRecordFailToLoad) {
     }
 }
 
-TEST_F(Records, nonFiniteConditionsAreNotWritten) {
+TEST_F(Records, NonFiniteConditionsAreNotWritten) {
     const AlbumRun run = sampleRun(user);
     insertRecord(db, run);
     AlbumRunStep step = sampleStep(run.id, user);
@@ -232,7 +232,7 @@ TEST_F(Records, nonFiniteConditionsAreNotWritten) {
     EXPECT_FALSE(fetchRecord<AlbumRunStep>(db, step.id));
 }
 
-TEST(StepConditions, passRules) {
+TEST(StepConditions, PassRules) {
     struct Case {
         StepConditions conditions;
         int64_t attempts;
@@ -261,7 +261,7 @@ TEST(StepConditions, passRules) {
               R"({"minimumAccuracy":0,"minimumAttempts":0,"minimumWpm":0})");
 }
 
-TEST(TypingTextCounts, wordsAreSplitAtSingleSpacesBetweenCharacters) {
+TEST(TypingTextCounts, WordsAreSplitAtSingleSpacesBetweenCharacters) {
     struct Case {
         const char* text;
         int64_t words;

@@ -9,7 +9,7 @@ using namespace std::chrono_literals;
 
 class Rewards : public QueryTest {};
 
-TEST_F(Rewards, unlockingStoresEachRewardOnceWithItsQueueRow) {
+TEST_F(Rewards, UnlockingStoresEachRewardOnceWithItsQueueRow) {
     EXPECT_TRUE(database->unlockEntitlements({}, "avatar").empty());
     const auto stored = database->unlockEntitlements(
         {{"fox", "speed:40"}, {"owl", "races:10"}, {"fox", "streak:3"}}, UserEntitlement::avatarItemType);
@@ -27,7 +27,7 @@ TEST_F(Rewards, unlockingStoresEachRewardOnceWithItsQueueRow) {
     EXPECT_EQ(database->entitlements(), stored);
 }
 
-TEST_F(Rewards, pushingSettlesAcceptedAndRefusedRewards) {
+TEST_F(Rewards, PushingSettlesAcceptedAndRefusedRewards) {
     const auto stored = database->unlockEntitlements({{"fox", "a"}, {"owl", "b"}, {"cat", "c"}}, "avatar");
     database->write([&](Connection& db, Date) { deleteRecord<UserEntitlement>(db, stored[2].id); });
     const auto entries = database->entitlementsToPush();
@@ -45,7 +45,7 @@ TEST_F(Rewards, pushingSettlesAcceptedAndRefusedRewards) {
     database->markEntitlementsPushed({}, {});
 }
 
-TEST_F(Rewards, pulledRewardsNeverReplaceStoredOnes) {
+TEST_F(Rewards, PulledRewardsNeverReplaceStoredOnes) {
     const auto local = database->unlockEntitlements({{"fox", "local"}}, "avatar");
     const Date earned = now() - 24h + 900ms;
     const auto merged = database->mergeRemoteEntitlements({{"avatar", "fox", "remote", earned},
@@ -63,7 +63,7 @@ TEST_F(Rewards, pulledRewardsNeverReplaceStoredOnes) {
     EXPECT_TRUE(database->mergeRemoteEntitlements({{"avatar", "owl", "", earned}}).empty());
 }
 
-TEST_F(Rewards, unlockStatsReadTheUserAndTheLanguageProfiles) {
+TEST_F(Rewards, UnlockStatsReadTheUserAndTheLanguageProfiles) {
     EXPECT_EQ(database->unlockStats(), UnlockStats{});
     EXPECT_EQ(database->unlockStats().topSpeed(), 0);
     database->write([&](Connection& db, Date now) {
@@ -96,7 +96,7 @@ TEST_F(Rewards, unlockStatsReadTheUserAndTheLanguageProfiles) {
 
 class Customization : public QueryTest {};
 
-TEST_F(Customization, savesAndPushesWithoutLosingANewerEdit) {
+TEST_F(Customization, SavesAndPushesWithoutLosingANewerEdit) {
     EXPECT_EQ(database->customization(), UserCustomization::defaults(database->userID()));
     EXPECT_EQ(database->read([](Connection& db) {
         return db.row("SELECT COUNT(*) AS n FROM userCustomization")->get<int64_t>("n");
@@ -116,7 +116,7 @@ TEST_F(Customization, savesAndPushesWithoutLosingANewerEdit) {
     EXPECT_EQ(database->customization(), synced);
 }
 
-TEST_F(Customization, remoteValuesOnlyReplaceSyncedOnes) {
+TEST_F(Customization, RemoteValuesOnlyReplaceSyncedOnes) {
     EXPECT_TRUE(database->mergeRemoteCustomization("fox", std::nullopt));
     EXPECT_EQ(database->customization().modifiedAt, now());
     EXPECT_FALSE(database->mergeRemoteCustomization("fox", std::nullopt));
@@ -128,7 +128,7 @@ TEST_F(Customization, remoteValuesOnlyReplaceSyncedOnes) {
     EXPECT_EQ(database->customization().avatarId, "owl");
 }
 
-TEST_F(Customization, markingSyncedWithoutARowInsertsOne) {
+TEST_F(Customization, MarkingSyncedWithoutARowInsertsOne) {
     const auto synced = database->markCustomizationSynced(UserCustomization::defaults(database->userID()),
                                                           std::nullopt, "{}");
     EXPECT_TRUE(synced.isSynced);

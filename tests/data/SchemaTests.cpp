@@ -230,7 +230,7 @@ Row tableRow(Connection& db, const std::string& sql) {
     return *db.fetchOne(sql);
 }
 
-TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
+TEST(Schema, EmptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
@@ -241,7 +241,7 @@ TEST(Schema, emptyDatabaseMigratesToTheCurrentSchema) {
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
-TEST(Schema, everyIntermediateVersionMigratesToTheCurrentSchema) {
+TEST(Schema, EveryIntermediateVersionMigratesToTheCurrentSchema) {
     for (size_t count = 1; count < schemaMigrationCount; ++count) {
         SCOPED_TRACE(count);
         Connection db = Connection::openInMemory();
@@ -252,7 +252,7 @@ TEST(Schema, everyIntermediateVersionMigratesToTheCurrentSchema) {
     }
 }
 
-TEST(Schema, migratingAgainAppliesNothing) {
+TEST(Schema, MigratingAgainAppliesNothing) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     db.execute("INSERT INTO syncCursor VALUES (x'00', 'texts', '2024-01-01 00:00:00.000', '2024-01-01 "
@@ -261,7 +261,7 @@ TEST(Schema, migratingAgainAppliesNothing) {
     EXPECT_EQ(tableRow(db, "SELECT COUNT(*) AS n FROM syncCursor").get<int64_t>("n"), 1);
 }
 
-TEST(Schema, racesSurviveTheRebuildAndMayThenNameMissingTexts) {
+TEST(Schema, RacesSurviveTheRebuildAndMayThenNameMissingTexts) {
     Connection db = Connection::openInMemory();
     schemaMigrator(2).migrate(db);
     db.execute(
@@ -313,7 +313,7 @@ std::map<std::string, std::vector<std::string>> contents(Connection& db) {
     return tables;
 }
 
-TEST(Schema, theLatestMigrationKeepsEveryStoredRow) {
+TEST(Schema, TheLatestMigrationKeepsEveryStoredRow) {
     Connection db = Connection::openInMemory();
     schemaMigrator(schemaMigrationCount - 1).migrate(db);
     db.executeScript(
@@ -344,7 +344,7 @@ TEST(Schema, theLatestMigrationKeepsEveryStoredRow) {
 // The queue of a database from before changes were tied to accounts: every waiting change is kept and goes to
 // the first account that syncs; from then on a change belongs to the account that synced last when it was
 // written, and only that account's changes are seen.
-TEST(Schema, theQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
+TEST(Schema, TheQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
     Connection db = Connection::openInMemory();
     schemaMigrator(schemaMigrationCount - 1).migrate(db);
     const Uuid user = Uuid::random();
@@ -381,7 +381,7 @@ TEST(Schema, theQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
     EXPECT_EQ(pendingSyncItemCountOf(db, first), 3);
 }
 
-TEST(Schema, olderTextRowsReadBackWithTheNewColumnsDefaults) {
+TEST(Schema, OlderTextRowsReadBackWithTheNewColumnsDefaults) {
     Connection db = Connection::openInMemory();
     schemaMigrator(1).migrate(db);
     db.execute(
@@ -396,7 +396,7 @@ TEST(Schema, olderTextRowsReadBackWithTheNewColumnsDefaults) {
     EXPECT_TRUE(row.isNull("albumId"));
 }
 
-TEST(Schema, deletingRowsCascadesAlongTheReferences) {
+TEST(Schema, DeletingRowsCascadesAlongTheReferences) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     db.executeScript(
@@ -410,7 +410,7 @@ TEST(Schema, deletingRowsCascadesAlongTheReferences) {
     EXPECT_EQ(tableRow(db, "SELECT COUNT(*) AS n FROM albumAttempt").get<int64_t>("n"), 0);
 }
 
-TEST(Migrator, refusesADatabaseWithMigrationsNewerThanTheCode) {
+TEST(Migrator, RefusesADatabaseWithMigrationsNewerThanTheCode) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     db.execute(std::string("INSERT INTO ") + Migrator::bookkeepingTable + " VALUES ('v99')");
@@ -427,7 +427,7 @@ TEST(Migrator, refusesADatabaseWithMigrationsNewerThanTheCode) {
     EXPECT_EQ(applied(older).size(), 3U);
 }
 
-TEST(Migrator, aMigrationThatBreaksAReferenceIsRolledBackAndStopsTheRun) {
+TEST(Migrator, AMigrationThatBreaksAReferenceIsRolledBackAndStopsTheRun) {
     Connection db = Connection::openInMemory();
     Migrator migrator;
     migrator.registerMigration(

@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<InMemoryPreferences> defaults = std::make_shared<InMemoryPreferences>();
 };
 
-TEST_F(NotificationRemindersTest, aRescheduledReminderShowsOnceAfterTheDelay) {
+TEST_F(NotificationRemindersTest, ARescheduledReminderShowsOnceAfterTheDelay) {
     NotificationServer server({QStringLiteral("body"), QStringLiteral("body-markup")});
     ASSERT_TRUE(server.registered);
     auto reminders = makeReminders();
@@ -127,7 +127,7 @@ TEST_F(NotificationRemindersTest, aRescheduledReminderShowsOnceAfterTheDelay) {
     EXPECT_FALSE(pending().has_value());
 }
 
-TEST_F(NotificationRemindersTest, aReminderKeptFromAnEarlierRunIsArmedAgainOrDropped) {
+TEST_F(NotificationRemindersTest, AReminderKeptFromAnEarlierRunIsArmedAgainOrDropped) {
     NotificationServer server({QStringLiteral("body-markup")});
     storePending(systemNow() + 200ms);
     auto reminders = makeReminders();
@@ -145,7 +145,7 @@ TEST_F(NotificationRemindersTest, aReminderKeptFromAnEarlierRunIsArmedAgainOrDro
     EXPECT_EQ(server.shown.size(), 1U);
 }
 
-TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNothing) {
+TEST_F(NotificationRemindersTest, RemindersOffCancelledOrWithoutAServiceShowNothing) {
     {
         NotificationServer server({});
         defaults->setValue("settings.reminders", false);
@@ -172,7 +172,7 @@ TEST_F(NotificationRemindersTest, remindersOffCancelledOrWithoutAServiceShowNoth
     EXPECT_FALSE(pending().has_value());
 }
 
-TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndSoundAndOpensPracticeWhenClicked) {
+TEST_F(NotificationRemindersTest, AReminderCarriesTheApplicationsIconAndSoundAndOpensPracticeWhenClicked) {
     NotificationServer server({QStringLiteral("body")});
     ASSERT_TRUE(server.registered);
     storePending(systemNow() + 100ms);
@@ -201,7 +201,7 @@ TEST_F(NotificationRemindersTest, aReminderCarriesTheApplicationsIconAndSoundAnd
     EXPECT_EQ(requested, 1);
 }
 
-TEST(NotificationAuthorizationTest, aServiceTheBusCanStartButThatCrashesIsNotAuthorized) {
+TEST(NotificationAuthorizationTest, AServiceTheBusCanStartButThatCrashesIsNotAuthorized) {
     ensureGuiApplication();
     PrivateBus bus(
         {{QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/bin/sh -c \"kill -SEGV $$\"")}});
@@ -218,7 +218,7 @@ TEST(NotificationAuthorizationTest, aServiceTheBusCanStartButThatCrashesIsNotAut
     EXPECT_EQ(answer, NotificationReminders::Authorization::denied);
 }
 
-TEST(NotificationMarkupTest, escapesWhatAMarkupServerWouldRead) {
+TEST(NotificationMarkupTest, EscapesWhatAMarkupServerWouldRead) {
     EXPECT_EQ(NotificationReminders::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
               "You're &lt;b&gt;fast&lt;/b&gt; &amp; sure");
 }

@@ -16,7 +16,7 @@
 namespace keystrel {
 namespace {
 
-TEST(ReminderCatalogTest, streaksOfTwoOrMoreAddFiveMessages) {
+TEST(ReminderCatalogTest, StreaksOfTwoOrMoreAddFiveMessages) {
     EXPECT_EQ(ReminderCatalog::messages(40, 1).size(), 17U);
     EXPECT_EQ(ReminderCatalog::messages(40, -3).size(), 17U);
     const auto withStreak = ReminderCatalog::messages(40, 2);
@@ -25,7 +25,7 @@ TEST(ReminderCatalogTest, streaksOfTwoOrMoreAddFiveMessages) {
     EXPECT_EQ(withStreak[18].body, "Your next streak milestone is 3 days. You're close.");
 }
 
-TEST(ReminderCatalogTest, fillsTheSpeedAndItsTargets) {
+TEST(ReminderCatalogTest, FillsTheSpeedAndItsTargets) {
     const auto messages = ReminderCatalog::messages(0, 0);
     EXPECT_EQ(messages[11].body, "Your practice WPM is 0. Can you reach 2 today?");
     EXPECT_EQ(messages[14].body, "Practice WPM: 0. Today's soft target: 1.");
@@ -33,7 +33,7 @@ TEST(ReminderCatalogTest, fillsTheSpeedAndItsTargets) {
               "Practice WPM: 9223372036854775807. Today's soft target: 9223372036854775807.");
 }
 
-TEST(ReminderCatalogTest, fillsTheNumbersIntoTheTranslatedTexts) {
+TEST(ReminderCatalogTest, FillsTheNumbersIntoTheTranslatedTexts) {
     testing::ensureGuiApplication();
     const testing::InstalledCatalogue german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded);
@@ -45,7 +45,7 @@ TEST(ReminderCatalogTest, fillsTheNumbersIntoTheTranslatedTexts) {
               "Du hast eine Serie von 3 Tagen! Halte sie mit einem kurzen Rennen am Leben.");
 }
 
-TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromALockedKeyringFromAnythingElse) {
+TEST(ErrorMessageTest, TellsATimeOutFromAMissingConnectionFromALockedKeyringFromAnythingElse) {
     const auto message = [](auto error) { return errorMessage(std::make_exception_ptr(error)); };
     EXPECT_EQ(message(APIError::offline(true)), "The request timed out. Please try again.");
     EXPECT_EQ(message(APIError::offline()),
@@ -62,14 +62,14 @@ TEST(ErrorMessageTest, tellsATimeOutFromAMissingConnectionFromALockedKeyringFrom
               "An unexpected error occurred while preparing the race. Please try again.");
 }
 
-TEST(SaveFailureTest, onlyARefusedValueCannotBeSavedByTryingAgain) {
+TEST(SaveFailureTest, OnlyARefusedValueCannotBeSavedByTryingAgain) {
     EXPECT_TRUE(
         canSaveSucceedAgain(std::make_exception_ptr(DatabaseError(DatabaseError::Kind::sqlite, "full", 13))));
     EXPECT_TRUE(canSaveSucceedAgain(std::make_exception_ptr(std::runtime_error("lost"))));
     EXPECT_FALSE(canSaveSucceedAgain(std::make_exception_ptr(std::invalid_argument("NaN word speed"))));
 }
 
-TEST(AlbumMomentTest, completionWinsOverTheMilestone) {
+TEST(AlbumMomentTest, CompletionWinsOverTheMilestone) {
     AlbumAttemptOutcome outcome;
     outcome.step.runId = Uuid::random();
     outcome.albumTitle = "Home Row";
@@ -82,7 +82,7 @@ TEST(AlbumMomentTest, completionWinsOverTheMilestone) {
     EXPECT_EQ(AlbumMoment::fromOutcome(album, outcome)->kind, AlbumMoment::Kind::completed);
 }
 
-TEST(TypingFontTest, catalogueDependsOnTheExactLanguageCode) {
+TEST(TypingFontTest, CatalogueDependsOnTheExactLanguageCode) {
     const auto& german = TypingFont::catalog("de");
     ASSERT_EQ(german.size(), 12U);
     EXPECT_EQ(german.front(), (TypingFont{"System", std::nullopt}));
@@ -93,7 +93,7 @@ TEST(TypingFontTest, catalogueDependsOnTheExactLanguageCode) {
     EXPECT_EQ(TypingFont::catalog("en-US").size(), 5U);
 }
 
-TEST(TypingFontTest, offersAbsentAndListedNamesOnly) {
+TEST(TypingFontTest, OffersAbsentAndListedNamesOnly) {
     EXPECT_TRUE(TypingFont::isOffered("Almarai-Regular", "ar"));
     EXPECT_FALSE(TypingFont::isOffered("Almarai-Regular", "en"));
     EXPECT_TRUE(TypingFont::isOffered(std::nullopt, "xx"));

@@ -43,7 +43,7 @@ protected:
     Uuid albumID;
 };
 
-TEST_F(PracticeModelAlbumTest, aLockedOrUnknownStepIsNotOpened) {
+TEST_F(PracticeModelAlbumTest, ALockedOrUnknownStepIsNotOpened) {
     const auto album = keepAlbum(2);
     addText("Free", "free text");
     const auto generation = model().sessionGeneration();
@@ -53,7 +53,7 @@ TEST_F(PracticeModelAlbumTest, aLockedOrUnknownStepIsNotOpened) {
     EXPECT_FALSE(model().hasAlbumStep());
 }
 
-TEST_F(PracticeModelAlbumTest, aPassedStepCountsDownToTheNextStep) {
+TEST_F(PracticeModelAlbumTest, APassedStepCountsDownToTheNextStep) {
     const auto album = keepAlbum(3);
     std::vector<int> attempts;
     std::vector<AlbumMoment> moments;
@@ -89,7 +89,7 @@ TEST_F(PracticeModelAlbumTest, aPassedStepCountsDownToTheNextStep) {
     EXPECT_EQ(moments[0].percent, 10);
 }
 
-TEST_F(PracticeModelAlbumTest, aStepNotPassedStartsAgainAndAutoStartCanBeSwitchedOff) {
+TEST_F(PracticeModelAlbumTest, AStepNotPassedStartsAgainAndAutoStartCanBeSwitchedOff) {
     const auto album = keepAlbum(2, 10'000);
     model().openAlbumStep(album[0].id);
     typeStep();
@@ -122,7 +122,7 @@ TEST_F(PracticeModelAlbumTest, aStepNotPassedStartsAgainAndAutoStartCanBeSwitche
     EXPECT_EQ(model().albumCountdown(), std::nullopt);
 }
 
-TEST_F(PracticeModelAlbumTest, completingTheAlbumOrAStepPassedBeforeStartsNoCountdown) {
+TEST_F(PracticeModelAlbumTest, CompletingTheAlbumOrAStepPassedBeforeStartsNoCountdown) {
     const auto album = keepAlbum(1);
     std::vector<AlbumMoment> moments;
     model().setOnAlbumMoment([&](const AlbumMoment& moment) { moments.push_back(moment); });
@@ -140,7 +140,7 @@ TEST_F(PracticeModelAlbumTest, completingTheAlbumOrAStepPassedBeforeStartsNoCoun
     EXPECT_EQ(model().albumCountdown(), std::nullopt);
 }
 
-TEST_F(PracticeModelAlbumTest, repeatingClosingOrGoingNowEndsTheCountdown) {
+TEST_F(PracticeModelAlbumTest, RepeatingClosingOrGoingNowEndsTheCountdown) {
     const auto album = keepAlbum(3);
     addText("Free", "free text");
     model().openAlbumStep(album[0].id);
@@ -160,7 +160,7 @@ TEST_F(PracticeModelAlbumTest, repeatingClosingOrGoingNowEndsTheCountdown) {
     EXPECT_FALSE(model().hasAlbumStep());
 }
 
-TEST_F(PracticeModelAlbumTest, openingAStepLeavesRankedModeAndTakesItsLanguage) {
+TEST_F(PracticeModelAlbumTest, OpeningAStepLeavesRankedModeAndTakesItsLanguage) {
     const auto album = keepAlbum(2, 0, "de");
     addText("Free", "free text");
     model().setCanRace(true);

@@ -5,13 +5,13 @@ namespace {
 
 class PracticeModelPickingTest : public PracticeModelTest {};
 
-TEST_F(PracticeModelPickingTest, aLengthWithoutTextsFallsBackToAnyLength) {
+TEST_F(PracticeModelPickingTest, ALengthWithoutTextsFallsBackToAnyLength) {
     addText("Long", "one two three four five six seven eight nine ten eleven twelve thirteen fourteen");
     defaults->setValue("practice.options", std::string(R"({"textLength":"veryShort"})"));
     EXPECT_EQ(model().textTitle(), "Long");
 }
 
-TEST_F(PracticeModelPickingTest, theOnlyMatchingTextIsPickedAgainAndOtherwiseAvoided) {
+TEST_F(PracticeModelPickingTest, TheOnlyMatchingTextIsPickedAgainAndOtherwiseAvoided) {
     const auto only = addText("Only", "the only text");
     EXPECT_EQ(model().typingText()->id, only.id);
     model().newSession();
@@ -28,7 +28,7 @@ TEST_F(PracticeModelPickingTest, theOnlyMatchingTextIsPickedAgainAndOtherwiseAvo
     (void)other;
 }
 
-TEST_F(PracticeModelPickingTest, noTextGivesTheEmptyStateWithoutASession) {
+TEST_F(PracticeModelPickingTest, NoTextGivesTheEmptyStateWithoutASession) {
     EXPECT_FALSE(model().hasText());
     EXPECT_FALSE(model().acceptsInput());
     EXPECT_EQ(model().displayText(), "");
@@ -36,7 +36,7 @@ TEST_F(PracticeModelPickingTest, noTextGivesTheEmptyStateWithoutASession) {
     EXPECT_EQ(model().trackLength(), 0);
 }
 
-TEST_F(PracticeModelPickingTest, aTextShapedToNothingStartsNoRun) {
+TEST_F(PracticeModelPickingTest, ATextShapedToNothingStartsNoRun) {
     model();
     TypingText symbols = practiceText("Symbols", "!!! ??? ...");
     symbols.isUserOwned = true;
@@ -57,7 +57,7 @@ TEST_F(PracticeModelPickingTest, aTextShapedToNothingStartsNoRun) {
     EXPECT_EQ(model().displayText(), "!!! ??? ...");
 }
 
-TEST_F(PracticeModelPickingTest, aDrillOfPunctuationDoesNothingAndADrillIsNeverAvoided) {
+TEST_F(PracticeModelPickingTest, ADrillOfPunctuationDoesNothingAndADrillIsNeverAvoided) {
     const auto only = addText("Only", "the only text");
     model();
     const auto events = eventNames().size();
@@ -74,7 +74,7 @@ TEST_F(PracticeModelPickingTest, aDrillOfPunctuationDoesNothingAndADrillIsNeverA
     EXPECT_EQ(model().typingText()->id, only.id);
 }
 
-TEST_F(PracticeModelPickingTest, aNewRunClearsTheLastRunsResultAndResetsTheRating) {
+TEST_F(PracticeModelPickingTest, ANewRunClearsTheLastRunsResultAndResetsTheRating) {
     class NoSending final : public SessionRatingSending {
     public:
         void send(const SessionRatingSubmission&) override {}

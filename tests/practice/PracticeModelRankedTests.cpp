@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(PracticeModelRankedTest, aDealtRaceRunsAgainstItsBestRunWithTheTimerForced) {
+TEST_F(PracticeModelRankedTest, ADealtRaceRunsAgainstItsBestRunWithTheTimerForced) {
     PracticeOptions options;
     options.withTimer = false;
     options.ignoreCasing = true;
@@ -78,7 +78,7 @@ TEST_F(PracticeModelRankedTest, aDealtRaceRunsAgainstItsBestRunWithTheTimerForce
     EXPECT_EQ(model().phase(), PracticeModel::Phase::timedOut);
 }
 
-TEST_F(PracticeModelRankedTest, aBestRunWithOtherSectorsRacesNoTimeButItsGhostRuns) {
+TEST_F(PracticeModelRankedTest, ABestRunWithOtherSectorsRacesNoTimeButItsGhostRuns) {
     RankedSession session = rankedSession("one two three", "en");
     session.text.sectors = {4, 8};
     session.best = bestRunOver("one two three", 4);
@@ -89,7 +89,7 @@ TEST_F(PracticeModelRankedTest, aBestRunWithOtherSectorsRacesNoTimeButItsGhostRu
     EXPECT_TRUE(model().track().ghost.has_value());
 }
 
-TEST_F(PracticeModelRankedTest, racesThatCannotBeTypedHereAreRefused) {
+TEST_F(PracticeModelRankedTest, RacesThatCannotBeTypedHereAreRefused) {
     for (auto refused : {rankedSession("Hallo Welt", "de"), rankedSession("   ", "en")}) {
         enterRanked([refused] { return refused; });
         settle();
@@ -106,7 +106,7 @@ TEST_F(PracticeModelRankedTest, racesThatCannotBeTypedHereAreRefused) {
     EXPECT_EQ(model().rankedFailure().toStdString(), unexpected);
 }
 
-TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
+TEST_F(PracticeModelRankedTest, FailedDealsSayWhyAndNoDealerMeansNoConnection) {
     enterRanked([]() -> RankedSession { throw APIError::offline(true); });
     settle();
     EXPECT_EQ(model().rankedFailure(), "The request timed out. Please try again.");
@@ -130,7 +130,7 @@ TEST_F(PracticeModelRankedTest, failedDealsSayWhyAndNoDealerMeansNoConnection) {
 
 // The page keeps the finished run's text under a race still being dealt, or under the failure to deal it,
 // but nothing of the run: its typing, figures, sector times and results would read as the race's.
-TEST_F(PracticeModelRankedTest, dealingAfterAFinishedRunClearsTheRunButKeepsItsText) {
+TEST_F(PracticeModelRankedTest, DealingAfterAFinishedRunClearsTheRunButKeepsItsText) {
     model().pickNewText();
     typeText("free text");
     settle();
@@ -156,7 +156,7 @@ TEST_F(PracticeModelRankedTest, dealingAfterAFinishedRunClearsTheRunButKeepsItsT
     EXPECT_EQ(model().boxValue(), "");
 }
 
-TEST_F(PracticeModelRankedTest, failuresReadInTheInterfaceLanguage) {
+TEST_F(PracticeModelRankedTest, FailuresReadInTheInterfaceLanguage) {
     const InstalledCatalogue german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded);
     enterRanked([]() -> RankedSession { throw APIError::offline(true); });
@@ -168,7 +168,7 @@ TEST_F(PracticeModelRankedTest, failuresReadInTheInterfaceLanguage) {
                                        "Internetverbindung und versuche es erneut.");
 }
 
-TEST_F(PracticeModelRankedTest, aRaceArrivingAfterLeavingRankedModeIsDropped) {
+TEST_F(PracticeModelRankedTest, ARaceArrivingAfterLeavingRankedModeIsDropped) {
     work->holding = true;
     enterRanked([] { return rankedSession("late race"); });
     model().switchMode();
@@ -180,7 +180,7 @@ TEST_F(PracticeModelRankedTest, aRaceArrivingAfterLeavingRankedModeIsDropped) {
     EXPECT_FALSE(model().isRankedRace());
 }
 
-TEST_F(PracticeModelRankedTest, repeatingARankedRaceTypesItAsAPracticeRun) {
+TEST_F(PracticeModelRankedTest, RepeatingARankedRaceTypesItAsAPracticeRun) {
     enterRanked([] { return rankedSession("Race once"); });
     settle();
     ASSERT_TRUE(model().isRankedRace());

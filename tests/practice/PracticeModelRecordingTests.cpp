@@ -14,7 +14,7 @@ protected:
     }
 };
 
-TEST_F(PracticeModelRecordingTest, aFinishedRunIsSavedWithItsFiguresHistoryAndReminder) {
+TEST_F(PracticeModelRecordingTest, AFinishedRunIsSavedWithItsFiguresHistoryAndReminder) {
     addText("Rivers", "water runs down", {6});
     int recorded = 0;
     model().setOnRaceRecorded([&] { ++recorded; });
@@ -40,7 +40,7 @@ TEST_F(PracticeModelRecordingTest, aFinishedRunIsSavedWithItsFiguresHistoryAndRe
     EXPECT_EQ(announced.back().rfind("Finished. ", 0), 0U);
 }
 
-TEST_F(PracticeModelRecordingTest, theNextRunGetsTheGhostOfTheFastestRun) {
+TEST_F(PracticeModelRecordingTest, TheNextRunGetsTheGhostOfTheFastestRun) {
     const auto text = addText("Rivers", "water runs");
     finishText("water runs");
     settle();
@@ -54,7 +54,7 @@ TEST_F(PracticeModelRecordingTest, theNextRunGetsTheGhostOfTheFastestRun) {
     EXPECT_EQ(model().sectorTimer().best().totalTime, model().bestTime()->totalTime);
 }
 
-TEST_F(PracticeModelRecordingTest, timesReadAfterTheFirstSectorClosedStillJudgeIt) {
+TEST_F(PracticeModelRecordingTest, TimesReadAfterTheFirstSectorClosedStillJudgeIt) {
     addText("Rivers", "water runs", {6});
     finishText("water runs");
     settle();
@@ -70,7 +70,7 @@ TEST_F(PracticeModelRecordingTest, timesReadAfterTheFirstSectorClosedStillJudgeI
     EXPECT_NE(model().sectorTimer().sectors()[0].state, TimingState::noTime);
 }
 
-TEST_F(PracticeModelRecordingTest, aTimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
+TEST_F(PracticeModelRecordingTest, ATimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
     addText("Long", "a long text to type", {}, 5);
     model().handleInput("a");
     advance(5s);
@@ -88,7 +88,7 @@ TEST_F(PracticeModelRecordingTest, aTimedOutRunIsSavedWithoutHeatmapAndTellsLitt
         (std::map<std::string, std::string>{{"Text", "Long"}, {"IsRanked", "False"}, {"Language", "en"}}));
 }
 
-TEST_F(PracticeModelRecordingTest, aHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWhatOutlivesItsRun) {
+TEST_F(PracticeModelRecordingTest, AHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWhatOutlivesItsRun) {
     addText("Rivers", "water runs");
     work->holding = true;
     finishText("water runs");
@@ -109,7 +109,7 @@ TEST_F(PracticeModelRecordingTest, aHeldSaveWhileTheNextRunIsTypedUpdatesOnlyWha
     EXPECT_EQ(model().typedCharacters(), 1);
 }
 
-TEST_F(PracticeModelRecordingTest, aSaveArrivingAfterALanguageChangeKeepsTheNewLanguagesFigures) {
+TEST_F(PracticeModelRecordingTest, ASaveArrivingAfterALanguageChangeKeepsTheNewLanguagesFigures) {
     addText("Rivers", "water runs");
     addText("Wasser", "wasser fließt", {}, 60, "de");
     work->holding = true;
@@ -123,7 +123,7 @@ TEST_F(PracticeModelRecordingTest, aSaveArrivingAfterALanguageChangeKeepsTheNewL
     EXPECT_EQ(storedRaces(), 1);
 }
 
-TEST_F(PracticeModelRecordingTest, theHeatmapShowsAfterTheFloorAndNeverOnTheNextRun) {
+TEST_F(PracticeModelRecordingTest, TheHeatmapShowsAfterTheFloorAndNeverOnTheNextRun) {
     addText("Rivers", "water runs");
     finishText("water runs");
     EXPECT_TRUE(model().isAnalyzingHeatmap());
@@ -148,7 +148,7 @@ TEST_F(PracticeModelRecordingTest, theHeatmapShowsAfterTheFloorAndNeverOnTheNext
     EXPECT_FALSE(model().isAnalyzingHeatmap());
 }
 
-TEST_F(PracticeModelRecordingTest, aSlowAnalysisIsPublishedWhenItEnds) {
+TEST_F(PracticeModelRecordingTest, ASlowAnalysisIsPublishedWhenItEnds) {
     addText("Rivers", "water runs");
     work->holding = true;
     finishText("water runs");
@@ -160,7 +160,7 @@ TEST_F(PracticeModelRecordingTest, aSlowAnalysisIsPublishedWhenItEnds) {
     EXPECT_FALSE(model().isAnalyzingHeatmap());
 }
 
-TEST_F(PracticeModelRecordingTest, ignoredCasingIsAnalysedCaseInsensitively) {
+TEST_F(PracticeModelRecordingTest, IgnoredCasingIsAnalysedCaseInsensitively) {
     addText("Caps", "Water Runs");
     PracticeOptions options;
     options.ignoreCasing = true;
@@ -173,7 +173,7 @@ TEST_F(PracticeModelRecordingTest, ignoredCasingIsAnalysedCaseInsensitively) {
     EXPECT_EQ(model().heatmap()->cleanWordsCount, 2);
 }
 
-TEST_F(PracticeModelRecordingTest, aFailedSaveSaysSoKeepsTheRunAndTryAgainStoresItOnce) {
+TEST_F(PracticeModelRecordingTest, AFailedSaveSaysSoKeepsTheRunAndTryAgainStoresItOnce) {
     model();
     // A text the database does not hold cannot take a finished run.
     const TypingText unsaved = practiceText("Unsaved", "water runs");
@@ -203,7 +203,7 @@ TEST_F(PracticeModelRecordingTest, aFailedSaveSaysSoKeepsTheRunAndTryAgainStores
     EXPECT_TRUE(model().hasOutcome());
 }
 
-TEST_F(PracticeModelRecordingTest, aFullDiskIsToldInPlainWordsAndTheRunIsStoredOnceWhenSpaceReturns) {
+TEST_F(PracticeModelRecordingTest, AFullDiskIsToldInPlainWordsAndTheRunIsStoredOnceWhenSpaceReturns) {
     model();
     // Long enough that its keystrokes take pages of their own.
     std::string longText;
@@ -241,7 +241,7 @@ TEST_F(PracticeModelRecordingTest, aFullDiskIsToldInPlainWordsAndTheRunIsStoredO
     EXPECT_FALSE(model().canRetrySave());
 }
 
-TEST_F(PracticeModelRecordingTest, aFailedSaveOfAnEarlierRunShowsNothingOnTheNextOne) {
+TEST_F(PracticeModelRecordingTest, AFailedSaveOfAnEarlierRunShowsNothingOnTheNextOne) {
     model();
     model().beginText(practiceText("Unsaved", "water runs"));
     work->holding = true;
@@ -253,7 +253,7 @@ TEST_F(PracticeModelRecordingTest, aFailedSaveOfAnEarlierRunShowsNothingOnTheNex
     EXPECT_FALSE(model().canRetrySave());
 }
 
-TEST_F(PracticeModelRecordingTest, summariesMarkADrillAndItsEvent) {
+TEST_F(PracticeModelRecordingTest, SummariesMarkADrillAndItsEvent) {
     model();
     model().makeWordDrill("water,", DrillLength::shortDrill);
     ASSERT_TRUE(model().typingText()->isSingleWordText);

@@ -9,7 +9,7 @@ namespace {
 
 class PracticeModelSettingsTest : public PracticeModelTest {};
 
-TEST_F(PracticeModelSettingsTest, aFirstLaunchTakesTheDefaultsAndThePreferredBuiltInLanguage) {
+TEST_F(PracticeModelSettingsTest, AFirstLaunchTakesTheDefaultsAndThePreferredBuiltInLanguage) {
     preferredLanguages = {"fr-CA", "de-DE", "en-US"};
     addText("Hallo", "hallo welt", {}, 60, "de");
     EXPECT_EQ(model().options(), PracticeOptions{});
@@ -24,14 +24,14 @@ TEST_F(PracticeModelSettingsTest, aFirstLaunchTakesTheDefaultsAndThePreferredBui
     EXPECT_FALSE(defaults->value("practice.options").has_value());
 }
 
-TEST_F(PracticeModelSettingsTest, defaultLanguageIsEnglishWhenNoPreferredOneIsBuiltIn) {
+TEST_F(PracticeModelSettingsTest, DefaultLanguageIsEnglishWhenNoPreferredOneIsBuiltIn) {
     const std::vector<TypingLanguage> builtIn{{"en", "English"}, {"de", "Deutsch"}};
     EXPECT_EQ(PracticeModel::defaultLanguageCode(builtIn, {"fr-CA", "de"}), "de");
     EXPECT_EQ(PracticeModel::defaultLanguageCode(builtIn, {"pt_BR", "ja"}), "en");
     EXPECT_EQ(PracticeModel::defaultLanguageCode({{"es", "Español"}}, {}), "en");
 }
 
-TEST_F(PracticeModelSettingsTest, unreadableStoredValuesFallBackSilentlyAndAnUnknownLanguageIsKept) {
+TEST_F(PracticeModelSettingsTest, UnreadableStoredValuesFallBackSilentlyAndAnUnknownLanguageIsKept) {
     defaults->setValue("practice.options", std::string("{not json"));
     defaults->setValue("practice.textStyle", std::string(R"({"caret":"bar"})"));
     defaults->setValue("practice.language", std::string("xx"));
@@ -42,7 +42,7 @@ TEST_F(PracticeModelSettingsTest, unreadableStoredValuesFallBackSilentlyAndAnUnk
     EXPECT_EQ(defaults->stringValue("practice.options"), "{not json");
 }
 
-TEST_F(PracticeModelSettingsTest, aStoredFontTheLanguageCannotTypeIsClearedAndWrittenBack) {
+TEST_F(PracticeModelSettingsTest, AStoredFontTheLanguageCannotTypeIsClearedAndWrittenBack) {
     defaults->setValue("practice.language", std::string("ar"));
     defaults->setValue("practice.textStyle", std::string(R"({"fontFamily":"Sniglet-Regular","size":40})"));
     EXPECT_EQ(model().textStyle().fontFamily, std::nullopt);
@@ -50,7 +50,7 @@ TEST_F(PracticeModelSettingsTest, aStoredFontTheLanguageCannotTypeIsClearedAndWr
     EXPECT_EQ(TypingTextStyle::decode(*defaults->stringValue("practice.textStyle")), model().textStyle());
 }
 
-TEST_F(PracticeModelSettingsTest, changingTheLanguageKeepsOnlyFontsItOffers) {
+TEST_F(PracticeModelSettingsTest, ChangingTheLanguageKeepsOnlyFontsItOffers) {
     addText("Hola", "hola mundo", {}, 60, "es");
     addText("Marhaba", "مرحبا بالعالم", {}, 60, "ar");
     TypingTextStyle latin;
@@ -74,7 +74,7 @@ TEST_F(PracticeModelSettingsTest, changingTheLanguageKeepsOnlyFontsItOffers) {
     EXPECT_EQ(model().sessionGeneration(), generation);
 }
 
-TEST_F(PracticeModelSettingsTest, optionsRestartTheRunOnlyWhenACheckingSwitchChanged) {
+TEST_F(PracticeModelSettingsTest, OptionsRestartTheRunOnlyWhenACheckingSwitchChanged) {
     const auto first = addText("First", "first text here");
     const auto second = addText("Second", "second text here");
     model().beginText(first);
@@ -97,7 +97,7 @@ TEST_F(PracticeModelSettingsTest, optionsRestartTheRunOnlyWhenACheckingSwitchCha
     EXPECT_EQ(model().options(), lights);
 }
 
-TEST_F(PracticeModelSettingsTest, theUsersOwnTextKeepsItsRunWhenOnlyTheLengthChanges) {
+TEST_F(PracticeModelSettingsTest, TheUsersOwnTextKeepsItsRunWhenOnlyTheLengthChanges) {
     model();
     TypingText own = practiceText("Mine", "my own words");
     own.isUserOwned = true;
@@ -122,7 +122,7 @@ TEST_F(PracticeModelSettingsTest, theUsersOwnTextKeepsItsRunWhenOnlyTheLengthCha
     EXPECT_EQ(model().timeLimit(), std::nullopt);
 }
 
-TEST_F(PracticeModelSettingsTest, aStyleOrHandWithANumberThatIsNotFiniteIsRefused) {
+TEST_F(PracticeModelSettingsTest, AStyleOrHandWithANumberThatIsNotFiniteIsRefused) {
     TypingTextStyle style;
     style.caret = CaretStyle::block;
     model().setTextStyle(style);
@@ -143,7 +143,7 @@ TEST_F(PracticeModelSettingsTest, aStyleOrHandWithANumberThatIsNotFiniteIsRefuse
     EXPECT_EQ(sounds->configured.back(), (RecordingSounds::Configuration{true, 1.0, KeySoundTheme::creamy}));
 }
 
-TEST_F(PracticeModelSettingsTest, switchingToRankedNeedsARaceAndNoOpenAlbum) {
+TEST_F(PracticeModelSettingsTest, SwitchingToRankedNeedsARaceAndNoOpenAlbum) {
     addText("Free", "free text");
     model().switchMode();
     EXPECT_EQ(model().mode(), PracticeModel::Mode::practice);
@@ -151,7 +151,7 @@ TEST_F(PracticeModelSettingsTest, switchingToRankedNeedsARaceAndNoOpenAlbum) {
               (std::map<std::string, std::string>{{"To", "Ranked"}}));
 }
 
-TEST_F(PracticeModelSettingsTest, aRestartKeepsEverySettingInTheSettingsFile) {
+TEST_F(PracticeModelSettingsTest, ARestartKeepsEverySettingInTheSettingsFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("settings.ini"));
     addText("Hola", "hola mundo", {}, 60, "es");

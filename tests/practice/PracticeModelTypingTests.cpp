@@ -8,7 +8,7 @@ using Phase = PracticeModel::Phase;
 
 class PracticeModelTypingTest : public PracticeModelTest {};
 
-TEST_F(PracticeModelTypingTest, theFirstKeystrokeStartsTheClockAndSpeedWaitsTwoSeconds) {
+TEST_F(PracticeModelTypingTest, TheFirstKeystrokeStartsTheClockAndSpeedWaitsTwoSeconds) {
     addText("Cat", "the cat sat on the mat");
     EXPECT_EQ(model().phase(), Phase::ready);
     EXPECT_TRUE(model().acceptsInput());
@@ -32,7 +32,7 @@ TEST_F(PracticeModelTypingTest, theFirstKeystrokeStartsTheClockAndSpeedWaitsTwoS
     EXPECT_GT(model().cpm(), 0);
 }
 
-TEST_F(PracticeModelTypingTest, aRunFinishedInUnderTwoSecondsShowsItsFinalSpeed) {
+TEST_F(PracticeModelTypingTest, ARunFinishedInUnderTwoSecondsShowsItsFinalSpeed) {
     addText("Hi", "hello");
     model().handleInput("h");
     advanceClock(500ms);
@@ -45,7 +45,7 @@ TEST_F(PracticeModelTypingTest, aRunFinishedInUnderTwoSecondsShowsItsFinalSpeed)
     EXPECT_EQ(model().handleInput("x"), "");
 }
 
-TEST_F(PracticeModelTypingTest, aNewMistakeSoundsAndSpeaksOnceUntilItIsCorrected) {
+TEST_F(PracticeModelTypingTest, ANewMistakeSoundsAndSpeaksOnceUntilItIsCorrected) {
     addText("Cat", "cat sat");
     model().handleInput("x");
     model().handleInput("xy");
@@ -67,7 +67,7 @@ TEST_F(PracticeModelTypingTest, aNewMistakeSoundsAndSpeaksOnceUntilItIsCorrected
     EXPECT_EQ(announced.size(), 3U);
 }
 
-TEST_F(PracticeModelTypingTest, elapsedMovesOnOncePerWholeSecondAndSectorsCloseAtTheirEnds) {
+TEST_F(PracticeModelTypingTest, ElapsedMovesOnOncePerWholeSecondAndSectorsCloseAtTheirEnds) {
     addText("Sectors", "aa bb cc", {3, 6});
     model().handleInput("a");
     advanceClock(400ms);
@@ -87,7 +87,7 @@ TEST_F(PracticeModelTypingTest, elapsedMovesOnOncePerWholeSecondAndSectorsCloseA
     EXPECT_EQ(model().sectorTimer().sectors().size(), 3U);
 }
 
-TEST_F(PracticeModelTypingTest, reachingTheEndClosesEverySectorStillOpen) {
+TEST_F(PracticeModelTypingTest, ReachingTheEndClosesEverySectorStillOpen) {
     addText("Sectors", "ab cd", {1, 2});
     model().handleInput("a");
     EXPECT_EQ(model().sectorTimer().sectors().size(), 1U);
@@ -95,7 +95,7 @@ TEST_F(PracticeModelTypingTest, reachingTheEndClosesEverySectorStillOpen) {
     EXPECT_EQ(model().sectorTimer().sectors().size(), 3U);
 }
 
-TEST_F(PracticeModelTypingTest, nextCharactersAndWordsFollowTheTypingPosition) {
+TEST_F(PracticeModelTypingTest, NextCharactersAndWordsFollowTheTypingPosition) {
     addText("Faces", "a😀 b c d e f g");
     EXPECT_EQ(model().nextCharacter(), "a");
     model().handleInput("a");
@@ -107,7 +107,7 @@ TEST_F(PracticeModelTypingTest, nextCharactersAndWordsFollowTheTypingPosition) {
     EXPECT_EQ(model().nextCharacter(), "");
 }
 
-TEST_F(PracticeModelTypingTest, theKeyGuideLightsTheNextKeyAndFollowsCapsLock) {
+TEST_F(PracticeModelTypingTest, TheKeyGuideLightsTheNextKeyAndFollowsCapsLock) {
     addText("Keys", "Ab");
     EXPECT_EQ(model().keyGuide().keyID, model().keyboardLayout().characters.at("A").keyID);
     EXPECT_NE(model().keyGuide().shift, ShiftSide::none);
@@ -119,7 +119,7 @@ TEST_F(PracticeModelTypingTest, theKeyGuideLightsTheNextKeyAndFollowsCapsLock) {
     EXPECT_EQ(model().keyboard()->guide(), model().keyGuide());
 }
 
-TEST_F(PracticeModelTypingTest, lightsCountInFiveLampsThenStartTheRunWithGo) {
+TEST_F(PracticeModelTypingTest, LightsCountInFiveLampsThenStartTheRunWithGo) {
     addText("Cat", "cat");
     defaults->setValue("practice.options", R"({"withStartingLights":true})");
     model();
@@ -143,7 +143,7 @@ TEST_F(PracticeModelTypingTest, lightsCountInFiveLampsThenStartTheRunWithGo) {
     EXPECT_EQ(announced.back(), "Go");
 }
 
-TEST_F(PracticeModelTypingTest, anotherTextDuringTheLightsStopsThem) {
+TEST_F(PracticeModelTypingTest, AnotherTextDuringTheLightsStopsThem) {
     addText("Cat", "cat");
     defaults->setValue("practice.options", R"({"withStartingLights":true})");
     model();
@@ -157,7 +157,7 @@ TEST_F(PracticeModelTypingTest, anotherTextDuringTheLightsStopsThem) {
     EXPECT_EQ(model().litLights(), 1);
 }
 
-TEST_F(PracticeModelTypingTest, theTimeLimitEndsTheRunAtTheFirstPassPastIt) {
+TEST_F(PracticeModelTypingTest, TheTimeLimitEndsTheRunAtTheFirstPassPastIt) {
     addText("Long", "a long text that nobody finishes in time", {}, 60);
     model().handleInput("a");
     advance(59'900ms);
@@ -170,7 +170,7 @@ TEST_F(PracticeModelTypingTest, theTimeLimitEndsTheRunAtTheFirstPassPastIt) {
     EXPECT_EQ(scheduler->pending(), 0U);
 }
 
-TEST_F(PracticeModelTypingTest, withoutTheTimerOrWithoutAnAllowanceTheRunNeverTimesOut) {
+TEST_F(PracticeModelTypingTest, WithoutTheTimerOrWithoutAnAllowanceTheRunNeverTimesOut) {
     addText("Long", "a long text", {}, 0);
     model().handleInput("a");
     advance(3600s);

@@ -20,7 +20,7 @@ struct StoredOptions {
 
 class StoredOptionsTest : public ::testing::TestWithParam<StoredOptions> {};
 
-TEST_P(StoredOptionsTest, readsBackOrFallsBackWhole) {
+TEST_P(StoredOptionsTest, ReadsBackOrFallsBackWhole) {
     EXPECT_EQ(PracticeOptions::fromStored(std::string(GetParam().json)), GetParam().expected)
         << GetParam().json;
 }
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredOptions{"not json", PracticeOptions{}},
                       StoredOptions{"[true]", PracticeOptions{}}));
 
-TEST(PracticeOptionsTest, defaultsHaveOnlyTheTimerOnAndARandomLength) {
+TEST(PracticeOptionsTest, DefaultsHaveOnlyTheTimerOnAndARandomLength) {
     const PracticeOptions options = PracticeOptions::fromStored(std::nullopt);
     EXPECT_FALSE(options.ignoreCasing || options.ignoreSpecialCharacters || options.stickyCorrect ||
                  options.preventMultiSpaces || options.withStartingLights);
@@ -54,7 +54,7 @@ TEST(PracticeOptionsTest, defaultsHaveOnlyTheTimerOnAndARandomLength) {
     EXPECT_EQ(options.textLength, PracticeTextLength::random);
 }
 
-TEST(PracticeOptionsTest, encodesEveryKeyAndReadsItBack) {
+TEST(PracticeOptionsTest, EncodesEveryKeyAndReadsItBack) {
     PracticeOptions options;
     options.stickyCorrect = true;
     options.withStartingLights = true;
@@ -66,7 +66,7 @@ TEST(PracticeOptionsTest, encodesEveryKeyAndReadsItBack) {
     EXPECT_THROW((void)PracticeOptions::decode(R"({"textLength":"huge"})"), DecodingError);
 }
 
-TEST(PracticeOptionsTest, textLengthsCoverTheirWordRanges) {
+TEST(PracticeOptionsTest, TextLengthsCoverTheirWordRanges) {
     const std::vector<std::pair<PracticeTextLength, WordCountRange>> ranges{
         {PracticeTextLength::random, {0, INT64_MAX}}, {PracticeTextLength::veryShort, {1, 13}},
         {PracticeTextLength::shortLength, {14, 26}},  {PracticeTextLength::medium, {27, 50}},

@@ -13,7 +13,7 @@ TypingText textAllowing(int64_t seconds) {
                       std::nullopt, std::nullopt, false);
 }
 
-TEST(PracticeRulesTest, aRankedRaceRunsWithTheTimerAndNoOtherSwitch) {
+TEST(PracticeRulesTest, ARankedRaceRunsWithTheTimerAndNoOtherSwitch) {
     PracticeOptions options;
     options.withTimer = false;
     options.ignoreCasing = options.ignoreSpecialCharacters = options.stickyCorrect = true;
@@ -25,7 +25,7 @@ TEST(PracticeRulesTest, aRankedRaceRunsWithTheTimerAndNoOtherSwitch) {
     EXPECT_EQ(effectiveOptions(options, true), ranked);
 }
 
-TEST(PracticeRulesTest, timeLimitNeedsTheTimerAndAPositiveAllowance) {
+TEST(PracticeRulesTest, TimeLimitNeedsTheTimerAndAPositiveAllowance) {
     PracticeOptions timed;
     PracticeOptions untimed;
     untimed.withTimer = false;
@@ -38,7 +38,7 @@ TEST(PracticeRulesTest, timeLimitNeedsTheTimerAndAPositiveAllowance) {
               std::numeric_limits<int64_t>::max());
 }
 
-TEST(PracticeRulesTest, announcesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) {
+TEST(PracticeRulesTest, AnnouncesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) {
     SessionResult result;
     result.wpm = 54.4F;
     result.accuracy = 97.54F;
@@ -48,7 +48,7 @@ TEST(PracticeRulesTest, announcesTheEndWithWholeSpeedAndAtMostOneAccuracyDigit) 
     EXPECT_EQ(finishAnnouncement(result, true, "en_US"), "Time's up. 0 words per minute, 100% accuracy");
 }
 
-TEST(PracticeRulesTest, aTranslatedAnnouncementMayPutTheFiguresInAnyOrder) {
+TEST(PracticeRulesTest, ATranslatedAnnouncementMayPutTheFiguresInAnyOrder) {
     SessionResult result;
     result.wpm = 54;
     result.accuracy = 97.5F;
@@ -60,7 +60,7 @@ TEST(PracticeRulesTest, aTranslatedAnnouncementMayPutTheFiguresInAnyOrder) {
     }
 }
 
-TEST(PracticeRulesTest, aTimedOutRunReportsOnlyItsTextModeAndLanguage) {
+TEST(PracticeRulesTest, ATimedOutRunReportsOnlyItsTextModeAndLanguage) {
     SessionResult result;
     result.wpm = 40;
     std::optional<TypingText> own = textAllowing(10);
@@ -87,7 +87,7 @@ TEST(PracticeRulesTest, aTimedOutRunReportsOnlyItsTextModeAndLanguage) {
                                                                 {"IsDrill", "True"}}));
 }
 
-TEST(PracticeTextUnitsTest, theNextCharacterIsAWholeGrapheme) {
+TEST(PracticeTextUnitsTest, TheNextCharacterIsAWholeGrapheme) {
     const PracticeTextUnits text(u"a😀e\u0301\r\nb");
     EXPECT_EQ(text.characterAt(0), "a");
     EXPECT_EQ(text.characterAt(1), "😀");
@@ -98,7 +98,7 @@ TEST(PracticeTextUnitsTest, theNextCharacterIsAWholeGrapheme) {
     EXPECT_EQ(text.characterAt(-1), "");
 }
 
-TEST(PracticeTextUnitsTest, nextWordsSplitAtAnyWhiteSpace) {
+TEST(PracticeTextUnitsTest, NextWordsSplitAtAnyWhiteSpace) {
     const PracticeTextUnits text(u"one  two\tthree\nfour five six");
     EXPECT_EQ(text.wordsFrom(0, 5), "one two three four five");
     EXPECT_EQ(text.wordsFrom(2, 2), "e two");

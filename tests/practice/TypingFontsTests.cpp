@@ -33,7 +33,7 @@ struct ExpectedFace {
     int weight;
 };
 
-TEST_F(TypingFontsTest, everyOfferedFontNameDrawsInItsOwnFace) {
+TEST_F(TypingFontsTest, EveryOfferedFontNameDrawsInItsOwnFace) {
     const std::vector<ExpectedFace> faces{
         {"Courier New", "Liberation Mono", QFont::Normal},
         {"Times New Roman", "Liberation Serif", QFont::Normal},
@@ -76,7 +76,7 @@ TEST_F(TypingFontsTest, everyOfferedFontNameDrawsInItsOwnFace) {
               QFontInfo(TextStyles::font(TextRole::body)).family());
 }
 
-TEST_F(TypingFontsTest, registersEachFileOnceAndTellsOfAMissingOne) {
+TEST_F(TypingFontsTest, RegistersEachFileOnceAndTellsOfAMissingOne) {
     QTemporaryDir folder;
     for (const auto name : bundledFontFiles()) {
         if (name != "Mada-Regular") {
@@ -94,7 +94,7 @@ TEST_F(TypingFontsTest, registersEachFileOnceAndTellsOfAMissingOne) {
                                              "Mada-Regular.ttf is missing from the app"}));
 }
 
-TEST_F(TypingFontsTest, theQmlCatalogueNamesTheSystemFontWithoutAFontName) {
+TEST_F(TypingFontsTest, TheQmlCatalogueNamesTheSystemFontWithoutAFontName) {
     const auto* fonts = TypingFonts::create(nullptr, nullptr);
     const QVariantList arabic = fonts->catalog(QStringLiteral("ar"));
     ASSERT_EQ(arabic.size(), 12);

@@ -13,7 +13,7 @@
 namespace keystrel {
 namespace {
 
-TEST(TypingTextStyleTest, defaultStyleWhenNothingIsStored) {
+TEST(TypingTextStyleTest, DefaultStyleWhenNothingIsStored) {
     const TypingTextStyle style = TypingTextStyle::fromStored(std::nullopt);
     EXPECT_EQ(style.fontFamily, std::nullopt);
     EXPECT_EQ(style.size, TypingTextSize::medium);
@@ -28,7 +28,7 @@ TEST(TypingTextStyleTest, defaultStyleWhenNothingIsStored) {
     EXPECT_EQ(style.handScale, 1.0);
 }
 
-TEST(TypingTextStyleTest, roundTripsAndWritesNoFontKeyWithoutAFont) {
+TEST(TypingTextStyleTest, RoundTripsAndWritesNoFontKeyWithoutAFont) {
     TypingTextStyle style;
     style.size = TypingTextSize::extraLarge;
     style.caret = CaretStyle::underline;
@@ -43,7 +43,7 @@ TEST(TypingTextStyleTest, roundTripsAndWritesNoFontKeyWithoutAFont) {
     EXPECT_EQ(TypingTextStyle::decode(style.encode()), style);
 }
 
-TEST(TypingTextStyleTest, forgivesAnUnknownThemeOrGuidanceButNothingElse) {
+TEST(TypingTextStyleTest, ForgivesAnUnknownThemeOrGuidanceButNothingElse) {
     const auto kept = TypingTextStyle::fromStored(
         std::string(R"({"soundTheme":"loud","guidance":7,"caret":"block","size":29.0,"soundVolume":3})"));
     EXPECT_EQ(kept.soundTheme, KeySoundTheme::creamy);
@@ -63,7 +63,7 @@ TEST(TypingTextStyleTest, forgivesAnUnknownThemeOrGuidanceButNothingElse) {
 
 // A style edited by hand or by another program: every number is read within what its control offers, and
 // what is not a finite number at all leaves the whole default style.
-TEST(TypingTextStyleTest, readsEveryStoredNumberWithinTheRangeOfItsControl) {
+TEST(TypingTextStyleTest, ReadsEveryStoredNumberWithinTheRangeOfItsControl) {
     struct Range {
         double low;
         double high;
@@ -108,7 +108,7 @@ TEST(TypingTextStyleTest, readsEveryStoredNumberWithinTheRangeOfItsControl) {
               TypingTextStyle{});
 }
 
-TEST(TypingTextStyleTest, refusesToEncodeANumberThatIsNotFinite) {
+TEST(TypingTextStyleTest, RefusesToEncodeANumberThatIsNotFinite) {
     TypingTextStyle style;
     style.rightHand.y = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(style.isEncodable());
@@ -118,7 +118,7 @@ TEST(TypingTextStyleTest, refusesToEncodeANumberThatIsNotFinite) {
     EXPECT_THROW((void)style.encode(), std::invalid_argument);
 }
 
-TEST(TypingTextStyleTest, guidanceTellsWhichGuidesShow) {
+TEST(TypingTextStyleTest, GuidanceTellsWhichGuidesShow) {
     struct Row {
         FingerGuidance guidance;
         bool keyboard;
@@ -133,7 +133,7 @@ TEST(TypingTextStyleTest, guidanceTellsWhichGuidesShow) {
     }
 }
 
-TEST(StartingLightsTimingTest, standardHoldIsWholeMillisecondsFromOneToFourSeconds) {
+TEST(StartingLightsTimingTest, StandardHoldIsWholeMillisecondsFromOneToFourSeconds) {
     const auto timing = StartingLightsTiming::standard();
     EXPECT_EQ(timing.step, std::chrono::milliseconds(1000));
     for (int draw = 0; draw < 2000; ++draw) {
@@ -143,7 +143,7 @@ TEST(StartingLightsTimingTest, standardHoldIsWholeMillisecondsFromOneToFourSecon
     }
 }
 
-TEST(DrillLengthTest, onlyTheFourCountsAreLengths) {
+TEST(DrillLengthTest, OnlyTheFourCountsAreLengths) {
     EXPECT_EQ(drillLengthFromRawValue(40), DrillLength::longDrill);
     EXPECT_EQ(drillLengthFromRawValue(30), std::nullopt);
     EXPECT_EQ(rawValue(DrillLength::extraLong), 80);

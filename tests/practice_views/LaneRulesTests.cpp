@@ -18,7 +18,7 @@ RaceTrack trackWithGhost(int64_t length, int64_t step, int64_t typedUnits) {
     return RaceTrack{length, RaceTrack::Ghost{std::nullopt, GhostReplay(operations), 40}};
 }
 
-TEST(LaneRules, thePlacesOfAFinishGoToTheEarlierRunnerAndATieToTheUser) {
+TEST(LaneRules, ThePlacesOfAFinishGoToTheEarlierRunnerAndATieToTheUser) {
     struct Case {
         const char* name;
         RaceTrack track;
@@ -42,7 +42,7 @@ TEST(LaneRules, thePlacesOfAFinishGoToTheEarlierRunnerAndATieToTheUser) {
     }
 }
 
-TEST(LaneRules, theGhostRunsOnlyWhileTheClockRunsAndItHasNotCrossedTheLine) {
+TEST(LaneRules, TheGhostRunsOnlyWhileTheClockRunsAndItHasNotCrossedTheLine) {
     const auto track = trackWithGhost(10, 100, 10);
     const auto waiting = ghostLane(track, false, 5000, std::nullopt);
     EXPECT_FALSE(waiting.isRunning);
@@ -62,7 +62,7 @@ TEST(LaneRules, theGhostRunsOnlyWhileTheClockRunsAndItHasNotCrossedTheLine) {
     EXPECT_DOUBLE_EQ(arrived.fraction, 1);
 }
 
-TEST(LaneRules, emptyTextsAndTracksStandAtTheStart) {
+TEST(LaneRules, EmptyTextsAndTracksStandAtTheStart) {
     EXPECT_DOUBLE_EQ(typistLane(RaceTrack{}, 0, 0, std::nullopt).fraction, 0);
     auto track = trackWithGhost(0, 100, 3);
     EXPECT_DOUBLE_EQ(ghostLane(track, true, 250, std::nullopt).fraction, 0);

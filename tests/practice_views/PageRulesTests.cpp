@@ -8,7 +8,7 @@ namespace {
 
 constexpr int64_t second = 10'000'000;
 
-TEST(PageRules, theClockCountsDownFromATimeLimitAndRunsOutBelowTenSeconds) {
+TEST(PageRules, TheClockCountsDownFromATimeLimitAndRunsOutBelowTenSeconds) {
     struct Case {
         int64_t elapsed;
         std::optional<int64_t> limit;
@@ -38,7 +38,7 @@ std::string attempts(int64_t count) {
     return std::to_string(count) + (count == 1 ? " Attempt" : " Attempts");
 }
 
-TEST(PageRules, theStepChipsTellTheBestsAgainstTheConditions) {
+TEST(PageRules, TheStepChipsTellTheBestsAgainstTheConditions) {
     AlbumRunStep step;
     step.bestWpm = 61.5F;
     step.bestAccuracy = 97;
@@ -58,7 +58,7 @@ TEST(PageRules, theStepChipsTellTheBestsAgainstTheConditions) {
                                      {"repeat", "3/5 Attempts", false}}));
 }
 
-TEST(PageRules, theAttemptBannerTellsTheFirstThingTheAttemptAchieved) {
+TEST(PageRules, TheAttemptBannerTellsTheFirstThingTheAttemptAchieved) {
     AlbumStepContext context{{},
                              {},
                              TypingText(Uuid::random(), "Step", "", "asdf", "en", {}, {}, 60, false, false,
@@ -99,7 +99,7 @@ private:
     double height_;
 };
 
-TEST(PageRules, theRatingSitsBesideTheButtonsOnlyWhenTheyKeepTheirWidth) {
+TEST(PageRules, TheRatingSitsBesideTheButtonsOnlyWhenTheyKeepTheirWidth) {
     const PracticeActionsLayout layout;
     const Box buttons(500, 30);
     const Box rating(200, 40);

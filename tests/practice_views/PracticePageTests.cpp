@@ -29,7 +29,7 @@ protected:
     PracticePage page_;
 };
 
-TEST_F(PracticePageTest, theTitleNamesTheTextAndTheSubtitleWhatKindItIs) {
+TEST_F(PracticePageTest, TheTitleNamesTheTextAndTheSubtitleWhatKindItIs) {
     struct Case {
         const char* name;
         bool isDrill;
@@ -58,7 +58,7 @@ TEST_F(PracticePageTest, theTitleNamesTheTextAndTheSubtitleWhatKindItIs) {
     EXPECT_TRUE(page().subtitle().isEmpty());
 }
 
-TEST_F(PracticePageTest, theHandsScaleStaysWithinItsBoundsAndIsSavedAtOnce) {
+TEST_F(PracticePageTest, TheHandsScaleStaysWithinItsBoundsAndIsSavedAtOnce) {
     for (const auto& [asked, kept] :
          std::vector<std::pair<double, double>>{{3.0, 2.5}, {0.3, 0.5}, {1.2, 1.2}}) {
         page().scaleHands(asked);
@@ -68,7 +68,7 @@ TEST_F(PracticePageTest, theHandsScaleStaysWithinItsBoundsAndIsSavedAtOnce) {
     }
 }
 
-TEST_F(PracticePageTest, keysSoundOnlyWhileTheRunTakesInputWithSoundsOn) {
+TEST_F(PracticePageTest, KeysSoundOnlyWhileTheRunTakesInputWithSoundsOn) {
     begin(practiceText("Short", "ab"));
     page().playKeySound("space");
     page().playKeySound("backspace");
@@ -86,7 +86,7 @@ TEST_F(PracticePageTest, keysSoundOnlyWhileTheRunTakesInputWithSoundsOn) {
     EXPECT_EQ(sounds->played.size(), 2U);
 }
 
-TEST_F(PracticePageTest, theStatusBarRoundsTheSpeedsAndFollowsThePhase) {
+TEST_F(PracticePageTest, TheStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     begin(practiceText("Long", "one two three four five six seven eight nine ten"));
     EXPECT_EQ(page().status().toStdString(), "starting");
     std::vector<int> shownSpeeds;
@@ -112,7 +112,7 @@ TEST_F(PracticePageTest, theStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     EXPECT_TRUE(page().hasMistakes());
 }
 
-TEST_F(PracticePageTest, theLanesPlaceTheUserFirstWithoutAGhost) {
+TEST_F(PracticePageTest, TheLanesPlaceTheUserFirstWithoutAGhost) {
     RaceLanes lanes;
     begin(practiceText("Lane", "go now"));
     lanes.setModel(&model());
@@ -126,7 +126,7 @@ TEST_F(PracticePageTest, theLanesPlaceTheUserFirstWithoutAGhost) {
     EXPECT_DOUBLE_EQ(lanes.typistFinishedWpm(), model().wpm());
 }
 
-TEST_F(PracticePageTest, anEarlierRunOfTheTextRacesAsAGhostUntilItFinishes) {
+TEST_F(PracticePageTest, AnEarlierRunOfTheTextRacesAsAGhostUntilItFinishes) {
     const auto text = practiceText("Ghost", "go now");
     begin(text);
     typeText("go now", 100ms);

@@ -40,7 +40,7 @@ protected:
     RunnerMotion runner;
 };
 
-TEST_F(RunnerMotionTest, aNewDistanceGlidesFromWhereTheRunnerIsShown) {
+TEST_F(RunnerMotionTest, ANewDistanceGlidesFromWhereTheRunnerIsShown) {
     runner.setDistance(40);
     settle();
     EXPECT_DOUBLE_EQ(runner.shownDistance(), 0);
@@ -57,7 +57,7 @@ TEST_F(RunnerMotionTest, aNewDistanceGlidesFromWhereTheRunnerIsShown) {
     EXPECT_FALSE(runner.isMoving());
 }
 
-TEST_F(RunnerMotionTest, goingBackReducedMotionAndAResizeJump) {
+TEST_F(RunnerMotionTest, GoingBackReducedMotionAndAResizeJump) {
     runner.setDistance(50);
     settle();
     at(11);
@@ -77,7 +77,7 @@ TEST_F(RunnerMotionTest, goingBackReducedMotionAndAResizeJump) {
     EXPECT_FALSE(runner.isMoving());
 }
 
-TEST_F(RunnerMotionTest, theRunnerMovesByWholeDevicePixelsAndWakesOnlyForTheNextOne) {
+TEST_F(RunnerMotionTest, TheRunnerMovesByWholeDevicePixelsAndWakesOnlyForTheNextOne) {
     runner.setPixelRatio(2);
     runner.setDistance(2);
     settle();
@@ -88,7 +88,7 @@ TEST_F(RunnerMotionTest, theRunnerMovesByWholeDevicePixelsAndWakesOnlyForTheNext
     EXPECT_DOUBLE_EQ(runner.shownDistance(), 1);
 }
 
-TEST_F(RunnerMotionTest, aGhostFollowsItsReplayAndIsLeftAloneByTheSameMotion) {
+TEST_F(RunnerMotionTest, AGhostFollowsItsReplayAndIsLeftAloneByTheSameMotion) {
     runner.setMotion(ghost(0));
     settle();
     ASSERT_TRUE(runner.runningStart());
@@ -114,7 +114,7 @@ TEST_F(RunnerMotionTest, aGhostFollowsItsReplayAndIsLeftAloneByTheSameMotion) {
     EXPECT_DOUBLE_EQ(*runner.runningStart(), 13.7 - 3.6);
 }
 
-TEST_F(RunnerMotionTest, aGhostThatArrivesKeepsItsLastGlideAndAWindowAgainResumesIt) {
+TEST_F(RunnerMotionTest, AGhostThatArrivesKeepsItsLastGlideAndAWindowAgainResumesIt) {
     runner.setMotion(ghost(0));
     settle();
     at(20.1);

@@ -21,7 +21,7 @@ QString nameOf(const QVariantList& options, const QString& id) {
 }
 
 // A name added to the shipped file without a place in the catalogue would stay English in every language.
-TEST(AvatarNames, everyShippedNameIsCatalogued) {
+TEST(AvatarNames, EveryShippedNameIsCatalogued) {
     ensureGuiApplication();
     QFile file(QStringLiteral(":/keystrel/Avatars/avatar-names.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -36,7 +36,7 @@ TEST(AvatarNames, everyShippedNameIsCatalogued) {
 
 // The picker and the achievements show the shipped names in the interface language and find them by it, and
 // by the English name; any other text is shown as it is.
-TEST(AvatarNames, readAndAreFoundInTheInterfaceLanguage) {
+TEST(AvatarNames, ReadAndAreFoundInTheInterfaceLanguage) {
     ensureGuiApplication();
     QTranslator german;
     ASSERT_TRUE(german.load(QStringLiteral(":/i18n/profile_de.qm")));

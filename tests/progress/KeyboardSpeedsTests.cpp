@@ -45,7 +45,7 @@ std::optional<double> ratio(const RowSpeed& speed, std::string_view keyID) {
     return std::nullopt;
 }
 
-TEST(KeyboardSpeeds, withoutKeystrokesEveryFigureIsZeroAndEveryKeyIsListed) {
+TEST(KeyboardSpeeds, WithoutKeystrokesEveryFigureIsZeroAndEveryKeyIsListed) {
     const std::vector<RunKeystrokes> runs{KeystrokeLog().type("a", 0).run("a")};
     EXPECT_EQ(handSpeeds(runs, layout.characters), (HandSpeeds{0, 0}));
     const auto rows = rowSpeeds(runs, layout.keys, layout.characters);
@@ -65,7 +65,7 @@ TEST(KeyboardSpeeds, withoutKeystrokesEveryFigureIsZeroAndEveryKeyIsListed) {
     EXPECT_EQ(row(rows, KeyboardRow::top).keys[1], (RowKey{"KeyW", "", std::nullopt}));
 }
 
-TEST(KeyboardSpeeds, aHandNeedsFiveTimedKeystrokes) {
+TEST(KeyboardSpeeds, AHandNeedsFiveTimedKeystrokes) {
     EXPECT_EQ(handSpeeds({KeystrokeLog().type("aaaaa", 100).run("aaaaa")}, layout.characters).left, 0);
     EXPECT_THAT(handSpeeds({KeystrokeLog().type("aaaaaa", 100).run("aaaaaa")}, layout.characters).left,
                 DoubleEq(120));
@@ -74,7 +74,7 @@ TEST(KeyboardSpeeds, aHandNeedsFiveTimedKeystrokes) {
     EXPECT_EQ(handSpeeds({KeystrokeLog().type(keys, 200).run(keys)}, layout.characters), (HandSpeeds{0, 60}));
 }
 
-TEST(KeyboardSpeeds, aSpaceIsNeverTimedAndAnUnknownCharacterOnlyMovesTheClock) {
+TEST(KeyboardSpeeds, ASpaceIsNeverTimedAndAnUnknownCharacterOnlyMovesTheClock) {
     // "b" carries the space before it (250 ms); "n" is timed from the emoji (100 ms); the mistake and its
     // removal are not timed, and "A" has no entry of its own.
     const auto log = KeystrokeLog()
@@ -94,7 +94,7 @@ TEST(KeyboardSpeeds, aSpaceIsNeverTimedAndAnUnknownCharacterOnlyMovesTheClock) {
     EXPECT_EQ(row(rows, KeyboardRow::home).wpm, 0);
 }
 
-TEST(KeyboardSpeeds, keysAreShadedWithinTheirRowAndRowsAreRankedBySpeed) {
+TEST(KeyboardSpeeds, KeysAreShadedWithinTheirRowAndRowsAreRankedBySpeed) {
     // Home row: "a" at 100 ms, "s" at 200 ms and 400 ms; top row: "q" alone at 200 ms; number row: "1"
     // and "`" as fast as the top row.
     const auto log = KeystrokeLog()
@@ -121,7 +121,7 @@ TEST(KeyboardSpeeds, keysAreShadedWithinTheirRowAndRowsAreRankedBySpeed) {
     EXPECT_EQ(row(rows, KeyboardRow::bottom).rank, std::nullopt);
 }
 
-TEST(KeyboardSpeeds, rowsHaveFixedKeysAndTitles) {
+TEST(KeyboardSpeeds, RowsHaveFixedKeysAndTitles) {
     EXPECT_EQ(keyIDs(KeyboardRow::number).size(), 13U);
     EXPECT_EQ(keyIDs(KeyboardRow::top).back(), "Backslash");
     EXPECT_EQ(keyIDs(KeyboardRow::home).size(), 11U);

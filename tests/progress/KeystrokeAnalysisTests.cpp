@@ -19,7 +19,7 @@ std::vector<RunKeystrokes> twice(const RunKeystrokes& run) {
     return {run, run};
 }
 
-TEST(KeystrokeAnalysis, runsWithoutTwoKeystrokesGiveNothing) {
+TEST(KeystrokeAnalysis, RunsWithoutTwoKeystrokesGiveNothing) {
     const std::vector<RunKeystrokes> none;
     const std::vector<RunKeystrokes> single{KeystrokeLog().type("a", 0).run("a"), KeystrokeLog().run("")};
     for (const auto& runs : {none, single}) {
@@ -29,28 +29,28 @@ TEST(KeystrokeAnalysis, runsWithoutTwoKeystrokesGiveNothing) {
     }
 }
 
-TEST(KeystrokeAnalysis, aCharacterIsTheMeanDelayBeforeItsCorrectKeystrokesWhateverTheCase) {
+TEST(KeystrokeAnalysis, ACharacterIsTheMeanDelayBeforeItsCorrectKeystrokesWhateverTheCase) {
     // "A" typed for the text's "a" counts for it, and the text's "A" counts as "a".
     const auto run =
         KeystrokeLog().type("a", 0).write("A", 100, false).type(" ", 50).type("a", 200).type("a", 400);
     EXPECT_THAT(slowestCharacters({run.run("Aa aA")}), ElementsAre(ProgressItem{"A", 700.0 / 3}));
 }
 
-TEST(KeystrokeAnalysis, delaysUnder30MillisecondsAreNotRecordedAndLongPausesAre) {
+TEST(KeystrokeAnalysis, DelaysUnder30MillisecondsAreNotRecordedAndLongPausesAre) {
     const auto run = KeystrokeLog().type("a", 0).type("b", 29).type("c", 30).type("d", 10'000).run("abcd");
     EXPECT_THAT(slowestCharacters(twice(run)), ElementsAre(ProgressItem{"D", 10'000}, ProgressItem{"C", 30}));
     // Typed once in all runs, no character qualifies.
     EXPECT_THAT(slowestCharacters({run}), IsEmpty());
 }
 
-TEST(KeystrokeAnalysis, equalMeansKeepTheFiveLabelsThatSortFirst) {
+TEST(KeystrokeAnalysis, EqualMeansKeepTheFiveLabelsThatSortFirst) {
     const auto run = KeystrokeLog().type("gfedcba", 100).run("gfedcba");
     EXPECT_THAT(slowestCharacters(twice(run)),
                 ElementsAre(ProgressItem{"A", 100}, ProgressItem{"B", 100}, ProgressItem{"C", 100},
                             ProgressItem{"D", 100}, ProgressItem{"E", 100}));
 }
 
-TEST(KeystrokeAnalysis, aCorrectedLetterIsTimedFromItsBackspaceAndStartsANewPair) {
+TEST(KeystrokeAnalysis, ACorrectedLetterIsTimedFromItsBackspaceAndStartsANewPair) {
     const auto corrected = KeystrokeLog().type("a", 0).mistype('x', 50).remove(300).type("b", 700).run("ab");
     EXPECT_THAT(slowestCharacters(twice(corrected)), ElementsAre(ProgressItem{"B", 700}));
     EXPECT_THAT(slowestPairs(twice(corrected)), IsEmpty());
@@ -59,7 +59,7 @@ TEST(KeystrokeAnalysis, aCorrectedLetterIsTimedFromItsBackspaceAndStartsANewPair
     EXPECT_THAT(slowestPairs(twice(straight)), ElementsAre(ProgressItem{"AB", 500}));
 }
 
-TEST(KeystrokeAnalysis, spacesAndDigitsBreakPairsAndAWordsFirstLetterIsTimedFromTheSpace) {
+TEST(KeystrokeAnalysis, SpacesAndDigitsBreakPairsAndAWordsFirstLetterIsTimedFromTheSpace) {
     const auto run =
         KeystrokeLog().type("a", 0).type("b", 100).type(" ", 100).type("c", 300).type("1", 100).type("d",
                                                                                                      200);
@@ -68,7 +68,7 @@ TEST(KeystrokeAnalysis, spacesAndDigitsBreakPairsAndAWordsFirstLetterIsTimedFrom
     EXPECT_THAT(slowestPairs(twice(run.run("ab c1d"))), ElementsAre(ProgressItem{"AB", 100}));
 }
 
-TEST(KeystrokeAnalysis, aCorrectedFirstLetterStaysInItsWord) {
+TEST(KeystrokeAnalysis, ACorrectedFirstLetterStaysInItsWord) {
     // The removal of the mistyped "x" has index 0 like the letter typed again.
     const auto run = KeystrokeLog()
                          .type("ab ", 100)
@@ -82,7 +82,7 @@ TEST(KeystrokeAnalysis, aCorrectedFirstLetterStaysInItsWord) {
     EXPECT_THAT(slowestPairs(twice(run)), ElementsAre(ProgressItem{"CD", 400}, ProgressItem{"AB", 100}));
 }
 
-TEST(KeystrokeAnalysis, aWordDeletedBackToItsFirstLetterIsTypedAgainInTheSameWord) {
+TEST(KeystrokeAnalysis, AWordDeletedBackToItsFirstLetterIsTypedAgainInTheSameWord) {
     const auto run = KeystrokeLog()
                          .type("ab ", 100)
                          .type("c", 100)
@@ -102,7 +102,7 @@ TEST(KeystrokeAnalysis, aWordDeletedBackToItsFirstLetterIsTypedAgainInTheSameWor
                             ProgressItem{"B", 100}, ProgressItem{"E", 100}));
 }
 
-TEST(KeystrokeAnalysis, timeStampsAtTheEndsOfTheTickRangeDoNotOverflow) {
+TEST(KeystrokeAnalysis, TimeStampsAtTheEndsOfTheTickRangeDoNotOverflow) {
     RunKeystrokes run = KeystrokeLog().type("abc", 100).run("abc");
     run.operations[0].timestamp = std::numeric_limits<int64_t>::min();
     run.operations[2].timestamp = std::numeric_limits<int64_t>::max();
@@ -114,7 +114,7 @@ TEST(KeystrokeAnalysis, timeStampsAtTheEndsOfTheTickRangeDoNotOverflow) {
     EXPECT_THAT(wordDrops(twice(run)), IsEmpty());
 }
 
-TEST(KeystrokeAnalysis, wordKeysKeepLettersAndInnerHyphensAndApostrophes) {
+TEST(KeystrokeAnalysis, WordKeysKeepLettersAndInnerHyphensAndApostrophes) {
     const std::pair<std::u16string, std::u16string> cases[] = {
         {u"Hello,", u"hello"}, {u"don't", u"don't"}, {u"(well", u"well"}, {u"well-known", u"well-known"},
         {u"end.", u"end"},     {u"e.g.", u""},       {u"ab", u""},        {u"to", u""},
@@ -132,14 +132,14 @@ KeystrokeLog slowFox() {
     return KeystrokeLog().type("the ", 100).type("s", 100).type("low", 1000).type(" ", 100).type("fox", 100);
 }
 
-TEST(KeystrokeAnalysis, aWordDropsByTheSpeedTheRunWouldHaveWithoutIt) {
+TEST(KeystrokeAnalysis, AWordDropsByTheSpeedTheRunWouldHaveWithoutIt) {
     EXPECT_THAT(wordDrops({slowFox().run("the slow fox")}), ElementsAre(WordDrop{"slow", 99, 1}));
     // A run that stored no speed gets it from its log: 12 characters in 3.8 s.
     EXPECT_EQ(wordDrops({slowFox().run("the slow fox", (12.0 / 5) / (3800.0 / 60'000))}),
               wordDrops({slowFox().run("the slow fox")}));
 }
 
-TEST(KeystrokeAnalysis, aWordWhoseFirstLetterWasMistypedIsNotMeasured) {
+TEST(KeystrokeAnalysis, AWordWhoseFirstLetterWasMistypedIsNotMeasured) {
     const auto run = KeystrokeLog()
                          .type("the ", 100)
                          .mistype('z', 100)
@@ -152,7 +152,7 @@ TEST(KeystrokeAnalysis, aWordWhoseFirstLetterWasMistypedIsNotMeasured) {
     EXPECT_THAT(wordDrops({run}), IsEmpty());
 }
 
-TEST(KeystrokeAnalysis, atMostFiftyWordsAreKeptLargestDropFirstThenByWord) {
+TEST(KeystrokeAnalysis, AtMostFiftyWordsAreKeptLargestDropFirstThenByWord) {
     // Sixty three-letter words typed at one key every 15 s in a run of 10 WPM: every word but the last
     // drops the speed by 2, the last by 1.
     KeystrokeLog log;

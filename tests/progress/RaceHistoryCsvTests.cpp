@@ -27,11 +27,11 @@ std::string figures(const RaceHistoryEntry& run, const std::string& timeZoneID =
     return line.substr(line.find(',') + 1);
 }
 
-TEST(RaceHistoryCsv, anEmptyHistoryIsTheHeaderLineAlone) {
+TEST(RaceHistoryCsv, AnEmptyHistoryIsTheHeaderLineAlone) {
     EXPECT_EQ(raceHistoryCSV({}, "UTC"), header);
 }
 
-TEST(RaceHistoryCsv, everyLineHasTenFieldsAndEndsWithCrLf) {
+TEST(RaceHistoryCsv, EveryLineHasTenFieldsAndEndsWithCrLf) {
     RaceHistoryEntry practice = entry("The quick fox");
     practice.wpm = 72.5F;
     practice.cpm = 362.5F;
@@ -48,7 +48,7 @@ TEST(RaceHistoryCsv, everyLineHasTenFieldsAndEndsWithCrLf) {
                   "Dealt,Ranked,0,0,0,0,0,0,0,2025-03-04 09:00\r\n");
 }
 
-TEST(RaceHistoryCsv, numbersAreWrittenWithoutLocaleAndTiesGoToEven) {
+TEST(RaceHistoryCsv, NumbersAreWrittenWithoutLocaleAndTiesGoToEven) {
     struct Case {
         std::optional<float> wpm;
         std::optional<float> accuracy;
@@ -74,14 +74,14 @@ TEST(RaceHistoryCsv, numbersAreWrittenWithoutLocaleAndTiesGoToEven) {
     }
 }
 
-TEST(RaceHistoryCsv, datesAreTheMinuteInTheGivenTimeZoneNeverRoundedUp) {
+TEST(RaceHistoryCsv, DatesAreTheMinuteInTheGivenTimeZoneNeverRoundedUp) {
     RaceHistoryEntry run = entry();
     run.finishedAt = utc(2025, 3, 5, 22, 59, 59);
     EXPECT_EQ(figures(run, "Europe/Berlin"), "Practice,0,0,0,0,0,0,0,2025-03-05 23:59");
     EXPECT_EQ(figures(run, "America/New_York"), "Practice,0,0,0,0,0,0,0,2025-03-05 17:59");
 }
 
-TEST(RaceHistoryCsv, titlesAreGuardedAgainstFormulasThenQuoted) {
+TEST(RaceHistoryCsv, TitlesAreGuardedAgainstFormulasThenQuoted) {
     const std::pair<std::string, std::string> cases[] = {
         {"Plain title", "Plain title"},
         {"", ""},
@@ -106,7 +106,7 @@ TEST(RaceHistoryCsv, titlesAreGuardedAgainstFormulasThenQuoted) {
     }
 }
 
-TEST(RaceHistoryCsv, theFileNameCarriesTheLocalDateAndTheLanguage) {
+TEST(RaceHistoryCsv, TheFileNameCarriesTheLocalDateAndTheLanguage) {
     EXPECT_EQ(raceHistoryFileName(utc(2025, 3, 5, 12), "UTC", "en"), "races-history-2025-03-05-en");
     EXPECT_EQ(raceHistoryFileName(utc(2025, 3, 4, 23, 30), "Europe/Berlin", "de"),
               "races-history-2025-03-05-de");

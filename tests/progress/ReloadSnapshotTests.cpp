@@ -38,7 +38,7 @@ protected:
     const KeyboardLayout layout{};
 };
 
-TEST_F(ReloadSnapshotTest, aUserWithoutRunsGetsTheCurrentWeekAndTodayEmpty) {
+TEST_F(ReloadSnapshotTest, AUserWithoutRunsGetsTheCurrentWeekAndTodayEmpty) {
     const ReloadSnapshot empty = snapshot();
     EXPECT_FALSE(empty.failedToLoad);
     ASSERT_TRUE(empty.week && empty.day && empty.speed && empty.keystrokes && empty.history);
@@ -56,7 +56,7 @@ TEST_F(ReloadSnapshotTest, aUserWithoutRunsGetsTheCurrentWeekAndTodayEmpty) {
     EXPECT_THAT(*empty.history, IsEmpty());
 }
 
-TEST_F(ReloadSnapshotTest, theWeekCountsUtcDaysAndTheDayCountsLocalHours) {
+TEST_F(ReloadSnapshotTest, TheWeekCountsUtcDaysAndTheDayCountsLocalHours) {
     const TypingText typed = storedText();
     insert(ownRace(typed, 70, at(2025, 2, 20, 9), false));
     // 00:30 in Berlin on Wednesday, but Tuesday in UTC.
@@ -82,7 +82,7 @@ TEST_F(ReloadSnapshotTest, theWeekCountsUtcDaysAndTheDayCountsLocalHours) {
     EXPECT_FALSE(seeded.history->back().isOffline);
 }
 
-TEST_F(ReloadSnapshotTest, aFailingCardIsLeftOutAndTheOthersStillLoad) {
+TEST_F(ReloadSnapshotTest, AFailingCardIsLeftOutAndTheOthersStillLoad) {
     insertFoxRun(at(2025, 3, 5, 11));
     database->writer().write([](Connection& db) { db.run("UPDATE typingRace SET operations = '[{'"); });
 
@@ -94,7 +94,7 @@ TEST_F(ReloadSnapshotTest, aFailingCardIsLeftOutAndTheOthersStillLoad) {
     EXPECT_THROW((void)loadKeystrokeWidgets(*database, "en", layout), DatabaseError);
 }
 
-TEST_F(ReloadSnapshotTest, theExportTakesTheFilteredRunsAndNamesTheFileByTheLocalDate) {
+TEST_F(ReloadSnapshotTest, TheExportTakesTheFilteredRunsAndNamesTheFileByTheLocalDate) {
     const TypingText typed = database->storeTextIfMissing(text("Title, with \"quotes\"", "one two three"));
     insert(ownRace(typed, 72.5F, at(2025, 3, 4, 23, 30)));
     insert(ownRace(typed, 80, at(2025, 3, 4, 8), false));
@@ -111,7 +111,7 @@ TEST_F(ReloadSnapshotTest, theExportTakesTheFilteredRunsAndNamesTheFileByTheLoca
     EXPECT_FALSE(exportRaceHistory(*database, "de", RaceHistoryFilter::all, now, berlin));
 }
 
-TEST_F(ReloadSnapshotTest, theHistoryFilterKeepsRankedOrPracticeRunsInOrder) {
+TEST_F(ReloadSnapshotTest, TheHistoryFilterKeepsRankedOrPracticeRunsInOrder) {
     const TypingText typed = storedText();
     insert(ownRace(typed, 40, at(2025, 3, 1), false));
     insert(ownRace(typed, 50, at(2025, 3, 2)));

@@ -48,7 +48,7 @@ std::vector<RunSummary> twentyTests(double early, double late) {
     return summaries;
 }
 
-TEST(SpeedProgress, runsWithoutASpeedCountOnlyAsPracticeTime) {
+TEST(SpeedProgress, RunsWithoutASpeedCountOnlyAsPracticeTime) {
     const std::vector<RunSummary> summaries{{utc(2025, 3, 4), minutes(3), std::nullopt},
                                             {utc(2025, 3, 4), minutes(2), INFINITY},
                                             {utc(2025, 3, 4), minutes(1), NAN}};
@@ -60,7 +60,7 @@ TEST(SpeedProgress, runsWithoutASpeedCountOnlyAsPracticeTime) {
     EXPECT_EQ(progress.practice.total, minutes(6));
 }
 
-TEST(SpeedProgress, fewTestsCompareTheSpeedWithItselfAndAskForMore) {
+TEST(SpeedProgress, FewTestsCompareTheSpeedWithItselfAndAskForMore) {
     const auto progress = SpeedProgress::build(testsOf({30, 40, 50, 60, 70}), now, english, 0);
     EXPECT_EQ(progress.runs, 5);
     EXPECT_EQ(progress.firstRuns.first, 50);
@@ -85,7 +85,7 @@ TEST(SpeedProgress, fewTestsCompareTheSpeedWithItselfAndAskForMore) {
     EXPECT_EQ(progress.firstRuns.history, improvement.timeline);
 }
 
-TEST(SpeedProgress, theRateCountsAtLeastOneHourOfPracticeBetweenTheFirstAndLastFiveTests) {
+TEST(SpeedProgress, TheRateCountsAtLeastOneHourOfPracticeBetweenTheFirstAndLastFiveTests) {
     auto summaries = twentyTests(40, 50);
     for (size_t i = 5; i < 15; ++i) {
         summaries[i].duration = minutes(3);
@@ -104,7 +104,7 @@ TEST(SpeedProgress, theRateCountsAtLeastOneHourOfPracticeBetweenTheFirstAndLastF
                   {"15", 3, 45}}));
 }
 
-TEST(SpeedProgress, theRateLineRoundsToATenthAndTellsGainsFromLosses) {
+TEST(SpeedProgress, TheRateLineRoundsToATenthAndTellsGainsFromLosses) {
     const std::string gain =
         "You gain about %@ WPM per hour of practice. %lld more hours could add about %lld WPM.";
     const std::string loss =
@@ -127,7 +127,7 @@ TEST(SpeedProgress, theRateLineRoundsToATenthAndTellsGainsFromLosses) {
     }
 }
 
-TEST(SpeedProgress, aSpeedBeyondEveryWholeNumberIsNotShown) {
+TEST(SpeedProgress, ASpeedBeyondEveryWholeNumberIsNotShown) {
     const auto progress = SpeedProgress::build(testsOf({40, 1e300}), now, english, 1e300);
     EXPECT_FALSE(progress.firstRuns.first);
     EXPECT_FALSE(progress.firstRuns.now);
@@ -140,7 +140,7 @@ TEST(SpeedProgress, aSpeedBeyondEveryWholeNumberIsNotShown) {
     EXPECT_FALSE(SpeedProgress::wpmPerHour(std::vector<TimeSpan>(19, minutes(6)), 40, 50));
 }
 
-TEST(SpeedProgress, longHistoriesAreGroupedWithTheRemainderInTheOldestGroup) {
+TEST(SpeedProgress, LongHistoriesAreGroupedWithTheRemainderInTheOldestGroup) {
     const auto hundred =
         SpeedProgress::history(SpeedProgress::measuredTests(testsOf(speedsFrom(0, 100))), english);
     ASSERT_EQ(hundred.size(), 33U);
@@ -158,7 +158,7 @@ TEST(SpeedProgress, longHistoriesAreGroupedWithTheRemainderInTheOldestGroup) {
     EXPECT_THAT(SpeedProgress::history({}, english), IsEmpty());
 }
 
-TEST(SpeedProgress, practiceTimeAddsUpTheLastEightUtcWeeks) {
+TEST(SpeedProgress, PracticeTimeAddsUpTheLastEightUtcWeeks) {
     const Date monday = utc(2025, 3, 3);
     const std::vector<RunSummary> summaries{
         {monday - std::chrono::days{56}, minutes(30), 40}, // eight weeks back
@@ -180,7 +180,7 @@ TEST(SpeedProgress, practiceTimeAddsUpTheLastEightUtcWeeks) {
     EXPECT_EQ(practice.weekStarts.back(), monday);
 }
 
-TEST(SpeedProgress, dateRangesAreDaysOfTheUsersTimeZone) {
+TEST(SpeedProgress, DateRangesAreDaysOfTheUsersTimeZone) {
     const Date evening = utc(2025, 3, 4, 16);
     const Date nextMorning = utc(2025, 3, 5, 10);
     EXPECT_EQ(dateRangeLabel(evening, nextMorning, UserCalendar("en_US", "Asia/Tokyo")), "Mar 5");
@@ -188,7 +188,7 @@ TEST(SpeedProgress, dateRangesAreDaysOfTheUsersTimeZone) {
     EXPECT_EQ(dateRangeLabel(evening, evening, UserCalendar("de_DE", "UTC")), "4. März");
 }
 
-TEST(SpeedProgress, durationsAreShortTexts) {
+TEST(SpeedProgress, DurationsAreShortTexts) {
     const std::pair<LocalizedText, LocalizedText> cases[] = {
         {durationText(minutes(90), 0), {"0m", {}}},
         {durationText(*TimeSpan::fromSeconds(20), 1), {"~1m", {}}},

@@ -10,7 +10,7 @@ namespace {
 
 using std::chrono::hours;
 
-TEST(UserCalendar, daysStartAtMidnightOfTheUsersTimeZone) {
+TEST(UserCalendar, DaysStartAtMidnightOfTheUsersTimeZone) {
     const UserCalendar berlin("de_DE", "Europe/Berlin");
     // 00:30 in Berlin (UTC+1 in winter) is still the day before in UTC.
     EXPECT_EQ(berlin.startOfDay(utc(2025, 3, 4, 23, 30)), utc(2025, 3, 4, 23));
@@ -24,7 +24,7 @@ TEST(UserCalendar, daysStartAtMidnightOfTheUsersTimeZone) {
     EXPECT_FALSE(berlin.isSameDay(utc(2025, 3, 29, 23), utc(2025, 3, 30, 22)));
 }
 
-TEST(UserCalendar, countsLocalHoursAndDaysAcrossDaylightSaving) {
+TEST(UserCalendar, CountsLocalHoursAndDaysAcrossDaylightSaving) {
     // New York leaves daylight saving time on 3 November 2024 at 06:00 UTC.
     const UserCalendar newYork("en_US", "America/New_York");
     EXPECT_EQ(newYork.hour(utc(2024, 11, 3, 5, 30)), 1);
@@ -35,12 +35,12 @@ TEST(UserCalendar, countsLocalHoursAndDaysAcrossDaylightSaving) {
     EXPECT_EQ(UserCalendar("en_US", "UTC").daysBetween(utc(2024, 11, 3, 23), utc(2024, 11, 4, 1)), 1);
 }
 
-TEST(UserCalendar, namesTheWeekdaysFromSunday) {
+TEST(UserCalendar, NamesTheWeekdaysFromSunday) {
     EXPECT_EQ(UserCalendar("en_US", "UTC").shortWeekdaySymbols()[0], "Sun");
     EXPECT_EQ(UserCalendar("de_DE", "UTC").shortWeekdaySymbols()[1], "Mo.");
 }
 
-TEST(UserCalendar, anUnknownTimeZoneIsUtc) {
+TEST(UserCalendar, AnUnknownTimeZoneIsUtc) {
     const UserCalendar unknown("en_US", "Nowhere/Special");
     EXPECT_EQ(unknown.startOfDay(utc(2025, 3, 4, 23, 30)), utc(2025, 3, 4));
     EXPECT_EQ(unknown.timeZoneID(), "Nowhere/Special");
@@ -50,7 +50,7 @@ TEST(UserCalendar, anUnknownTimeZoneIsUtc) {
     EXPECT_LE(std::chrono::abs(offset), hours{26});
 }
 
-TEST(UserCalendar, copiesWorkOnTheirOwnThreads) {
+TEST(UserCalendar, CopiesWorkOnTheirOwnThreads) {
     const UserCalendar tokyo("ja_JP", "Asia/Tokyo");
     std::vector<std::thread> threads;
     std::vector<int> failures(4);
@@ -68,7 +68,7 @@ TEST(UserCalendar, copiesWorkOnTheirOwnThreads) {
     EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
-TEST(UserCalendar, datesAndNumbersAreWrittenForTheLocale) {
+TEST(UserCalendar, DatesAndNumbersAreWrittenForTheLocale) {
     EXPECT_EQ(UserCalendar("en_US", "UTC").monthDayText(utc(2025, 3, 5, 23)), "Mar 5");
     EXPECT_EQ(UserCalendar("en_US", "Asia/Tokyo").monthDayText(utc(2025, 3, 5, 23)), "Mar 6");
     EXPECT_EQ(UserCalendar("en_US", "UTC").numberText(1234.56, 1), "1,234.6");
@@ -76,14 +76,14 @@ TEST(UserCalendar, datesAndNumbersAreWrittenForTheLocale) {
     EXPECT_EQ(UserCalendar("en_US", "UTC").numberText(3, 1), "3");
 }
 
-TEST(PosixDateFormatter, writesAsciiDigitsInTheGivenTimeZoneWhateverTheLocale) {
+TEST(PosixDateFormatter, WritesAsciiDigitsInTheGivenTimeZoneWhateverTheLocale) {
     EXPECT_EQ(PosixDateFormatter("yyyy-MM-dd HH:mm", "UTC").text(utc(2025, 3, 5, 23, 59, 59)),
               "2025-03-05 23:59");
     EXPECT_EQ(PosixDateFormatter("yyyy-MM-dd HH:mm", "Asia/Kolkata").text(utc(2025, 3, 5, 23, 59)),
               "2025-03-06 05:29");
 }
 
-TEST(TrainingDay, runsFallIntoTwoHourSlotsOfTheLocalDay) {
+TEST(TrainingDay, RunsFallIntoTwoHourSlotsOfTheLocalDay) {
     const UserCalendar berlin("de_DE", "Europe/Berlin");
     const Date day = berlin.startOfDay(utc(2025, 3, 5, 12));
     const std::vector<RunSummary> summaries{
@@ -99,7 +99,7 @@ TEST(TrainingDay, runsFallIntoTwoHourSlotsOfTheLocalDay) {
     EXPECT_EQ(training.runs, 4);
 }
 
-TEST(TrainingDay, slotsAreLabelledWithTwelveHourClockTimes) {
+TEST(TrainingDay, SlotsAreLabelledWithTwelveHourClockTimes) {
     EXPECT_EQ(TrainingDay::slotLabel(0), "12-2 AM");
     EXPECT_EQ(TrainingDay::slotLabel(5), "10 AM-12 PM");
     EXPECT_EQ(TrainingDay::slotLabel(6), "12-2 PM");
@@ -108,7 +108,7 @@ TEST(TrainingDay, slotsAreLabelledWithTwelveHourClockTimes) {
     EXPECT_EQ(TrainingDay::slotLabel(5, german), "10 vorm.-12 nachm.");
 }
 
-TEST(UserCalendar, writesDatesInTheUsersLanguageAndZone) {
+TEST(UserCalendar, WritesDatesInTheUsersLanguageAndZone) {
     const UserCalendar newYork("en_US", "America/New_York");
     // 02:00 UTC on Thursday 6 March is still Wednesday evening in New York.
     const Date moment = utc(2025, 3, 6, 2);
@@ -119,7 +119,7 @@ TEST(UserCalendar, writesDatesInTheUsersLanguageAndZone) {
     EXPECT_EQ(UserCalendar("de_DE", "Europe/Berlin").dateText(moment, "EEEEMMMd"), "Donnerstag, 6. März");
 }
 
-TEST(UserCalendar, relativeDatesNameTheLargestUnit) {
+TEST(UserCalendar, RelativeDatesNameTheLargestUnit) {
     const UserCalendar calendar("en_US", "UTC");
     const Date now = utc(2025, 3, 5, 12);
     const std::vector<std::pair<Date, std::string>> cases{

@@ -19,7 +19,7 @@ std::vector<int64_t> targets(const WeeklyPractice& week) {
     return result;
 }
 
-TEST(WeeklyPractice, weeksStartOnMondayInUtc) {
+TEST(WeeklyPractice, WeeksStartOnMondayInUtc) {
     EXPECT_EQ(WeeklyPractice::weekStartOf(utc(2025, 3, 3)), monday);
     EXPECT_EQ(WeeklyPractice::weekStartOf(utc(2025, 3, 5, 13, 30)), monday);
     EXPECT_EQ(WeeklyPractice::weekStartOf(utc(2025, 3, 9, 23, 59, 59)), monday);
@@ -27,7 +27,7 @@ TEST(WeeklyPractice, weeksStartOnMondayInUtc) {
     EXPECT_EQ(WeeklyPractice::weekStartOf(utc(2025, 3, 2, 12)), utc(2025, 2, 24));
 }
 
-TEST(WeeklyPractice, theStartingTargetIsTheBusiestOfTheThirtyDaysBeforeTheWeekAndAtLeastTen) {
+TEST(WeeklyPractice, TheStartingTargetIsTheBusiestOfTheThirtyDaysBeforeTheWeekAndAtLeastTen) {
     struct Case {
         std::map<Date, int64_t> runs;
         int64_t target;
@@ -46,7 +46,7 @@ TEST(WeeklyPractice, theStartingTargetIsTheBusiestOfTheThirtyDaysBeforeTheWeekAn
     }
 }
 
-TEST(WeeklyPractice, aDayThatBeatsItsTargetRaisesTheDaysAfterIt) {
+TEST(WeeklyPractice, ADayThatBeatsItsTargetRaisesTheDaysAfterIt) {
     const std::map<Date, int64_t> runs{{monday, 12}, {utc(2025, 3, 4), 3}, {utc(2025, 3, 5), 13}};
     const auto week = WeeklyPractice::build(monday, runs, utc(2025, 3, 5, 18));
     EXPECT_EQ(targets(week), (std::vector<int64_t>{10, 12, 12, 13, 13, 13, 13}));
@@ -62,7 +62,7 @@ TEST(WeeklyPractice, aDayThatBeatsItsTargetRaisesTheDaysAfterIt) {
     EXPECT_FALSE(tuesday.targetHit);
 }
 
-TEST(WeeklyPractice, otherWeeksShowSundaysTargetAndNeverAHit) {
+TEST(WeeklyPractice, OtherWeeksShowSundaysTargetAndNeverAHit) {
     std::map<Date, int64_t> runs;
     for (int i = 0; i < 7; ++i) {
         runs[monday + std::chrono::days{i}] = 20 + i;
@@ -82,7 +82,7 @@ TEST(WeeklyPractice, otherWeeksShowSundaysTargetAndNeverAHit) {
     }
 }
 
-TEST(WeeklyPractice, sundayBelongsToTheWeekThatStartedSixDaysEarlier) {
+TEST(WeeklyPractice, SundayBelongsToTheWeekThatStartedSixDaysEarlier) {
     const auto sunday = WeeklyPractice::build(monday, {{utc(2025, 3, 9), 4}}, utc(2025, 3, 9, 23, 59));
     EXPECT_TRUE(sunday.isCurrentWeek);
     EXPECT_EQ(sunday.days.back(), (WeeklyPractice::Day{utc(2025, 3, 9), 4, 10, State::today}));

@@ -8,7 +8,7 @@ namespace {
 
 class ProgressModelExport : public ProgressModelTest {};
 
-TEST_F(ProgressModelExport, savesTheFilteredRunsUnderADatedNameOneExportAtATime) {
+TEST_F(ProgressModelExport, SavesTheFilteredRunsUnderADatedNameOneExportAtATime) {
     storeRun(utc(2025, 3, 6, 9), false, 40, "Practice");
     storeRun(utc(2025, 3, 6, 10), true, 72.5F, "Ranked, once");
     progress().setHistoryFilterName(QStringLiteral("ranked"));
@@ -28,7 +28,7 @@ TEST_F(ProgressModelExport, savesTheFilteredRunsUnderADatedNameOneExportAtATime)
     EXPECT_FALSE(progress().isExportingHistory());
 }
 
-TEST_F(ProgressModelExport, aFailedSaveIsToldAndAFilterWithoutRunsOffersNoFile) {
+TEST_F(ProgressModelExport, AFailedSaveIsToldAndAFilterWithoutRunsOffersNoFile) {
     storeRun(utc(2025, 3, 6, 9));
     QSignalSpy failed(&progress(), &ProgressModel::exportFailed);
     progress().exportHistory();

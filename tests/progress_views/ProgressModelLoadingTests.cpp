@@ -10,7 +10,7 @@ using std::chrono::hours;
 
 class ProgressModelLoading : public ProgressModelTest {};
 
-TEST_F(ProgressModelLoading, aLoadFillsEveryCardOnceTheWorkerIsDone) {
+TEST_F(ProgressModelLoading, ALoadFillsEveryCardOnceTheWorkerIsDone) {
     storeRun(utc(2025, 3, 6, 13, 30));
     storeRun(utc(2025, 3, 5, 9), true);
     storeRun(utc(2025, 2, 20, 9));
@@ -34,7 +34,7 @@ TEST_F(ProgressModelLoading, aLoadFillsEveryCardOnceTheWorkerIsDone) {
     EXPECT_FALSE(progress().failedToLoad());
 }
 
-TEST_F(ProgressModelLoading, aLoadOvertakenByAReloadOrLeftByItsPageIsDropped) {
+TEST_F(ProgressModelLoading, ALoadOvertakenByAReloadOrLeftByItsPageIsDropped) {
     storeRun(utc(2025, 3, 6, 13));
     work->holding = true;
     progress().load();
@@ -54,7 +54,7 @@ TEST_F(ProgressModelLoading, aLoadOvertakenByAReloadOrLeftByItsPageIsDropped) {
     EXPECT_EQ(progress().weekly()->weekStart, utc(2025, 3, 10));
 }
 
-TEST_F(ProgressModelLoading, aFailingCardKeepsWhatItShowedWhileTheOthersLoad) {
+TEST_F(ProgressModelLoading, AFailingCardKeepsWhatItShowedWhileTheOthersLoad) {
     storeRun(utc(2025, 3, 6, 13));
     progress().load();
     settle();
@@ -82,7 +82,7 @@ TEST_F(ProgressModelLoading, aFailingCardKeepsWhatItShowedWhileTheOthersLoad) {
     EXPECT_EQ(progress().keystrokeRuns(), 2);
 }
 
-TEST_F(ProgressModelLoading, weeksAndDaysStepFromTheShownOne) {
+TEST_F(ProgressModelLoading, WeeksAndDaysStepFromTheShownOne) {
     storeRun(utc(2025, 2, 25, 10));
     storeRun(utc(2025, 3, 5, 10));
     progress().moveWeek(-1);
@@ -107,7 +107,7 @@ TEST_F(ProgressModelLoading, weeksAndDaysStepFromTheShownOne) {
     EXPECT_FALSE(progress().canGoToNextDay());
 }
 
-TEST_F(ProgressModelLoading, theTrainingDayIsTheUsersOwnDay) {
+TEST_F(ProgressModelLoading, TheTrainingDayIsTheUsersOwnDay) {
     // 00:30 in Athens (UTC+2) is still the day before in UTC.
     timeZone = "Europe/Athens";
     storeRun(utc(2025, 3, 5, 22, 30));
@@ -118,7 +118,7 @@ TEST_F(ProgressModelLoading, theTrainingDayIsTheUsersOwnDay) {
     EXPECT_EQ(progress().weekly()->days[2].runs, 1);
 }
 
-TEST_F(ProgressModelLoading, choosingAFilterShowsTheFirstTenAgain) {
+TEST_F(ProgressModelLoading, ChoosingAFilterShowsTheFirstTenAgain) {
     for (int i = 0; i < 12; ++i) {
         storeRun(utc(2025, 3, 6, 1) + hours{i}, i % 4 == 0);
     }
@@ -139,7 +139,7 @@ TEST_F(ProgressModelLoading, choosingAFilterShowsTheFirstTenAgain) {
     EXPECT_EQ(progress().historyFilter(), RaceHistoryFilter::ranked);
 }
 
-TEST_F(ProgressModelLoading, aWordToPractiseStartsItsDrillAndShowsThePracticeScreen) {
+TEST_F(ProgressModelLoading, AWordToPractiseStartsItsDrillAndShowsThePracticeScreen) {
     bool shown = false;
     progress().setShowPractice([&] { shown = true; });
     progress().practiceWord(QStringLiteral("quartz,"));

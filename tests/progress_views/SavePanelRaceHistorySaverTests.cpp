@@ -111,7 +111,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(SavePanelSaver, writesTheMarkAndTextWhereThePortalSays) {
+TEST_F(SavePanelSaver, WritesTheMarkAndTextWhereThePortalSays) {
     FakeFileChooser portal;
     const QString path = folder.filePath(QStringLiteral("chosen.csv"));
     portal.uris = {QUrl::fromLocalFile(path).toString()};
@@ -140,7 +140,7 @@ TEST_F(SavePanelSaver, writesTheMarkAndTextWhereThePortalSays) {
     EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBFTitle\r\n"));
 }
 
-TEST_F(SavePanelSaver, aCancelWritesNothingAndAnUnwritableFolderFails) {
+TEST_F(SavePanelSaver, ACancelWritesNothingAndAnUnwritableFolderFails) {
     FakeFileChooser portal;
     const QString path = folder.filePath(QStringLiteral("chosen.csv"));
     portal.uris = {QUrl::fromLocalFile(path).toString()};
@@ -164,7 +164,7 @@ TEST_F(SavePanelSaver, aCancelWritesNothingAndAnUnwritableFolderFails) {
     EXPECT_FALSE(refused->written);
 }
 
-TEST_F(SavePanelSaver, withoutAPortalThePagesDialogAsks) {
+TEST_F(SavePanelSaver, WithoutAPortalThePagesDialogAsks) {
     SavePanelRaceHistorySaver saver;
     QSignalSpy asked(&saver, &SavePanelRaceHistorySaver::fileDialogRequested);
     std::optional<bool> written;

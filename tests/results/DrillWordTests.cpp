@@ -8,7 +8,7 @@
 namespace keystrel {
 namespace {
 
-TEST(DrillWordTest, drillWordsLoseSpacesAndPunctuationAtBothEnds) {
+TEST(DrillWordTest, DrillWordsLoseSpacesAndPunctuationAtBothEnds) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"word,", "word"}, {"  «mot»\n", "mot"},        {"don't", "don't"}, {"...", ""}, {"¿Qué?", "Qué"},
         {"", ""},          {"\u060Cكلمة\u061F", "كلمة"}};

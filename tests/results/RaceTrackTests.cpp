@@ -33,26 +33,26 @@ void expectPoints(const std::optional<std::vector<Point>>& actual, const std::ve
     }
 }
 
-TEST(TrackMotionTest, cutsAGlideShortWhenTheNextKeystrokeComesFirst) {
+TEST(TrackMotionTest, CutsAGlideShortWhenTheNextKeystrokeComesFirst) {
     const TrackMotion motion{replayOf({{5'000'000, 1}, {10'000'000, 2}, {11'000'000, 3}}), 4, 0};
     expectPoints(motion.points(100, 0.25), {{0, 0}, {0.5, 0}, {0.75, 25}, {1.0, 25}, {1.1, 35}, {1.35, 75}});
 }
 
-TEST(TrackMotionTest, onlyNewHighsMoveTheRunnerAndTheFinishLineHoldsIt) {
+TEST(TrackMotionTest, OnlyNewHighsMoveTheRunnerAndTheFinishLineHoldsIt) {
     // 3 then a correction back to 1, then 3 again: nothing moves until 5, past the length of 4.
     const TrackMotion motion{replayOf({{10'000'000, 3}, {20'000'000, 1}, {30'000'000, 3}, {40'000'000, 5}}),
                              4, 0};
     expectPoints(motion.points(80, 0.5), {{0, 0}, {1.0, 0}, {1.5, 60}, {4.0, 60}, {4.5, 80}});
 }
 
-TEST(TrackMotionTest, aZeroOrInvalidGlideJumpsAndNegativeTicksCountAsZero) {
+TEST(TrackMotionTest, AZeroOrInvalidGlideJumpsAndNegativeTicksCountAsZero) {
     const TrackMotion motion{replayOf({{-5'000'000, 1}, {10'000'000, 2}}), 2, 0};
     for (double glide : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
         expectPoints(motion.points(10, glide), {{0, 0}, {1.0, 5}, {1.0, 10}});
     }
 }
 
-TEST(TrackMotionTest, drawsNothingWithoutLengthOrProgress) {
+TEST(TrackMotionTest, DrawsNothingWithoutLengthOrProgress) {
     EXPECT_EQ((TrackMotion{replayOf({{1, 1}}), 0, 0}).points(100, 0.25), std::nullopt);
     EXPECT_EQ((TrackMotion{GhostReplay(), 5, 0}).points(100, 0.25), std::nullopt);
     EXPECT_EQ((TrackMotion{replayOf({{1, 0}}), 5, 0}).points(100, 0.25), std::nullopt);
@@ -65,7 +65,7 @@ BestRun::Racer bestRacer(float wpm, std::string countryCode = "") {
     return racer;
 }
 
-TEST(RacerTest, takesTheBestRunsRacerWithItsSpeedRounded) {
+TEST(RacerTest, TakesTheBestRunsRacerWithItsSpeedRounded) {
     struct Row {
         float wpm;
         int64_t expected;
@@ -84,7 +84,7 @@ TEST(RacerTest, takesTheBestRunsRacerWithItsSpeedRounded) {
     EXPECT_EQ(Racer::fromBestRun(bestRacer(1)).countryCode, std::nullopt);
 }
 
-TEST(RaceTrackTest, ghostsDifferInEveryField) {
+TEST(RaceTrackTest, GhostsDifferInEveryField) {
     Racer ana;
     ana.name = "Ana";
     const RaceTrack::Ghost ghost{ana, replayOf({{1, 1}}), 40};

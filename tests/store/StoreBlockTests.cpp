@@ -17,7 +17,7 @@ std::vector<std::string> ids(const std::vector<StoreBlock>& blocks) {
     return result;
 }
 
-TEST(StoreBlocks, groupsSectionsIntoBlocksNamedByTheirSections) {
+TEST(StoreBlocks, GroupsSectionsIntoBlocksNamedByTheirSections) {
     const auto spot = [](const std::string& name) { return section(name, Layout::spotlight, 3); };
     const auto grid = [](const std::string& name) { return section(name, Layout::grid, 2); };
     const auto rail = [](const std::string& name) { return section(name, Layout::rail, 2); };
@@ -50,7 +50,7 @@ TEST(StoreBlocks, groupsSectionsIntoBlocksNamedByTheirSections) {
     }
 }
 
-TEST(StoreBlocks, aGridBecomesAtMostFourTilesOfItsFirstItems) {
+TEST(StoreBlocks, AGridBecomesAtMostFourTilesOfItsFirstItems) {
     const Storefront::Section slides = section("Featured", Layout::spotlight, 2);
     for (const std::size_t count : {9u, 3u}) {
         const Storefront::Section grid = section("New", Layout::grid, count);
@@ -66,7 +66,7 @@ TEST(StoreBlocks, aGridBecomesAtMostFourTilesOfItsFirstItems) {
     }
 }
 
-TEST(StoreBlocks, occurrenceKeysTellRepeatedIdsApartInOrder) {
+TEST(StoreBlocks, OccurrenceKeysTellRepeatedIdsApartInOrder) {
     const std::vector<std::string> ids{"rail:Hot", "shelves:A", "rail:Hot", "rail:Hot#2", "rail:Hot"};
     EXPECT_EQ(occurrenceKeys(ids),
               (std::vector<std::string>{"rail:Hot", "shelves:A", "rail:Hot#3", "rail:Hot#2", "rail:Hot#4"}));

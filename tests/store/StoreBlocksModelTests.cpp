@@ -27,7 +27,7 @@ protected:
     StoreBlocksModel blocks;
 };
 
-TEST_F(StoreBlocksTest, keptMarksFollowTheKeptAlbumsWithoutRebuildingTheBlocks) {
+TEST_F(StoreBlocksTest, KeptMarksFollowTheKeptAlbumsWithoutRebuildingTheBlocks) {
     const AlbumReference album = storeAlbum("Speed");
     show({{"Hot", Storefront::Layout::rail, {album, storeAlbum("Other")}}});
     EXPECT_EQ(card(0, 0).value("action"), "get");
@@ -44,7 +44,7 @@ TEST_F(StoreBlocksTest, keptMarksFollowTheKeptAlbumsWithoutRebuildingTheBlocks) 
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(StoreBlocksTest, repeatedSectionNamesStillDrawEveryBlockAndShelfOnceInOrder) {
+TEST_F(StoreBlocksTest, RepeatedSectionNamesStillDrawEveryBlockAndShelfOnceInOrder) {
     show({section("Hot", Storefront::Layout::rail, 2), section("Hot", Storefront::Layout::rail, 3),
           section("Shelf", Storefront::Layout::shelf, 1), section("Shelf", Storefront::Layout::shelf, 1)});
     ASSERT_EQ(blocks.rowCount(), 3);
@@ -59,7 +59,7 @@ TEST_F(StoreBlocksTest, repeatedSectionNamesStillDrawEveryBlockAndShelfOnceInOrd
     EXPECT_EQ(role(2, StoreBlocksModel::BlockIdRole), "shelves:Shelf+Shelf");
 }
 
-TEST_F(StoreBlocksTest, opensFoldersAsFolderPagesAndEveryOtherIdAsAnAlbum) {
+TEST_F(StoreBlocksTest, OpensFoldersAsFolderPagesAndEveryOtherIdAsAnAlbum) {
     const AlbumFolder folder = storeFolder("Start");
     const AlbumReference album = storeAlbum("Speed");
     show({{"Featured", Storefront::Layout::spotlight, {folder, album}}});
@@ -82,7 +82,7 @@ TEST_F(StoreBlocksTest, opensFoldersAsFolderPagesAndEveryOtherIdAsAnAlbum) {
     EXPECT_EQ(model().tab(), AlbumsModel::Tab::all);
 }
 
-TEST_F(StoreBlocksTest, aReloadKeepsTheStorefrontAndOnlyTheFirstLoadShowsTheSkeleton) {
+TEST_F(StoreBlocksTest, AReloadKeepsTheStorefrontAndOnlyTheFirstLoadShowsTheSkeleton) {
     blocks.setAlbums(&model());
     model().loadStore();
     EXPECT_EQ(blocks.content(), "skeleton");

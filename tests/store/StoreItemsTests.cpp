@@ -11,7 +11,7 @@ namespace {
 using testing::storeAlbum;
 using testing::storeFolder;
 
-TEST(StoreItems, albumsAndFoldersBecomeCardsWithTheirCoverCountsAndKeptMark) {
+TEST(StoreItems, AlbumsAndFoldersBecomeCardsWithTheirCoverCountsAndKeptMark) {
     AlbumReference album = storeAlbum("Speed");
     album.category = "Drills";
     album.coverImageURL = "https://covers.example/a.png";
@@ -49,7 +49,7 @@ TEST(StoreItems, albumsAndFoldersBecomeCardsWithTheirCoverCountsAndKeptMark) {
     EXPECT_TRUE(folders(Storefront::Section{"Albums", Storefront::Layout::folders, {album}}).empty());
 }
 
-TEST(StoreItems, aRatingThatIsNotANumberMakesEqualCardsUnequal) {
+TEST(StoreItems, ARatingThatIsNotANumberMakesEqualCardsUnequal) {
     StoreAlbumItem one{Uuid::random(), "A", "", std::nullopt, 4, 2, 3, std::nullopt, false};
     StoreAlbumItem other = one;
     other.reviews = 3;
@@ -59,7 +59,7 @@ TEST(StoreItems, aRatingThatIsNotANumberMakesEqualCardsUnequal) {
     EXPECT_NE(one, other);
 }
 
-TEST(AlbumStats, showsTheFiguresThatHaveSomethingBehindThem) {
+TEST(AlbumStats, ShowsTheFiguresThatHaveSomethingBehindThem) {
     const auto album = [](std::int64_t reviews, std::int64_t downloads, float rating = 4) {
         return StoreAlbumItem{Uuid::random(), "A",       "",           std::nullopt, rating,
                               reviews,        downloads, std::nullopt, false};
@@ -91,7 +91,7 @@ TEST(AlbumStats, showsTheFiguresThatHaveSomethingBehindThem) {
     }
 }
 
-TEST(AlbumStats, countsDownloadsInTheLocalesCompactNotation) {
+TEST(AlbumStats, CountsDownloadsInTheLocalesCompactNotation) {
     EXPECT_EQ(compactCount(950, "en"), "950");
     EXPECT_EQ(compactCount(1234, "en"), "1.2K");
     EXPECT_EQ(compactCount(1'500'000, "en-US"), "1.5M");

@@ -35,7 +35,7 @@ struct Children {
     [[nodiscard]] ui::Subviews views() const { return pointers; }
 };
 
-TEST(StoreShelvesLayout, laysOutRowsOfEqualColumnsAsTallAsTheirTallestCard) {
+TEST(StoreShelvesLayout, LaysOutRowsOfEqualColumnsAsTallAsTheirTallestCard) {
     const StoreShelvesLayout layout;
     const Children three({490 * 300, 490 * 200, 1000 * 100});
     EXPECT_EQ(layout.frames(1000, three.views()),
@@ -55,7 +55,7 @@ TEST(StoreShelvesLayout, laysOutRowsOfEqualColumnsAsTallAsTheirTallestCard) {
     EXPECT_EQ(placed[1]->proposal.height, 300);
 }
 
-TEST(StoreShelvesLayout, countsColumnsByWidthAndTakesTheIdealWidthForOneItCannotUse) {
+TEST(StoreShelvesLayout, CountsColumnsByWidthAndTakesTheIdealWidthForOneItCannotUse) {
     const StoreShelvesLayout layout;
     const struct {
         double width;
@@ -80,7 +80,7 @@ TEST(StoreShelvesLayout, countsColumnsByWidthAndTakesTheIdealWidthForOneItCannot
     EXPECT_EQ(huge.columnCount(1e300), 3);
 }
 
-TEST(CoverBackdrop, pressesTheCoversAverageIntoADarkMutedBandOfItsHue) {
+TEST(CoverBackdrop, PressesTheCoversAverageIntoADarkMutedBandOfItsHue) {
     const struct {
         ui::Rgba average;
         Hsb backdrop;

@@ -7,7 +7,7 @@
 namespace keystrel {
 namespace {
 
-TEST(Spotlight, arrangesBannerAndTilesByTheRowsWidth) {
+TEST(Spotlight, ArrangesBannerAndTilesByTheRowsWidth) {
     using spotlight::Arrangement;
     const struct {
         double width;
@@ -34,7 +34,7 @@ TEST(Spotlight, arrangesBannerAndTilesByTheRowsWidth) {
     EXPECT_EQ(spotlight::bannerLayout(559.5), (spotlight::BannerLayout{true, 24, 2, 447.6, 24, 0.4}));
 }
 
-TEST(Spotlight, theCarouselWrapsAndShowsTheFirstSlideForAPositionPastTheEnd) {
+TEST(Spotlight, TheCarouselWrapsAndShowsTheFirstSlideForAPositionPastTheEnd) {
     EXPECT_EQ(spotlight::currentSlide(0, 0), std::nullopt);
     EXPECT_EQ(spotlight::currentSlide(2, 3), 2u);
     EXPECT_EQ(spotlight::currentSlide(5, 3), 0u);
@@ -48,7 +48,7 @@ TEST(Spotlight, theCarouselWrapsAndShowsTheFirstSlideForAPositionPastTheEnd) {
     EXPECT_FALSE(spotlight::advances(3, false, true));
 }
 
-TEST(StorePage, showsWhatTheModelsStateAllows) {
+TEST(StorePage, ShowsWhatTheModelsStateAllows) {
     using enum StorePageContent;
     const struct {
         bool available;
@@ -66,7 +66,7 @@ TEST(StorePage, showsWhatTheModelsStateAllows) {
     }
 }
 
-TEST(StorePage, opensTheFirstFolderWithTheIdAndLeavesOtherIdsToTheAlbums) {
+TEST(StorePage, OpensTheFirstFolderWithTheIdAndLeavesOtherIdsToTheAlbums) {
     const AlbumFolder folder = testing::storeFolder("Start");
     AlbumFolder twin = testing::storeFolder("Twin");
     twin.id = folder.id;

@@ -7,7 +7,7 @@
 namespace keystrel {
 namespace {
 
-TEST(ShelfPaging, pagesHoldThreeRowsOrSixInTwoColumnsFromTheWideWidth) {
+TEST(ShelfPaging, PagesHoldThreeRowsOrSixInTwoColumnsFromTheWideWidth) {
     const struct {
         std::size_t entries;
         double width;
@@ -26,7 +26,7 @@ TEST(ShelfPaging, pagesHoldThreeRowsOrSixInTwoColumnsFromTheWideWidth) {
     EXPECT_EQ(shelf::entryAt(0, 1, 0, 4, 300), std::nullopt);
 }
 
-TEST(ShelfPaging, choosingAPageMovesOnlyWithinThePagesAndRemembersTheDirection) {
+TEST(ShelfPaging, ChoosingAPageMovesOnlyWithinThePagesAndRemembersTheDirection) {
     const shelf::PageState first{0, true};
     EXPECT_EQ(shelf::selectPage(first, 2, 3), (shelf::PageState{2, true}));
     EXPECT_EQ(shelf::selectPage({2, true}, 1, 3), (shelf::PageState{1, false}));
@@ -38,7 +38,7 @@ TEST(ShelfPaging, choosingAPageMovesOnlyWithinThePagesAndRemembersTheDirection) 
     EXPECT_EQ(shelf::clampedPage(1, 3), 1);
 }
 
-TEST(RailScrolling, countsWholeCardsAndStepsByAScreenfulWithinTheRail) {
+TEST(RailScrolling, CountsWholeCardsAndStepsByAScreenfulWithinTheRail) {
     const struct {
         double width;
         double cardWidth;
@@ -73,7 +73,7 @@ TEST(RailScrolling, countsWholeCardsAndStepsByAScreenfulWithinTheRail) {
     EXPECT_EQ(rail::flagsAt(0, 1, 2), (rail::Flags{false, true}));
 }
 
-TEST(RailScrolling, chevronsFollowTheReportedOffsetsAndTheNearestCardLeads) {
+TEST(RailScrolling, ChevronsFollowTheReportedOffsetsAndTheNearestCardLeads) {
     const auto flags = [](double offset, double content, double container) {
         return rail::applyScrollMetrics({offset, content, container}, 160, 10, 0).flags;
     };

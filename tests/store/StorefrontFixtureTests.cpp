@@ -17,7 +17,7 @@ std::string lowerId(const Uuid& id) {
 
 // The fake service's storefront must read as every kind of block, or the pictures taken against it show
 // less than they claim.
-TEST(StorefrontFixture, readsAsEveryKindOfBlockWithARepeatedNameAndCoversItServes) {
+TEST(StorefrontFixture, ReadsAsEveryKindOfBlockWithARepeatedNameAndCoversItServes) {
     const nlohmann::json content = StorefrontFixture::content("http://127.0.0.1:1");
     const Storefront storefront = Storefront::decode(content.at("api/v2/albums/storefront"));
     std::vector<std::string> ids;

@@ -17,7 +17,7 @@ protected:
     BackgroundWork work;
 };
 
-TEST_F(BackgroundWorkTest, runsTheCallElsewhereAndDeliversOnTheMainThread) {
+TEST_F(BackgroundWorkTest, RunsTheCallElsewhereAndDeliversOnTheMainThread) {
     QObject model;
     QThread* callThread = nullptr;
     QThread* deliveryThread = nullptr;
@@ -38,7 +38,7 @@ TEST_F(BackgroundWorkTest, runsTheCallElsewhereAndDeliversOnTheMainThread) {
     EXPECT_EQ(deliveryThread, QThread::currentThread());
 }
 
-TEST_F(BackgroundWorkTest, handsBackWhatTheCallThrewWithItsType) {
+TEST_F(BackgroundWorkTest, HandsBackWhatTheCallThrewWithItsType) {
     QObject model;
     std::optional<std::string> caught;
     work.run(
@@ -62,7 +62,7 @@ public:
     void execute(std::function<void()> job) override { job(); }
 };
 
-TEST_F(BackgroundWorkTest, dropsTheResultWhenTheGenerationMovedOnOrTheModelIsGone) {
+TEST_F(BackgroundWorkTest, DropsTheResultWhenTheGenerationMovedOnOrTheModelIsGone) {
     const BackgroundWork held(std::make_shared<InlineExecutor>());
     auto model = std::make_unique<QObject>();
     Generation generation;

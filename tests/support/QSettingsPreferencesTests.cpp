@@ -48,7 +48,7 @@ const std::vector<Stored> trickyValues{
     {"practice.unicode", std::string("Grüße, مرحبا\nsecond line")},
 };
 
-TEST_F(QSettingsPreferencesTest, everyTypeReadsBackAsItselfAfterARestart) {
+TEST_F(QSettingsPreferencesTest, EveryTypeReadsBackAsItselfAfterARestart) {
     {
         QSettingsPreferences preferences(file());
         for (const auto& [key, value] : trickyValues) {
@@ -75,7 +75,7 @@ TEST_F(QSettingsPreferencesTest, everyTypeReadsBackAsItselfAfterARestart) {
     EXPECT_EQ(reread.boolValue("practice.textTrue"), std::nullopt);
 }
 
-TEST_F(QSettingsPreferencesTest, readsPlainTextOfOtherWritersByWhatItSpells) {
+TEST_F(QSettingsPreferencesTest, ReadsPlainTextOfOtherWritersByWhatItSpells) {
     QFile ini(file());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[General]\nsettings.animations=false\nhome.count=7\nsettings.theme=dark\n");
@@ -87,7 +87,7 @@ TEST_F(QSettingsPreferencesTest, readsPlainTextOfOtherWritersByWhatItSpells) {
     EXPECT_EQ(preferences.value("missing"), std::nullopt);
 }
 
-TEST_F(QSettingsPreferencesTest, aWriteIsReadAtOnceAndRemovalsReachTheFile) {
+TEST_F(QSettingsPreferencesTest, AWriteIsReadAtOnceAndRemovalsReachTheFile) {
     {
         QSettingsPreferences preferences(file());
         preferences.setValue("kept", true);
@@ -102,7 +102,7 @@ TEST_F(QSettingsPreferencesTest, aWriteIsReadAtOnceAndRemovalsReachTheFile) {
     EXPECT_EQ(reread.boolValue("kept"), true);
 }
 
-TEST_F(QSettingsPreferencesTest, keepsEveryWriteOfConcurrentThreads) {
+TEST_F(QSettingsPreferencesTest, KeepsEveryWriteOfConcurrentThreads) {
     QSettingsPreferences preferences(file());
 
     std::vector<std::jthread> writers;
@@ -125,7 +125,7 @@ TEST_F(QSettingsPreferencesTest, keepsEveryWriteOfConcurrentThreads) {
 }
 
 // The account in the settings holds a guest's password, so only the owner may read the file, new or not.
-TEST_F(QSettingsPreferencesTest, theFileIsReadableByItsOwnerOnly) {
+TEST_F(QSettingsPreferencesTest, TheFileIsReadableByItsOwnerOnly) {
     const QString nested = folder.filePath(QStringLiteral("Keystrel/settings.ini"));
     const QString existing = file();
     {
@@ -145,7 +145,7 @@ TEST_F(QSettingsPreferencesTest, theFileIsReadableByItsOwnerOnly) {
     EXPECT_EQ(QSettingsPreferences(existing).value("kept"), PreferenceValue(std::int64_t{1}));
 }
 
-TEST_F(QSettingsPreferencesTest, anUnreadableFileIsMovedAsideAndNeverOverwritten) {
+TEST_F(QSettingsPreferencesTest, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     const QByteArray garbage("\x89\x00\xff garbage without a single setting \x01\x02\n\x7f\x80", 40);
     const auto writeFile = [](const QString& name, const QByteArray& content) {
         QFile file(name);
@@ -173,7 +173,7 @@ TEST_F(QSettingsPreferencesTest, anUnreadableFileIsMovedAsideAndNeverOverwritten
     EXPECT_EQ(again.value("welcome.tourSeen"), PreferenceValue(true));
 }
 
-TEST_F(QSettingsPreferencesTest, anOversizedFileIsMovedAsideUnreadAndItsFoldersArePrivate) {
+TEST_F(QSettingsPreferencesTest, AnOversizedFileIsMovedAsideUnreadAndItsFoldersArePrivate) {
     const QString nested = folder.filePath(QStringLiteral("made/Keystrel/settings.ini"));
     {
         QSettingsPreferences preferences(nested);

@@ -44,7 +44,7 @@ protected:
     AlbumSync sync{database, session, recorder.log()};
 };
 
-TEST_F(AlbumSyncTest, pushesEachAttemptAndDropsOnlyTheOneTheServiceRefuses) {
+TEST_F(AlbumSyncTest, PushesEachAttemptAndDropsOnlyTheOneTheServiceRefuses) {
     queueAttempts(3);
     service.script(attemptPath, Fault::answer(200));
     service.script(attemptPath, Fault::answer(400, R"({"title": "That step is gone."})"));
@@ -66,7 +66,7 @@ struct PushAnswerCase {
 class AlbumPushAnswerTest : public AlbumSyncTest, public ::testing::WithParamInterface<PushAnswerCase> {};
 
 // A temporary answer never drops an attempt, even when the service words it as a refusal.
-TEST_P(AlbumPushAnswerTest, refusesOnlyLastingAnswers) {
+TEST_P(AlbumPushAnswerTest, RefusesOnlyLastingAnswers) {
     queueAttempts(2);
     service.script(attemptPath, GetParam().fault);
     if (GetParam().fault.status == 401) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushAnswerCase{"dropped", Fault::droppedConnection(), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AlbumSyncTest, sendsTheStepAndTheRunInTheServicesNumbering) {
+TEST_F(AlbumSyncTest, SendsTheStepAndTheRunInTheServicesNumbering) {
     auto [album, steps] = keepAlbumOf(2);
     albumID = album.id;
     static_cast<void>(attempt(steps.front().id));
@@ -114,7 +114,7 @@ TEST_F(AlbumSyncTest, sendsTheStepAndTheRunInTheServicesNumbering) {
     EXPECT_EQ(upload.albumRun.deviceId, "device-1");
 }
 
-TEST_F(AlbumSyncTest, pullsEveryAlbumWithARunAndCallsBackEvenWithNone) {
+TEST_F(AlbumSyncTest, PullsEveryAlbumWithARunAndCallsBackEvenWithNone) {
     int pulled = 0;
     sync.setOnPulled([&] { ++pulled; });
     EXPECT_EQ(run(true).health, (SyncHealth{Outcome::clean, Outcome::clean}));
@@ -146,7 +146,7 @@ TEST_F(AlbumSyncTest, pullsEveryAlbumWithARunAndCallsBackEvenWithNone) {
     EXPECT_EQ(world.count(progressPath(unknown.id)), 1U);
 }
 
-TEST_F(AlbumSyncTest, turnsTheServicesProgressIntoTheMergesAndLeavesOutStepsOutOfRange) {
+TEST_F(AlbumSyncTest, TurnsTheServicesProgressIntoTheMergesAndLeavesOutStepsOutOfRange) {
     EXPECT_EQ(AlbumSync::remoteProgress({std::nullopt, {}}), std::nullopt);
     const Uuid text = Uuid::random();
     const AlbumProgress progress{AlbumRunState::notStarted,
@@ -167,7 +167,7 @@ TEST_F(AlbumSyncTest, turnsTheServicesProgressIntoTheMergesAndLeavesOutStepsOutO
     }
 }
 
-TEST_F(AlbumSyncTest, withoutAnAccountPushesNothing) {
+TEST_F(AlbumSyncTest, WithoutAnAccountPushesNothing) {
     queueAttempts(1);
     auto signedOut = world.makeSessionWithoutAccount();
     AlbumSync offline(database, *signedOut, recorder.log());

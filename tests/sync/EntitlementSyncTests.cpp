@@ -51,7 +51,7 @@ protected:
     EntitlementSync sync{database, session, key->signer(raceMarkers()), rewardMarkers(), recorder.log()};
 };
 
-TEST_F(EntitlementSyncTest, claimsEachRewardWithASignatureTheServiceVerifies) {
+TEST_F(EntitlementSyncTest, ClaimsEachRewardWithASignatureTheServiceVerifies) {
     unlock({"fox", "owl"});
     int pulled = 0;
     sync.setOnPulled([&] { ++pulled; });
@@ -66,7 +66,7 @@ TEST_F(EntitlementSyncTest, claimsEachRewardWithASignatureTheServiceVerifies) {
     EXPECT_TRUE(recorder.errors().empty());
 }
 
-TEST_F(EntitlementSyncTest, settlesAHeldRewardAsSentAndDropsARefusedOne) {
+TEST_F(EntitlementSyncTest, SettlesAHeldRewardAsSentAndDropsARefusedOne) {
     unlock({"fox", "owl"});
     service.script(entitlementsPath, Fault::answer(409, R"({"title": "Held already."})"));
     service.script(entitlementsPath, Fault::answer(400, R"({"title": "Unknown avatar."})"));
@@ -77,7 +77,7 @@ TEST_F(EntitlementSyncTest, settlesAHeldRewardAsSentAndDropsARefusedOne) {
     EXPECT_EQ(database->pendingChangeCount(), 0);
 }
 
-TEST_F(EntitlementSyncTest, aTemporaryOrUnauthorizedAnswerStopsThePushAndKeepsEveryReward) {
+TEST_F(EntitlementSyncTest, ATemporaryOrUnauthorizedAnswerStopsThePushAndKeepsEveryReward) {
     int round = 0;
     for (const Fault& fault : {Fault::answer(429, R"({"title": "Slow down."})"),
                                Fault::answer(408, R"({"title": "Too slow."})"), Fault::answer(401)}) {
@@ -98,7 +98,7 @@ TEST_F(EntitlementSyncTest, aTemporaryOrUnauthorizedAnswerStopsThePushAndKeepsEv
     }
 }
 
-TEST_F(EntitlementSyncTest, withoutASigningKeyEveryRewardStaysQueued) {
+TEST_F(EntitlementSyncTest, WithoutASigningKeyEveryRewardStaysQueued) {
     unlock({"fox", "owl", "bee"});
     EntitlementSync unsigned_(database, session, std::nullopt, rewardMarkers(), recorder.log());
     EXPECT_EQ(run(unsigned_, false).health.push, Outcome::clean);
@@ -108,7 +108,7 @@ TEST_F(EntitlementSyncTest, withoutASigningKeyEveryRewardStaysQueued) {
     EXPECT_EQ(world.count(entitlementsPath), 0U);
 }
 
-TEST_F(EntitlementSyncTest, pullsTheRewardsMissingHere) {
+TEST_F(EntitlementSyncTest, PullsTheRewardsMissingHere) {
     world.content.setData(entitlementsPath, {{{"itemId", "lynx"}, {"unlockedAt", "2024-02-03T04:05:06Z"}},
                                              {{"itemType", "avatar"}, {"itemId", ""}},
                                              {{"itemType", "avatar"}, {"source", "web"}}});

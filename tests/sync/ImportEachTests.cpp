@@ -21,7 +21,7 @@ int64_t storeAll(const std::vector<int>& records, std::vector<int>& stored) {
     return static_cast<int64_t>(records.size());
 }
 
-TEST(ImportEachTest, storesAPageWholeOrSkipsOnlyTheRecordsTheDatabaseRefuses) {
+TEST(ImportEachTest, StoresAPageWholeOrSkipsOnlyTheRecordsTheDatabaseRefuses) {
     testing::SyncRecorder recorder;
     const SyncLog log = recorder.log();
     std::vector<int> stored;
@@ -37,7 +37,7 @@ TEST(ImportEachTest, storesAPageWholeOrSkipsOnlyTheRecordsTheDatabaseRefuses) {
 }
 
 // Another failure of the store is the pull's to handle: it is passed on, not skipped.
-TEST(ImportEachTest, passesOtherFailuresOn) {
+TEST(ImportEachTest, PassesOtherFailuresOn) {
     testing::SyncRecorder recorder;
     const auto failing = [](const std::vector<int>&) -> int64_t {
         throw DatabaseError(DatabaseError::Kind::sqlite, "the disk is full");

@@ -19,7 +19,7 @@ ServerText serverText() {
     return text;
 }
 
-TEST(MakeLocalTextTest, copiesTheServerTextWithLocalDefaults) {
+TEST(MakeLocalTextTest, CopiesTheServerTextWithLocalDefaults) {
     const Date now = Date(std::chrono::milliseconds(1'700'000'000'000));
     const auto local = TextSync::makeLocalText(serverText(), languages, now);
     ASSERT_TRUE(local.has_value());
@@ -44,7 +44,7 @@ TEST(MakeLocalTextTest, copiesTheServerTextWithLocalDefaults) {
     EXPECT_TRUE(kept->isUserOwned);
 }
 
-TEST(MakeLocalTextTest, refusesOtherLanguagesAndSingleWordTexts) {
+TEST(MakeLocalTextTest, RefusesOtherLanguagesAndSingleWordTexts) {
     ServerText french = serverText();
     french.languageCode = "fr";
     EXPECT_EQ(TextSync::makeLocalText(french, languages), std::nullopt);

@@ -67,7 +67,7 @@ protected:
     static inline std::unique_ptr<ThrowAwayKey> key;
 };
 
-TEST_F(RaceSyncTest, pushesSignedRacesThatTheServiceKeepsAndPullsTheOthers) {
+TEST_F(RaceSyncTest, PushesSignedRacesThatTheServiceKeepsAndPullsTheOthers) {
     record(3);
     const Date elsewhere = at(2024, 8, 1);
     addServiceRaces(2, elsewhere);
@@ -85,7 +85,7 @@ TEST_F(RaceSyncTest, pushesSignedRacesThatTheServiceKeepsAndPullsTheOthers) {
     EXPECT_EQ(imported, 1);
 }
 
-TEST_F(RaceSyncTest, triesAPageAgainAfterTemporaryFailuresAndWaitsLongerEachTime) {
+TEST_F(RaceSyncTest, TriesAPageAgainAfterTemporaryFailuresAndWaitsLongerEachTime) {
     addServiceRaces(1, at(2024, 8, 1));
     service.script(pullPath, Fault::answer(503));
     service.script(pullPath, Fault::answer(503));
@@ -107,7 +107,7 @@ struct PullFailureCase {
 class RaceSyncPullFailureTest : public RaceSyncTest, public ::testing::WithParamInterface<PullFailureCase> {};
 
 // A pull that gives up pushes nothing and leaves the cursor where it was.
-TEST_P(RaceSyncPullFailureTest, endsTheRunWithoutAPush) {
+TEST_P(RaceSyncPullFailureTest, EndsTheRunWithoutAPush) {
     record(1);
     addServiceRaces(1, at(2024, 8, 1));
     for (const Fault& fault : GetParam().faults) {
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         PullFailureCase{"threeInARow", {Fault::answer(502), Fault::answer(500), Fault::answer(503)}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RaceSyncTest, movesTheCursorOnceAfterTheLastPageToTheLatestDateOfAllPages) {
+TEST_F(RaceSyncTest, MovesTheCursorOnceAfterTheLastPageToTheLatestDateOfAllPages) {
     // The first page holds the later race: moving the cursor page by page would skip the second.
     nlohmann::json later = serviceRace(60);
     later["syncDate"] = "2024-08-01T12:00:00Z";
@@ -158,7 +158,7 @@ TEST_F(RaceSyncTest, movesTheCursorOnceAfterTheLastPageToTheLatestDateOfAllPages
               std::vector<std::string>{"Skipping a pulled race without a known status or any date."});
 }
 
-TEST_F(RaceSyncTest, aRepeatedContinuationTokenEndsThePullAsFailed) {
+TEST_F(RaceSyncTest, ARepeatedContinuationTokenEndsThePullAsFailed) {
     service.script(pullPath, Fault::answer(200, pageAnswer({serviceRace(60)}, "again").dump()));
     service.script(pullPath, Fault::answer(200, pageAnswer({serviceRace(61)}, "again").dump()));
     const RaceSync::Report report = sync.sync().get();
@@ -168,7 +168,7 @@ TEST_F(RaceSyncTest, aRepeatedContinuationTokenEndsThePullAsFailed) {
     EXPECT_EQ(cursor(), std::nullopt);
 }
 
-TEST_F(RaceSyncTest, aPageWithNothingToStoreCallsNothingBack) {
+TEST_F(RaceSyncTest, APageWithNothingToStoreCallsNothingBack) {
     nlohmann::json unknownStatus = serviceRace(62);
     unknownStatus["status"] = 9;
     service.script(pullPath, Fault::answer(200, pageAnswer({unknownStatus}, nullptr).dump()));
@@ -176,7 +176,7 @@ TEST_F(RaceSyncTest, aPageWithNothingToStoreCallsNothingBack) {
     EXPECT_EQ(imported, 0);
 }
 
-TEST_F(RaceSyncTest, settlesTheRacesTheServiceAnsweredForAndOffersTheRestAgain) {
+TEST_F(RaceSyncTest, SettlesTheRacesTheServiceAnsweredForAndOffersTheRestAgain) {
     record(100);
     const auto queued = database->racesToPush(99);
     nlohmann::json results = nlohmann::json::array();
@@ -196,7 +196,7 @@ TEST_F(RaceSyncTest, settlesTheRacesTheServiceAnsweredForAndOffersTheRestAgain) 
     EXPECT_EQ(database->pendingChangeCount(), 0);
 }
 
-TEST_F(RaceSyncTest, refusesARaceThatCannotBeUploaded) {
+TEST_F(RaceSyncTest, RefusesARaceThatCannotBeUploaded) {
     const TypingText typed = storedText();
     TypingRace unfinished = ownRace(typed, 30, clock);
     unfinished.roundTiming.reset();
@@ -213,7 +213,7 @@ TEST_F(RaceSyncTest, refusesARaceThatCannotBeUploaded) {
     EXPECT_EQ(queue().front().status, SyncItemStatus::failed);
 }
 
-TEST_F(RaceSyncTest, withoutASigningKeyTheRacesStayHere) {
+TEST_F(RaceSyncTest, WithoutASigningKeyTheRacesStayHere) {
     record(2);
     RaceSync unsigned_(
         database, session, std::nullopt, [](const std::string& code) { return code; }, recorder.log());
@@ -224,7 +224,7 @@ TEST_F(RaceSyncTest, withoutASigningKeyTheRacesStayHere) {
     EXPECT_EQ(database->pendingChangeCount(), 2);
 }
 
-TEST_F(RaceSyncTest, aFailedPushKeepsTheBatchForTheNextPush) {
+TEST_F(RaceSyncTest, AFailedPushKeepsTheBatchForTheNextPush) {
     record(2);
     service.script(pushPath, Fault::droppedConnection());
     EXPECT_EQ(sync.push().get().health.push, Outcome::failed);
@@ -233,7 +233,7 @@ TEST_F(RaceSyncTest, aFailedPushKeepsTheBatchForTheNextPush) {
     EXPECT_EQ(sync.push().get().onServer, 2);
 }
 
-TEST_F(RaceSyncTest, turnsAPulledRaceIntoALocalOne) {
+TEST_F(RaceSyncTest, TurnsAPulledRaceIntoALocalOne) {
     PulledRace pulled;
     pulled.id = Uuid::random();
     pulled.languageCode = "en";
@@ -269,7 +269,7 @@ TEST_F(RaceSyncTest, turnsAPulledRaceIntoALocalOne) {
 
 // Races recorded under an account and not sent before it signs out wait for it: the guest that comes next
 // gets only its own, and the account gets its races when it signs in again.
-TEST_F(RaceSyncTest, racesLeftBySigningOutReachOnlyTheirAccountWhenItSignsInAgain) {
+TEST_F(RaceSyncTest, RacesLeftBySigningOutReachOnlyTheirAccountWhenItSignsInAgain) {
     service.addUser("ada@example.com", "correct horse");
     const Uuid ada = session.login("ada@example.com", "correct horse", {}).userId;
     static_cast<void>(sync.sync().get());

@@ -65,7 +65,7 @@ struct RequestCase {
 
 class RequestSequenceTest : public ::testing::TestWithParam<RequestCase> {};
 
-TEST_P(RequestSequenceTest, foldsTheRequestsOfAPassIntoOneMore) {
+TEST_P(RequestSequenceTest, FoldsTheRequestsOfAPassIntoOneMore) {
     Gate gate;
     SingleFlight<Count> flight([&](bool pull, std::stop_token) { return gate.pass(pull); });
     const std::string& requests = GetParam().requests;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestSequenceTest,
                                            RequestCase{"pppp", {false, false}},
                                            RequestCase{"sps", {true, true}}));
 
-TEST(SingleFlightTest, aRequestBeforeTheWorkerTakesTheRunUpIsServedByIt) {
+TEST(SingleFlightTest, ARequestBeforeTheWorkerTakesTheRunUpIsServedByIt) {
     Gate gate;
     gate.releaseAll();
     for (int round = 0; round < 200; ++round) {
@@ -107,7 +107,7 @@ TEST(SingleFlightTest, aRequestBeforeTheWorkerTakesTheRunUpIsServedByIt) {
     EXPECT_EQ(pullingRounds, 200);
 }
 
-TEST(SingleFlightTest, aPassThatEndsTheRunLeavesItsRequestsToTheNextRequest) {
+TEST(SingleFlightTest, APassThatEndsTheRunLeavesItsRequestsToTheNextRequest) {
     Gate gate;
     gate.endRuns();
     SingleFlight<Count> flight([&](bool pull, std::stop_token) { return gate.pass(pull); });
@@ -121,7 +121,7 @@ TEST(SingleFlightTest, aPassThatEndsTheRunLeavesItsRequestsToTheNextRequest) {
     EXPECT_EQ(gate.pulls(), (std::vector<bool>{true, false}));
 }
 
-TEST(SingleFlightTest, waitersHearTheEndOfTheRunAfterEveryPassReport) {
+TEST(SingleFlightTest, WaitersHearTheEndOfTheRunAfterEveryPassReport) {
     Gate gate;
     SingleFlight<Count> flight([&](bool pull, std::stop_token) { return gate.pass(pull); });
     std::vector<std::string> heard;
@@ -149,7 +149,7 @@ TEST(SingleFlightTest, waitersHearTheEndOfTheRunAfterEveryPassReport) {
     EXPECT_EQ(heard, (std::vector<std::string>{"pass", "pass", "finished"}));
 }
 
-TEST(SingleFlightTest, stoppingEndsTheRunAtItsCancellationPointAndStartsNothingMore) {
+TEST(SingleFlightTest, StoppingEndsTheRunAtItsCancellationPointAndStartsNothingMore) {
     std::atomic<int> passes = 0;
     SingleFlight<Count> flight([&](bool, std::stop_token stop) {
         ++passes;
@@ -175,7 +175,7 @@ TEST(SingleFlightTest, stoppingEndsTheRunAtItsCancellationPointAndStartsNothingM
 
 // Requests made from another thread while runs begin and end: the last request is always followed by a
 // pass that began after it.
-TEST(SingleFlightTest, noRequestIsLostAsARunEnds) {
+TEST(SingleFlightTest, NoRequestIsLostAsARunEnds) {
     std::atomic<int> requested = 0;
     std::atomic<int> seenAtLastPass = -1;
     std::mt19937 random(20);

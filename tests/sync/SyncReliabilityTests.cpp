@@ -167,7 +167,7 @@ protected:
     int texts = 0;
 };
 
-TEST_F(SyncReliabilityTest, aDroppedConnectionLosesNothing) {
+TEST_F(SyncReliabilityTest, ADroppedConnectionLosesNothing) {
     queueLocalRaces(150);
     addServiceRaces(250);
     addLocalTexts(3);
@@ -183,7 +183,7 @@ TEST_F(SyncReliabilityTest, aDroppedConnectionLosesNothing) {
     EXPECT_EQ(world.sync.races(world.guestEmail()).size(), 400U);
 }
 
-TEST_F(SyncReliabilityTest, badPagesAndRecordsHoldNothingBack) {
+TEST_F(SyncReliabilityTest, BadPagesAndRecordsHoldNothingBack) {
     queueLocalRaces(20);
     addServiceRaces(120);
     addServiceTexts(3);
@@ -208,7 +208,7 @@ TEST_F(SyncReliabilityTest, badPagesAndRecordsHoldNothingBack) {
     EXPECT_FALSE(recorder.lines(SyncLog::Level::warning).empty());
 }
 
-TEST_F(SyncReliabilityTest, aChildKilledAtRandomWhileSyncingLosesNothing) {
+TEST_F(SyncReliabilityTest, AChildKilledAtRandomWhileSyncingLosesNothing) {
     queueLocalRaces(200);
     addServiceRaces(300);
     addLocalTexts(4);
@@ -244,7 +244,7 @@ TEST_F(SyncReliabilityTest, aChildKilledAtRandomWhileSyncingLosesNothing) {
 
 // A bounded soak: ten thousand small races, half recorded here and half elsewhere, through seeded
 // temporary refusals and dropped connections.
-TEST_F(SyncReliabilityTest, aSoakOfTenThousandRacesThroughSeededFaultsEndsInStep) {
+TEST_F(SyncReliabilityTest, ASoakOfTenThousandRacesThroughSeededFaultsEndsInStep) {
     queueLocalRaces(5'000);
     addServiceRaces(5'000);
     std::mt19937 random(2024);

@@ -15,7 +15,7 @@ struct StateCase {
 
 class SyncStateTest : public ::testing::TestWithParam<StateCase> {};
 
-TEST_P(SyncStateTest, takesTheFirstStateWhoseTestHolds) {
+TEST_P(SyncStateTest, TakesTheFirstStateWhoseTestHolds) {
     EXPECT_EQ(SyncState::of(GetParam().facts), GetParam().state) << GetParam().name;
 }
 
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ResyncRuleTest, syncsOnlyWhenMoreThanTwoMinutesHavePassed) {
+TEST(ResyncRuleTest, SyncsOnlyWhenMoreThanTwoMinutesHavePassed) {
     using namespace std::chrono_literals;
     const Date now{std::chrono::milliseconds(1'700'000'000'000)};
     EXPECT_TRUE(isResyncDue(std::nullopt, now));

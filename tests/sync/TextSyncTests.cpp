@@ -38,7 +38,7 @@ protected:
     int imported = 0;
 };
 
-TEST_F(TextSyncTest, uploadsNewTextsAndDeletionsOnce) {
+TEST_F(TextSyncTest, UploadsNewTextsAndDeletionsOnce) {
     const TypingText kept = addText("Kept");
     const TypingText dropped = addText("Dropped");
     EXPECT_EQ(sync.push().get(), (TextSync::Report{0, 2, 0, 0, {Outcome::notRun, Outcome::clean}}));
@@ -56,7 +56,7 @@ TEST_F(TextSyncTest, uploadsNewTextsAndDeletionsOnce) {
     static_cast<void>(kept);
 }
 
-TEST_F(TextSyncTest, aRepeatedUploadIsHeldAndATemporaryRefusalKeepsTheRestQueued) {
+TEST_F(TextSyncTest, ARepeatedUploadIsHeldAndATemporaryRefusalKeepsTheRestQueued) {
     addText("First");
     addText("Second");
     addText("Third");
@@ -81,7 +81,7 @@ TEST_F(TextSyncTest, aRepeatedUploadIsHeldAndATemporaryRefusalKeepsTheRestQueued
     EXPECT_EQ(queue().size(), 1U);
 }
 
-TEST_F(TextSyncTest, pullsTheFeedInItsLanguagesAndAppliesDeletions) {
+TEST_F(TextSyncTest, PullsTheFeedInItsLanguagesAndAppliesDeletions) {
     const Date changed{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}};
     world.sync.addPulledText(world.guestEmail(), serviceText("Water runs down"), changed);
     world.sync.addPulledText(world.guestEmail(), serviceText("L'eau coule", "fr"),
@@ -113,7 +113,7 @@ TEST_F(TextSyncTest, pullsTheFeedInItsLanguagesAndAppliesDeletions) {
     EXPECT_EQ(imported, 2);
 }
 
-TEST_F(TextSyncTest, aFailedPullStillPushes) {
+TEST_F(TextSyncTest, AFailedPullStillPushes) {
     addText("Mine");
     service.script("api/v2/typingtexts/sync", Fault::answer(404));
     const TextSync::Report report = sync.sync().get();

@@ -5,7 +5,7 @@
 namespace keystrel {
 namespace {
 
-TEST(TypingLanguageNameTest, namesTheLanguageInTheInterfaceLocale) {
+TEST(TypingLanguageNameTest, NamesTheLanguageInTheInterfaceLocale) {
     const TypingLanguage spanish{"es", "Español"};
     EXPECT_EQ(spanish.localizedName("en"), "Spanish");
     EXPECT_EQ(spanish.localizedName("de"), "Spanisch");
@@ -15,14 +15,14 @@ TEST(TypingLanguageNameTest, namesTheLanguageInTheInterfaceLocale) {
     EXPECT_EQ((TypingLanguage{"pt-BR", "Português"}).localizedName("en"), "Portuguese");
 }
 
-TEST(TypingLanguageNameTest, fallsBackToTheStoredNameForACodeIcuEchoes) {
+TEST(TypingLanguageNameTest, FallsBackToTheStoredNameForACodeIcuEchoes) {
     const TypingLanguage unknown{"qx", "qaxish"};
     EXPECT_EQ(unknown.localizedName("en"), "qaxish");
     EXPECT_EQ(unknown.displayName("en"), "Qaxish");
     EXPECT_EQ((TypingLanguage{"", "none"}).displayName("en"), "None");
 }
 
-TEST(TypingLanguageNameTest, writesTheJsonFormItReads) {
+TEST(TypingLanguageNameTest, WritesTheJsonFormItReads) {
     const TypingLanguage german{"de", "Deutsch"};
     EXPECT_EQ(TypingLanguage::fromJson(german.toJson()), german);
 }

@@ -76,7 +76,7 @@ struct KeyCase {
     int expectedAnchor;
 };
 
-TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
+TEST_F(BlockTextEditTest, EditsAndMovesAsTextAreasDo) {
     const QString arabic = QStringLiteral("مرحبا");
     const QString face = QStringLiteral("a\U0001F600b");
     const KeyCase cases[] = {
@@ -137,7 +137,7 @@ TEST_F(BlockTextEditTest, editsAndMovesAsTextAreasDo) {
     }
 }
 
-TEST_F(BlockTextEditTest, pagesThroughLinesAViewAtATime) {
+TEST_F(BlockTextEditTest, PagesThroughLinesAViewAtATime) {
     QString lines;
     for (int line = 0; line < 100; ++line) {
         lines += QStringLiteral("Line %1 of the text\n").arg(line, 2, 10, QLatin1Char('0'));
@@ -154,7 +154,7 @@ TEST_F(BlockTextEditTest, pagesThroughLinesAViewAtATime) {
 }
 
 // Control-Return creates the text and Escape cancels: the sheet's shortcuts must see them.
-TEST_F(BlockTextEditTest, leavesTheSheetsKeysToTheSheet) {
+TEST_F(BlockTextEditTest, LeavesTheSheetsKeysToTheSheet) {
     editor.setText(QStringLiteral("ab"));
     for (const Key& key :
          {Key{Qt::Key_Return, Qt::ControlModifier, "\r"}, Key{Qt::Key_Escape, Qt::NoModifier, "\x1b"}}) {
@@ -171,7 +171,7 @@ TEST_F(BlockTextEditTest, leavesTheSheetsKeysToTheSheet) {
     EXPECT_EQ(editor.text(), QStringLiteral("ab"));
 }
 
-TEST_F(BlockTextEditTest, undoesTypingAsOneStepAndAHugeDeletionWhole) {
+TEST_F(BlockTextEditTest, UndoesTypingAsOneStepAndAHugeDeletionWhole) {
     type(QStringLiteral("abc"));
     press({Qt::Key_Left});
     type(QStringLiteral("x"));
@@ -196,7 +196,7 @@ TEST_F(BlockTextEditTest, undoesTypingAsOneStepAndAHugeDeletionWhole) {
     EXPECT_EQ(editor.selectionEnd(), huge.size());
 }
 
-TEST_F(BlockTextEditTest, pastesAndCopiesPlainTextWithLineBreaksAsNewlines) {
+TEST_F(BlockTextEditTest, PastesAndCopiesPlainTextWithLineBreaksAsNewlines) {
     QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc\u2029d"));
     press({Qt::Key_V, Qt::ControlModifier});
     EXPECT_EQ(editor.text(), QStringLiteral("a\nb\nc\nd"));
@@ -206,7 +206,7 @@ TEST_F(BlockTextEditTest, pastesAndCopiesPlainTextWithLineBreaksAsNewlines) {
     EXPECT_EQ(editor.text(), QStringLiteral("a\n\nd"));
 }
 
-TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) {
+TEST_F(BlockTextEditTest, ShowsWhatAnInputMethodComposesAndStoresWhatItCommits) {
     editor.setText(QStringLiteral("ab"));
     editor.setCursorPosition(1);
     QInputMethodEvent composing(QStringLiteral("ni"), {});
@@ -225,7 +225,7 @@ TEST_F(BlockTextEditTest, showsWhatAnInputMethodComposesAndStoresWhatItCommits) 
 }
 
 // What an assistive technology reads: an editable text with the editor's text, cursor and selection.
-TEST_F(BlockTextEditTest, readsAsAnEditableTextToAssistiveTechnologies) {
+TEST_F(BlockTextEditTest, ReadsAsAnEditableTextToAssistiveTechnologies) {
     qmlRegisterType<BlockTextEdit>("Keystrel.TextsTest", 1, 0, "BlockTextEdit");
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -257,7 +257,7 @@ TEST_F(BlockTextEditTest, readsAsAnEditableTextToAssistiveTechnologies) {
 
 // In a window: a double click selects a word, a third click its paragraph, and the selection goes when
 // another item takes the focus.
-TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
+TEST_F(BlockTextEditTest, SelectsByClicksAndDropsTheSelectionWithTheFocus) {
     QQuickWindow window;
     window.resize(600, 360);
     BlockTextEdit shown(window.contentItem());
@@ -279,7 +279,7 @@ TEST_F(BlockTextEditTest, selectsByClicksAndDropsTheSelectionWithTheFocus) {
     EXPECT_EQ(shown.selectedText(), QString());
 }
 
-TEST_F(BlockTextEditTest, typesATabButLeavesTheFieldWithCtrlTab) {
+TEST_F(BlockTextEditTest, TypesATabButLeavesTheFieldWithCtrlTab) {
     QQuickWindow window;
     window.resize(600, 360);
     QQuickItem before(window.contentItem());
@@ -305,7 +305,7 @@ TEST_F(BlockTextEditTest, typesATabButLeavesTheFieldWithCtrlTab) {
 
 // A drag after a double click grows the selection by whole words, after a triple click by paragraphs, and
 // the word or paragraph clicked first stays selected when the drag turns back past it.
-TEST_F(BlockTextEditTest, dragsAfterADoubleOrTripleClickByWordsOrParagraphs) {
+TEST_F(BlockTextEditTest, DragsAfterADoubleOrTripleClickByWordsOrParagraphs) {
     const QString text = QStringLiteral("first line\nsecond words here\nthird part");
     editor.setText(text);
     const auto at = [&](const char* word, int into = 2) { return pointAt(text.indexOf(word) + into); };
@@ -340,7 +340,7 @@ TEST_F(BlockTextEditTest, dragsAfterADoubleOrTripleClickByWordsOrParagraphs) {
 
 // The button held below or above the view scrolls it, and the selection with it, while the mouse stands
 // still; the farther out, the larger each step. Letting go or coming back inside stops it.
-TEST_F(BlockTextEditTest, scrollsWhileADragSelectionIsHeldOutsideTheView) {
+TEST_F(BlockTextEditTest, ScrollsWhileADragSelectionIsHeldOutsideTheView) {
     QString lines;
     for (int line = 0; line < 200; ++line) {
         lines += QStringLiteral("Line %1 of the text\n").arg(line, 3, 10, QLatin1Char('0'));
@@ -381,7 +381,7 @@ TEST_F(BlockTextEditTest, scrollsWhileADragSelectionIsHeldOutsideTheView) {
 // A right click beside the selection moves the cursor there, one on it keeps it; the Menu key and Shift+F10
 // ask for the menu at the cursor, before any shortcut of the window. Paste is offered while the clipboard
 // holds text.
-TEST_F(BlockTextEditTest, asksForItsContextMenuByMouseAndKeyboard) {
+TEST_F(BlockTextEditTest, AsksForItsContextMenuByMouseAndKeyboard) {
     editor.setText(QStringLiteral("one two three"));
     editor.select(4, 7);
     QSignalSpy asked(&editor, &BlockTextEdit::contextMenuRequested);
@@ -419,7 +419,7 @@ TEST_F(BlockTextEditTest, asksForItsContextMenuByMouseAndKeyboard) {
 // In a window: a million units pasted scroll the view to the cursor at their end, where a click finds it;
 // measuring the blocks above does not move what the view shows; and the view keeps to the end of the text
 // when it gets shorter.
-TEST_F(BlockTextEditTest, keepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
+TEST_F(BlockTextEditTest, KeepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
     QQuickWindow window;
     window.resize(600, 360);
     BlockTextEdit shown(window.contentItem());

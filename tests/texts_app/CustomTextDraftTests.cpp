@@ -5,7 +5,7 @@ namespace {
 
 class CustomTextDrafts : public CustomTextsTest {};
 
-TEST_F(CustomTextDrafts, aNewDraftShowsThePageWithAnEmptyTextInThePracticeLanguage) {
+TEST_F(CustomTextDrafts, ANewDraftShowsThePageWithAnEmptyTextInThePracticeLanguage) {
     QSignalSpy draftChanged(&model(), &CustomTextsModel::draftChanged);
     model().newDraft();
     ASSERT_TRUE(model().draft());
@@ -20,7 +20,7 @@ TEST_F(CustomTextDrafts, aNewDraftShowsThePageWithAnEmptyTextInThePracticeLangua
     EXPECT_EQ(draftChanged.count(), 1);
 }
 
-TEST_F(CustomTextDrafts, anOpenEditIsKeptByTheMenuCommandAndByDuplicating) {
+TEST_F(CustomTextDrafts, AnOpenEditIsKeptByTheMenuCommandAndByDuplicating) {
     const auto text = world.addText("Source", fiveWords);
     model().newDraft();
     const auto opened = *model().draft();
@@ -43,7 +43,7 @@ TEST_F(CustomTextDrafts, anOpenEditIsKeptByTheMenuCommandAndByDuplicating) {
     EXPECT_FALSE(model().editedDraft());
 }
 
-TEST_F(CustomTextDrafts, aDuplicateCopiesTheTextUnderATitleSevenCharactersLonger) {
+TEST_F(CustomTextDrafts, ADuplicateCopiesTheTextUnderATitleSevenCharactersLonger) {
     const auto source = world.addText("Morning", "un deux trois quatre cinq", "de");
     model().duplicate(source);
     ASSERT_TRUE(model().draft());
@@ -60,7 +60,7 @@ TEST_F(CustomTextDrafts, aDuplicateCopiesTheTextUnderATitleSevenCharactersLonger
     EXPECT_EQ(model().validate(*model().draft()).front(), CustomTextIssue::titleTooLong);
 }
 
-TEST_F(CustomTextDrafts, practisingLeavesRankedModeAndBeginsTheTextInItsLanguage) {
+TEST_F(CustomTextDrafts, PractisingLeavesRankedModeAndBeginsTheTextInItsLanguage) {
     const auto text = world.addText("Lesen", "eins zwei drei vier fünf", "de");
     world.practice->setCanRace(true);
     practice().switchMode();

@@ -19,7 +19,7 @@ protected:
     std::unique_ptr<CustomTextEditorState> editor;
 };
 
-TEST_F(EditorSheet, showsAFieldsIssueOnceItHoldsACharacterAndEveryIssueAfterCreate) {
+TEST_F(EditorSheet, ShowsAFieldsIssueOnceItHoldsACharacterAndEveryIssueAfterCreate) {
     auto& state = open();
     QSignalSpy focus(&state, &CustomTextEditorState::focusRequested);
     EXPECT_EQ(state.initialFocus(), QStringLiteral("title"));
@@ -44,7 +44,7 @@ TEST_F(EditorSheet, showsAFieldsIssueOnceItHoldsACharacterAndEveryIssueAfterCrea
     EXPECT_EQ(world.storedCustomTexts(), 0);
 }
 
-TEST_F(EditorSheet, aTakenTitleShowsUnderTheTitleUntilALanguageWithoutItIsPicked) {
+TEST_F(EditorSheet, ATakenTitleShowsUnderTheTitleUntilALanguageWithoutItIsPicked) {
     world.addText("Taken", fiveWords);
     auto& state = open();
     state.setTitle(QStringLiteral("taken"));
@@ -54,7 +54,7 @@ TEST_F(EditorSheet, aTakenTitleShowsUnderTheTitleUntilALanguageWithoutItIsPicked
     EXPECT_TRUE(state.titleIssueMessage().isEmpty());
 }
 
-TEST_F(EditorSheet, theCountsRowCountsUnitsAgainstTheLimitAndWordsAcrossLineBreaks) {
+TEST_F(EditorSheet, TheCountsRowCountsUnitsAgainstTheLimitAndWordsAcrossLineBreaks) {
     auto& state = open();
     state.setContent(QStringLiteral("two\nwords"));
     EXPECT_EQ(state.wordCount(), 2);
@@ -71,7 +71,7 @@ TEST_F(EditorSheet, theCountsRowCountsUnitsAgainstTheLimitAndWordsAcrossLineBrea
     EXPECT_EQ(state.contentIssueMessage(), QStringLiteral("Text must be at most 5000 characters."));
 }
 
-TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageInTheInterfaceLanguageAndListsTwelveCharactersAtMost) {
+TEST_F(EditorSheet, TheLeftOutWarningNamesTheLanguageInTheInterfaceLanguageAndListsTwelveCharactersAtMost) {
     auto& state = open();
     state.setContent(QStringLiteral("Ein Wort mit ß darin steht hier"));
     EXPECT_EQ(state.leftOutCount(), 1);
@@ -95,7 +95,7 @@ TEST_F(EditorSheet, theLeftOutWarningNamesTheLanguageInTheInterfaceLanguageAndLi
     EXPECT_EQ(state.leftOutCount(), 0);
 }
 
-TEST_F(EditorSheet, aSaveIssueGoesWithTheNextChangeOfTheDraft) {
+TEST_F(EditorSheet, ASaveIssueGoesWithTheNextChangeOfTheDraft) {
     auto& state = open();
     state.setTitle(QStringLiteral("Greek"));
     state.setContent(QStringLiteral("αβγ δεζ ηθι κλμ νξο"));
@@ -107,7 +107,7 @@ TEST_F(EditorSheet, aSaveIssueGoesWithTheNextChangeOfTheDraft) {
     EXPECT_TRUE(state.invalidContentMessage().isEmpty());
 }
 
-TEST_F(EditorSheet, aSuccessfulCreateEndsTheEdit) {
+TEST_F(EditorSheet, ASuccessfulCreateEndsTheEdit) {
     auto& state = open();
     state.setTitle(QStringLiteral("Short story"));
     state.setContent(QString::fromUtf8(fiveWords));
@@ -116,7 +116,7 @@ TEST_F(EditorSheet, aSuccessfulCreateEndsTheEdit) {
     EXPECT_EQ(world.storedCustomTexts(), 1);
 }
 
-TEST_F(EditorSheet, aDuplicateOpensOnItsTitleAnOwnTextWithATitleOnItsContent) {
+TEST_F(EditorSheet, ADuplicateOpensOnItsTitleAnOwnTextWithATitleOnItsContent) {
     const auto source = world.addText("Source", fiveWords);
     model().duplicate(source);
     EXPECT_EQ(open().initialFocus(), QStringLiteral("title"));
@@ -129,7 +129,7 @@ TEST_F(EditorSheet, aDuplicateOpensOnItsTitleAnOwnTextWithATitleOnItsContent) {
     EXPECT_EQ(open().initialFocus(), QStringLiteral("content"));
 }
 
-TEST_F(EditorSheet, whatWasTypedSurvivesTheEditorsPageGoingAway) {
+TEST_F(EditorSheet, WhatWasTypedSurvivesTheEditorsPageGoingAway) {
     open().setContent(QStringLiteral("typed before leaving"));
     editor.reset();
     EXPECT_EQ(open().content(), QStringLiteral("typed before leaving"));
@@ -137,7 +137,7 @@ TEST_F(EditorSheet, whatWasTypedSurvivesTheEditorsPageGoingAway) {
     EXPECT_FALSE(model().draft());
 }
 
-TEST_F(EditorSheet, aLongContentIsCheckedOnTheWorkerAndOnlyTheLatestIsShown) {
+TEST_F(EditorSheet, ALongContentIsCheckedOnTheWorkerAndOnlyTheLatestIsShown) {
     auto& state = open();
     state.setTitle(QStringLiteral("Long one"));
     work->holding = true;

@@ -7,7 +7,7 @@ using namespace std::chrono_literals;
 
 class CustomTextList : public CustomTextsTest {};
 
-TEST_F(CustomTextList, listsTheOwnTextsOfThePracticeLanguageHighlightedFirstThenByLatestActivity) {
+TEST_F(CustomTextList, ListsTheOwnTextsOfThePracticeLanguageHighlightedFirstThenByLatestActivity) {
     world.addText("Old", fiveWords, "en", 24h * 10);
     world.addText("Recent", fiveWords, "en", 1h);
     const auto practised = world.addText("Practised", fiveWords, "en", 24h * 20);
@@ -27,7 +27,7 @@ TEST_F(CustomTextList, listsTheOwnTextsOfThePracticeLanguageHighlightedFirstThen
     EXPECT_EQ(titles(), (std::vector<std::string>{"Practised", "Recent", "Old"}));
 }
 
-TEST_F(CustomTextList, searchesTitlesOnlyIgnoringCaseAccentsAndSurroundingSpacesAndTabs) {
+TEST_F(CustomTextList, SearchesTitlesOnlyIgnoringCaseAccentsAndSurroundingSpacesAndTabs) {
     world.addText("Café Notes", "the espresso is strong here", "en", 3h);
     world.addText("Lentil soup", "soften an onion and some carrots", "en", 2h);
     world.addText("Über Mittag", "eins zwei drei vier fünf sechs", "en", 1h);
@@ -57,7 +57,7 @@ TEST_F(CustomTextList, searchesTitlesOnlyIgnoringCaseAccentsAndSurroundingSpaces
     }
 }
 
-TEST_F(CustomTextList, deletingRemovesTheItemAtOnceWithoutReloading) {
+TEST_F(CustomTextList, DeletingRemovesTheItemAtOnceWithoutReloading) {
     int changes = 0;
     model().setOnChanged([&] { ++changes; });
     const auto first = world.addText("First", fiveWords);
@@ -76,7 +76,7 @@ TEST_F(CustomTextList, deletingRemovesTheItemAtOnceWithoutReloading) {
     EXPECT_TRUE(events().back().second.empty());
 }
 
-TEST_F(CustomTextList, aFailedDeletionOrHighlightSaysSoAndKeepsTheList) {
+TEST_F(CustomTextList, AFailedDeletionOrHighlightSaysSoAndKeepsTheList) {
     int changes = 0;
     model().setOnChanged([&] { ++changes; });
     world.addText("Kept", fiveWords);
@@ -99,7 +99,7 @@ TEST_F(CustomTextList, aFailedDeletionOrHighlightSaysSoAndKeepsTheList) {
     }
 }
 
-TEST_F(CustomTextList, aFailedLoadKeepsTheListAndItsLanguageUntilALoadSucceeds) {
+TEST_F(CustomTextList, AFailedLoadKeepsTheListAndItsLanguageUntilALoadSucceeds) {
     world.addText("Kept", fiveWords);
     model().load();
     world.breakTextReads();
@@ -116,7 +116,7 @@ TEST_F(CustomTextList, aFailedLoadKeepsTheListAndItsLanguageUntilALoadSucceeds) 
     EXPECT_FALSE(model().failedToLoad());
 }
 
-TEST_F(CustomTextList, theItemValuesCarryTheRowsFigures) {
+TEST_F(CustomTextList, TheItemValuesCarryTheRowsFigures) {
     const auto text = world.addText("Run twice", "مرحبا بكم في البيت الكبير", "ar");
     world.addRun(text, 72.5F, world.now - 2h);
     world.addRun(text, 40.0F, world.now - 1h);

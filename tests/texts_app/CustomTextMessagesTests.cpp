@@ -9,7 +9,7 @@
 namespace keystrel::testing {
 namespace {
 
-TEST(CustomTextMessages, holdEveryIssuesMessageAndReadInTheInterfaceLanguage) {
+TEST(CustomTextMessages, HoldEveryIssuesMessageAndReadInTheInterfaceLanguage) {
     ensureGuiApplication();
     const auto catalogued = cataloguedCustomTextMessages();
     for (int issue = 0; issue <= static_cast<int>(CustomTextIssue::invalidContent); ++issue) {

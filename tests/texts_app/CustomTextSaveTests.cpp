@@ -5,7 +5,7 @@ namespace {
 
 class CustomTextSaving : public CustomTextsTest {};
 
-TEST_F(CustomTextSaving, storesTheTrimmedTitleAndEndsTheEdit) {
+TEST_F(CustomTextSaving, StoresTheTrimmedTitleAndEndsTheEdit) {
     int changes = 0;
     model().setOnChanged([&] { ++changes; });
     model().setPracticeAfterCreation(false);
@@ -26,7 +26,7 @@ TEST_F(CustomTextSaving, storesTheTrimmedTitleAndEndsTheEdit) {
                                    "CustomText_Created", {{"Language", "en"}}}));
 }
 
-TEST_F(CustomTextSaving, aTitleOfTheSameLanguageIsTakenWhateverItsCaseAndSpaces) {
+TEST_F(CustomTextSaving, ATitleOfTheSameLanguageIsTakenWhateverItsCaseAndSpaces) {
     world.addText("Morning Pages", fiveWords);
     world.addText("Abend", fiveWords, "de");
     struct Case {
@@ -51,7 +51,7 @@ TEST_F(CustomTextSaving, aTitleOfTheSameLanguageIsTakenWhateverItsCaseAndSpaces)
     }
 }
 
-TEST_F(CustomTextSaving, aTitleWithAnIssueOfItsOwnIsNeverLookedUp) {
+TEST_F(CustomTextSaving, ATitleWithAnIssueOfItsOwnIsNeverLookedUp) {
     world.addText("Abc", fiveWords);
     int lookups = 0;
     const TitleTaken counting = [&](std::string_view, const std::string&) {
@@ -69,7 +69,7 @@ TEST_F(CustomTextSaving, aTitleWithAnIssueOfItsOwnIsNeverLookedUp) {
     EXPECT_EQ(lookups, 1);
 }
 
-TEST_F(CustomTextSaving, aTitleTakenAtTheInsertionGivesThatIssueAloneAndStoresNothing) {
+TEST_F(CustomTextSaving, ATitleTakenAtTheInsertionGivesThatIssueAloneAndStoresNothing) {
     const auto written = draft("Evening", fiveWords);
     ASSERT_TRUE(model().validate(written).empty());
     world.addText("EVENING", fiveWords);
@@ -80,7 +80,7 @@ TEST_F(CustomTextSaving, aTitleTakenAtTheInsertionGivesThatIssueAloneAndStoresNo
     EXPECT_EQ(model().draft(), written);
 }
 
-TEST_F(CustomTextSaving, aFailingWriteKeepsTheTextInTheOpenEditor) {
+TEST_F(CustomTextSaving, AFailingWriteKeepsTheTextInTheOpenEditor) {
     int changes = 0;
     model().setOnChanged([&] { ++changes; });
     model().newDraft();
@@ -106,7 +106,7 @@ TEST_F(CustomTextSaving, aFailingWriteKeepsTheTextInTheOpenEditor) {
     EXPECT_FALSE(editor.saveFailed());
 }
 
-TEST_F(CustomTextSaving, aCleanedTextThatNoLongerPassesIsRefusedAsInvalidContent) {
+TEST_F(CustomTextSaving, ACleanedTextThatNoLongerPassesIsRefusedAsInvalidContent) {
     // Every character of this content is one that the English rules remove.
     const auto written = draft("Greek", "αβγ δεζ ηθι κλμ νξο");
     ASSERT_TRUE(model().validate(written).empty());
@@ -114,7 +114,7 @@ TEST_F(CustomTextSaving, aCleanedTextThatNoLongerPassesIsRefusedAsInvalidContent
     EXPECT_EQ(world.storedCustomTexts(), 0);
 }
 
-TEST_F(CustomTextSaving, practisingAfterTheCreationBeginsTheNewTextInItsLanguage) {
+TEST_F(CustomTextSaving, PractisingAfterTheCreationBeginsTheNewTextInItsLanguage) {
     model().setPracticeAfterCreation(true);
     EXPECT_TRUE(model().save(draft("Guten Morgen", "eins zwei drei vier fünf", "de")).stored());
     settle();
@@ -129,7 +129,7 @@ TEST_F(CustomTextSaving, practisingAfterTheCreationBeginsTheNewTextInItsLanguage
     }
 }
 
-TEST_F(CustomTextSaving, withoutPractisingATextOfAnotherLanguageChangesThePracticeLanguage) {
+TEST_F(CustomTextSaving, WithoutPractisingATextOfAnotherLanguageChangesThePracticeLanguage) {
     world.addText("Schon da", fiveWords, "de");
     model().setPracticeAfterCreation(false);
     EXPECT_TRUE(model().save(draft("Guten Morgen", "eins zwei drei vier fünf", "de")).stored());
@@ -141,7 +141,7 @@ TEST_F(CustomTextSaving, withoutPractisingATextOfAnotherLanguageChangesThePracti
     EXPECT_EQ(titles(), (std::vector<std::string>{"Guten Morgen", "Schon da"}));
 }
 
-TEST_F(CustomTextSaving, theOptionIsStoredAtEveryAssignmentAndSurvivesARestart) {
+TEST_F(CustomTextSaving, TheOptionIsStoredAtEveryAssignmentAndSurvivesARestart) {
     const QString file = QDir::temp().filePath(
         QStringLiteral("keystrel-texts-%1.ini").arg(QCoreApplication::applicationPid()));
     QFile::remove(file);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono;
 
-TEST(RowFigures, speedsRoundHalvesAwayFromZeroAndShowADashWithoutAFiniteValue) {
+TEST(RowFigures, SpeedsRoundHalvesAwayFromZeroAndShowADashWithoutAFiniteValue) {
     struct Case {
         std::optional<float> wpm;
         std::optional<int64_t> shown;
@@ -33,7 +33,7 @@ TEST(RowFigures, speedsRoundHalvesAwayFromZeroAndShowADashWithoutAFiniteValue) {
     }
 }
 
-TEST(RowFigures, wholeNumbersHaveTheLocalesGroupingAndAbsentSpeedsAnEnDash) {
+TEST(RowFigures, WholeNumbersHaveTheLocalesGroupingAndAbsentSpeedsAnEnDash) {
     ensureGuiApplication();
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -45,7 +45,7 @@ TEST(RowFigures, wholeNumbersHaveTheLocalesGroupingAndAbsentSpeedsAnEnDash) {
     QLocale::setDefault(before);
 }
 
-TEST(RowFigures, aRelativeDateNamesTheLargestUnitInWhichTheMomentsDiffer) {
+TEST(RowFigures, ARelativeDateNamesTheLargestUnitInWhichTheMomentsDiffer) {
     const RelativeDates dates("en_US", "UTC");
     const Date now = sys_days{year{2024} / 6 / 12} + hours{10};
     struct Case {
@@ -71,7 +71,7 @@ TEST(RowFigures, aRelativeDateNamesTheLargestUnitInWhichTheMomentsDiffer) {
     EXPECT_EQ(dates.full(now), "June 12, 2024 at 10:00\u202fAM");
 }
 
-TEST(LeftOutList, listsTwelveInTheirOrderAndWritesCharactersWithoutAVisibleFormAsCodes) {
+TEST(LeftOutList, ListsTwelveInTheirOrderAndWritesCharactersWithoutAVisibleFormAsCodes) {
     EXPECT_EQ(leftOutList({"ß"}), "ß");
     std::vector<std::string> fifteen;
     for (const char* letter : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o"}) {

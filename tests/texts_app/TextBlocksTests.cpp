@@ -35,7 +35,7 @@ protected:
     TextBlocks blocks;
 };
 
-TEST_F(TextBlocksTest, keepsEveryStorableParagraphWholeAndCutsLongOnesAtWhiteSpace) {
+TEST_F(TextBlocksTest, KeepsEveryStorableParagraphWholeAndCutsLongOnesAtWhiteSpace) {
     blocks.setText(prose(5001) + QStringLiteral("\n\nend\n"));
     expectCovers(blocks);
     ASSERT_EQ(blocks.count(), 4);
@@ -51,7 +51,7 @@ TEST_F(TextBlocksTest, keepsEveryStorableParagraphWholeAndCutsLongOnesAtWhiteSpa
     }
 }
 
-TEST_F(TextBlocksTest, aKeyInALongTextLaysOutOnlyTheBlockItTouches) {
+TEST_F(TextBlocksTest, AKeyInALongTextLaysOutOnlyTheBlockItTouches) {
     blocks.setText(prose(1'000'000));
     const int middle = blocks.count() / 2;
     for (const int index : {middle - 1, middle, middle + 1}) {
@@ -71,7 +71,7 @@ TEST_F(TextBlocksTest, aKeyInALongTextLaysOutOnlyTheBlockItTouches) {
     expectCovers(blocks);
 }
 
-TEST_F(TextBlocksTest, measuringABlockReplacesItsEstimateInTheHeight) {
+TEST_F(TextBlocksTest, MeasuringABlockReplacesItsEstimateInTheHeight) {
     blocks.setText(QStringLiteral("one\ntwo"));
     EXPECT_FALSE(blocks.allMeasured());
     const qreal estimated = blocks.height();
@@ -82,7 +82,7 @@ TEST_F(TextBlocksTest, measuringABlockReplacesItsEstimateInTheHeight) {
     EXPECT_EQ(blocks.blockAtY(blocks.block(0).height + 1), 1);
 }
 
-TEST_F(TextBlocksTest, startsTheLinesOfARightToLeftParagraphAtTheRight) {
+TEST_F(TextBlocksTest, StartsTheLinesOfARightToLeftParagraphAtTheRight) {
     const struct {
         const char* what;
         QString text;
@@ -105,7 +105,7 @@ TEST_F(TextBlocksTest, startsTheLinesOfARightToLeftParagraphAtTheRight) {
 
 // Edits of every kind, at random places, across seams and line breaks: the blocks always cover the text
 // and no piece stays tiny beside a neighbour of its paragraph.
-TEST_F(TextBlocksTest, staysWholeThroughRandomEdits) {
+TEST_F(TextBlocksTest, StaysWholeThroughRandomEdits) {
     std::mt19937 random(11);
     blocks.setText(prose(60'000));
     QString expected = blocks.text();

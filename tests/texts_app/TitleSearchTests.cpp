@@ -6,7 +6,7 @@
 namespace keystrel {
 namespace {
 
-TEST(TitleSearch, theQueryLosesSpacesAndTabsAtItsEndsButKeepsLineBreaks) {
+TEST(TitleSearch, TheQueryLosesSpacesAndTabsAtItsEndsButKeepsLineBreaks) {
     struct Case {
         const char* search;
         const char* query;
@@ -24,7 +24,7 @@ TEST(TitleSearch, theQueryLosesSpacesAndTabsAtItsEndsButKeepsLineBreaks) {
     }
 }
 
-TEST(TitleSearch, matchesIgnoringCaseAndAccentsInTheUsersLocale) {
+TEST(TitleSearch, MatchesIgnoringCaseAndAccentsInTheUsersLocale) {
     struct Case {
         const char* search;
         const char* title;

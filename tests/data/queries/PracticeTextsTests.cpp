@@ -14,7 +14,7 @@ protected:
     }
 };
 
-TEST_F(PracticeTexts, aRandomTextHasTheLanguageAndALengthInsideTheRange) {
+TEST_F(PracticeTexts, ARandomTextHasTheLanguageAndALengthInsideTheRange) {
     EXPECT_FALSE(database->randomText("en", WordCountRange::any(), std::nullopt));
     const TypingText five = withWords(5);
     const TypingText ten = withWords(10);
@@ -27,7 +27,7 @@ TEST_F(PracticeTexts, aRandomTextHasTheLanguageAndALengthInsideTheRange) {
     EXPECT_FALSE(database->randomText("fr", WordCountRange::any(), std::nullopt));
 }
 
-TEST_F(PracticeTexts, theTextJustPractisedComesBackOnlyWhenItIsTheOnlyOne) {
+TEST_F(PracticeTexts, TheTextJustPractisedComesBackOnlyWhenItIsTheOnlyOne) {
     const TypingText first = withWords(5);
     database->insertMissingTexts({first});
     EXPECT_EQ(database->randomText("en", WordCountRange::any(), first.id)->id, first.id);
@@ -38,7 +38,7 @@ TEST_F(PracticeTexts, theTextJustPractisedComesBackOnlyWhenItIsTheOnlyOne) {
     }
 }
 
-TEST_F(PracticeTexts, ownDrillAlbumAndDeletedTextsAreNeverPicked) {
+TEST_F(PracticeTexts, OwnDrillAlbumAndDeletedTextsAreNeverPicked) {
     TypingText own = withWords(5);
     own.isUserOwned = true;
     TypingText album = withWords(5);
@@ -52,7 +52,7 @@ TEST_F(PracticeTexts, ownDrillAlbumAndDeletedTextsAreNeverPicked) {
     EXPECT_FALSE(database->fetchText(Uuid::random()));
 }
 
-TEST_F(PracticeTexts, aDrillTextIsMadeOncePerWordLanguageAndCount) {
+TEST_F(PracticeTexts, ADrillTextIsMadeOncePerWordLanguageAndCount) {
     const TypingText drill = database->wordDrillText("cat", "en", 3);
     EXPECT_EQ(drill.title, "Practice \u201c"
                            "cat\u201d \u00d7"
@@ -79,7 +79,7 @@ TEST_F(PracticeTexts, aDrillTextIsMadeOncePerWordLanguageAndCount) {
     EXPECT_THROW((void)database->wordDrillText("cat", "en", 0), std::invalid_argument);
 }
 
-TEST_F(PracticeTexts, onlyMissingTextsAreInserted) {
+TEST_F(PracticeTexts, OnlyMissingTextsAreInserted) {
     const TypingText a = withWords(3);
     const TypingText b = withWords(4);
     EXPECT_EQ(database->insertMissingTexts({a, b}), 2);

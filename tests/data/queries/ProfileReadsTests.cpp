@@ -5,7 +5,7 @@ namespace {
 
 class ProfileReads : public RaceQueryFixture {};
 
-TEST_F(ProfileReads, aStoredTextIsNeverOverwritten) {
+TEST_F(ProfileReads, AStoredTextIsNeverOverwritten) {
     const TypingText first = storedText("First");
     TypingText changed = first;
     changed.title = "Changed";
@@ -13,7 +13,7 @@ TEST_F(ProfileReads, aStoredTextIsNeverOverwritten) {
     EXPECT_EQ(database->fetchText(first.id)->title, "First");
 }
 
-TEST_F(ProfileReads, textTimingsAndRunsCountFinishedRunsOnly) {
+TEST_F(ProfileReads, TextTimingsAndRunsCountFinishedRunsOnly) {
     const TypingText typed = storedText();
     EXPECT_EQ(database->textTimings(typed.id), TextTimings{});
     EXPECT_FALSE(database->fastestRun(typed.id));
@@ -26,7 +26,7 @@ TEST_F(ProfileReads, textTimingsAndRunsCountFinishedRunsOnly) {
     EXPECT_EQ(database->textTimings(typed.id), (TextTimings{std::nullopt, std::nullopt, 1}));
 }
 
-TEST_F(ProfileReads, textRunsAreTheLatestFinishedOnes) {
+TEST_F(ProfileReads, TextRunsAreTheLatestFinishedOnes) {
     const TypingText typed = storedText();
     for (int i = 0; i < 25; ++i) {
         insert(ownRace(typed, 40, at(2024, 6, 1) + std::chrono::hours{i}));
@@ -38,7 +38,7 @@ TEST_F(ProfileReads, textRunsAreTheLatestFinishedOnes) {
     EXPECT_EQ(runs.back().finishedAt, at(2024, 6, 1) + std::chrono::hours{5});
 }
 
-TEST_F(ProfileReads, aMissingUserRowReadsAsAFreshUserWithoutBeingStored) {
+TEST_F(ProfileReads, AMissingUserRowReadsAsAFreshUserWithoutBeingStored) {
     database->writer().write([](Connection& db) { db.run("DELETE FROM localUser"); });
     const LocalUser user = database->localUser();
     EXPECT_EQ(user.id, database->userID());

@@ -24,7 +24,7 @@ protected:
     TypingText typed = text("", "");
 };
 
-TEST_F(RaceHistory, dailyCountsKeyFinishedRunsByUtcDay) {
+TEST_F(RaceHistory, DailyCountsKeyFinishedRunsByUtcDay) {
     EXPECT_EQ(database->dailyRunCounts("en", at(2024, 6, 3, 15), at(2024, 6, 4, 1)),
               (std::map<Date, int64_t>{{at(2024, 6, 3, 0), 2}, {at(2024, 6, 4, 0), 1}}));
     EXPECT_EQ(database->dailyRunCounts("en", at(2024, 6, 5), at(2024, 6, 6)),
@@ -32,7 +32,7 @@ TEST_F(RaceHistory, dailyCountsKeyFinishedRunsByUtcDay) {
     EXPECT_TRUE(database->dailyRunCounts("en", at(2024, 6, 6), at(2024, 6, 9)).empty());
 }
 
-TEST_F(RaceHistory, olderRunsAreFoundStrictlyBeforeTheDate) {
+TEST_F(RaceHistory, OlderRunsAreFoundStrictlyBeforeTheDate) {
     EXPECT_FALSE(database->hasRunsBefore("en", at(2024, 6, 3, 0), false));
     EXPECT_TRUE(database->hasRunsBefore("en", at(2024, 6, 3, 0) + milliseconds{1}, true));
     EXPECT_TRUE(database->hasRunsBefore("en", at(2024, 6, 5, 10), false));
@@ -42,7 +42,7 @@ TEST_F(RaceHistory, olderRunsAreFoundStrictlyBeforeTheDate) {
     EXPECT_FALSE(database->hasRunsBefore("de", at(2024, 6, 1), true));
 }
 
-TEST_F(RaceHistory, runSummariesArePracticeRunsOldestFirst) {
+TEST_F(RaceHistory, RunSummariesArePracticeRunsOldestFirst) {
     const auto all = database->runSummaries("en", std::nullopt, std::nullopt);
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all[0], (RunSummary{at(2024, 6, 3, 0), seconds(20), 40.0}));
@@ -51,7 +51,7 @@ TEST_F(RaceHistory, runSummariesArePracticeRunsOldestFirst) {
     EXPECT_EQ(database->runSummaries("en", at(2024, 6, 3, 12), at(2024, 6, 4, 8)).size(), 1U);
 }
 
-TEST_F(RaceHistory, aRunWithoutRoundTimingTakesItsTotalTimeNeverBelowZero) {
+TEST_F(RaceHistory, ARunWithoutRoundTimingTakesItsTotalTimeNeverBelowZero) {
     const TypingText other = storedText("Durations", "it");
     TypingRace ticksOnly = ownRace(other, 40, at(2024, 6, 1));
     ticksOnly.roundTiming.reset();
@@ -73,7 +73,7 @@ TEST_F(RaceHistory, aRunWithoutRoundTimingTakesItsTotalTimeNeverBelowZero) {
     EXPECT_EQ(summaries[2].duration, TimeSpan::zero());
 }
 
-TEST_F(RaceHistory, theStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
+TEST_F(RaceHistory, TheStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
     const TypingText other = storedText("Timings", "it");
     TypingRace both = ownRace(other, 40, at(2024, 6, 1));
     both.roundTiming = RoundTiming{seconds(9), {seconds(4), seconds(5)}};
@@ -87,7 +87,7 @@ TEST_F(RaceHistory, theStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
     EXPECT_THROW((void)database->runSummaries("it", std::nullopt, std::nullopt), DatabaseError);
 }
 
-TEST_F(RaceHistory, recentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
+TEST_F(RaceHistory, RecentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
     TypingRace withoutLog = ownRace(typed, 70, at(2024, 6, 6));
     withoutLog.operations.reset();
     insert(withoutLog);
@@ -103,7 +103,7 @@ TEST_F(RaceHistory, recentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
     EXPECT_EQ(database->recentKeystrokes("en", 15).size(), 4U);
 }
 
-TEST_F(RaceHistory, theHistoryListsNewestFirstWithTheKindAsked) {
+TEST_F(RaceHistory, TheHistoryListsNewestFirstWithTheKindAsked) {
     const auto both = database->raceHistory("en", std::nullopt, 200);
     ASSERT_EQ(both.size(), 4U);
     EXPECT_FALSE(both[0].isOffline);
@@ -125,7 +125,7 @@ TEST_F(RaceHistory, theHistoryListsNewestFirstWithTheKindAsked) {
     EXPECT_EQ(database->raceHistory("en", std::nullopt, 1)[0].mistakeCount(), 2);
 }
 
-TEST_F(RaceHistory, aLogThatDoesNotDecodeIsAnError) {
+TEST_F(RaceHistory, ALogThatDoesNotDecodeIsAnError) {
     database->writer().write([](Connection& db) { db.run("UPDATE typingRace SET mistakes = '{'"); });
     EXPECT_THROW((void)database->raceHistory("en", std::nullopt, 10), DatabaseError);
 }

@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(RaceRecordingTest, aFinishedRunStoresTheRaceWithEveryDerivedFigure) {
+TEST_F(RaceRecordingTest, AFinishedRunStoresTheRaceWithEveryDerivedFigure) {
     const TypingText typed = storedText("Fox");
     clock = at(2024, 6, 15, 10);
     const RaceRecording recording = finishedRun(typed, 50, seconds(20));
@@ -72,7 +72,7 @@ TEST_F(RaceRecordingTest, aFinishedRunStoresTheRaceWithEveryDerivedFigure) {
     EXPECT_EQ(items[0].modifiedAt, recording.finishedAt);
 }
 
-TEST_F(RaceRecordingTest, aRunThatDidNotCompleteStoresItsRaceRowAlone) {
+TEST_F(RaceRecordingTest, ARunThatDidNotCompleteStoresItsRaceRowAlone) {
     const TypingText typed = storedText();
     RaceRecording timedOut = timedOutRun(typed, 30);
     timedOut.albumStepID = Uuid::random();
@@ -97,7 +97,7 @@ TEST_F(RaceRecordingTest, aRunThatDidNotCompleteStoresItsRaceRowAlone) {
     EXPECT_TRUE(queue().empty());
 }
 
-TEST_F(RaceRecordingTest, aFinishedRunOnAnUnknownTextFailsWholeWhileATimedOutOneIsStored) {
+TEST_F(RaceRecordingTest, AFinishedRunOnAnUnknownTextFailsWholeWhileATimedOutOneIsStored) {
     const TypingText unknown = text("Gone", "a b");
     EXPECT_THROW(database->saveRace(finishedRun(unknown, 40, seconds(5))), DatabaseError);
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM typingRace"), 0);
@@ -109,7 +109,7 @@ TEST_F(RaceRecordingTest, aFinishedRunOnAnUnknownTextFailsWholeWhileATimedOutOne
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM typingRace"), 1);
 }
 
-TEST_F(RaceRecordingTest, aSpeedThatIsNotANumberIsStoredAsNullAndAddsNothing) {
+TEST_F(RaceRecordingTest, ASpeedThatIsNotANumberIsStoredAsNullAndAddsNothing) {
     const TypingText typed = storedText();
     RaceRecording recording = finishedRun(typed, 50, seconds(20));
     recording.result.wpm = std::numeric_limits<float>::quiet_NaN();
@@ -132,7 +132,7 @@ TEST_F(RaceRecordingTest, aSpeedThatIsNotANumberIsStoredAsNullAndAddsNothing) {
     EXPECT_EQ(single.profile->wpm, 25); // (0 + 50) / 2
 }
 
-TEST_F(RaceRecordingTest, onlyAStrictlyFasterRunIsAPersonalBest) {
+TEST_F(RaceRecordingTest, OnlyAStrictlyFasterRunIsAPersonalBest) {
     const TypingText typed = storedText();
     const RaceOutcome first = saveAt(at(2024, 6, 15, 10), typed, 40, false, seconds(20));
     const RaceOutcome equal = saveAt(at(2024, 6, 15, 11), typed, 41, false, seconds(20));
@@ -156,7 +156,7 @@ TEST_F(RaceRecordingTest, onlyAStrictlyFasterRunIsAPersonalBest) {
     EXPECT_EQ(database->fetchText(typed.id)->totalSessions, 4);
 }
 
-TEST_F(RaceRecordingTest, practiceAndRankedFiguresAreKeptApart) {
+TEST_F(RaceRecordingTest, PracticeAndRankedFiguresAreKeptApart) {
     const TypingText typed = storedText();
     saveAt(at(2024, 6, 15, 10), typed, 40);
     saveAt(at(2024, 6, 15, 11), typed, 60);
@@ -180,7 +180,7 @@ TEST_F(RaceRecordingTest, practiceAndRankedFiguresAreKeptApart) {
     EXPECT_EQ(practice.profile->rankedWpm, 80);
 }
 
-TEST_F(RaceRecordingTest, theRecentMeansTakeTheTenLatestRunsOfTheKind) {
+TEST_F(RaceRecordingTest, TheRecentMeansTakeTheTenLatestRunsOfTheKind) {
     const TypingText typed = storedText();
     for (int i = 0; i < 12; ++i) {
         saveAt(at(2024, 6, 15, 8, i), typed, i < 2 ? 100 : 40);
@@ -188,7 +188,7 @@ TEST_F(RaceRecordingTest, theRecentMeansTakeTheTenLatestRunsOfTheKind) {
     EXPECT_EQ(database->languageProfile("en")->recentWpm, 40);
 }
 
-TEST_F(RaceRecordingTest, daysOfTheStreakAreUtcDays) {
+TEST_F(RaceRecordingTest, DaysOfTheStreakAreUtcDays) {
     const TypingText typed = storedText();
     const RaceOutcome evening = saveAt(at(2024, 6, 15, 23, 50), typed, 40);
     EXPECT_EQ(evening.user.currentDaysStreak, 1);
@@ -201,7 +201,7 @@ TEST_F(RaceRecordingTest, daysOfTheStreakAreUtcDays) {
     EXPECT_EQ(again.user.totalSessions, 3);
 }
 
-TEST_F(RaceRecordingTest, aGapOfTwoDaysStartsANewStreak) {
+TEST_F(RaceRecordingTest, AGapOfTwoDaysStartsANewStreak) {
     const TypingText typed = storedText();
     setStreak(7, 7, at(2024, 6, 12, 18));
     const RaceOutcome outcome = saveAt(at(2024, 6, 15, 9), typed, 40);
@@ -212,7 +212,7 @@ TEST_F(RaceRecordingTest, aGapOfTwoDaysStartsANewStreak) {
     EXPECT_EQ(saveAt(at(2024, 6, 15, 10), typed, 40).user.currentDaysStreak, 1);
 }
 
-TEST_F(RaceRecordingTest, aMissingUserRowIsCreatedByTheFirstFinishedRun) {
+TEST_F(RaceRecordingTest, AMissingUserRowIsCreatedByTheFirstFinishedRun) {
     const TypingText typed = storedText();
     database->writer().write([](Connection& db) { db.run("DELETE FROM localUser"); });
     database->saveRace(timedOutRun(typed, 20));
@@ -267,7 +267,7 @@ protected:
     }
 };
 
-TEST_F(AlbumStepRecording, aFinishedRunOnAnAlbumStepRecordsTheAttemptInTheSameTransaction) {
+TEST_F(AlbumStepRecording, AFinishedRunOnAnAlbumStepRecordsTheAttemptInTheSameTransaction) {
     const auto [stepText, stepID] = openStep();
     RaceRecording recording = finishedRun(stepText, 45, seconds(20));
     recording.albumStepID = stepID;
@@ -283,7 +283,7 @@ TEST_F(AlbumStepRecording, aFinishedRunOnAnAlbumStepRecordsTheAttemptInTheSameTr
     EXPECT_FALSE(database->saveRace(recording).album);
 }
 
-TEST_F(AlbumStepRecording, aFailingAlbumAttemptLeavesNothingOfTheRun) {
+TEST_F(AlbumStepRecording, AFailingAlbumAttemptLeavesNothingOfTheRun) {
     const auto [stepText, stepID] = openStep();
     database->writer().write([](Connection& db) {
         db.run("CREATE TRIGGER refuseAttempts BEFORE INSERT ON albumAttempt BEGIN SELECT RAISE(ABORT, "

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(RaceSync, thePendingCountHoldsEveryKindOfTheUserOnly) {
+TEST_F(RaceSync, ThePendingCountHoldsEveryKindOfTheUserOnly) {
     const Uuid user = database->userID();
     enqueue(Uuid::random().text(), SyncItemType::race, user, clock);
     enqueue(Uuid::random().text(), SyncItemType::text, user, clock);
@@ -38,7 +38,7 @@ TEST_F(RaceSync, thePendingCountHoldsEveryKindOfTheUserOnly) {
     EXPECT_EQ(database->pendingChangeCount(), 4);
 }
 
-TEST_F(RaceSync, racesArePushedOldestFirstInBatches) {
+TEST_F(RaceSync, RacesArePushedOldestFirstInBatches) {
     const TypingText typed = storedText();
     std::vector<Uuid> saved;
     for (int i = 0; i < 150; ++i) {
@@ -56,7 +56,7 @@ TEST_F(RaceSync, racesArePushedOldestFirstInBatches) {
     EXPECT_TRUE(database->racesToPush(0).empty());
 }
 
-TEST_F(RaceSync, itemsThatNameNoRaceAreMarkedFailedInsteadOfStayingPending) {
+TEST_F(RaceSync, ItemsThatNameNoRaceAreMarkedFailedInsteadOfStayingPending) {
     const TypingText typed = storedText();
     const Uuid kept = saveAt(at(2024, 6, 15, 12), typed, 40).race.id;
     enqueue("not a uuid", SyncItemType::race, database->userID(), at(2024, 6, 1));
@@ -73,7 +73,7 @@ TEST_F(RaceSync, itemsThatNameNoRaceAreMarkedFailedInsteadOfStayingPending) {
     EXPECT_EQ(items[2].status, SyncItemStatus::failed);
 }
 
-TEST_F(RaceSync, settlingAPushMatchesQueueItemsWhateverTheirLetterCase) {
+TEST_F(RaceSync, SettlingAPushMatchesQueueItemsWhateverTheirLetterCase) {
     const TypingText typed = storedText();
     const Uuid accepted = saveAt(at(2024, 6, 15, 10), typed, 40).race.id;
     const Uuid refused = saveAt(at(2024, 6, 15, 11), typed, 40).race.id;
@@ -103,7 +103,7 @@ TEST_F(RaceSync, settlingAPushMatchesQueueItemsWhateverTheirLetterCase) {
     EXPECT_TRUE(storedRace(refused).isSynced);
 }
 
-TEST_F(RaceSync, importingAnEmptyOrKnownPageStoresAndRebuildsNothing) {
+TEST_F(RaceSync, ImportingAnEmptyOrKnownPageStoresAndRebuildsNothing) {
     EXPECT_EQ(database->importPulledRaces({}), 0);
     const TypingText typed = storedText();
     const TypingRace known = saveAt(at(2024, 6, 15, 10), typed, 40).race;
@@ -114,7 +114,7 @@ TEST_F(RaceSync, importingAnEmptyOrKnownPageStoresAndRebuildsNothing) {
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM typingRace"), 1);
 }
 
-TEST_F(RaceSync, pulledRacesAreStoredSyncedAndRebuildTheFigures) {
+TEST_F(RaceSync, PulledRacesAreStoredSyncedAndRebuildTheFigures) {
     const TypingText typed = storedText("Fox");
     const TypingText builtIn = storedText("Built in", "de");
     saveAt(at(2024, 6, 15, 10), typed, 40);
@@ -168,7 +168,7 @@ TEST_F(RaceSync, pulledRacesAreStoredSyncedAndRebuildTheFigures) {
     EXPECT_EQ(database->localUser().lastSessionDate, at(2024, 6, 19, 7));
 }
 
-TEST_F(RaceSync, aLanguageWithOnlyTimedOutRacesGetsAnEmptyProfile) {
+TEST_F(RaceSync, ALanguageWithOnlyTimedOutRacesGetsAnEmptyProfile) {
     const TypingText typed = storedText("Fr", "fr");
     EXPECT_EQ(database->importPulledRaces({raceOn(typed, 50, at(2024, 6, 1), true, RaceStatus::timedOut)}),
               1);

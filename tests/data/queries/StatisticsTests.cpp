@@ -5,7 +5,7 @@ namespace {
 
 class Statistics : public RaceQueryFixture {};
 
-TEST_F(Statistics, homeFiguresComeFromTheUserTheProfileAndThePracticeRuns) {
+TEST_F(Statistics, HomeFiguresComeFromTheUserTheProfileAndThePracticeRuns) {
     const TypingText typed = storedText();
     saveAt(at(2024, 6, 14, 10), typed, 40);
     saveAt(at(2024, 6, 14, 11), typed, 60);
@@ -22,7 +22,7 @@ TEST_F(Statistics, homeFiguresComeFromTheUserTheProfileAndThePracticeRuns) {
     EXPECT_EQ(database->homeStats("en").longestStreak, 1);
 }
 
-TEST_F(Statistics, aLanguageWithoutProfileOrPracticeHasZeroFigures) {
+TEST_F(Statistics, ALanguageWithoutProfileOrPracticeHasZeroFigures) {
     const TypingText german = storedText("De", "de");
     insert(ownRace(german, 70, at(2024, 6, 1), false));
     setStreak(3, 8, at(2024, 6, 13, 9));
@@ -38,7 +38,7 @@ TEST_F(Statistics, aLanguageWithoutProfileOrPracticeHasZeroFigures) {
     EXPECT_EQ(count("SELECT COUNT(*) AS n FROM localUser"), 0);
 }
 
-TEST_F(Statistics, theCalendarCountsEveryFinishedRunOfTheLastYearByUtcDay) {
+TEST_F(Statistics, TheCalendarCountsEveryFinishedRunOfTheLastYearByUtcDay) {
     const TypingText typed = storedText();
     insert(ownRace(typed, 40, at(2023, 6, 15, 0, 0, 0)));
     insert(ownRace(typed, 40, at(2023, 6, 14, 23, 59, 59)));
@@ -62,7 +62,7 @@ TEST_F(Statistics, theCalendarCountsEveryFinishedRunOfTheLastYearByUtcDay) {
     EXPECT_EQ(database->practiceCalendar().firstDay, at(2023, 2, 28, 0));
 }
 
-TEST_F(Statistics, theLastTenRunsArePointsOfTheirOwn) {
+TEST_F(Statistics, TheLastTenRunsArePointsOfTheirOwn) {
     const TypingText typed = storedText();
     for (int i = 0; i < 14; ++i) {
         insert(ownRace(typed, static_cast<float>(30 + i), at(2024, 6, 1) + std::chrono::hours{i}));
@@ -75,7 +75,7 @@ TEST_F(Statistics, theLastTenRunsArePointsOfTheirOwn) {
     EXPECT_EQ(history.points.back(), (SpeedPoint{at(2024, 6, 1) + std::chrono::hours{13}, 43, 1}));
 }
 
-TEST_F(Statistics, aWeekHasADailySlotEndingToday) {
+TEST_F(Statistics, AWeekHasADailySlotEndingToday) {
     const TypingText typed = storedText();
     for (const float wpm : {40.0F, 50.0F, 60.0F}) {
         insert(ownRace(typed, wpm, at(2024, 6, 15, 1) + std::chrono::minutes{static_cast<int>(wpm)}));
@@ -89,7 +89,7 @@ TEST_F(Statistics, aWeekHasADailySlotEndingToday) {
     EXPECT_EQ(history.points, (std::vector<SpeedPoint>{{at(2024, 6, 15, 0), 50, 3}}));
 }
 
-TEST_F(Statistics, monthAndYearSlotsFollowTheCalendar) {
+TEST_F(Statistics, MonthAndYearSlotsFollowTheCalendar) {
     const TypingText typed = storedText();
     insert(ownRace(typed, 40, at(2026, 12, 12, 20)));
     insert(ownRace(typed, 60, at(2026, 12, 10, 0)));
@@ -118,7 +118,7 @@ TEST_F(Statistics, monthAndYearSlotsFollowTheCalendar) {
     EXPECT_EQ(firstOfMonth.buckets.back(), at(2027, 3, 1, 0));
 }
 
-TEST_F(Statistics, speedRangesReadBackOnlyFromTheirRawValues) {
+TEST_F(Statistics, SpeedRangesReadBackOnlyFromTheirRawValues) {
     for (const SpeedRange range : allSpeedRanges) {
         EXPECT_EQ(speedRangeFromRaw(rawValue(range)), range);
     }

@@ -26,7 +26,7 @@ protected:
     const Uuid account = *Uuid::parse("ABCDEF01-2345-4678-9ABC-DEF012345678");
 };
 
-TEST_F(SyncCursors, aCursorOnlyMovesForward) {
+TEST_F(SyncCursors, ACursorOnlyMovesForward) {
     EXPECT_FALSE(database->raceCursor(account));
     clock = at(2024, 6, 1);
     database->advanceRaceCursor(at(2001, 1, 1), account);
@@ -43,7 +43,7 @@ TEST_F(SyncCursors, aCursorOnlyMovesForward) {
     EXPECT_EQ(updatedAt("races:abcdef01-2345-4678-9abc-def012345678"), at(2024, 6, 2));
 }
 
-TEST_F(SyncCursors, eachKindAndAccountKeepsItsOwnCursor) {
+TEST_F(SyncCursors, EachKindAndAccountKeepsItsOwnCursor) {
     const Uuid other = Uuid::random();
     database->advanceRaceCursor(at(2024, 1, 1), account);
     database->advanceTextCursor(account, at(2023, 1, 1));

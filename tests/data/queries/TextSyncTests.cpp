@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(TextSync, aTextCreatedAndDeletedBeforeThePushGoesOutOnceWithItsDeletionMark) {
+TEST_F(TextSync, ATextCreatedAndDeletedBeforeThePushGoesOutOnceWithItsDeletionMark) {
     const TypingText own = ownText(true);
     const int64_t create = enqueue(own.id.text(), SyncItemAction::create, at(2024, 6, 1));
     enqueue(own.id.text(), SyncItemAction::remove, at(2024, 6, 2));
@@ -45,7 +45,7 @@ TEST_F(TextSync, aTextCreatedAndDeletedBeforeThePushGoesOutOnceWithItsDeletionMa
     EXPECT_EQ(queue().size(), 1U);
 }
 
-TEST_F(TextSync, itemsWithNothingToSendAreRemovedAndDeletionsFindTheirTime) {
+TEST_F(TextSync, ItemsWithNothingToSendAreRemovedAndDeletionsFindTheirTime) {
     const TypingText deleted = ownText(true);
     const Uuid gone = Uuid::random();
     const int64_t deletion = enqueue(deleted.id.text(), SyncItemAction::remove, at(2024, 6, 9));
@@ -64,7 +64,7 @@ TEST_F(TextSync, itemsWithNothingToSendAreRemovedAndDeletionsFindTheirTime) {
     EXPECT_EQ(queue().size(), 2U);
 }
 
-TEST_F(TextSync, anItemThatNamesNoTextIsMarkedFailed) {
+TEST_F(TextSync, AnItemThatNamesNoTextIsMarkedFailed) {
     const int64_t broken = enqueue("not-a-uuid", SyncItemAction::create, at(2024, 6, 1));
     const TextsToPush changes = database->textsToPush();
     EXPECT_TRUE(changes.texts.empty());
@@ -75,7 +75,7 @@ TEST_F(TextSync, anItemThatNamesNoTextIsMarkedFailed) {
     EXPECT_EQ(database->pendingChangeCount(), 0);
 }
 
-TEST_F(TextSync, settlingDeletesAcceptedItemsAndFailsRefusedOnes) {
+TEST_F(TextSync, SettlingDeletesAcceptedItemsAndFailsRefusedOnes) {
     const TypingText own = ownText();
     const int64_t accepted = enqueue(own.id.text(), SyncItemAction::create, at(2024, 6, 1));
     const int64_t refused = enqueue(Uuid::random().text(), SyncItemAction::remove, at(2024, 6, 1));
@@ -88,7 +88,7 @@ TEST_F(TextSync, settlingDeletesAcceptedItemsAndFailsRefusedOnes) {
     EXPECT_EQ(database->textsToPush().deletions.size(), 0U);
 }
 
-TEST_F(TextSync, pulledTextsAreMergedWithoutOverwritingLocalOnes) {
+TEST_F(TextSync, PulledTextsAreMergedWithoutOverwritingLocalOnes) {
     EXPECT_EQ(database->importPulledTexts({}), 0);
     const TypingText local = ownText();
     TypingText changedThere = local;
@@ -110,7 +110,7 @@ TEST_F(TextSync, pulledTextsAreMergedWithoutOverwritingLocalOnes) {
     EXPECT_EQ(database->fetchText(firstCopy.id)->title, "First copy");
 }
 
-TEST_F(TextSync, aDeletionOnTheServiceMarksTheLocalTextDeleted) {
+TEST_F(TextSync, ADeletionOnTheServiceMarksTheLocalTextDeleted) {
     const TypingText local = ownText();
     TypingText deletedThere = local;
     deletedThere.isDeleted = true;

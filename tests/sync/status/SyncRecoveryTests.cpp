@@ -6,6 +6,7 @@
 #include "sync/RaceSync.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace keystrel {
 namespace {
@@ -76,6 +77,15 @@ protected:
         context.races = bridge.get();
         pass = std::make_unique<SyncPass>(context);
         status->setSyncNow([this] { pass->runAllSyncs(); });
+        // An unreachable service shows only between a failed attempt and the next, a few milliseconds
+        // apart: what it showed is kept as it changes, so that a busy machine cannot hide it from a poll.
+        const auto keep = [this] {
+            if (status->state() == SyncStatus::State::Unreachable) {
+                unreachable = Unreachable{status->nextRetry().has_value(), status->canSyncNow()};
+            }
+        };
+        QObject::connect(status.get(), &SyncStatus::stateChanged, status.get(), keep);
+        QObject::connect(status.get(), &SyncStatus::nextRetryChanged, status.get(), keep);
     }
 
     void record(int count) {
@@ -104,9 +114,15 @@ protected:
     std::unique_ptr<SynchroniserBridge<RaceSync>> bridge;
     std::unique_ptr<SessionProfile> profile;
     std::unique_ptr<SyncPass> pass;
+    // What the status offered while it last showed the service unreachable.
+    struct Unreachable {
+        bool hasNextRetry = false;
+        bool canSyncNow = false;
+    };
+    std::optional<Unreachable> unreachable;
 };
 
-TEST_F(SyncRecoveryTest, aServiceDownAtStartIsTriedAgainUntilTheGuestRegistersAndEveryRaceArrives) {
+TEST_F(SyncRecoveryTest, AServiceDownAtStartIsTriedAgainUntilTheGuestRegistersAndEveryRaceArrives) {
     for (int i = 0; i < 4; ++i) {
         service.script(registerPath, Fault::answer(503));
     }
@@ -118,9 +134,9 @@ TEST_F(SyncRecoveryTest, aServiceDownAtStartIsTriedAgainUntilTheGuestRegistersAn
 
     // The launch sync, and nothing from the user after it.
     pass->runAllSyncs();
-    ASSERT_TRUE(runEventsUntil([&] { return status->state() == SyncStatus::State::Unreachable; }));
-    EXPECT_TRUE(status->nextRetry().has_value());
-    EXPECT_TRUE(status->canSyncNow());
+    ASSERT_TRUE(runEventsUntil([&] { return unreachable.has_value(); }));
+    EXPECT_TRUE(unreachable->hasNextRetry);
+    EXPECT_TRUE(unreachable->canSyncNow);
 
     ASSERT_TRUE(runEventsUntil([&] { return settled(*fresh, 3); }));
     EXPECT_TRUE(fresh->account()->isOnServer);
@@ -132,7 +148,7 @@ TEST_F(SyncRecoveryTest, aServiceDownAtStartIsTriedAgainUntilTheGuestRegistersAn
     EXPECT_FALSE(status->nextRetry().has_value());
 }
 
-TEST_F(SyncRecoveryTest, anOutageInTheMiddleOfASessionEndsWithTheRacesSentWithoutAUserAction) {
+TEST_F(SyncRecoveryTest, AnOutageInTheMiddleOfASessionEndsWithTheRacesSentWithoutAUserAction) {
     wire(session);
     status->setIsOnServer(true);
     pass->runAllSyncs();
@@ -143,13 +159,13 @@ TEST_F(SyncRecoveryTest, anOutageInTheMiddleOfASessionEndsWithTheRacesSentWithou
     }
     record(2);
     pass->handleLocalChange({}, SyncKind::races);
-    ASSERT_TRUE(runEventsUntil([&] { return status->state() == SyncStatus::State::Unreachable; }));
+    ASSERT_TRUE(runEventsUntil([&] { return unreachable.has_value(); }));
     ASSERT_TRUE(runEventsUntil([&] { return settled(session, 2); }));
     EXPECT_FALSE(status->isUnreachable());
     EXPECT_EQ(database->pendingChangeCount(), 0);
 }
 
-TEST_F(SyncRecoveryTest, whatThisCopyCannotSendIsKeptNotWaitingAndTheRefusedRacesAreCounted) {
+TEST_F(SyncRecoveryTest, WhatThisCopyCannotSendIsKeptNotWaitingAndTheRefusedRacesAreCounted) {
     wire(session);
     status->setIsOnServer(true);
     record(1);

@@ -50,7 +50,7 @@ protected:
     int unlocked = 0;
 };
 
-TEST_F(SyncStatusTest, offStartsNothingAndIgnoresTheNetwork) {
+TEST_F(SyncStatusTest, OffStartsNothingAndIgnoresTheNetwork) {
     auto status = make(false);
     status->setIsOnServer(true);
     bool started = false;
@@ -64,7 +64,7 @@ TEST_F(SyncStatusTest, offStartsNothingAndIgnoresTheNetwork) {
     EXPECT_EQ(syncNowCalls, 0);
 }
 
-TEST_F(SyncStatusTest, countsOverlappingJobsAsOneSync) {
+TEST_F(SyncStatusTest, CountsOverlappingJobsAsOneSync) {
     auto status = make();
     QSignalSpy runningChanged(status.get(), &SyncStatus::runningJobsChanged);
     std::function<void()> endFirst;
@@ -88,7 +88,7 @@ TEST_F(SyncStatusTest, countsOverlappingJobsAsOneSync) {
     EXPECT_EQ(status->syncState(), (SyncState{SyncState::Kind::waiting, 2}));
 }
 
-TEST_F(SyncStatusTest, aFailedDirectionHoldsTheStateAndTheLastSyncUntilItRunsClean) {
+TEST_F(SyncStatusTest, AFailedDirectionHoldsTheStateAndTheLastSyncUntilItRunsClean) {
     auto status = make();
     status->setIsOnServer(true);
     std::function<void()> end;
@@ -115,7 +115,7 @@ TEST_F(SyncStatusTest, aFailedDirectionHoldsTheStateAndTheLastSyncUntilItRunsCle
     EXPECT_EQ(status->state(), State::Offline);
 }
 
-TEST_F(SyncStatusTest, syncsWhenTheNetworkComesBackLongAfterTheLastSync) {
+TEST_F(SyncStatusTest, SyncsWhenTheNetworkComesBackLongAfterTheLastSync) {
     auto status = make();
     status->setIsOnline(true);
     EXPECT_EQ(syncNowCalls, 0);
@@ -141,7 +141,7 @@ TEST_F(SyncStatusTest, syncsWhenTheNetworkComesBackLongAfterTheLastSync) {
     EXPECT_EQ(syncNowCalls, 2) << "a job was running";
 }
 
-TEST_F(SyncStatusTest, countsTheWaitingChangesAtCreationAndOnRequest) {
+TEST_F(SyncStatusTest, CountsTheWaitingChangesAtCreationAndOnRequest) {
     queueChanges(3);
     auto status = make();
     EXPECT_EQ(status->pending(), 3);
@@ -156,7 +156,7 @@ TEST_F(SyncStatusTest, countsTheWaitingChangesAtCreationAndOnRequest) {
 
 // A locked keyring stops every call until the user unlocks it: it is said before an unreachable service and
 // before the failures it caused, and no try of its own is planned (each read of it may ask the user).
-TEST_F(SyncStatusTest, aLockedKeyringIsSaidFirstAndPlansNoTry) {
+TEST_F(SyncStatusTest, ALockedKeyringIsSaidFirstAndPlansNoTry) {
     auto status = make();
     status->setRetries(true);
     status->setIsOnServer(true);
@@ -173,7 +173,7 @@ TEST_F(SyncStatusTest, aLockedKeyringIsSaidFirstAndPlansNoTry) {
     EXPECT_EQ(status->state(), State::Failed);
 }
 
-TEST_F(SyncStatusTest, theWaitAndTheLastSyncFollowTheClockOnlyWhileWatched) {
+TEST_F(SyncStatusTest, TheWaitAndTheLastSyncFollowTheClockOnlyWhileWatched) {
     auto status = make();
     status->setRetries(true);
     status->setIsOnServer(true);

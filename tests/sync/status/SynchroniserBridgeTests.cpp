@@ -37,7 +37,7 @@ private:
     }};
 };
 
-TEST(SynchroniserBridgeTest, tellsTheStatusOfEachPassOnTheMainThreadBeforeTheRunEnds) {
+TEST(SynchroniserBridgeTest, TellsTheStatusOfEachPassOnTheMainThreadBeforeTheRunEnds) {
     testing::ensureCoreApplication();
     SyncStatus status(true, "dev", nullptr);
     status.setIsOnServer(true);
