@@ -1,6 +1,6 @@
 #!/bin/sh
-# Fails when a README or CONTRIBUTING.md names, in backticks, a path or a code name that the tree does not
-# have, and lists each one with its file and line. Text in fenced code blocks is left out.
+# Fails when a README, CONTRIBUTING.md or a page of docs/ names, in backticks, a path or a code name that
+# the tree does not have, and lists each one with its file and line. Text in fenced code blocks is left out.
 #
 # A path is a word with a "/" (or a bare file name ending in .h, .cpp, .qml, .js, .sh, .cmake or .py) that
 # holds no placeholder or pattern (< > * … $ ~ = : { } |) and does not start at a build folder ("build",
@@ -27,7 +27,7 @@ ls -d */ | tr -d / >"$work/tops"
 grep -E '\.(h|cpp|qml|js|sh|cmake|py|txt|ts|json|conf|desktop|xml|in|supp)$' "$work/paths" |
     tr '\n' '\0' | xargs -0 grep -hoE '[A-Za-z_][A-Za-z0-9_]*' 2>/dev/null | sort -u >"$work/words"
 
-docs=$(grep -E '(^|/)(README|CONTRIBUTING)\.md$' "$work/paths" | sort)
+docs=$(grep -E '(^|/)(README|CONTRIBUTING)\.md$|^docs/[^/]*\.md$' "$work/paths" | sort)
 # One line per checked word: kind, document, line, word.
 for doc in $docs; do
     awk -v doc="$doc" -v tops="$work/tops" '
