@@ -3,7 +3,8 @@
 # the features and nothing else uses it; a feature uses another only where the other does not use it back,
 # through any chain of features. A use is a C++ include of a header, a QML import of a module, or a qrc:
 # address of a module's file; a feature that shows another's view imports its module or is given it by the
-# shell, never by the view's address. ROOT is the source tree.
+# shell, never by the view's address. A feature's preview programs, on top like the shell, may use any
+# feature but the shell. ROOT is the source tree.
 cmake_minimum_required(VERSION 3.25)
 
 set(plain core texts data api sync telemetry)
@@ -38,6 +39,11 @@ foreach(top IN LISTS plain ITEMS app)
         if(from STREQUAL "")
             continue()
         endif()
+        # A preview is a program of its own that builds what it shows, as the shell does; nothing uses it.
+        set(program FALSE)
+        if(relative MATCHES "^app/[^/]+/(.+/)?([a-z]+-)?preview/")
+            set(program TRUE)
+        endif()
         file(STRINGS ${file} lines REGEX
             "^[ \t]*(#[ \t]*include[ \t]*[\"<]app/|import[ \t]+Keystrel\\.)|qrc:/qt/qml/Keystrel/")
         foreach(line IN LISTS lines)
@@ -60,6 +66,8 @@ foreach(top IN LISTS plain ITEMS app)
                 continue()
             elseif(to STREQUAL "shell")
                 list(APPEND offenders "${use}  (only app/shell/ uses the shell)")
+            elseif(program)
+                continue()
             elseif(from IN_LIST floor AND NOT to IN_LIST floor)
                 list(APPEND offenders "${use}  (app/${from}/ is below every feature)")
             elseif(to IN_LIST floor)

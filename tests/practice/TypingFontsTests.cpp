@@ -96,11 +96,11 @@ TEST_F(TypingFontsTest, RegistersEachFileOnceAndTellsOfAMissingOne) {
 
 TEST_F(TypingFontsTest, TheQmlCatalogueNamesTheSystemFontWithoutAFontName) {
     const auto* fonts = TypingFonts::create(nullptr, nullptr);
-    const QVariantList arabic = fonts->catalog(QStringLiteral("ar"));
+    const auto arabic = fonts->catalog(QStringLiteral("ar"));
     ASSERT_EQ(arabic.size(), 12);
-    EXPECT_EQ(arabic[0].toMap()["name"], "System");
-    EXPECT_TRUE(arabic[0].toMap()["fontName"].isNull());
-    EXPECT_EQ(arabic[6].toMap()["fontName"], "Marhey-Light");
+    EXPECT_EQ(arabic[0].name, "System");
+    EXPECT_TRUE(arabic[0].fontName.isNull());
+    EXPECT_EQ(arabic[6].fontName, "Marhey-Light");
     EXPECT_EQ(fonts->fontFor(QVariant::fromValue(nullptr), 13).pixelSize(), 13);
     delete fonts;
 }

@@ -5,6 +5,8 @@ import Keystrel.Keyboard
 import Keystrel.UI
 
 // One large hand that lights its acting digits; drag it to move it, scroll or pinch to resize both hands.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: hand
 
@@ -42,22 +44,22 @@ Item {
 
             HandPartItem {
                 part: partLayer.modelData
-                isLeft: hand.isLeft
-                handScale: hand.handScale
+                isLeft: hand.isLeft // qmllint disable unqualified
+                handScale: hand.handScale // qmllint disable unqualified
                 fillColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.1)
                 strokeColor: Qt.rgba(KeyboardPalette.handNeutral.r, KeyboardPalette.handNeutral.g, KeyboardPalette.handNeutral.b, 0.45)
                 strokeWidth: 1.5
             }
             // Made only while lit, so that resting digits run no pulse.
             Loader {
-                active: hand.digits.indexOf(partLayer.modelData) >= 0
+                active: hand.digits.indexOf(partLayer.modelData) >= 0 // qmllint disable unqualified
                 sourceComponent: HandPartItem {
                     id: litPart
                     objectName: "litDigit"
                     readonly property bool moving: pulse.running
-                    part: partLayer.modelData
-                    isLeft: hand.isLeft
-                    handScale: hand.handScale
+                    part: partLayer.modelData // qmllint disable unqualified
+                    isLeft: hand.isLeft // qmllint disable unqualified
+                    handScale: hand.handScale // qmllint disable unqualified
                     fillColor: KeyboardPalette.accent
                     opacity: pulse.value
 

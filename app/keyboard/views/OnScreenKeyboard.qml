@@ -4,6 +4,8 @@ import Keystrel.Keyboard
 import Keystrel.UI
 
 // The drawn keyboard below the practice text: a display only, it takes no clicks.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -13,7 +15,7 @@ Item {
     // What the keyboard stands on, shown between the key caps.
     property color backdropColor: ColorTokens.windowBackground
     // The most the keys and the hands below them may take: a shorter keyboard is drawn narrower.
-    property real maximumHeight: Number.POSITIVE_INFINITY
+    property real maximumHeight: Infinity
     // How far the hands reach below the keys.
     readonly property real handsOverhang: showsFingers ? Math.ceil(implicitHeight * root.model.handsReach) - implicitHeight : 0
 
@@ -73,7 +75,7 @@ Item {
                 id: litKey
                 required property int index
                 objectName: "litKey"
-                model: root.model
+                model: root.model // qmllint disable unqualified
                 slot: index
                 onKeyIDChanged: keyPulse.restart()
 
@@ -101,7 +103,7 @@ Item {
                 }
                 KeyLegendItem {
                     anchors.fill: parent
-                    model: root.model
+                    model: root.model // qmllint disable unqualified
                     keyID: litKey.keyID
                     color: KeyboardPalette.accentText
                 }

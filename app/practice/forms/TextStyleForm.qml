@@ -7,7 +7,7 @@ import Keystrel.Practice
 Item {
     id: root
 
-    required property QtObject target
+    required property PracticeModel target
     property string languageCode: "en"
     readonly property textStyle style: target.textStyle
 
@@ -30,7 +30,7 @@ Item {
                     objectName: "fontPicker"
                     accessibleName: qsTr("Font")
                     value: root.style.fontFamily === null ? "" : root.style.fontFamily
-                    options: TypingFonts.catalog(root.languageCode).map(font => ({
+                    options: Array.from(TypingFonts.catalog(root.languageCode), font => ({
                         title: font.name,
                         value: font.fontName === null ? "" : font.fontName,
                         font: font.fontName === null ? TextStyles.font("body") : TypingFonts.fontFor(font.fontName, 13)
@@ -118,9 +118,8 @@ Item {
                     objectName: "resetHandsButton"
                     text: qsTr("Reset Hand Positions")
                     font: TextStyles.font("caption")
-                    implicitWidth: resetContent.implicitWidth + leftPadding + rightPadding
+                    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
                     contentItem: Row {
-                        id: resetContent
                         spacing: 4
                         SymbolImage {
                             name: "arrow.counterclockwise"

@@ -9,6 +9,8 @@ import Keystrel.PracticePreview
 // Every piece of the practice model on one page: the action bar with both settings forms, the live figures
 // and lights, the race track, the text, a plain input field, the keyboard and hands, and the result of a
 // run with its summaries, heatmap, drills and save state.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Window {
     id: window
 
@@ -71,7 +73,7 @@ Window {
             }
             MenuPicker {
                 accessibleName: "Practice language"
-                options: window.practice.languages.map(language => ({ title: language.name, value: language.code }))
+                options: Array.from(window.practice.languages, language => ({ title: language.name, value: language.code }))
                 value: window.practice.languageCode
                 onPicked: code => window.practice.changeLanguage(code)
             }
@@ -98,7 +100,7 @@ Window {
                         width: 18
                         height: 18
                         radius: 9
-                        color: index < window.practice.litLights ? ColorTokens.danger : ColorTokens.separator
+                        color: index < window.practice.litLights ? ColorTokens.danger : ColorTokens.separator // qmllint disable unqualified
                     }
                 }
             }
@@ -121,7 +123,7 @@ Window {
                     required property int index
                     readonly property bool isGhost: index === 1
                     readonly property real progress: isGhost
-                        ? window.practice.ghostProgress(window.elapsed) / window.practice.trackLength
+                        ? window.practice.ghostProgress(window.elapsed) / window.practice.trackLength // qmllint disable unqualified
                         : window.practice.lastCorrectIndex / window.practice.trackLength
                     width: parent.width
                     height: 18
@@ -144,7 +146,7 @@ Window {
                         role: "caption"
                         anchors.right: parent.right
                         anchors.bottom: parent.top
-                        text: parent.isGhost ? (window.practice.competitorName || "Ghost") + " · " + Math.round(window.practice.ghostWpm) + " WPM" : ""
+                        text: parent.isGhost ? (window.practice.competitorName || "Ghost") + " · " + Math.round(window.practice.ghostWpm) + " WPM" : "" // qmllint disable unqualified
                     }
                 }
             }
@@ -231,24 +233,24 @@ Window {
                 spacing: 8
                 FloatingHands {
                     width: parent.width
-                    model: window.practice.keyboard
-                    visible: window.practice.textStyle.showsFloatingHands
+                    model: window.practice.keyboard // qmllint disable unqualified
+                    visible: window.practice.textStyle.showsFloatingHands // qmllint disable unqualified
                     height: visible ? implicitHeight : 0
-                    leftHandX: window.practice.textStyle.leftHandX
-                    leftHandY: window.practice.textStyle.leftHandY
-                    rightHandX: window.practice.textStyle.rightHandX
-                    rightHandY: window.practice.textStyle.rightHandY
-                    handScale: window.practice.textStyle.handScale
+                    leftHandX: window.practice.textStyle.leftHandX // qmllint disable unqualified
+                    leftHandY: window.practice.textStyle.leftHandY // qmllint disable unqualified
+                    rightHandX: window.practice.textStyle.rightHandX // qmllint disable unqualified
+                    rightHandY: window.practice.textStyle.rightHandY // qmllint disable unqualified
+                    handScale: window.practice.textStyle.handScale // qmllint disable unqualified
                     onHandMoved: (side, x, y) => window.practice.placeHand(side, x, y)
                     onScaleRequested: scale => window.practice.textStyle.handScale = window.practice.keyboard.clampedHandScale(scale)
                 }
                 OnScreenKeyboard {
                     width: parent.width
                     height: visible ? implicitHeight : 0
-                    visible: window.practice.showsKeyboard
-                    model: window.practice.keyboard
-                    sizePercent: window.practice.textStyle.keyboardSize
-                    showsFingers: window.practice.textStyle.guidance === "full"
+                    visible: window.practice.showsKeyboard // qmllint disable unqualified
+                    model: window.practice.keyboard // qmllint disable unqualified
+                    sizePercent: window.practice.textStyle.keyboardSize // qmllint disable unqualified
+                    showsFingers: window.practice.textStyle.guidance === "full" // qmllint disable unqualified
                 }
             }
         }
@@ -257,7 +259,7 @@ Window {
             width: parent.width
             active: window.ended
             visible: active
-            sourceComponent: ResultsPanel { practice: window.practice }
+            sourceComponent: ResultsPanel { practice: window.practice } // qmllint disable unqualified
         }
     }
 
@@ -275,8 +277,8 @@ Window {
         contentItem: Loader {
             active: settingsPopup.opened
             sourceComponent: PracticeSettingsForm {
-                options: window.practice.options
-                canChooseTextLength: window.practice.canChooseTextLength
+                options: window.practice.options // qmllint disable unqualified
+                canChooseTextLength: window.practice.canChooseTextLength // qmllint disable unqualified
                 focus: true
                 onApply: options => {
                     window.practice.applyOptions(options)

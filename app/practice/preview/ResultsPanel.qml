@@ -4,6 +4,8 @@ import Keystrel.Practice
 
 // The result of the run just ended: speed and accuracy, the mistyped words as drills, the heatmap's
 // findings, and whether the run was saved.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Column {
     id: root
 
@@ -73,7 +75,7 @@ Column {
             PillButtonStyle {
                 required property var modelData
                 text: modelData.text + " ×" + modelData.count
-                onClicked: root.practice.makeWordDrill(modelData.text, root.drillLength)
+                onClicked: root.practice.makeWordDrill(modelData.text, root.drillLength) // qmllint disable unqualified
             }
         }
     }

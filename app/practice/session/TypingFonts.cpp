@@ -126,14 +126,13 @@ QFont TypingFonts::fontFor(const QVariant& fontName, double pixelSize) const {
     return font(fontName.toString().toStdString(), pixelSize);
 }
 
-QVariantList TypingFonts::catalog(const QString& languageCode) const {
+QList<TypingFontValue> TypingFonts::catalog(const QString& languageCode) const {
     ensureRegistered();
-    QVariantList fonts;
+    QList<TypingFontValue> fonts;
     for (const TypingFont& font : TypingFont::catalog(languageCode.toStdString())) {
-        fonts.append(QVariantMap{
-            {QStringLiteral("name"), font.fontName ? QString::fromStdString(font.name) : tr("System")},
-            {QStringLiteral("fontName"), font.fontName ? QVariant(QString::fromStdString(*font.fontName))
-                                                       : QVariant::fromValue(nullptr)}});
+        fonts.append({font.fontName ? QString::fromStdString(font.name) : tr("System"),
+                      font.fontName ? QVariant(QString::fromStdString(*font.fontName))
+                                    : QVariant::fromValue(nullptr)});
     }
     return fonts;
 }

@@ -3,6 +3,7 @@
 #include "telemetry/Telemetry.h"
 
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,21 @@ class QQmlEngine;
 class QJSEngine;
 
 namespace keystrel {
+
+// One font offered for the practice text: its name in the picker and its stored font name, null for the
+// system font.
+class TypingFontValue {
+    Q_GADGET
+    QML_VALUE_TYPE(typingFont)
+    QML_UNCREATABLE("The fonts come from TypingFonts.catalog().")
+
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QVariant fontName MEMBER fontName CONSTANT)
+
+public:
+    QString name;
+    QVariant fontName;
+};
 
 // The fonts the practice text can be drawn in: the shipped typing fonts, registered once per process, and
 // the face each stored font name draws with. Qt matches fonts by family, so every name has its family
@@ -41,9 +57,8 @@ public:
 
     // For QML: `fontName` is a text, or null for the system font.
     Q_INVOKABLE [[nodiscard]] QFont fontFor(const QVariant& fontName, double pixelSize) const;
-    // The fonts offered for a practice language, as {name, fontName} with a null font name for the system
-    // font.
-    Q_INVOKABLE [[nodiscard]] QVariantList catalog(const QString& languageCode) const;
+    // The fonts offered for a practice language.
+    Q_INVOKABLE [[nodiscard]] QList<keystrel::TypingFontValue> catalog(const QString& languageCode) const;
 
 private:
     explicit TypingFonts(QObject* parent = nullptr);

@@ -257,4 +257,13 @@ QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now, cons
     return list;
 }
 
+QVariantList practiceRaceRowsValue(const std::vector<TypingRace>& races, const AppDatabase& database) {
+    std::vector<RaceFigures> figures;
+    figures.reserve(races.size());
+    for (const auto& race : races) {
+        figures.push_back(raceFigures(race));
+    }
+    return raceRowsValue(figures, systemNow(), ProgressTexts::current(), database);
+}
+
 } // namespace keystrel

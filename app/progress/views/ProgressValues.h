@@ -48,5 +48,8 @@ namespace keystrel {
                                        const AppDatabase& database);
 [[nodiscard]] QVariantList raceRowsValue(const std::vector<RaceFigures>& races, Date now,
                                          const ProgressTexts& texts, const AppDatabase& database);
+// The rows of a text's recent runs under the practice page, told from now in the user's locale.
+[[nodiscard]] QVariantList practiceRaceRowsValue(const std::vector<TypingRace>& races,
+                                                 const AppDatabase& database);
 
 } // namespace keystrel

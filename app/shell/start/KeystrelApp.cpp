@@ -294,12 +294,7 @@ void KeystrelApp::makePracticeModel() {
     }
     practice_ = new PracticeModel(std::move(services), this);
     PracticePage::setRaceRows([database = database_](const std::vector<TypingRace>& races) {
-        std::vector<RaceFigures> figures;
-        figures.reserve(races.size());
-        for (const auto& race : races) {
-            figures.push_back(raceFigures(race));
-        }
-        return raceRowsValue(figures, systemNow(), ProgressTexts::current(), *database);
+        return practiceRaceRowsValue(races, *database);
     });
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Practice
+import Keystrel.PracticeFixtures
 
 Item {
     id: root
@@ -11,8 +12,9 @@ Item {
     QtObject {
         id: model
         property practiceOptions options
-        property textStyle textStyle
     }
+    // The text style form edits the style of a practice model.
+    readonly property PracticeModel practice: PracticeFixtures.model("ready")
 
     Component {
         id: settingsForm
@@ -21,7 +23,7 @@ Item {
 
     Component {
         id: styleForm
-        TextStyleForm { target: model }
+        TextStyleForm { target: root.practice }
     }
 
     Component {
@@ -91,14 +93,14 @@ Item {
         when: windowShown
 
         function init() {
-            model.textStyle.guidance = "full"
-            model.textStyle.soundEnabled = true
-            model.textStyle.fontFamily = "Sniglet-Regular"
-            model.textStyle.leftHand = Qt.point(30, -10)
-            model.textStyle.rightHand = Qt.point(5, 5)
-            model.textStyle.handScale = 1.8
-            model.textStyle.caret = "block"
-            model.textStyle.soundVolume = 1
+            root.practice.textStyle.guidance = "full"
+            root.practice.textStyle.soundEnabled = true
+            root.practice.textStyle.fontFamily = "Sniglet-Regular"
+            root.practice.textStyle.leftHand = Qt.point(30, -10)
+            root.practice.textStyle.rightHand = Qt.point(5, 5)
+            root.practice.textStyle.handScale = 1.8
+            root.practice.textStyle.caret = "block"
+            root.practice.textStyle.soundVolume = 1
         }
 
         function test_guidanceGovernsTheKeyboardAndHandsRows() {
@@ -108,7 +110,7 @@ Item {
             const rows = [["off", false, false], ["fingersOnly", false, true], ["keyboardAndHands", true, true],
                           ["keyboardOnly", true, false], ["full", true, false]]
             for (const [guidance, keyboard, hands] of rows) {
-                model.textStyle.guidance = guidance
+                root.practice.textStyle.guidance = guidance
                 compare(keyboardRow.enabled, keyboard, guidance)
                 compare(handsRow.visible, hands, guidance)
             }
@@ -116,9 +118,9 @@ Item {
 
         function test_soundRowsFollowTheSoundSwitchAndKeepTheirValues() {
             const form = createTemporaryObject(styleForm, root)
-            model.textStyle.soundVolume = 0.3
+            root.practice.textStyle.soundVolume = 0.3
             mouseClick(find(form, "soundToggle"))
-            verify(!model.textStyle.soundEnabled)
+            verify(!root.practice.textStyle.soundEnabled)
             verify(!find(form, "volumeRow").enabled)
             compare(find(form, "volumeSlider").value, 0.3)
             mouseClick(find(form, "soundToggle"))
@@ -132,13 +134,13 @@ Item {
             keyClick(Qt.Key_Right)
             keyClick(Qt.Key_Left)
             keyClick(Qt.Key_Left)
-            compare(model.textStyle.soundVolume, 0.8)
+            compare(root.practice.textStyle.soundVolume, 0.8)
             const size = find(find(form, "keyboardSizeSlider"), "slider")
             mousePress(size, size.width * 0.333, size.height / 2)
             mouseMove(size, size.width * 0.517, size.height / 2)
             mouseRelease(size, size.width * 0.517, size.height / 2)
-            verify(model.textStyle.keyboardSize > 30 && model.textStyle.keyboardSize < 100)
-            verify(Math.abs(model.textStyle.keyboardSize - Math.round(model.textStyle.keyboardSize)) > 1e-6)
+            verify(root.practice.textStyle.keyboardSize > 30 && root.practice.textStyle.keyboardSize < 100)
+            verify(Math.abs(root.practice.textStyle.keyboardSize - Math.round(root.practice.textStyle.keyboardSize)) > 1e-6)
         }
 
         function test_systemFontIsNoFontAndResettingHandsTouchesNothingElse() {
@@ -147,15 +149,15 @@ Item {
             compare(picker.value, "Sniglet-Regular")
             compare(picker.options[0].title, "System")
             picker.activated(0)
-            compare(model.textStyle.fontFamily, null)
+            compare(root.practice.textStyle.fontFamily, null)
 
-            model.textStyle.guidance = "fingersOnly"
+            root.practice.textStyle.guidance = "fingersOnly"
             mouseClick(find(form, "resetHandsButton"))
-            compare(model.textStyle.leftHand, Qt.point(0, 0))
-            compare(model.textStyle.rightHand, Qt.point(0, 0))
-            compare(model.textStyle.handScale, 1)
-            compare(model.textStyle.caret, "block")
-            compare(model.textStyle.guidance, "fingersOnly")
+            compare(root.practice.textStyle.leftHand, Qt.point(0, 0))
+            compare(root.practice.textStyle.rightHand, Qt.point(0, 0))
+            compare(root.practice.textStyle.handScale, 1)
+            compare(root.practice.textStyle.caret, "block")
+            compare(root.practice.textStyle.guidance, "fingersOnly")
         }
 
         function test_arabicOffersItsOwnFonts() {

@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Practice
 
 // The ranked opponent whose best run the user races: picture, flag, name and speed.
 Rectangle {
     id: root
 
-    // { name, countryCode, pictureURL, avatarID, wpm }.
-    property var racer: ({})
-    readonly property string countryCode: (racer.countryCode || "").toUpperCase()
+    property practiceRacer racer
+    readonly property string countryCode: racer.countryCode.toUpperCase()
 
     implicitWidth: Math.max(240, row.implicitWidth + 32)
     implicitHeight: row.implicitHeight + 32
@@ -18,7 +18,7 @@ Rectangle {
     border.color: ColorTokens.cardStroke
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: (racer.name || "") + ", " + speed.text + ", " + opponent.text
+    Accessible.name: racer.name + ", " + speed.text + ", " + opponent.text
 
     RowLayout {
         id: row
@@ -35,12 +35,12 @@ Rectangle {
             Avatar {
                 anchors.centerIn: parent
                 size: 42
-                name: root.racer.name || ""
-                imageURL: root.racer.pictureURL || ""
+                name: root.racer.name
+                imageURL: root.racer.pictureURL
             }
             RunnerTyre {
                 anchors.fill: parent
-                wpm: root.racer.wpm || 0
+                wpm: root.racer.wpm
             }
         }
 
@@ -64,7 +64,7 @@ Rectangle {
                     id: competitorName
                     objectName: "competitorName"
                     role: "subtitle"
-                    text: root.racer.name || ""
+                    text: root.racer.name
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -80,7 +80,7 @@ Rectangle {
                 id: speed
                 role: "metric"
                 monospacedDigits: true
-                text: qsTr("%1 WPM").arg(root.racer.wpm || 0)
+                text: qsTr("%1 WPM").arg(root.racer.wpm)
                 Accessible.ignored: true
             }
             RoleText {

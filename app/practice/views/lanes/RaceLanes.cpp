@@ -5,22 +5,6 @@
 
 namespace keystrel {
 
-namespace {
-
-QString text(const std::optional<std::string>& value) {
-    return value ? QString::fromStdString(*value) : QString();
-}
-
-QVariantMap racerMap(const Racer& racer) {
-    return {{"name", QString::fromStdString(racer.name)},
-            {"countryCode", text(racer.countryCode)},
-            {"pictureURL", text(racer.pictureURL)},
-            {"avatarID", text(racer.avatarID)},
-            {"wpm", static_cast<qint64>(racer.wpm)}};
-}
-
-} // namespace
-
 RaceLanes::RaceLanes(QObject* parent) : QObject(parent) {
     finish_.setSingleShot(true);
     finish_.setTimerType(Qt::PreciseTimer);
@@ -99,20 +83,20 @@ void RaceLanes::updateGhost() {
     emit ghostChanged();
 }
 
-QVariantMap RaceLanes::typist() const {
-    return model_ ? racerMap(model_->typist()) : QVariantMap();
+PracticeRacerValue RaceLanes::typist() const {
+    return model_ ? PracticeRacerValue(model_->typist()) : PracticeRacerValue();
 }
 
 bool RaceLanes::hasGhost() const {
     return model_ && model_->track().ghost.has_value();
 }
 
-QVariantMap RaceLanes::ghostRacer() const {
+PracticeRacerValue RaceLanes::ghostRacer() const {
     if (!hasGhost()) {
         return {};
     }
     const auto& ghost = *model_->track().ghost;
-    return racerMap(ghost.racer ? *ghost.racer : model_->typist());
+    return PracticeRacerValue(ghost.racer ? *ghost.racer : model_->typist());
 }
 
 bool RaceLanes::ghostIsOwn() const {

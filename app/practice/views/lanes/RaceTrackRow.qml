@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Results
+import Keystrel.Practice
 
 // One lane of the race: the bar, the runner, and once it has finished its speed and its place.
 RowLayout {
     id: root
 
-    property var racer: ({})
+    property practiceRacer racer
     property real fraction: 0
     property bool isGhost: false
     // -1 while still running.
@@ -23,7 +24,7 @@ RowLayout {
     spacing: 8
 
     Accessible.role: Accessible.Indicator
-    Accessible.name: (isGhost ? qsTr("Ghost") : (racer.name || ""))
+    Accessible.name: (isGhost ? qsTr("Ghost") : racer.name)
                      + (position > 0 ? qsTr(", finished %1").arg(position)
                                      : qsTr(", %1 percent").arg(percent))
 

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Keystrel.Practice
 
 // The race lanes above the practice text: the user's, and the ghost's when the run has one.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 ColumnLayout {
     id: root
 
@@ -31,12 +33,12 @@ ColumnLayout {
         visible: active
         Layout.fillWidth: true
         sourceComponent: RaceTrackRow {
-            racer: lanes.ghostRacer
-            isGhost: lanes.ghostIsOwn
-            fraction: lanes.ghostFraction
-            finishedWpm: lanes.ghostFinishedWpm
-            position: lanes.ghostPosition
-            motion: lanes.ghostMotion
+            racer: lanes.ghostRacer // qmllint disable unqualified
+            isGhost: lanes.ghostIsOwn // qmllint disable unqualified
+            fraction: lanes.ghostFraction // qmllint disable unqualified
+            finishedWpm: lanes.ghostFinishedWpm // qmllint disable unqualified
+            position: lanes.ghostPosition // qmllint disable unqualified
+            motion: lanes.ghostMotion // qmllint disable unqualified
         }
     }
 }

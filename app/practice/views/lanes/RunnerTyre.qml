@@ -3,6 +3,8 @@ import Keystrel.UI
 
 // The tyre around a runner's picture, in the colour of the racer's speed level. The avatar catalogue's
 // tyre pictures take its place once the catalogue is part of Keystrel.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -26,8 +28,8 @@ Item {
             height: 4
             radius: 2
             color: ColorTokens.textBackground
-            x: root.width / 2 - 2 + Math.cos(index * Math.PI) * (root.width / 2 - 7)
-            y: root.height / 2 - 2 + Math.sin(index * Math.PI) * (root.height / 2 - 7)
+            x: root.width / 2 - 2 + Math.cos(index * Math.PI) * (root.width / 2 - 7) // qmllint disable unqualified
+            y: root.height / 2 - 2 + Math.sin(index * Math.PI) * (root.height / 2 - 7) // qmllint disable unqualified
         }
     }
 }

@@ -8,8 +8,7 @@ import Keystrel.Practice
 Item {
     id: root
 
-    // { name, pictureURL, avatarID, wpm }.
-    property var racer: ({})
+    property practiceRacer racer
     property bool isGhost: false
     property real size: 48
     property real pictureSize: 30
@@ -42,15 +41,15 @@ Item {
         Avatar {
             anchors.centerIn: parent
             size: root.pictureSize
-            name: root.racer.name || ""
-            imageURL: root.racer.pictureURL || ""
+            name: root.racer.name
+            imageURL: root.racer.pictureURL
         }
 
         // The tyre turns forward as it rolls: clockwise along a lane that runs to the right.
         RunnerTyre {
             objectName: "tyre"
             anchors.fill: parent
-            wpm: root.racer.wpm || 0
+            wpm: root.racer.wpm
             rotation: Appearance.motionReduced ? 0
                       : (root.isRightToLeft ? -1 : 1) * runnerMotion.shownDistance / 6 * 180 / Math.PI
         }

@@ -2,6 +2,8 @@
 #include "app/keyboard/views/KeySoundPlayer.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/practice/session/TypingFonts.h"
+#include "app/practice/views/page/PracticePage.h"
+#include "app/progress/views/ProgressValues.h"
 #include "app/support/SceneBackend.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
@@ -83,6 +85,8 @@ int main(int argc, char* argv[]) {
     services.content = content;
     services.defaults = preferences;
     services.sounds = std::make_shared<KeySoundPlayer>();
+    PracticePage::setRaceRows(
+        [database](const std::vector<TypingRace>& races) { return practiceRaceRowsValue(races, *database); });
     PracticeModel practice(std::move(services));
     practice.setTypist(Racer{"You"});
     auto style = practice.textStyle();

@@ -16,7 +16,7 @@ struct PracticeActionsLayout {
     [[nodiscard]] ui::Placements place(const ui::Rect& bounds, ui::Subviews children) const;
 };
 
-class PracticeActionsLayoutItem : public KitLayout {
+class PracticeActionsLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(PracticeActionsLayout)
     Q_PROPERTY(double minButtonsWidth MEMBER minButtonsWidth_ NOTIFY changed)
@@ -38,7 +38,7 @@ private:
 };
 
 // The home page's hero row as a layout item: the page's sector timing and competitor card sit in one.
-class BentoHeroLayoutItem : public KitLayout {
+class BentoHeroLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(BentoHeroLayout)
     Q_PROPERTY(double breakpoint MEMBER breakpoint_ NOTIFY changed)

@@ -1,12 +1,12 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Practice
 
 // How an album step stands against its pass conditions: passed, speed, accuracy and attempts.
 Row {
     id: root
 
-    // [{ symbol, text, isMet }].
-    property var chips: []
+    property list<albumStepChip> chips
 
     spacing: 4
 
@@ -14,7 +14,7 @@ Row {
         model: root.chips
 
         AlbumRequirementChip {
-            required property var modelData
+            required property albumStepChip modelData
             objectName: "stepChip"
             systemImage: modelData.symbol
             text: modelData.text

@@ -7,6 +7,8 @@ import Keystrel.Practice
 
 // The commands under the practice text: a new session, the same text again, the mode, the practice
 // settings and the text style; after a finished run, the session rating beside them or under them.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 PracticeActionsLayout {
     id: root
 
@@ -27,7 +29,7 @@ PracticeActionsLayout {
                                              + 3 * (newButton.leftPadding + newButton.rightPadding)
                                              + settingsButton.implicitWidth + styleButton.implicitWidth
                                              + 4 * buttons.spacing
-    readonly property real ratingWidth: rating.item ? rating.item.implicitWidth : 0
+    readonly property real ratingWidth: rating.item ? (rating.item as Item).implicitWidth : 0
     readonly property real buttonsRoom: width - (rating.active && width >= minButtonsWidth + spacing + ratingWidth
                                                   ? spacing + ratingWidth : 0)
     readonly property bool compactCaptions: width > 0 && buttonsRoom < fullButtonsWidth
@@ -147,7 +149,7 @@ PracticeActionsLayout {
         objectName: "ratingControl"
         visible: active
         active: root.model.rating !== null && root.model.phase === "finished"
-        sourceComponent: RateSessionControl { rating: root.model.rating }
+        sourceComponent: RateSessionControl { rating: root.model.rating } // qmllint disable unqualified
     }
 
     T.Popup {
@@ -168,8 +170,8 @@ PracticeActionsLayout {
         contentItem: Loader {
             active: settingsPopup.opened
             sourceComponent: PracticeSettingsForm {
-                options: root.model.options
-                canChooseTextLength: root.model.canChooseTextLength
+                options: root.model.options // qmllint disable unqualified
+                canChooseTextLength: root.model.canChooseTextLength // qmllint disable unqualified
                 focus: true
                 onApply: options => {
                     root.model.applyOptions(options)
@@ -195,8 +197,8 @@ PracticeActionsLayout {
         contentItem: Loader {
             active: stylePopup.opened
             sourceComponent: TextStyleForm {
-                target: root.model
-                languageCode: root.model.languageCode
+                target: root.model // qmllint disable unqualified
+                languageCode: root.model.languageCode // qmllint disable unqualified
             }
         }
     }

@@ -11,8 +11,7 @@ Rectangle {
     id: root
 
     required property PracticeModel model
-    // The page's album step value.
-    required property var step
+    required property albumStepBar step
     // The file of the album's cover view, or empty for a plain square.
     property url coverView
 
@@ -69,7 +68,7 @@ Rectangle {
                     source: root.coverView
                     onLoaded: {
                         item.size = Qt.binding(() => cover.width)
-                        item.url = Qt.binding(() => root.step.coverURL || "")
+                        item.url = Qt.binding(() => root.step.coverURL)
                     }
                 }
                 Rectangle {

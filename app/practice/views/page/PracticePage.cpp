@@ -198,16 +198,12 @@ QVariantMap PracticePage::sectorTimer() const {
     return model_ ? sectorTimerValue(model_->sectorTimer()) : QVariantMap();
 }
 
-QVariant PracticePage::competitor() const {
-    if (!model_ || !model_->isRankedRace() || !model_->competitor()) {
-        return none();
-    }
-    const auto& racer = *model_->competitor();
-    auto value = racerValue(racer);
-    value.insert("pictureURL", qText(racer.pictureURL.value_or("")));
-    value.insert("avatarID", qText(racer.avatarID.value_or("")));
-    value.insert("wpm", static_cast<qint64>(racer.wpm));
-    return value;
+bool PracticePage::hasCompetitor() const {
+    return model_ && model_->isRankedRace() && model_->competitor();
+}
+
+PracticeRacerValue PracticePage::competitor() const {
+    return hasCompetitor() ? PracticeRacerValue(*model_->competitor()) : PracticeRacerValue();
 }
 
 QVariant PracticePage::speedSummary() const {
@@ -254,45 +250,46 @@ QString PracticePage::attemptCountText(qint64 count) {
     return count == 1 ? tr("1 Attempt") : tr("%1 Attempts").arg(count);
 }
 
-QVariant PracticePage::albumStep() const {
-    if (!model_ || !model_->albumStep()) {
-        return none();
+bool PracticePage::hasAlbumStep() const {
+    return model_ && model_->albumStep();
+}
+
+AlbumStepBarValue PracticePage::albumStep() const {
+    if (!hasAlbumStep()) {
+        return {};
     }
     const auto& context = *model_->albumStep();
-    QVariantList chips;
+    AlbumStepBarValue value;
     for (const auto& chip : albumStepChips(context.step, accuracyTextOf, attemptTextOf)) {
-        chips.append(QVariantMap{{"symbol", qText(chip.symbol)},
-                                 {"text", qText(chip.text)},
-                                 {"isMet", chip.isMet ? QVariant(*chip.isMet) : none()}});
+        value.chips.append(
+            {qText(chip.symbol), qText(chip.text), chip.isMet ? QVariant(*chip.isMet) : none()});
     }
-    QVariantMap value{{"albumTitle", qText(context.album.title)},
-                      {"coverURL", qText(context.album.coverImageURL.value_or(""))},
-                      {"stepLine", ResultTexts::localizeDigits(QString::asprintf(
-                                       "%02lld: ", static_cast<long long>(context.step.sequence))) +
-                                       qText(context.step.title)},
-                      {"stepOfText", tr("Step %1 of %2").arg(context.step.sequence).arg(context.stepCount)},
-                      {"chips", chips},
-                      {"countdownText", QString()}};
+    value.albumTitle = qText(context.album.title);
+    value.coverURL = qText(context.album.coverImageURL.value_or(""));
+    value.stepLine = ResultTexts::localizeDigits(
+                         QString::asprintf("%02lld: ", static_cast<long long>(context.step.sequence))) +
+                     qText(context.step.title);
+    value.stepOfText = tr("Step %1 of %2").arg(context.step.sequence).arg(context.stepCount);
     if (const auto& seconds = model_->albumCountdown()) {
-        value["countdownText"] =
+        value.countdownText =
             (model_->isAlbumStepPassed() ? tr("Next text starts in %1") : tr("Starts again in %1"))
                 .arg(ResultTexts::integerText(*seconds));
     }
     return value;
 }
 
-QVariant PracticePage::attemptBanner() const {
-    if (!model_ || !model_->albumStep()) {
-        return none();
+AttemptBannerValue PracticePage::attemptBanner() const {
+    if (!hasAlbumStep()) {
+        return {};
     }
     const auto& context = *model_->albumStep();
     const auto banner = albumAttemptBanner(model_->albumOutcome(), context, model_->albumStepWasOpen());
     if (!banner) {
-        return none();
+        return {};
     }
     switch (banner->kind) {
     case AttemptBanner::Kind::completed:
-        return QVariantMap{{"kind", "completed"}};
+        return {QStringLiteral("completed"), QString()};
     case AttemptBanner::Kind::passed: {
         QString message;
         if (banner->reachedMilestone) {
@@ -301,7 +298,7 @@ QVariant PracticePage::attemptBanner() const {
         } else if (banner->unlockedSequence) {
             message = tr("Text #%1 is unlocked.").arg(*banner->unlockedSequence);
         }
-        return QVariantMap{{"kind", "passed"}, {"message", message}};
+        return {QStringLiteral("passed"), message};
     }
     case AttemptBanner::Kind::moreAttempts: {
         const auto& conditions = context.step.conditions;
@@ -315,12 +312,11 @@ QVariant PracticePage::attemptBanner() const {
         if (conditions.minimumAccuracy > 0) {
             parts << tr("+%1% Accuracy").arg(accuracyNumberText(conditions.minimumAccuracy));
         }
-        return QVariantMap{
-            {"kind", "moreAttempts"},
-            {"message", parts.isEmpty() ? QString() : tr("Requirements: ") + parts.join(" · ")}};
+        return {QStringLiteral("moreAttempts"),
+                parts.isEmpty() ? QString() : tr("Requirements: ") + parts.join(" · ")};
     }
     }
-    return none();
+    return {};
 }
 
 QVariantList PracticePage::races() const {

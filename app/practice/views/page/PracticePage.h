@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AlbumStepValues.h"
+#include "app/practice/views/lanes/PracticeRacerValue.h"
 #include "data/records/TypingRace.h"
 
 #include <QObject>
@@ -37,10 +39,11 @@ class PracticePage : public QObject {
     Q_PROPERTY(double accuracy READ accuracy NOTIFY accuracyChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
 
-    // The sector timer as the timing section reads it, and the ranked opponent (null outside a ranked
+    // The sector timer as the timing section reads it, and the ranked opponent (none outside a ranked
     // race or while none is known).
     Q_PROPERTY(QVariantMap sectorTimer READ sectorTimer NOTIFY sectorTimerChanged)
-    Q_PROPERTY(QVariant competitor READ competitor NOTIFY competitorChanged)
+    Q_PROPERTY(bool hasCompetitor READ hasCompetitor NOTIFY competitorChanged)
+    Q_PROPERTY(keystrel::PracticeRacerValue competitor READ competitor NOTIFY competitorChanged)
 
     // The summaries of the run just ended as the result cards read them, or null; whether the accuracy
     // summary lists a mistyped word or character.
@@ -52,11 +55,11 @@ class PracticePage : public QObject {
     Q_PROPERTY(QVariant canvasHeatmap READ canvasHeatmap NOTIFY heatmapChanged)
     Q_PROPERTY(QVariant analysis READ analysis NOTIFY heatmapChanged)
 
-    // The open album step: { albumTitle, coverURL, stepLine, stepOfText, chips: [{ symbol, text, isMet }],
-    // countdownText }, or null.
-    Q_PROPERTY(QVariant albumStep READ albumStep NOTIFY albumChanged)
-    // The banner after an attempt: { kind: "completed" | "passed" | "moreAttempts", message }, or null.
-    Q_PROPERTY(QVariant attemptBanner READ attemptBanner NOTIFY albumChanged)
+    // The open album step, if any, and the banner after an attempt at it (without a kind when there is
+    // none).
+    Q_PROPERTY(bool hasAlbumStep READ hasAlbumStep NOTIFY albumChanged)
+    Q_PROPERTY(keystrel::AlbumStepBarValue albumStep READ albumStep NOTIFY albumChanged)
+    Q_PROPERTY(keystrel::AttemptBannerValue attemptBanner READ attemptBanner NOTIFY albumChanged)
 
     // The recent runs of the text as race rows, the best time (-1 without one) and the run just recorded.
     Q_PROPERTY(QVariantList races READ races NOTIFY racesChanged)
@@ -87,7 +90,8 @@ public:
     [[nodiscard]] QString status() const;
 
     [[nodiscard]] QVariantMap sectorTimer() const;
-    [[nodiscard]] QVariant competitor() const;
+    [[nodiscard]] bool hasCompetitor() const;
+    [[nodiscard]] PracticeRacerValue competitor() const;
 
     [[nodiscard]] QVariant speedSummary() const;
     [[nodiscard]] QVariant accuracySummary() const;
@@ -97,8 +101,9 @@ public:
     // The word of the heatmap at `sequence` as the word card reads it; null when there is none.
     Q_INVOKABLE [[nodiscard]] QVariant heatmapWord(int sequence) const;
 
-    [[nodiscard]] QVariant albumStep() const;
-    [[nodiscard]] QVariant attemptBanner() const;
+    [[nodiscard]] bool hasAlbumStep() const;
+    [[nodiscard]] AlbumStepBarValue albumStep() const;
+    [[nodiscard]] AttemptBannerValue attemptBanner() const;
 
     [[nodiscard]] QVariantList races() const;
     [[nodiscard]] double bestTimeTicks() const;

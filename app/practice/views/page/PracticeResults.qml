@@ -6,6 +6,8 @@ import Keystrel.Practice
 
 // The results of a finished run under its text: the speed with its share button, then the accuracy, or the
 // verdict of a run without mistakes.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -29,11 +31,12 @@ Item {
     Component.onCompleted: build()
     onHasResultsChanged: if (!hasResults) isBuilt = false
 
-    // Once the frame is done: the other work that waits for it (its signposts) comes first.
+    // Once the frame is done: the other work that waits for it (its signposts) comes first. (qmllint 6.4
+    // does not know that Qt.callLater is a method.)
     Connections {
         target: root.Window.window
         enabled: root.hasResults && !root.isBuilt
-        function onFrameSwapped() { Qt.callLater(root.build) }
+        function onFrameSwapped() { Qt.callLater(root.build) } // qmllint disable type
     }
     // A window that draws no frame (hidden or covered) still builds them.
     Timer {
@@ -68,14 +71,14 @@ Item {
                 }
                 Loader {
                     active: root.shows
-                    sourceComponent: ShareSpeedButton { summary: root.page.speedSummary }
+                    sourceComponent: ShareSpeedButton { summary: root.page.speedSummary } // qmllint disable unqualified
                 }
             }
             Loader {
                 active: root.shows
                 Layout.fillWidth: true
                 sourceComponent: SessionSpeedCard {
-                    summary: root.page.speedSummary
+                    summary: root.page.speedSummary // qmllint disable unqualified
                     drill: (word, length) => root.model.makeWordDrill(word, length)
                 }
             }
@@ -96,7 +99,7 @@ Item {
     Component {
         id: accuracyCard
         AccuracyCard {
-            summary: root.page.accuracySummary
+            summary: root.page.accuracySummary // qmllint disable unqualified
             drill: (word, length) => root.model.makeWordDrill(word, length)
         }
     }

@@ -5,6 +5,8 @@ import Keystrel.Results
 
 // The six figure tiles of the status bar: mode, words and characters per minute, the clock, accuracy and
 // the race status, in a row of equal tiles.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 ClampedRowLayout {
     id: root
     mirrored: LayoutMirroring.enabled
@@ -38,7 +40,7 @@ ClampedRowLayout {
     // keystroke would repaint the whole row and draw a second frame. Each tile stands in a box of one
     // implicit width.
     component TileBox: Item {
-        implicitWidth: root.maxWidth
+        implicitWidth: root.maxWidth // qmllint disable unqualified
         implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
     }
 

@@ -5,23 +5,25 @@ import Keystrel.Results
 import Keystrel.Practice
 
 // The sector timing of the run; in a ranked race with a known opponent, beside the opponent's card.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
     required property PracticeModel model
     required property PracticePage page
-    readonly property bool showsCompetitor: model.isRankedRace && page.competitor !== null
+    readonly property bool showsCompetitor: model.isRankedRace && page.hasCompetitor
 
     implicitHeight: showsCompetitor ? bento.implicitHeight : timing.implicitHeight
 
     Component {
         id: sectorTiming
         SectorTimingSection {
-            timer: root.page.sectorTimer
-            phase: root.model.phase
-            elapsed: root.model.elapsedTicks
+            timer: root.page.sectorTimer // qmllint disable unqualified
+            phase: root.model.phase // qmllint disable unqualified
+            elapsed: root.model.elapsedTicks // qmllint disable unqualified
             liveElapsed: () => root.model.currentElapsed()
-            competitor: root.model.isRankedRace ? root.page.competitor : null
+            competitor: root.showsCompetitor ? root.page.competitor : null // qmllint disable unqualified
         }
     }
 
@@ -58,7 +60,7 @@ Item {
                 Accessible.name: text
             }
             CompetitorCard {
-                racer: root.page.competitor || ({})
+                racer: root.page.competitor
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }

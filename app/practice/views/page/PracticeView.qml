@@ -9,6 +9,8 @@ import Keystrel.Practice
 // The practice page: the live figures on top and, below them, the column in which a run is typed and its
 // results are shown: the race lanes, the text, the typing box, the actions, the keyboard, the album step,
 // the sector timing, the results and the earlier runs of the text. It keeps no run state of its own.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -119,7 +121,7 @@ Item {
             // Each new run starts with its text in view: one begun from the results further down would
             // otherwise be typed blind.
             Connections {
-                target: root.model
+                target: root.model // qmllint disable unqualified
                 function onFocusRequestChanged() {
                     scrollAnimation.stop()
                     scroll.contentY = 0
@@ -153,14 +155,14 @@ Item {
                 && height - fixedHeight(16) - panel.minimumHeight < fullKeyboardHeight
             readonly property real keyboardRoom: height - fixedHeight(column.spacing)
             readonly property real keyboardHeight: keyboardLoader.item
-                ? keyboardLoader.item.implicitHeight + keyboardLoader.item.overhang : 0
+                ? (keyboardLoader.item as Item).implicitHeight + keyboardLoader.overhang : 0
 
             CapsLockTracking {
                 id: capsLock
                 active: true
             }
             Binding {
-                target: root.model
+                target: root.model // qmllint disable unqualified
                 property: "capsLock"
                 value: capsLock.capsLock
                 restoreMode: Binding.RestoreNone
@@ -175,16 +177,16 @@ Item {
                 Banner {
                     id: rankedBanner
                     objectName: "rankedFailure"
-                    visible: root.model.rankedFailure !== ""
+                    visible: root.model.rankedFailure !== "" // qmllint disable unqualified
                     severity: "error"
                     title: qsTr("The ranked race could not start")
-                    message: root.model.rankedFailure
+                    message: root.model.rankedFailure // qmllint disable unqualified
                     Layout.fillWidth: true
 
                     Row {
                         spacing: 8
-                        StandardButtonStyle { text: qsTr("Try Again"); onClicked: root.model.newSession() }
-                        StandardButtonStyle { text: qsTr("Practice Instead"); onClicked: root.model.switchMode() }
+                        StandardButtonStyle { text: qsTr("Try Again"); onClicked: root.model.newSession() } // qmllint disable unqualified
+                        StandardButtonStyle { text: qsTr("Practice Instead"); onClicked: root.model.switchMode() } // qmllint disable unqualified
                     }
                 }
 
@@ -192,7 +194,7 @@ Item {
                     id: lanesHolder
                     implicitHeight: lanes.implicitHeight
                     Layout.fillWidth: true
-                    RaceTracks { id: lanes; width: parent.width; model: root.model }
+                    RaceTracks { id: lanes; width: parent.width; model: root.model } // qmllint disable unqualified
                     EntranceModifier { order: 1 }
                 }
 
@@ -204,20 +206,20 @@ Item {
                         id: panel
                         width: parent.width
                         height: implicitHeight
-                        model: root.model
-                        page: root.page
+                        model: root.model // qmllint disable unqualified
+                        page: root.page // qmllint disable unqualified
                         containerHeight: scroll.height
                         viewport: scroll
                         heightLimit: keyboardLoader.active ? scroll.keyboardRoom - scroll.keyboardHeight
-                                                           : Number.POSITIVE_INFINITY
+                                                           : Infinity
                     }
                     EntranceModifier { order: 2 }
                 }
 
                 HeatmapInsights {
                     objectName: "heatmapInsights"
-                    visible: root.model.showsHeatmap
-                    analysis: page.analysis
+                    visible: root.model.showsHeatmap // qmllint disable unqualified
+                    analysis: page.analysis // qmllint disable unqualified
                     opacity: visible ? 1 : 0
                     Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 200 } }
                     Layout.fillWidth: true
@@ -226,10 +228,10 @@ Item {
                 Item {
                     id: boxHolder
                     objectName: "typingBox"
-                    visible: root.model.acceptsInput || root.model.isDealing
+                    visible: root.model.acceptsInput || root.model.isDealing // qmllint disable unqualified
                     implicitHeight: box.implicitHeight
                     Layout.fillWidth: true
-                    TypingBox { id: box; width: parent.width; model: root.model; page: root.page }
+                    TypingBox { id: box; width: parent.width; model: root.model; page: root.page } // qmllint disable unqualified
                     EntranceModifier { order: 3 }
                 }
 
@@ -240,7 +242,7 @@ Item {
                     PracticeActions {
                         id: actions
                         width: parent.width
-                        model: root.model
+                        model: root.model // qmllint disable unqualified
                         onPopupClosed: box.field.forceActiveFocus(Qt.PopupFocusReason)
                     }
                     EntranceModifier { order: 4 }
@@ -248,7 +250,7 @@ Item {
 
                 ScrollToResultHint {
                     objectName: "scrollHint"
-                    visible: root.model.phase === "finished"
+                    visible: root.model.phase === "finished" // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
@@ -258,23 +260,28 @@ Item {
                 Loader {
                     id: keyboardLoader
                     objectName: "keyboard"
-                    active: root.model.showsKeyboard
+                    active: root.model.showsKeyboard // qmllint disable unqualified
                     visible: active
                     Layout.fillWidth: true
                     // The hands' palms reach below the bottom row of keys.
-                    Layout.bottomMargin: item ? item.overhang : 0
+                    property real overhang: 0
+                    Layout.bottomMargin: overhang
                     sourceComponent: Item {
-                        readonly property real overhang: keyboard.handsOverhang
                         implicitHeight: keyboard.implicitHeight
+                        Binding {
+                            target: keyboardLoader // qmllint disable unqualified
+                            property: "overhang"
+                            value: keyboard.handsOverhang
+                        }
                         OnScreenKeyboard {
                             id: keyboard
                             objectName: "onScreenKeyboard"
                             width: parent.width
                             height: implicitHeight
-                            model: root.model.keyboard
-                            sizePercent: root.model.textStyle.keyboardSize
-                            showsFingers: root.model.textStyle.guidance === "full"
-                            maximumHeight: scroll.keyboardRoom - panel.minimumHeight
+                            model: root.model.keyboard // qmllint disable unqualified
+                            sizePercent: root.model.textStyle.keyboardSize // qmllint disable unqualified
+                            showsFingers: root.model.textStyle.guidance === "full" // qmllint disable unqualified
+                            maximumHeight: scroll.keyboardRoom - panel.minimumHeight // qmllint disable unqualified
                         }
                         EntranceModifier { order: 5 }
                     }
@@ -282,32 +289,33 @@ Item {
 
                 Loader {
                     objectName: "albumBar"
-                    active: page.albumStep !== null
+                    active: page.hasAlbumStep // qmllint disable unqualified
                     visible: active
                     Layout.fillWidth: true
                     sourceComponent: PracticeAlbumBar {
-                        model: root.model
-                        step: page.albumStep
-                        coverView: root.albumCover
+                        model: root.model // qmllint disable unqualified
+                        step: page.albumStep // qmllint disable unqualified
+                        coverView: root.albumCover // qmllint disable unqualified
                     }
                 }
 
                 AlbumAttemptBanner {
                     objectName: "albumBanner"
-                    banner: root.model.phase === "finished" ? page.attemptBanner : null
+                    banner: page.attemptBanner // qmllint disable unqualified
+                    shown: root.model.phase === "finished" // qmllint disable unqualified
                     Layout.fillWidth: true
                 }
 
                 Item {
                     implicitHeight: telemetryRow.implicitHeight
                     Layout.fillWidth: true
-                    PracticeTelemetryRow { id: telemetryRow; width: parent.width; model: root.model; page: root.page }
+                    PracticeTelemetryRow { id: telemetryRow; width: parent.width; model: root.model; page: root.page } // qmllint disable unqualified
                     EntranceModifier { order: 6 }
                 }
 
                 ResultBanner {
                     objectName: "timeOver"
-                    visible: root.model.phase === "timedOut"
+                    visible: root.model.phase === "timedOut" // qmllint disable unqualified
                     emoji: "cryingFace"
                     title: qsTr("Time is Over!!")
                     message: qsTr("You haven't completed the session in time! But don't worry keep trying and you will crash next time!!!")
@@ -316,14 +324,14 @@ Item {
 
                 SaveFailureBanner {
                     objectName: "saveFailureBanner"
-                    model: root.model
+                    model: root.model // qmllint disable unqualified
                     Layout.fillWidth: true
                 }
 
                 // The run is stored, but only until the app quits.
                 Banner {
                     objectName: "notSavedBanner"
-                    visible: root.model.hasOutcome && root.model.keepsRunsOnlyInMemory
+                    visible: root.model.hasOutcome && root.model.keepsRunsOnlyInMemory // qmllint disable unqualified
                     severity: "warning"
                     title: qsTr("This run is not saved")
                     message: qsTr("Keystrel could not open its database, so your runs are kept only until you quit.")
@@ -333,8 +341,8 @@ Item {
                 PracticeResults {
                     id: results
                     objectName: "results"
-                    model: root.model
-                    page: root.page
+                    model: root.model // qmllint disable unqualified
+                    page: root.page // qmllint disable unqualified
                     Layout.fillWidth: true
                 }
 
@@ -347,7 +355,7 @@ Item {
                         title: qsTr("Your Races")
                         Loader {
                             width: parent.width
-                            Component.onCompleted: setSource(root.racesList, {
+                            Component.onCompleted: setSource(root.racesList, { // qmllint disable unqualified
                                 races: Qt.binding(() => page.races),
                                 bestTimeTicks: Qt.binding(() => page.bestTimeTicks),
                                 currentRaceID: Qt.binding(() => page.currentRaceID)
@@ -361,18 +369,18 @@ Item {
             // Over the top of the column, while typing with the hands guiding.
             Loader {
                 objectName: "floatingHands"
-                active: root.model.textStyle.showsFloatingHands && root.model.acceptsInput
+                active: root.model.textStyle.showsFloatingHands && root.model.acceptsInput // qmllint disable unqualified
                 x: column.x
                 y: 24
                 z: 2
                 width: column.width
                 sourceComponent: FloatingHands {
-                    model: root.model.keyboard
-                    leftHandX: root.model.textStyle.leftHandX
-                    leftHandY: root.model.textStyle.leftHandY
-                    rightHandX: root.model.textStyle.rightHandX
-                    rightHandY: root.model.textStyle.rightHandY
-                    handScale: root.model.textStyle.handScale
+                    model: root.model.keyboard // qmllint disable unqualified
+                    leftHandX: root.model.textStyle.leftHandX // qmllint disable unqualified
+                    leftHandY: root.model.textStyle.leftHandY // qmllint disable unqualified
+                    rightHandX: root.model.textStyle.rightHandX // qmllint disable unqualified
+                    rightHandY: root.model.textStyle.rightHandY // qmllint disable unqualified
+                    handScale: root.model.textStyle.handScale // qmllint disable unqualified
                     onHandMoved: (side, x, y) => root.model.placeHand(side, x, y)
                     onScaleRequested: scale => page.scaleHands(scale)
                 }

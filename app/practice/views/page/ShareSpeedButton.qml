@@ -11,6 +11,8 @@ import Keystrel.Practice
 // offered to the clipboard ("Copy Picture") or to a PNG file ("Save Picture…"). The picture is made 0.4 s
 // after the button shows, and again after each change of the result, the appearance or the scale; the
 // previous picture serves meanwhile, and the button waits for the first one.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -50,7 +52,7 @@ Item {
                 x: 20
                 y: 20
                 width: 720
-                summary: root.summary
+                summary: root.summary // qmllint disable unqualified
                 isPicture: true
                 drill: (word, length) => {}
             }

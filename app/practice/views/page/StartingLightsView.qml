@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Keystrel.Results
 
 // The five starting lights that count a run in, filling from the left in every writing direction.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -32,7 +34,7 @@ Item {
             LightColumn {
                 required property int index
                 objectName: "lightColumn"
-                isOn: index < root.lit
+                isOn: index < root.lit // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }

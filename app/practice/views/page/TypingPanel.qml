@@ -6,6 +6,8 @@ import Keystrel.Practice
 // The framed practice text: the canvas, and over it as the run requires the word card of a finished run's
 // heatmap, the pulsing frame of a mistake, a placeholder while a ranked race is dealt, and the starting
 // lights.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -14,7 +16,7 @@ Item {
     // The height the page's scroll view offers; the panel takes 0.42 of it, within 170 and 300 points,
     // unless the page limits it to keep the keyboard in view, down to `minimumHeight`.
     property real containerHeight: 600
-    property real heightLimit: Number.POSITIVE_INFINITY
+    property real heightLimit: Infinity
     // The line typed and a glimpse of the next, within the text's insets and the panel's margins.
     readonly property real minimumHeight: Math.max(Math.ceil(textView.tallestLine * 1.25) + 24, 64) + 8 + 12
 
@@ -120,8 +122,8 @@ Item {
             y: place.y
 
             sourceComponent: WordHeatmapCard {
-                word: root.hoveredWord
-                medianCpm: root.page.analysis ? root.page.analysis.medianCpm : 0
+                word: root.hoveredWord // qmllint disable unqualified
+                medianCpm: root.page.analysis ? root.page.analysis.medianCpm : 0 // qmllint disable unqualified
                 practice: text => {
                     root.hovered = null
                     root.model.makeWordDrill(text, 20)
@@ -129,7 +131,7 @@ Item {
 
                 HoverHandler {
                     onHoveredChanged: {
-                        root.isOverCard = hovered
+                        root.isOverCard = hovered // qmllint disable unqualified
                         if (!hovered)
                             root.hoverWord(-1, Qt.rect(0, 0, 0, 0))
                     }
@@ -174,7 +176,7 @@ Item {
         anchors.rightMargin: 16
         active: root.model.phase === "startingLights"
         sourceComponent: StartingLightsView {
-            lit: root.model.litLights
+            lit: root.model.litLights // qmllint disable unqualified
         }
     }
 }
