@@ -63,6 +63,9 @@ print(str(found[0]["focused"]).lower() if found else "none")'
 }
 
 export WAYLAND_DISPLAY="$work/compositor/wayland-1" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work/runtime"
+# A sanitized build's leak check follows allocations into the system's libraries, which keep no frame
+# pointers, so that it reaches the frames tests/lsan.supp names; other builds read no such option.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
 unset XDG_ACTIVATION_TOKEN
 "$app" >"$work/first.log" 2>&1 &
 first=$!
