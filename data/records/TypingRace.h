@@ -46,6 +46,7 @@ struct TypingRace {
         static constexpr const char* textContent = "textContent";
         static constexpr const char* textCharactersCount = "textCharactersCount";
         static constexpr const char* operations = "operations";
+        static constexpr const char* durationTicks = "durationTicks";
     };
 
     Uuid id;
@@ -78,6 +79,11 @@ struct TypingRace {
     bool isSynced = false;
     std::optional<Date> syncDate;
     bool isStatsProcessed = false;
+
+    // The total time a run's summaries give it: its timing's total, else its ticks; none without either.
+    // Stored beside the two in "durationTicks", which the record never reads back.
+    [[nodiscard]] static std::optional<int64_t> durationTicksOf(const std::optional<RoundTiming>& timing,
+                                                                std::optional<int64_t> ticks);
 
     [[nodiscard]] std::vector<ColumnValue> columnValues() const;
     [[nodiscard]] static TypingRace fromRow(const Row& row);

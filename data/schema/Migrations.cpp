@@ -3,6 +3,7 @@
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 #include "data/schema/RaceImportIndexes.h"
+#include "data/schema/RunDurationColumn.h"
 #include "data/schema/SyncQueueAccount.h"
 
 #include <array>
@@ -268,7 +269,8 @@ Migrator schemaMigrator(size_t count) {
          {"practiceSummaryIndex", widenPracticeIndex},
          {"customTextRunsIndex", addCustomTextRunsIndex},
          {"raceImportIndexes", addRaceImportIndexes},
-         {"syncQueueAccount", addSyncQueueAccount}}};
+         {"syncQueueAccount", addSyncQueueAccount},
+         {"runDurationTicks", addRunDurationColumn}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -98,7 +98,8 @@ const std::map<std::string, std::vector<std::string>> expectedTables{
       "signature TEXT NN DEFAULT ''",
       "isSynced BOOLEAN NN DEFAULT 0",
       "syncDate DATETIME",
-      "isStatsProcessed BOOLEAN NN DEFAULT 0"}},
+      "isStatsProcessed BOOLEAN NN DEFAULT 0",
+      "durationTicks INTEGER"}},
     {"typingTextUserRace",
      {"typingTextId BLOB NN PK 1", "userId BLOB NN PK 2", "typingRaceId BLOB NN", "fastestTime TEXT NN",
       "fastestTimeAt DATETIME NN", "lastRaceTime TEXT NN", "lastRaceTimeAt DATETIME NN",
@@ -159,9 +160,7 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"albumAttempt_run", {"albumAttempt", {"runId"}}},
     {"typingRace_history", {"typingRace", {"userId", "languageCode", "status", "finishedAt", "isOffline"}}},
     {"typingRace_practice",
-     {"typingRace",
-      {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "totalTimeTicks",
-       "roundTiming"}}},
+     {"typingRace", {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "durationTicks"}}},
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
     {"typingRace_textRuns", {"typingRace", {"typingTextId", "status", "finishedAt", "wpm"}}},
@@ -236,8 +235,8 @@ TEST(Schema, EmptyDatabaseMigratesToTheCurrentSchema) {
     expectCurrentSchema(db);
     EXPECT_EQ(applied(db),
               (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
-                                        "practiceSummaryIndex", "raceImportIndexes", "syncQueueAccount", "v1",
-                                        "v2", "v3", "v4", "v5", "v6", "v7"}));
+                                        "practiceSummaryIndex", "raceImportIndexes", "runDurationTicks",
+                                        "syncQueueAccount", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
@@ -313,9 +312,12 @@ std::map<std::string, std::vector<std::string>> contents(Connection& db) {
     return tables;
 }
 
-TEST(Schema, TheLatestMigrationKeepsEveryStoredRow) {
+// Where the migration that ties the sync queue to accounts stands in the list.
+constexpr size_t beforeSyncQueueAccount = 11;
+
+TEST(Schema, TheQueueAccountMigrationKeepsEveryStoredRow) {
     Connection db = Connection::openInMemory();
-    schemaMigrator(schemaMigrationCount - 1).migrate(db);
+    schemaMigrator(beforeSyncQueueAccount).migrate(db);
     db.executeScript(
         "INSERT INTO typingText (id, title, author, text, languageCode, sectors, importantWords, "
         "allowedTimeInSeconds, totalWords, charactersCount, createdAt, totalSessions) VALUES (x'01', 't', "
@@ -331,8 +333,8 @@ TEST(Schema, TheLatestMigrationKeepsEveryStoredRow) {
     auto before = contents(db);
     ASSERT_EQ(before.at("typingRace").size(), 2U);
 
-    schemaMigrator().migrate(db);
-    EXPECT_EQ(applied(db).size(), schemaMigrationCount);
+    schemaMigrator(beforeSyncQueueAccount + 1).migrate(db);
+    EXPECT_EQ(applied(db).size(), beforeSyncQueueAccount + 1);
     auto after = contents(db);
     before.erase(Migrator::bookkeepingTable);
     after.erase(Migrator::bookkeepingTable);
@@ -346,7 +348,7 @@ TEST(Schema, TheLatestMigrationKeepsEveryStoredRow) {
 // written, and only that account's changes are seen.
 TEST(Schema, TheQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
     Connection db = Connection::openInMemory();
-    schemaMigrator(schemaMigrationCount - 1).migrate(db);
+    schemaMigrator(beforeSyncQueueAccount).migrate(db);
     const Uuid user = Uuid::random();
     for (int i = 0; i < 3; ++i) {
         enqueueSyncItem(db, user, Date{std::chrono::seconds(i)}, Uuid::random(), "race", SyncItemType::race,

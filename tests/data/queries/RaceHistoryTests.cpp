@@ -1,4 +1,8 @@
 #include "RaceQueryFixture.h"
+#include "data/records/LocalUser.h"
+#include "data/schema/Migrations.h"
+
+#include <filesystem>
 
 namespace keystrel {
 namespace {
@@ -80,11 +84,58 @@ TEST_F(RaceHistory, TheStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
     both.totalTimeTicks = seconds(7).ticks;
     insert(both);
     EXPECT_EQ(database->runSummaries("it", std::nullopt, std::nullopt).at(0).duration, seconds(9));
+}
 
-    database->writer().write([](Connection& db) {
-        db.run("UPDATE typingRace SET roundTiming = '{\"Sectors\":[],\"TotalTime\":\"soon\"}'");
-    });
-    EXPECT_THROW((void)database->runSummaries("it", std::nullopt, std::nullopt), DatabaseError);
+// A database written before runs stored their total time gives the same summaries once it is opened: the
+// timing's total first, else the ticks, never below zero, and a timing that does not decode as none.
+TEST(RunSummariesOfAnOlderDatabase, AreTheSameOnceItIsOpened) {
+    struct Case {
+        const char* roundTiming;
+        const char* totalTimeTicks;
+        int64_t seconds;
+    };
+    const Case cases[] = {
+        {"'{\"Sectors\":[\"00:00:09\"],\"TotalTime\":\"00:00:09\"}'", "70000000", 9},
+        {"NULL", "70000000", 7},
+        {"NULL", "NULL", 0},
+        {"NULL", "-5", 0},
+        {"'{\"Sectors\":[],\"TotalTime\":\"-00:00:03\"}'", "NULL", 0},
+        {"'{\"Sectors\":[],\"TotalTime\":\"soon\"}'", "40000000", 4},
+        {"'{'", "NULL", 0},
+    };
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("keystrel-summaries-" + Uuid::random().text());
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "races.sqlite";
+    const Date start = Date{std::chrono::sys_days{std::chrono::year{2024} / 6 / 1}};
+    {
+        Connection db = Connection::openFile(file, Connection::Mode::readWrite);
+        schemaMigrator(schemaMigrationCount - 1).migrate(db);
+        const LocalUser user = LocalUser::fresh(Uuid::random(), start);
+        insertRecord(db, user);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            db.execute(
+                "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, "
+                "textTitle, textContent, textCharactersCount, textTotalWords, createdAt, finishedAt, "
+                "wpm, totalTimeTicks, roundTiming) VALUES (?, ?, ?, 'en', 1, 3, 't', 'a b', 3, 2, ?, ?, "
+                "40, " +
+                    std::string(cases[i].totalTimeTicks) + ", " + cases[i].roundTiming + ")",
+                {toSql(Uuid::random()), toSql(Uuid::random()), toSql(user.id), toSql(start),
+                 toSql(start + std::chrono::hours(static_cast<int64_t>(i)))});
+        }
+    }
+    std::vector<RunSummary> summaries;
+    {
+        AppDatabase database(DatabaseWriter::openFile(file), [start] { return start; });
+        summaries = database.runSummaries("en", std::nullopt, std::nullopt);
+    }
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(summaries.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(summaries[i], (RunSummary{start + std::chrono::hours(static_cast<int64_t>(i)),
+                                            TimeSpan{cases[i].seconds * TimeSpan::ticksPerSecond}, 40.0}))
+            << cases[i].roundTiming;
+    }
 }
 
 TEST_F(RaceHistory, RecentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
