@@ -3,6 +3,10 @@
 #include "data/db/Json.h"
 #include "data/records/TypingRace.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace keystrel {
 
 namespace {
@@ -24,12 +28,18 @@ void addRunDurationColumn(Connection& db) {
     db.executeScript("ALTER TABLE \"typingRace\" ADD COLUMN \"durationTicks\" INTEGER;"
                      "UPDATE \"typingRace\" SET \"durationTicks\" = \"totalTimeTicks\" "
                      "WHERE \"roundTiming\" IS NULL;");
-    for (const Row& row : db.fetchAll("SELECT rowid, roundTiming, totalTimeTicks FROM typingRace\n"
-                                      "WHERE roundTiming IS NOT NULL")) {
-        db.run("UPDATE typingRace SET durationTicks = ? WHERE rowid = ?",
-               TypingRace::durationTicksOf(decodedTiming(row.optional<std::string>("roundTiming")),
-                                           row.optional<int64_t>("totalTimeTicks")),
-               row.get<int64_t>("rowid"));
+    // Only the outcome of each run is kept while the timings are read, so that a long history costs a few
+    // bytes a run rather than every timing at once; the rows change after the read, not under it.
+    std::vector<std::pair<int64_t, std::optional<int64_t>>> durations;
+    db.eachRow("SELECT rowid, roundTiming, totalTimeTicks FROM typingRace WHERE roundTiming IS NOT NULL", {},
+               [&](const Row& row) {
+                   durations.emplace_back(
+                       row.get<int64_t>("rowid"),
+                       TypingRace::durationTicksOf(decodedTiming(row.optional<std::string>("roundTiming")),
+                                                   row.optional<int64_t>("totalTimeTicks")));
+               });
+    for (const auto& [rowid, ticks] : durations) {
+        db.run("UPDATE typingRace SET durationTicks = ? WHERE rowid = ?", ticks, rowid);
     }
     db.executeScript("DROP INDEX \"typingRace_practice\";"
                      "CREATE INDEX \"typingRace_practice\" ON \"typingRace\"(\"userId\", \"languageCode\", "
