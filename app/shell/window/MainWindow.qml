@@ -157,8 +157,9 @@ ApplicationWindow {
     }
 
     // The practice page names its text and the text's author.
-    title: page.item && page.item.windowTitle
-           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+    readonly property PracticeView practiceView: page.item as PracticeView
+    title: practiceView && practiceView.windowTitle
+           ? practiceView.windowTitle + (practiceView.windowSubtitle ? " — " + practiceView.windowSubtitle : "")
            : qsTr("Keystrel")
     width: 1300
     height: 840
@@ -351,13 +352,17 @@ ApplicationWindow {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     Component.onCompleted: window.showPage()
+                    // The pages that ask the window for something: home (links, sign-in) and the leaderboard
+                    // (the card editor).
                     onLoaded: {
-                        if (item.openLink)
-                            item.openLink.connect(link => window.openLink(link))
-                        if (item.customizeCard)
-                            item.customizeCard.connect(() => window.customizeCard())
-                        if (item.openAuthFlow)
-                            item.openAuthFlow.connect(step => window.openAuthFlow(step))
+                        const home = item as HomeView
+                        if (home) {
+                            home.openLink.connect(link => window.openLink(link))
+                            home.openAuthFlow.connect(step => window.openAuthFlow(step))
+                        }
+                        const board = item as LeaderboardView
+                        if (board)
+                            board.customizeCard.connect(() => window.customizeCard())
                     }
                 }
 
@@ -365,7 +370,7 @@ ApplicationWindow {
                     objectName: "toastStack"
                     anchors.top: toolbar.bottom
                     // Below what the page keeps clear of them (the practice page's live figures).
-                    anchors.topMargin: page.item && page.item.toastClearance !== undefined ? page.item.toastClearance : 0
+                    anchors.topMargin: window.practiceView ? window.practiceView.toastClearance : 0
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer
