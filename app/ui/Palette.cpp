@@ -67,18 +67,6 @@ QColor Palette::labelOn(const QColor& fill) const {
     return toQColor(ui::labelOn({fill.redF(), fill.greenF(), fill.blueF(), 1}, currentAppearance()));
 }
 
-QVariantList Palette::heatmapLegendGradient() const {
-    QVariantList stops;
-    for (const ui::GradientStop& stop : ui::heatmapLegendGradient()) {
-        stops.append(QVariantMap{{QStringLiteral("color"), color(stop.token)},
-                                 {QStringLiteral("position"), stop.location}});
-    }
-    return stops;
-}
-
-QVariantList Palette::greenRamp() const {
-    return ramp(ui::greenRamp());
-}
 QVariantList Palette::chartRamp() const {
     return ramp(ui::chartRamp());
 }

@@ -157,9 +157,6 @@ public:
     Q_INVOKABLE [[nodiscard]] QColor fromHex(quint32 rgb, int alpha = 255) const;
     // White or black text on an opaque fill, by the rule of the current appearance.
     Q_INVOKABLE [[nodiscard]] QColor labelOn(const QColor& fill) const;
-    // Five { color, position } maps for a gradient.
-    Q_INVOKABLE [[nodiscard]] QVariantList heatmapLegendGradient() const;
-    Q_INVOKABLE [[nodiscard]] QVariantList greenRamp() const;
     Q_INVOKABLE [[nodiscard]] QVariantList chartRamp() const;
     Q_INVOKABLE [[nodiscard]] QVariantList sliceRamp() const;
 

@@ -9,7 +9,8 @@ namespace keystrel {
 
 // One symbol of the bundled icon set (named after the symbol the views ask for, such as "xmark" or
 // "star.fill"), or a one-colour picture named with its folder ("SocialMedia/discord"), drawn in one colour
-// at any size.
+// at any size. The base is named in full: the QML type registrar finds a C++ base only by its qualified
+// name, and without it QML would not know the symbol is an item.
 class SymbolImage : public keystrel::AtlasPaintedItem {
     Q_OBJECT
     QML_ELEMENT

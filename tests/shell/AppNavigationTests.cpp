@@ -37,16 +37,22 @@ TEST_F(AppNavigationTest, OnlyAChangedValueIsPublished) {
 }
 
 TEST_F(AppNavigationTest, ScreensComeInSidebarOrderWithTheirFacts) {
-    const QVariantList screens = AppNavigation(preferences, true).screens();
+    const QList<ScreenEntry> screens = AppNavigation::screens();
     ASSERT_EQ(screens.size(), 7);
-    const QVariantMap texts = screens[2].toMap();
-    EXPECT_EQ(texts["name"], "customTexts");
-    EXPECT_EQ(texts["title"], "My Texts");
-    EXPECT_EQ(texts["symbol"], "doc.text");
-    EXPECT_EQ(texts["shortcut"], "Ctrl+3");
-    EXPECT_EQ(texts["pageName"], "CustomTextsPage");
-    EXPECT_EQ(screens[5].toMap()["shortcut"], "Ctrl+S");
-    EXPECT_EQ(screens[6].toMap()["shortcut"], "Ctrl+5");
+    const ScreenEntry& texts = screens[2];
+    EXPECT_EQ(texts.name, "customTexts");
+    EXPECT_EQ(texts.title, "My Texts");
+    EXPECT_EQ(texts.symbol, "doc.text");
+    EXPECT_EQ(texts.shortcut, "Ctrl+3");
+    EXPECT_EQ(texts.pageName, "CustomTextsPage");
+    EXPECT_EQ(screens[5].shortcut, "Ctrl+S");
+    EXPECT_EQ(screens[6].shortcut, "Ctrl+5");
+    // The views read the same entries, typed, and look one up by its name.
+    const QVariantList items = AppNavigation(preferences, true).screenItems();
+    ASSERT_EQ(items.size(), 7);
+    EXPECT_EQ(items[2].value<ScreenEntry>(), texts);
+    EXPECT_EQ(AppNavigation::entry(QStringLiteral("customTexts")), texts);
+    EXPECT_EQ(AppNavigation::entry(QStringLiteral("noSuchScreen")), ScreenEntry{});
 }
 
 } // namespace

@@ -44,14 +44,9 @@ TEST(ShortcutCatalogue, ShowsTheKeysAsTheInterfaceLanguageNamesThemAndBindsThemU
                   QString::fromUtf8(language.switchMode))
             << language.code;
         EXPECT_EQ(ShortcutCatalogue::sequence(QStringLiteral("switchMode")), QStringLiteral("Ctrl+Shift+M"));
-        const QVariantMap firstRow = ShortcutCatalogue::sections()
-                                         .front()
-                                         .toMap()
-                                         .value(QStringLiteral("rows"))
-                                         .toList()
-                                         .front()
-                                         .toMap();
-        EXPECT_EQ(firstRow.value(QStringLiteral("keys")).toString(), QString::fromUtf8(language.newText));
+        const auto firstRow =
+            ShortcutCatalogue::sections().front().value<ShortcutSection>().rows.front().value<ShortcutRow>();
+        EXPECT_EQ(firstRow.keys, QString::fromUtf8(language.newText));
     }
     EXPECT_EQ(ShortcutCatalogue::displayText(QStringLiteral("noSuchShortcut")), QString());
 }

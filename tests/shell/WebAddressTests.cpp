@@ -36,6 +36,9 @@ TEST(WebAddresses, OnlyConfiguredSecureCommunityPagesGetAButton) {
     EXPECT_EQ(links[0].name, "Discord");
     EXPECT_EQ(links[1].name, "X");
     EXPECT_EQ(links[1].asset, "SocialMedia/twitter");
+    const QVariantList items = socialLinkItems(links);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1].value<SocialLink>().url, QUrl("https://x.com/keystrel"));
 }
 
 TEST(ShortcutCatalogue, SectionsFollowTheCatalogue) {
@@ -44,13 +47,14 @@ TEST(ShortcutCatalogue, SectionsFollowTheCatalogue) {
     ASSERT_EQ(sections.size(), 3);
     std::vector<qsizetype> sizes;
     for (const QVariant& section : sections) {
-        sizes.push_back(section.toMap()["rows"].toList().size());
+        sizes.push_back(section.value<ShortcutSection>().rows.size());
     }
     EXPECT_EQ(sizes, (std::vector<qsizetype>{7, 7, 2}));
-    EXPECT_EQ(sections[1].toMap()["title"], "Screens");
-    const QVariantMap switchMode = sections[0].toMap()["rows"].toList()[2].toMap();
-    EXPECT_EQ(switchMode["title"], "Switch Practice / Ranked");
-    EXPECT_EQ(switchMode["keys"], "Ctrl+Shift+M");
+    EXPECT_EQ(sections[1].value<ShortcutSection>().title, "Screens");
+    const auto switchMode = sections[0].value<ShortcutSection>().rows[2].value<ShortcutRow>();
+    EXPECT_EQ(switchMode.name, "switchMode");
+    EXPECT_EQ(switchMode.title, "Switch Practice / Ranked");
+    EXPECT_EQ(switchMode.keys, "Ctrl+Shift+M");
     EXPECT_EQ(ShortcutCatalogue::sequence(QStringLiteral("albumsScreen")), "Ctrl+S");
     EXPECT_TRUE(ShortcutCatalogue::sequence(QStringLiteral("print")).isEmpty());
 }

@@ -10,9 +10,9 @@ T.AbstractButton {
     id: root
 
     // The practice model's bridge.
-    property QtObject practice: null
+    property PracticeBridge practice: null
 
-    implicitWidth: label.implicitWidth + 16
+    implicitWidth: implicitContentWidth + 16
     implicitHeight: 28
     focusPolicy: Qt.TabFocus
     hoverEnabled: true
@@ -37,7 +37,6 @@ T.AbstractButton {
     }
 
     contentItem: Row {
-        id: label
         leftPadding: 8
         spacing: 6
 
@@ -59,6 +58,8 @@ T.AbstractButton {
         Repeater {
             model: root.practice ? root.practice.languages : []
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             MenuItem {
                 required property var modelData
 
@@ -75,6 +76,7 @@ T.AbstractButton {
                     code: modelData.code
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -6,7 +6,7 @@ import Keystrel.Shell
 RowLayout {
     id: root
 
-    // Maps with name, asset and url.
+    // Each a socialLink.
     property var links: []
 
     signal openLink(url link)
@@ -17,12 +17,15 @@ RowLayout {
     Repeater {
         model: root.links
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         SidebarSocialButton {
-            required property var modelData
+            required property socialLink modelData
             Layout.fillWidth: true
             name: modelData.name
             asset: modelData.asset
             onClicked: root.openLink(modelData.url)
         }
+        // qmllint enable unqualified
     }
 }

@@ -25,14 +25,12 @@ std::vector<SocialLink> configuredSocialLinks(const SecretReading& secret) {
     return links;
 }
 
-QVariantList socialLinkMaps(const std::vector<SocialLink>& links) {
-    QVariantList maps;
+QVariantList socialLinkItems(const std::vector<SocialLink>& links) {
+    QVariantList items;
     for (const SocialLink& link : links) {
-        maps.append(QVariantMap{{QStringLiteral("name"), link.name},
-                                {QStringLiteral("asset"), link.asset},
-                                {QStringLiteral("url"), link.url}});
+        items.append(QVariant::fromValue(link));
     }
-    return maps;
+    return items;
 }
 
 } // namespace keystrel

@@ -51,18 +51,36 @@ void AppNavigation::rememberTourSeen() {
     preferences_.setValue(tourSeenKey, true);
 }
 
-QVariantList AppNavigation::screens() const {
-    QVariantList list;
+namespace {
+
+ScreenEntry entryOf(Screen screen) {
+    return {QString::fromUtf8(screenName(screen)), AppNavigation::title(screen),
+            QString::fromUtf8(screenSymbol(screen)),
+            QString::fromStdString(shortcutText(screenShortcut(screen))),
+            QString::fromUtf8(screenPageName(screen))};
+}
+
+} // namespace
+
+QList<ScreenEntry> AppNavigation::screens() {
+    QList<ScreenEntry> entries;
     for (Screen screen : allScreens) {
-        list.append(QVariantMap{
-            {QStringLiteral("name"), QString::fromUtf8(screenName(screen))},
-            {QStringLiteral("title"), title(screen)},
-            {QStringLiteral("symbol"), QString::fromUtf8(screenSymbol(screen))},
-            {QStringLiteral("shortcut"), QString::fromStdString(shortcutText(screenShortcut(screen)))},
-            {QStringLiteral("pageName"), QString::fromUtf8(screenPageName(screen))},
-        });
+        entries.append(entryOf(screen));
     }
-    return list;
+    return entries;
+}
+
+QVariantList AppNavigation::screenItems() {
+    QVariantList items;
+    for (const ScreenEntry& entry : screens()) {
+        items.append(QVariant::fromValue(entry));
+    }
+    return items;
+}
+
+ScreenEntry AppNavigation::entry(const QString& name) {
+    auto screen = screenNamed(name.toStdString());
+    return screen ? entryOf(*screen) : ScreenEntry{};
 }
 
 QString AppNavigation::title(Screen screen) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/shell/navigation/ScreenEntry.h"
 #include "app/support/Screen.h"
 #include "core/Preferences.h"
 
+#include <QList>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -23,9 +25,8 @@ class AppNavigation : public QObject {
         bool showsWelcomeTour READ showsWelcomeTour WRITE setShowsWelcomeTour NOTIFY showsWelcomeTourChanged)
     Q_PROPERTY(bool opensTourAfterSettings READ opensTourAfterSettings WRITE setOpensTourAfterSettings NOTIFY
                    opensTourAfterSettingsChanged)
-    // The screens in sidebar order: name, title, symbol, the shortcut text that shows each and the page
-    // name telemetry records for it.
-    Q_PROPERTY(QVariantList screens READ screens CONSTANT)
+    // The screens in sidebar order, each a screenEntry.
+    Q_PROPERTY(QVariantList screens READ screenItems CONSTANT)
 
 public:
     static constexpr std::string_view tourSeenKey = "welcome.tourSeen";
@@ -49,7 +50,10 @@ public:
     // The tour sheet was dismissed: later launches start without it.
     Q_INVOKABLE void rememberTourSeen();
 
-    [[nodiscard]] QVariantList screens() const;
+    [[nodiscard]] static QList<ScreenEntry> screens();
+    [[nodiscard]] static QVariantList screenItems();
+    // The screen of a case name; empty for an unknown one.
+    Q_INVOKABLE [[nodiscard]] static keystrel::ScreenEntry entry(const QString& name);
     // The translated title of a screen.
     [[nodiscard]] static QString title(Screen screen);
 

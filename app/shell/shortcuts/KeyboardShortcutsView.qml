@@ -26,14 +26,16 @@ Item {
             model: ShortcutCatalogue.sections
 
             ColumnLayout {
-                required property var modelData
+                id: section
+
+                required property shortcutSection modelData
 
                 Layout.fillWidth: true
                 spacing: 6
 
                 RoleText {
                     role: "bodyStrong"
-                    text: modelData.title
+                    text: section.modelData.title
                     Accessible.role: Accessible.Heading
                 }
                 CardSurface {
@@ -45,10 +47,10 @@ Item {
                         spacing: 8
 
                         Repeater {
-                            model: modelData.rows
+                            model: section.modelData.rows
 
                             ShortcutRow {
-                                required property var modelData
+                                required property shortcutRow modelData
                                 Layout.fillWidth: true
                                 title: modelData.title
                                 keys: modelData.keys

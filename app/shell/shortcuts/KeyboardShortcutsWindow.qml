@@ -25,7 +25,7 @@ Window {
     KeyboardShortcutsView {
         id: view
         anchors.fill: parent
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
         focus: true
         Keys.onEscapePressed: root.close()

@@ -28,17 +28,15 @@ QString ShortcutCatalogue::titleOf(const QString& name) {
 QVariantList ShortcutCatalogue::sections() {
     QVariantList sections;
     for (AppShortcutGroup group : allAppShortcutGroups) {
-        QVariantList rows;
+        ShortcutSection section{groupTitle(group), {}};
         for (AppShortcut shortcut : allAppShortcuts) {
             if (shortcutGroup(shortcut) == group) {
-                rows.append(QVariantMap{{QStringLiteral("name"), QString::fromUtf8(shortcutName(shortcut))},
-                                        {QStringLiteral("title"), title(shortcut)},
-                                        {QStringLiteral("keys"), UiKit::shortcutText(QString::fromStdString(
-                                                                     shortcutText(shortcut)))}});
+                section.rows.append(QVariant::fromValue(
+                    ShortcutRow{QString::fromUtf8(shortcutName(shortcut)), title(shortcut),
+                                UiKit::shortcutText(QString::fromStdString(shortcutText(shortcut)))}));
             }
         }
-        sections.append(
-            QVariantMap{{QStringLiteral("title"), groupTitle(group)}, {QStringLiteral("rows"), rows}});
+        sections.append(QVariant::fromValue(section));
     }
     return sections;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/shortcuts/ShortcutSection.h"
 #include "app/support/AppShortcut.h"
 
 #include <QObject>
@@ -18,8 +19,7 @@ class ShortcutCatalogue : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 
-    // One map per group, in catalogue order: title, and rows (each with name, title and keys, the keys as
-    // shown).
+    // One shortcutSection per group, in catalogue order.
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
 
 public:

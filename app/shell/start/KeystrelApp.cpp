@@ -223,7 +223,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     buildHome();
     notices_ = new NoticesModel(noticesLoader(), systemNow, BackgroundWork{}, this);
     socialLinks_ =
-        socialLinkMaps(configuredSocialLinks([this](std::string_view key) { return secrets_.value(key); }));
+        socialLinkItems(configuredSocialLinks([this](std::string_view key) { return secrets_.value(key); }));
     buildSync(serviceSecrets);
     // After the synchronisers, which pull an album's progress when it is downloaded.
     makeAlbums();

@@ -70,7 +70,8 @@ class AppToasts : public QObject {
     // One row per visible toast, oldest first, with the roles toastID, kind ("success", "info", "warning",
     // "error"), title, message, actionTitle (empty without an action) and avatars (the achievement ids of
     // its content).
-    Q_PROPERTY(ToastRows* cards READ cards CONSTANT)
+    // Named in full: the QML type registrar finds the type only by its qualified name.
+    Q_PROPERTY(keystrel::ToastRows* cards READ cards CONSTANT)
 
 public:
     // Counts on the boot clock, which keeps counting while the computer sleeps.

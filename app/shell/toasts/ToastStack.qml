@@ -7,7 +7,7 @@ import Keystrel.Shell
 Item {
     id: root
 
-    property QtObject toasts: null
+    property AppToasts toasts: null
     // The user as a racer, handed to the achievement toast.
     property var wearer: null
     // Draws a toast that carries avatars (with its avatars, the wearer and the view and close actions);
@@ -52,6 +52,8 @@ Item {
             NumberAnimation { properties: "x,y"; duration: 450; easing.type: Easing.OutCubic }
         }
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         delegate: Loader {
             id: row
 
@@ -92,5 +94,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

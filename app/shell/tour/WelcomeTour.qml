@@ -10,7 +10,7 @@ FocusScope {
     id: root
 
     // The practice model's bridge, for the language choice of the last slide.
-    property QtObject practice: null
+    property PracticeBridge practice: null
     property int slide: 0
     readonly property int lastSlide: 3
     readonly property bool rightToLeft: LayoutMirroring.enabled
@@ -47,7 +47,7 @@ FocusScope {
             slide = index
     }
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     width: 520
     height: 560
@@ -73,6 +73,8 @@ FocusScope {
         Repeater {
             model: root.slides.length
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             Item {
                 id: page
 
@@ -154,6 +156,7 @@ FocusScope {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -9,8 +9,15 @@ import Keystrel.Shell
 Popup {
     id: root
 
-    property QtObject updater: null
-    readonly property string state: updater ? updater.state : "idle"
+    // What the update check found: "idle", "checking", "upToDate", "available" or "failed", the versions,
+    // and why it failed.
+    property string state: "idle"
+    property string currentVersion
+    property string latestVersion
+    property string failure
+
+    // The user asked for the download page.
+    signal openDownloadPage()
 
     modal: true
     dim: true
@@ -23,7 +30,8 @@ Popup {
     // The keyboard starts on the button that the news calls for, with its ring: the download page once a
     // release is found, else OK. Later: the buttons show and hide by the same state.
     onOpened: focusDefaultButton()
-    onStateChanged: if (opened) Qt.callLater(root.focusDefaultButton)
+    // (Qt's own type description of the Qt object lists callLater as a property, not a method.)
+    onStateChanged: if (opened) Qt.callLater(root.focusDefaultButton) // qmllint disable type
     function focusDefaultButton() {
         (state === "available" ? downloadButton : dismissButton).forceActiveFocus(Qt.TabFocusReason)
     }
@@ -36,9 +44,11 @@ Popup {
         border.color: ColorTokens.cardStroke
     }
 
-    contentItem: ColumnLayout {
+    // Its buttons are named, so it is the popup's child rather than its deferred content item.
+    ColumnLayout {
+        width: parent.width
         spacing: 12
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
         RoleText {
@@ -46,7 +56,7 @@ Popup {
             role: "subtitle"
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
-            text: root.state === "available" ? qsTr("Keystrel %1 is available").arg(root.updater.latestVersion)
+            text: root.state === "available" ? qsTr("Keystrel %1 is available").arg(root.latestVersion)
                 : root.state === "upToDate" ? qsTr("Keystrel is up to date")
                 : root.state === "failed" ? qsTr("Checking for updates failed")
                 : qsTr("Checking for updates…")
@@ -56,9 +66,9 @@ Popup {
             role: "caption"
             wrapMode: Text.Wrap
             visible: text !== ""
-            text: root.state === "available" ? qsTr("You have version %1. The download page opens in your browser.").arg(root.updater.currentVersion)
-                : root.state === "upToDate" ? qsTr("Version %1 is the newest release.").arg(root.updater.currentVersion)
-                : root.state === "failed" ? root.updater.failure
+            text: root.state === "available" ? qsTr("You have version %1. The download page opens in your browser.").arg(root.currentVersion)
+                : root.state === "upToDate" ? qsTr("Version %1 is the newest release.").arg(root.currentVersion)
+                : root.state === "failed" ? root.failure
                 : ""
         }
         RowLayout {
@@ -77,7 +87,7 @@ Popup {
                 visible: root.state === "available"
                 text: qsTr("Open Download Page")
                 onClicked: {
-                    root.updater.openDownloadPage()
+                    root.openDownloadPage()
                     root.close()
                 }
             }

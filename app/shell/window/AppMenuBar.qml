@@ -3,16 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.Texts
 
 // The window's menus: practice commands, the screens, the settings, help and the update check. Their
 // shortcuts work wherever the focus is in the window, the typing field included.
 MenuBar {
     id: root
 
-    property QtObject navigation: null
-    property QtObject practice: null
-    property QtObject customTexts: null
-    property QtObject updater: null
+    property AppNavigation navigation: null
+    property PracticeBridge practice: null
+    property CustomTextsModel customTexts: null
+    property AppUpdater updater: null
 
     // Nothing acts beneath a modal sheet; Quit still does.
     readonly property bool isFree: !ModalSheets.isOpen
@@ -52,11 +53,13 @@ MenuBar {
     Shortcut {
         sequence: "F10"
         enabled: root.isFree && root.count > 0
-        onActivated: root.itemAt(0).triggered()
+        onActivated: (root.itemAt(0) as MenuBarItem).triggered()
     }
 
     // Qt leaves the title of a menu closed with Escape highlighted for good: a title shows as chosen while
     // its menu is open, while it is hovered or while the bar has the keyboard.
+    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+    // qmllint disable unqualified
     delegate: MenuBarItem {
         id: title
         background: Rectangle {
@@ -67,8 +70,11 @@ MenuBar {
                    ? title.palette.mid : "transparent"
         }
     }
+    // qmllint enable unqualified
 
     // A menu whose items show their shortcut at the trailing edge and fade when disabled.
+    // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
+    // qmllint disable unqualified
     component ShellMenu: KitMenu {
         id: shellMenu
 
@@ -87,7 +93,8 @@ MenuBar {
             widestItem = widest
         }
 
-        onCountChanged: Qt.callLater(measureItems)
+        // (Qt's own type description of the Qt object lists callLater as a property, not a method.)
+        onCountChanged: Qt.callLater(measureItems) // qmllint disable type
 
         width: Math.max(implicitWidth, widestItem + leftPadding + rightPadding)
         // Qt hangs a menu from its title's left edge on either side; a mirrored one hangs from the right.
@@ -100,7 +107,7 @@ MenuBar {
         // Qt's bar takes a menu closed from the keyboard (Escape) under the pointer for one still open, and
         // the next click on its title only closes it again. Its title, still highlighted, is triggered once
         // more, which closes the closed menu in the bar's books; the next click opens it.
-        onClosed: Qt.callLater(() => {
+        onClosed: Qt.callLater(() => { // qmllint disable type
             root.giveFocusBack()
             if (!lastInput.fromKeyboard || shellMenu.visible)
                 return
@@ -115,10 +122,9 @@ MenuBar {
             MenuItem {
                 id: item
 
-                implicitWidth: Math.max(240, line.implicitWidth + leftPadding + rightPadding)
+                implicitWidth: Math.max(240, implicitContentWidth + leftPadding + rightPadding)
                 onImplicitWidthChanged: Qt.callLater(shellMenu.measureItems)
                 contentItem: RowLayout {
-                    id: line
                     spacing: 24
                     opacity: item.enabled ? 1 : 0.45
 
@@ -135,6 +141,7 @@ MenuBar {
             }
         }
     }
+    // qmllint enable unqualified
 
     ShellMenu {
         title: qsTr("&File")
@@ -205,15 +212,16 @@ MenuBar {
     }
 
     // Declared one by one: the shortcut of an action that a Repeater made would not reach the window.
+    // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
+    // qmllint disable unqualified
     component ScreenAction: Action {
         required property string screen
-        readonly property var facts: root.navigation.screens.find(entry => entry.name === screen)
-
-        text: facts ? facts.title : ""
-        shortcut: facts ? facts.shortcut : ""
+        text: root.navigation ? root.navigation.entry(screen).title : ""
+        shortcut: root.navigation ? root.navigation.entry(screen).shortcut : ""
         enabled: root.isFree
         onTriggered: root.navigation.setScreen(screen)
     }
+    // qmllint enable unqualified
 
     ShellMenu {
         title: qsTr("&View")

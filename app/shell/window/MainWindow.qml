@@ -11,6 +11,10 @@ import Keystrel.Profile
 import Keystrel.Sync
 import Keystrel.Home
 import Keystrel.Settings
+import Keystrel.Albums
+import Keystrel.Practice
+import Keystrel.Texts
+import Keystrel.Progress
 
 // The main window: the sidebar of screens, the page of the selected screen under the toolbar, the toasts
 // over it, and the sheets over everything. It ties models together (page views, the service's
@@ -25,25 +29,26 @@ ApplicationWindow {
     property AppToasts toasts
     property NoticesModel notices
     property HomeModel home
-    property QtObject albums: null
+    property AlbumsModel albums: null
     property AppUpdater updater
     property UsageTelemetry telemetry
+    // Each a socialLink.
     property var socialLinks: []
     // The about links (items), the privacy policy, terms and donation pages (privacyPolicy, terms, donation)
     // and the donation service's name (donationName); an empty address has no link.
     property var aboutLinks: ({})
     // The interface language setting and what the reminder row may know of notifications.
     property InterfaceLanguageSetting interfaceLanguage
-    property QtObject notifications: null
+    property NotificationAccess notifications: null
     // The features' models.
-    property QtObject practice: null
-    property QtObject customTexts: null
+    property PracticeModel practice: null
+    property CustomTextsModel customTexts: null
     property AccountModel account: null
     property CustomizationModel customization: null
     property AchievementsModel achievements: null
     property SyncStatus syncStatus: null
     // The ProgressModel; its page takes the progress screen once it is handed over.
-    property QtObject progress: null
+    property ProgressModel progress: null
     property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
@@ -77,12 +82,8 @@ ApplicationWindow {
         authFlow = null
     }
 
-    function screenFact(screen, fact) {
-        const entry = navigation.screens.find(candidate => candidate.name === screen)
-        return entry ? entry[fact] : ""
-    }
     function pageName(screen) {
-        return screenFact(screen, "pageName")
+        return navigation.entry(screen).pageName
     }
 
     // The page of each screen: its file and what it is given, with the files of the views it shows of a
@@ -133,9 +134,10 @@ ApplicationWindow {
     function showKeyboardShortcuts() {
         if (!shortcutsWindow.item)
             shortcutsWindow.active = true
-        shortcutsWindow.item.show()
-        shortcutsWindow.item.raise()
-        shortcutsWindow.item.requestActivate()
+        const shown = shortcutsWindow.item as KeyboardShortcutsWindow
+        shown.show()
+        shown.raise()
+        shown.requestActivate()
     }
 
     function finishTour(getStarted) {
@@ -155,8 +157,9 @@ ApplicationWindow {
     }
 
     // The practice page names its text and the text's author.
-    title: page.item && page.item.windowTitle
-           ? page.item.windowTitle + (page.item.windowSubtitle ? " — " + page.item.windowSubtitle : "")
+    readonly property PracticeView practiceView: page.item as PracticeView
+    title: practiceView && practiceView.windowTitle
+           ? practiceView.windowTitle + (practiceView.windowSubtitle ? " — " + practiceView.windowSubtitle : "")
            : qsTr("Keystrel")
     width: 1300
     height: 840
@@ -264,7 +267,7 @@ ApplicationWindow {
 
     FileDialogLook {
         overlay: window.Overlay.overlay
-        mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        mirrored: Application.layoutDirection === Qt.RightToLeft
     }
 
     PracticeBridge {
@@ -274,7 +277,7 @@ ApplicationWindow {
     }
 
     menuBar: AppMenuBar {
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
         navigation: window.navigation
         practice: practiceBridge
@@ -284,7 +287,7 @@ ApplicationWindow {
         onShowAbout: window.showsAbout = true
         onCheckForUpdates: {
             updateDialog.active = true
-            updateDialog.item.open()
+            (updateDialog.item as UpdateDialog).open()
             window.updater.checkForUpdates()
         }
     }
@@ -292,7 +295,7 @@ ApplicationWindow {
     Item {
         id: content
         anchors.fill: parent
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
 
         RowLayout {
@@ -349,13 +352,17 @@ ApplicationWindow {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     Component.onCompleted: window.showPage()
+                    // The pages that ask the window for something: home (links, sign-in) and the leaderboard
+                    // (the card editor).
                     onLoaded: {
-                        if (item.openLink)
-                            item.openLink.connect(link => window.openLink(link))
-                        if (item.customizeCard)
-                            item.customizeCard.connect(() => window.customizeCard())
-                        if (item.openAuthFlow)
-                            item.openAuthFlow.connect(step => window.openAuthFlow(step))
+                        const home = item as HomeView
+                        if (home) {
+                            home.openLink.connect(link => window.openLink(link))
+                            home.openAuthFlow.connect(step => window.openAuthFlow(step))
+                        }
+                        const board = item as LeaderboardView
+                        if (board)
+                            board.customizeCard.connect(() => window.customizeCard())
                     }
                 }
 
@@ -363,7 +370,7 @@ ApplicationWindow {
                     objectName: "toastStack"
                     anchors.top: toolbar.bottom
                     // Below what the page keeps clear of them (the practice page's live figures).
-                    anchors.topMargin: page.item && page.item.toastClearance !== undefined ? page.item.toastClearance : 0
+                    anchors.topMargin: window.practiceView ? window.practiceView.toastClearance : 0
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer
@@ -396,14 +403,15 @@ ApplicationWindow {
                             interfaceLanguage: window.interfaceLanguage, notifications: window.notifications,
                             aboutLinks: window.aboutLinks })
         onSheetItemChanged: {
-            if (!sheetItem)
+            const view = sheetItem as SettingsView
+            if (!view)
                 return
-            sheetItem.done.connect(() => window.navigation.showsSettings = false)
-            sheetItem.openTour.connect(() => {
+            view.done.connect(() => window.navigation.showsSettings = false)
+            view.openTour.connect(() => {
                 window.navigation.opensTourAfterSettings = true
                 window.navigation.showsSettings = false
             })
-            sheetItem.openLink.connect(link => window.openLink(link))
+            view.openLink.connect(link => window.openLink(link))
         }
     }
 
@@ -416,10 +424,11 @@ ApplicationWindow {
         sheetSource: "qrc:/qt/qml/Keystrel/Settings/AboutSheet.qml"
         sheetProperties: ({ settings: window.settings, aboutLinks: window.aboutLinks })
         onSheetItemChanged: {
-            if (!sheetItem)
+            const about = sheetItem as AboutSheet
+            if (!about)
                 return
-            sheetItem.done.connect(() => window.showsAbout = false)
-            sheetItem.openLink.connect(link => window.openLink(link))
+            about.done.connect(() => window.showsAbout = false)
+            about.openLink.connect(link => window.openLink(link))
         }
     }
 
@@ -436,7 +445,7 @@ ApplicationWindow {
         // Each presentation starts again at the first slide.
         sheetSource: "qrc:/qt/qml/Keystrel/Shell/WelcomeTour.qml"
         sheetProperties: ({ practice: practiceBridge })
-        onSheetItemChanged: if (sheetItem) sheetItem.finished.connect(getStarted => window.finishTour(getStarted))
+        onSheetItemChanged: if (sheetItem) (sheetItem as WelcomeTour).finished.connect(getStarted => window.finishTour(getStarted))
     }
 
     SheetFrame {
@@ -454,6 +463,8 @@ ApplicationWindow {
 
         // The picker hands over to the editor in the same sheet; a closing sheet keeps what it showed. Each
         // is read from its file when it is first shown.
+        // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+        // qmllint disable unqualified
         sheet: Component {
             Loader {
                 id: shownSheet
@@ -477,14 +488,17 @@ ApplicationWindow {
                     }
                 }
                 onLoaded: {
-                    item.close.connect(() => window.customization.setSheet(""))
-                    if (kind === "cardStyle")
+                    if (kind === "cardStyle") {
+                        (item as CardStyleEditor).close.connect(() => window.customization.setSheet(""))
                         return
-                    item.changeProfilePicture.connect(() => {
+                    }
+                    const picker = item as AvatarPickerSheet
+                    picker.close.connect(() => window.customization.setSheet(""))
+                    picker.changeProfilePicture.connect(() => {
                         window.opensProfilePictureAfterAvatar = true
                         window.customization.setSheet("")
                     })
-                    item.customizeCard.connect(() => window.customizeCard())
+                    picker.customizeCard.connect(() => window.customizeCard())
                 }
 
                 Connections {
@@ -496,6 +510,7 @@ ApplicationWindow {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     SheetFrame {
@@ -506,7 +521,7 @@ ApplicationWindow {
 
         sheetSource: "qrc:/qt/qml/Keystrel/Profile/ProfilePictureSheet.qml"
         sheetProperties: ({ account: Qt.binding(() => window.account), source: window.profilePictureSource })
-        onSheetItemChanged: if (sheetItem) sheetItem.close.connect(() => window.showsProfilePicture = false)
+        onSheetItemChanged: if (sheetItem) (sheetItem as ProfilePictureSheet).close.connect(() => window.showsProfilePicture = false)
     }
 
     SheetFrame {
@@ -520,10 +535,11 @@ ApplicationWindow {
         sheetProperties: ({ flow: window.authFlow, privacyPolicyURL: window.aboutLinks.privacyPolicy || "",
                             termsURL: window.aboutLinks.terms || "" })
         onSheetItemChanged: {
-            if (!sheetItem)
+            const signIn = sheetItem as SignInSheet
+            if (!signIn)
                 return
-            sheetItem.close.connect(() => window.closeAuthFlow())
-            sheetItem.openLink.connect(link => window.openLink(link))
+            signIn.close.connect(() => window.closeAuthFlow())
+            signIn.openLink.connect(link => window.openLink(link))
         }
     }
 
@@ -538,6 +554,13 @@ ApplicationWindow {
         id: updateDialog
         active: false
         source: "UpdateDialog.qml"
-        onLoaded: item.updater = window.updater
+        onLoaded: {
+            const dialog = item as UpdateDialog
+            dialog.currentVersion = window.updater.currentVersion
+            dialog.state = Qt.binding(() => window.updater.state)
+            dialog.latestVersion = Qt.binding(() => window.updater.latestVersion)
+            dialog.failure = Qt.binding(() => window.updater.failure)
+            dialog.openDownloadPage.connect(() => window.updater.openDownloadPage())
+        }
     }
 }

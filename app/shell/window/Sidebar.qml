@@ -8,9 +8,10 @@ import Keystrel.Shell
 Rectangle {
     id: root
 
-    property QtObject navigation: null
+    property AppNavigation navigation: null
     // The number of the user's own texts, drawn as the My Texts badge when not 0.
     property int customTextsCount: 0
+    // Each a socialLink.
     property var socialLinks: []
 
     signal openLink(url link)
@@ -18,6 +19,26 @@ Rectangle {
     color: Appearance.isDark ? Qt.rgba(1, 1, 1, 0.03) : Qt.rgba(0, 0, 0, 0.025)
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Screens")
+
+    // A count in a capsule at least as wide as it is tall.
+    component Badge: Rectangle {
+        id: badge
+
+        property int count
+
+        Layout.preferredHeight: 18
+        Layout.preferredWidth: Math.max(18, label.implicitWidth + 10)
+        radius: 9
+        color: Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.1)
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: Number(badge.count).toLocaleString(Qt.locale(), "f", 0)
+            font: TextStyles.captionStrong()
+            color: ColorTokens.secondaryLabel
+        }
+    }
 
     Rectangle {
         anchors.top: parent.top
@@ -42,10 +63,12 @@ Rectangle {
             interactive: false
             model: root.navigation ? root.navigation.screens : []
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             delegate: T.AbstractButton {
                 id: row
 
-                required property var modelData
+                required property screenEntry modelData
                 readonly property bool isSelected: root.navigation.screen === modelData.name
                 readonly property int badge: modelData.name === "customTexts" ? root.customTextsCount : 0
 
@@ -84,25 +107,15 @@ Rectangle {
                         elide: Text.ElideRight
                         Accessible.ignored: true
                     }
-                    Rectangle {
+                    Badge {
                         objectName: "badge"
                         visible: row.badge > 0
                         Layout.rightMargin: 8
-                        Layout.preferredHeight: 18
-                        Layout.preferredWidth: Math.max(18, count.implicitWidth + 10)
-                        radius: 9
-                        color: Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.1)
-
-                        Text {
-                            id: count
-                            anchors.centerIn: parent
-                            text: Number(row.badge).toLocaleString(Qt.locale(), "f", 0)
-                            font: TextStyles.captionStrong()
-                            color: ColorTokens.secondaryLabel
-                        }
+                        count: row.badge
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         SidebarSocialLinks {

@@ -12,7 +12,7 @@ import Keystrel.Sync
 Item {
     id: root
 
-    property QtObject practice: null
+    property PracticeBridge practice: null
     property AccountModel account: null
     property bool offersCustomization: false
     property SyncStatus syncStatus: null
@@ -53,9 +53,12 @@ Item {
         Loader {
             objectName: "syncStatusButton"
             active: root.syncStatus !== null
+            // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+            // qmllint disable unqualified
             sourceComponent: SyncStatusButton {
                 status: root.syncStatus
             }
+            // qmllint enable unqualified
         }
         AccountButton {
             objectName: "accountButton"

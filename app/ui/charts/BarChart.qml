@@ -100,6 +100,8 @@ Item {
     Repeater {
         model: chart.marks
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Item {
             required property var modelData
             width: chart.width
@@ -125,11 +127,14 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // qmllint enable unqualified
     }
 
     Repeater {
         model: chart.bars
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Rectangle {
             id: bar
             required property var modelData
@@ -186,6 +191,7 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // qmllint enable unqualified
     }
 
     HoverHandler {

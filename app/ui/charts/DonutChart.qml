@@ -91,6 +91,8 @@ Item {
     Repeater {
         model: chart.drawsSectors ? chart.sectors : []
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Shape {
             id: sector
             required property var modelData
@@ -115,5 +117,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

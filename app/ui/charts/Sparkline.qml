@@ -89,6 +89,8 @@ Item {
     Repeater {
         model: chart.draws ? chart.marks : []
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Item {
             required property var modelData
             width: chart.width
@@ -114,6 +116,7 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // qmllint enable unqualified
     }
 
     Shape {

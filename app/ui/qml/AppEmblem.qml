@@ -7,7 +7,8 @@ Image {
     source: "qrc:/keystrel/Brand/Emblem.svg"
     width: size
     height: size
-    sourceSize: Qt.size(size * 2, size * 2)
+    sourceSize.width: Math.round(size * 2)
+    sourceSize.height: Math.round(size * 2)
     fillMode: Image.PreserveAspectFit
     smooth: true
     Accessible.ignored: true

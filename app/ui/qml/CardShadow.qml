@@ -14,6 +14,8 @@ Item {
     Repeater {
         model: 4
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Rectangle {
             required property int index
             readonly property real grow: root.spread * (index + 1) / 8
@@ -26,5 +28,6 @@ Item {
             color: Qt.rgba(0, 0, 0, root.strength / 4)
             opacity: 1 - index * 0.22
         }
+        // qmllint enable unqualified
     }
 }

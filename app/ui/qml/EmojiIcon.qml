@@ -17,7 +17,8 @@ Image {
     source: UiKit.emojiSource(emoji)
     width: side
     height: side
-    sourceSize: Qt.size(side * 2, side * 2)
+    sourceSize.width: Math.round(side * 2)
+    sourceSize.height: Math.round(side * 2)
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true

@@ -39,9 +39,10 @@ Item {
     // The transforms are on the card only while it waits or rises. Even at scale 1 a Scale leaves the
     // card's matrix marked as scaling, and the scene graph then draws each of the card's texts and
     // rounded rectangles on its own instead of together with their like.
+    // (qmllint takes a list property for read-only, where QML replaces the list's content.)
     function placeTransforms() {
         if (target)
-            target.transform = moving ? [waitingScale, waitingOffset] : []
+            target.transform = moving ? [waitingScale, waitingOffset] : [] // qmllint disable property
     }
 
     Component.onCompleted: {

@@ -52,11 +52,12 @@ QtObject {
 
     property Connections connections: Connections {
         target: root.window
-        // Once the focus has settled: a control sets its visual focus as it takes the focus.
-        function onActiveFocusItemChanged() { Qt.callLater(() => root.reveal(root.window.activeFocusItem)) }
+        // Once the focus has settled: a control sets its visual focus as it takes the focus. (Qt's own type
+        // description of the Qt object lists callLater as a property, not a method.)
+        function onActiveFocusItemChanged() { Qt.callLater(() => root.reveal(root.window.activeFocusItem)) } // qmllint disable type
     }
     property Connections growth: Connections {
         target: root.revealed
-        function onHeightChanged() { Qt.callLater(() => root.reveal(root.window.activeFocusItem)) }
+        function onHeightChanged() { Qt.callLater(() => root.reveal(root.window.activeFocusItem)) } // qmllint disable type
     }
 }

@@ -40,6 +40,8 @@ Column {
         // A hairline above every shown row but the first.
         Repeater {
             model: rowColumn.children.length
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             Rectangle {
                 required property int index
                 readonly property Item row: rowColumn.children[index]
@@ -50,6 +52,7 @@ Column {
                 height: 1
                 color: ColorTokens.separator
             }
+            // qmllint enable unqualified
         }
     }
 }

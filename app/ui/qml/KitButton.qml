@@ -30,8 +30,18 @@ T.Button {
     // arrangement by width (FirstThatFits) would pick one too narrow for it.
     readonly property bool hasSymbol: systemImage !== ""
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth + (control.hasSymbol ? symbol.width + 6 : 0)
+    // The symbol and the title, centred; of its own type so that its parts can name each other while the
+    // button's content stays deferred.
+    component Content: Item {
+        id: content
+
+        property bool hasSymbol
+        property string symbolName
+        property string text
+        property font font
+        property color color
+
+        implicitWidth: label.implicitWidth + (hasSymbol ? symbol.width + 6 : 0)
         implicitHeight: label.implicitHeight
 
         Row {
@@ -41,25 +51,33 @@ T.Button {
 
             SymbolImage {
                 id: symbol
-                visible: control.hasSymbol
-                name: control.systemImage
+                visible: content.hasSymbol
+                name: content.symbolName
                 color: label.color
-                width: control.font.pixelSize
-                height: control.font.pixelSize
+                width: content.font.pixelSize
+                height: content.font.pixelSize
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 id: label
-                width: Math.min(implicitWidth, parent.parent.width - (control.hasSymbol ? symbol.width + 6 : 0))
-                text: control.text
-                font: control.font
-                color: control.prominent ? ColorTokens.labelOn(control.tint) : ColorTokens.label
+                width: Math.min(implicitWidth, content.width - (content.hasSymbol ? symbol.width + 6 : 0))
+                text: content.text
+                font: content.font
+                color: content.color
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
         }
+    }
+
+    contentItem: Content {
+        hasSymbol: control.hasSymbol
+        symbolName: control.systemImage
+        text: control.text
+        font: control.font
+        color: control.prominent ? ColorTokens.labelOn(control.tint) : ColorTokens.label
     }
 
     background: Rectangle {

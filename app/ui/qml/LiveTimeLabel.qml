@@ -21,7 +21,8 @@ Item {
     function refresh() {
         if (typeof root.text !== "function")
             return
-        const next = String(root.text())
+        // A property cannot be declared a function in QML, so qmllint takes the call for a mistake.
+        const next = String(root.text()) // qmllint disable type
         if (next !== label.text)
             label.text = next
     }

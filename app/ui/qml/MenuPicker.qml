@@ -97,6 +97,8 @@ T.ComboBox {
                                           : ColorTokens.cardStroke
     }
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+    // qmllint disable unqualified
     delegate: T.ItemDelegate {
         id: entry
         required property var modelData
@@ -124,23 +126,24 @@ T.ComboBox {
             color: entry.highlighted ? ColorTokens.accent : "transparent"
         }
     }
+    // qmllint enable unqualified
 
     popup: T.Popup {
         // A wider list hangs from the control's leading edge.
         x: control.mirrored ? control.width - width : 0
         y: control.height + 2
         width: Math.max(control.width, control.widestTitle + 28)
-        implicitHeight: Math.min(list.contentHeight + 8, 320)
+        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 320)
         padding: 4
 
         contentItem: ListView {
-            id: list
             // The popup stands outside the window's mirrored content: its entries mirror as the control does.
             LayoutMirroring.enabled: control.mirrored
             LayoutMirroring.childrenInherit: true
             clip: true
             implicitHeight: contentHeight
-            model: control.popup.visible ? control.delegateModel : null
+            // Qt's own type descriptions leave out the delegate model's type, so qmllint cannot know it.
+            model: control.popup.visible ? control.delegateModel : null // qmllint disable type
             currentIndex: control.highlightedIndex
         }
 

@@ -21,8 +21,9 @@ QtObject {
         count = Math.max(0, count - 1)
         if (!givesFocusBack)
             focusBefore.forget()
-        // Later, so that a sheet that opens as this one closes holds the keyboard in turn.
-        Qt.callLater(giveBack)
+        // Later, so that a sheet that opens as this one closes holds the keyboard in turn. (Qt's own type
+        // description of the Qt object lists callLater as a property, not a method.)
+        Qt.callLater(giveBack) // qmllint disable type
     }
 
     function giveBack() {

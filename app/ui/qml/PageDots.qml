@@ -30,15 +30,17 @@ Row {
 
         property int target
         property string symbol
+        property int count
+        property bool shows
+        property bool overArtwork
 
-        enabled: target >= 0 && target < root.count
+        enabled: target >= 0 && target < count
         width: 16
         height: 16
         anchors.verticalCenter: parent.verticalCenter
-        opacity: hover.hovered && enabled ? 1 : 0
+        opacity: shows && enabled ? 1 : 0
         Accessible.ignored: true
         focusPolicy: Qt.NoFocus
-        onClicked: root.pageChosen(target)
 
         Behavior on opacity {
             enabled: !Appearance.motionReduced
@@ -47,7 +49,7 @@ Row {
 
         contentItem: SymbolImage {
             name: chevron.symbol
-            color: root.onArtwork ? Qt.rgba(1, 1, 1, 0.85) : ColorTokens.secondaryLabel
+            color: chevron.overArtwork ? Qt.rgba(1, 1, 1, 0.85) : ColorTokens.secondaryLabel
             implicitWidth: 10
             implicitHeight: 10
         }
@@ -58,11 +60,17 @@ Row {
         objectName: "back"
         symbol: root.mirrored ? "chevron.forward" : "chevron.backward"
         target: root.selection - 1
+        count: root.count
+        shows: hover.hovered
+        overArtwork: root.onArtwork
+        onClicked: root.pageChosen(target)
     }
 
     Repeater {
         model: root.count
 
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         T.AbstractButton {
             id: dot
 
@@ -94,11 +102,16 @@ Row {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Chevron {
         objectName: "forward"
         symbol: root.mirrored ? "chevron.backward" : "chevron.forward"
         target: root.selection + 1
+        count: root.count
+        shows: hover.hovered
+        overArtwork: root.onArtwork
+        onClicked: root.pageChosen(target)
     }
 }

@@ -57,6 +57,8 @@ FocusScope {
         Repeater {
             model: root.options
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             Item {
                 id: option
                 required property var modelData
@@ -122,6 +124,7 @@ FocusScope {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -51,6 +51,8 @@ Item {
         Repeater {
             model: root.rolls ? root.text.length : 0
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             delegate: Item {
                 id: cell
 
@@ -118,6 +120,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

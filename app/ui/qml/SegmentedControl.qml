@@ -78,6 +78,8 @@ FocusScope {
                 Repeater {
                     model: root.options
 
+                    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                    // qmllint disable unqualified
                     Item {
                         id: segment
                         required property var modelData
@@ -119,6 +121,7 @@ FocusScope {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

@@ -16,7 +16,7 @@ Popup {
     property var sheetProperties: ({})
 
     // The sheet's content while it is open.
-    readonly property Item sheetItem: loader.item
+    readonly property Item sheetItem: (contentItem as Loader)?.item as Item ?? null
 
     signal dismissed()
 
@@ -39,9 +39,8 @@ Popup {
     onClosed: dismissed()
 
     contentItem: Loader {
-        id: loader
         // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true

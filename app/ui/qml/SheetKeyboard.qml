@@ -131,7 +131,8 @@ QtObject {
         target: root.awaitsLayout && root.overlay ? root.overlay.Window.window : null
         function onAfterAnimating() {
             root.awaitsLayout = false
-            Qt.callLater(root.focusFirstControl)
+            // Qt's own type description of the Qt object lists callLater as a property, not a method.
+            Qt.callLater(root.focusFirstControl) // qmllint disable type
         }
     }
     readonly property Connections windowSignals: Connections {

@@ -56,7 +56,7 @@ FocusScope {
     Accessible.onIncreaseAction: step(1)
     Accessible.onDecreaseAction: step(-1)
 
-    FocusRing { outset: 3; radius: 5 }
+    FocusRing { shown: root.visualFocus; outset: 3; radius: 5 }
 
     Row {
         id: row
@@ -66,6 +66,8 @@ FocusScope {
         Repeater {
             model: Math.max(root.maximum, 1)
 
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             Item {
                 id: star
                 required property int index
@@ -111,6 +113,7 @@ FocusScope {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
         "error": { symbol: "xmark.octagon.fill", tint: ColorTokens.danger }
     })[kind] || ({ symbol: "info.circle.fill", tint: ColorTokens.accent })
     // What assistive technologies read out when the toast appears.
-    readonly property string announcement: [title, message].filter(part => part !== "").join(". ")
+    readonly property string announcement: title !== "" && message !== "" ? title + ". " + message : title + message
 
     width: 320
     implicitWidth: 320

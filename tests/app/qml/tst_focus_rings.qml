@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.ShellFixtures
 import Keystrel.Texts as Texts
 import Keystrel.Home
 
@@ -12,13 +13,7 @@ Item {
     width: 800
     height: 600
 
-    QtObject {
-        id: fakeNavigation
-        property string screen: "home"
-        property var screens: [{ name: "home", title: "Home", symbol: "house" },
-                               { name: "progress", title: "Progress", symbol: "chart.xyaxis.line" }]
-        function setScreen(name) { screen = name }
-    }
+    readonly property AppNavigation navigation: ShellFixtures.navigation()
     QtObject {
         id: practiceModel
         property string languageCode: "en"
@@ -30,7 +25,7 @@ Item {
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: prominentButton; AccentButtonStyle { text: "Start Practice" } }
     Component { id: toggleOn; ToggleSwitch { text: "Animations"; checked: true } }
-    Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: fakeNavigation } }
+    Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: root.navigation } }
     Component { id: languagePicker; LanguagePicker { practice: bridge } }
     Component { id: checkedToggle; Texts.CheckToggle { text: "Practice it"; checked: true } }
     Component {

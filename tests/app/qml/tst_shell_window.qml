@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Keystrel.UI
 import Keystrel.Shell
+import Keystrel.ShellFixtures
 
 Item {
     id: root
@@ -27,20 +28,14 @@ Item {
         function newSession() { ++newSessions }
     }
 
-    QtObject {
-        id: fakeNavigation
-        property string screen: "home"
-        property bool showsSettings: false
-        property var screens: [{ name: "home", title: "Home", shortcut: "Ctrl+1" }]
-        function setScreen(name) { screen = name }
-    }
+    readonly property AppNavigation navigation: ShellFixtures.navigation()
 
     PracticeBridge { id: bridge; model: practiceModel }
     PracticeBridge { id: emptyBridge }
 
     Component {
         id: menus
-        AppMenuBar { navigation: fakeNavigation; practice: bridge }
+        AppMenuBar { navigation: root.navigation; practice: bridge }
     }
     Component { id: picker; LanguagePicker { practice: bridge } }
     Component {
@@ -78,7 +73,8 @@ Item {
             practiceModel.hasAlbumStep = false
             practiceModel.mode = "practice"
             practiceModel.canRace = false
-            fakeNavigation.screen = "home"
+            navigation.setScreen("home")
+            navigation.showsSettings = false
         }
 
         function test_theSwitchFollowsTheModeAndTheRaceAvailability() {
@@ -222,7 +218,7 @@ Item {
             const bar = createTemporaryObject(menus, root)
             const view = bar.menuAt(1)
             function widthWith(title) {
-                fakeNavigation.screens = [{ name: "home", title: title, shortcut: "Ctrl+1" }]
+                view.actionAt(0).text = title
                 view.open()
                 tryCompare(view, "opened", true)
                 waitForRendering(view.contentItem)
@@ -252,10 +248,10 @@ Item {
             const newText = fileAction(bar, "New Text")
             verify(newText.enabled)
             newText.trigger()
-            compare(fakeNavigation.screen, "practice")
+            compare(navigation.screen, "practice")
             compare(practiceModel.newSessions, 1)
             fileAction(bar, "Settings…").trigger()
-            verify(fakeNavigation.showsSettings)
+            verify(navigation.showsSettings)
         }
 
         function test_withoutAPracticeModelItReadsAsPlainPractice() {

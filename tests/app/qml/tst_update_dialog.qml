@@ -9,17 +9,7 @@ Item {
     width: 700
     height: 500
 
-    QtObject {
-        id: fakeUpdater
-        property string state: "checking"
-        property string currentVersion: "0.1.0"
-        property string latestVersion: ""
-        property string failure: ""
-        property int opened: 0
-        function openDownloadPage() { ++opened }
-    }
-
-    Component { id: dialogComponent; UpdateDialog { updater: fakeUpdater } }
+    Component { id: dialogComponent; UpdateDialog { state: "checking"; currentVersion: "0.1.0" } }
 
     TestCase {
         name: "UpdateDialog"
@@ -32,12 +22,14 @@ Item {
             const dismiss = findChild(dialog.contentItem, "dismissButton")
             tryVerify(() => dismiss.activeFocus && dismiss.visualFocus, 1000, "checking: OK")
 
-            fakeUpdater.latestVersion = "9.9.0"
-            fakeUpdater.state = "available"
+            let opened = 0
+            dialog.openDownloadPage.connect(() => ++opened)
+            dialog.latestVersion = "9.9.0"
+            dialog.state = "available"
             const download = findChild(dialog.contentItem, "downloadButton")
             tryVerify(() => download.activeFocus && download.visualFocus, 1000, "available: the download page")
             keyClick(Qt.Key_Space)
-            compare(fakeUpdater.opened, 1)
+            compare(opened, 1)
             tryCompare(dialog, "visible", false)
         }
     }
