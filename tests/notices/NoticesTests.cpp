@@ -1,4 +1,5 @@
 #include "api/APIError.h"
+#include "app/notices/session/NoticeValues.h"
 #include "app/notices/session/NoticesModel.h"
 #include "support/HeldWork.h"
 #include "support/QtTestApplication.h"
@@ -212,6 +213,23 @@ TEST_F(NoticesModelTest, AFailedAlertLoadStillFiltersTheKeptAlertsAgainstTheCloc
     EXPECT_TRUE(model.alerts().isEmpty());
     model.updateVisibleAlerts();
     EXPECT_EQ(changes, 3);
+}
+
+TEST(NoticeValues, AlertsNameTheirSeverityAndLeaveAnAbsentLinkEmpty) {
+    const std::vector<std::pair<AlertSeverity, QString>> cases{
+        {AlertSeverity::info, "info"}, {AlertSeverity::warning, "warning"}, {AlertSeverity::error, "error"}};
+    for (const auto& [severity, name] : cases) {
+        const NoticeAlertValue value(AppAlert{id(1), "Maintenance", severity, std::nullopt});
+        EXPECT_EQ(value.severity(), name);
+        EXPECT_EQ(value.id(), QString::fromStdString(id(1).text()));
+        EXPECT_TRUE(value.linkTitle().isEmpty());
+        EXPECT_TRUE(value.linkURL().isEmpty());
+    }
+    const AnnouncementValue bare(Announcement{3, "News", "", std::nullopt, std::nullopt});
+    EXPECT_EQ(bare.id(), 3);
+    EXPECT_TRUE(bare.imageURL().isEmpty());
+    EXPECT_TRUE(bare.actionTitle().isEmpty());
+    EXPECT_TRUE(bare.actionURL().isEmpty());
 }
 
 TEST(NoticesWithoutLoader, AskNothing) {

@@ -89,14 +89,16 @@ QString HomeModel::languageLocalizedName() const {
     return qText(language().localizedName(services_.interfaceLocale));
 }
 
-QVariantMap HomeModel::identity() const {
-    const IdentityFigures figures = IdentityFigures::from(stats_);
-    return {{QStringLiteral("displayWpm"), QVariant::fromValue<qint64>(figures.displayWpm)},
-            {QStringLiteral("totalSessions"), QVariant::fromValue<qint64>(figures.totalSessions)}};
+int HomeModel::displayWpm() const {
+    return static_cast<int>(IdentityFigures::from(stats_).displayWpm);
 }
 
-QVariantMap HomeModel::cockpit() const {
-    return cockpitValue(CockpitFigures::from(stats_), services_.locale);
+int HomeModel::totalSessions() const {
+    return static_cast<int>(IdentityFigures::from(stats_).totalSessions);
+}
+
+HomeCockpitValue HomeModel::cockpit() const {
+    return {CockpitFigures::from(stats_), services_.locale};
 }
 
 QString HomeModel::timeGreeting() const {
@@ -111,12 +113,8 @@ void HomeModel::refreshGreeting() {
     emit greetingChanged();
 }
 
-QVariant HomeModel::calendarValue() const {
-    return QVariant::fromValue(calendarValue_);
-}
-
-QVariant HomeModel::speedValue() const {
-    return speed_ ? QVariant(speedChartValue(*speed_, services_.locale)) : QVariant();
+HomeSpeedChartValue HomeModel::speedValue() const {
+    return speed_ ? HomeSpeedChartValue(*speed_, services_.locale) : HomeSpeedChartValue();
 }
 
 void HomeModel::setSpeedRange(SpeedRange range) {
@@ -135,9 +133,9 @@ void HomeModel::setSpeedRangeName(const QString& name) {
     }
 }
 
-QVariant HomeModel::ongoingAlbumValue() const {
+HomeKeptAlbumValue HomeModel::ongoingAlbumValue() const {
     const auto& album = ongoingAlbum();
-    return album ? QVariant(keptAlbumValue(*album, services_.locale)) : QVariant();
+    return album ? HomeKeptAlbumValue(*album, services_.locale) : HomeKeptAlbumValue();
 }
 
 int HomeModel::keptAlbumsCount() const {
@@ -162,15 +160,15 @@ void HomeModel::setOfflineReason(const QString& reason) {
     emit offlineReasonChanged();
 }
 
-QVariant HomeModel::defaultAlbumValue() const {
+HomeAlbumValue HomeModel::defaultAlbumValue() const {
     const auto& album = extras_.defaultAlbum();
-    return album ? QVariant(albumReferenceValue(*album, services_.locale)) : QVariant();
+    return album ? HomeAlbumValue(*album, services_.locale) : HomeAlbumValue();
 }
 
 QVariantList HomeModel::newestAlbumsValue() const {
     QVariantList albums;
     for (const AlbumReference& album : extras_.newestAlbums()) {
-        albums.push_back(albumReferenceValue(album, services_.locale));
+        albums.push_back(QVariant::fromValue(HomeAlbumValue(album, services_.locale)));
     }
     return albums;
 }
@@ -179,7 +177,8 @@ QVariantList HomeModel::topSessionsValue() const {
     QVariantList sessions;
     const auto& entries = extras_.topSessions();
     for (std::size_t i = 0; i < entries.size() && i < sessionRows_.size(); ++i) {
-        sessions.push_back(topSessionValue(entries[i], sessionRows_[i], services_.locale));
+        sessions.push_back(
+            QVariant::fromValue(HomeTopSessionValue(entries[i], sessionRows_[i], services_.locale)));
     }
     return sessions;
 }
@@ -236,27 +235,19 @@ void HomeModel::setTip(std::string tip) {
     assign(this, tip_, std::move(tip), &HomeModel::tipChanged);
 }
 
-QVariantMap HomeModel::rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn,
-                                     const QString& offlineReason) const {
-    return rankedChamberValue(RankedChamber::of(canStartRanked, isOnline, needsSignIn,
-                                                offlineReasonNamed(offlineReason.toStdString()),
-                                                services_.locale));
+HomeRankedChamberValue HomeModel::rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn,
+                                                const QString& offlineReason) const {
+    return HomeRankedChamberValue(RankedChamber::of(canStartRanked, isOnline, needsSignIn,
+                                                    offlineReasonNamed(offlineReason.toStdString()),
+                                                    services_.locale));
 }
 
-QVariant HomeModel::speedCallout(int picked) const {
+HomeSpeedCalloutValue HomeModel::speedCallout(int picked) const {
     if (!speed_) {
         return {};
     }
     const auto slot = pickedSlot(*speed_, picked);
-    if (!slot) {
-        return {};
-    }
-    QStringList lines;
-    for (const std::string& line : keystrel::speedCallout(*speed_, *slot, services_.locale)) {
-        lines.push_back(qText(line));
-    }
-    return QVariantMap{{QStringLiteral("index"), QVariant::fromValue<qint64>(slot->index)},
-                       {QStringLiteral("lines"), lines}};
+    return slot ? HomeSpeedCalloutValue(*speed_, *slot, services_.locale) : HomeSpeedCalloutValue();
 }
 
 QVariantList HomeModel::speedDomain() const {

@@ -46,19 +46,17 @@ class HomeModel final : public QObject {
     Q_PROPERTY(bool hasStats READ hasStats NOTIFY statsChanged)
     // Whether the figures count a run that is lost at quit, as the database keeps it only in memory.
     Q_PROPERTY(bool figuresKeptOnlyInMemory READ figuresKeptOnlyInMemory NOTIFY statsChanged)
-    // displayWpm and totalSessions of the identity header.
-    Q_PROPERTY(QVariantMap identity READ identity NOTIFY statsChanged)
-    // The speed cockpit's figures and texts.
-    Q_PROPERTY(QVariantMap cockpit READ cockpit NOTIFY statsChanged)
+    // The identity header's figures.
+    Q_PROPERTY(int displayWpm READ displayWpm NOTIFY statsChanged)
+    Q_PROPERTY(int totalSessions READ totalSessions NOTIFY statsChanged)
+    Q_PROPERTY(keystrel::HomeCockpitValue cockpit READ cockpit NOTIFY statsChanged)
     Q_PROPERTY(QString timeGreeting READ timeGreeting NOTIFY greetingChanged)
     Q_PROPERTY(QString greetingLine READ greetingLine NOTIFY greetingChanged)
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
-    Q_PROPERTY(QVariant calendar READ calendarValue NOTIFY calendarChanged)
-    // range, slots ({ index, label, detail, hasWpm, wpm, runs, speedText }) and hasPlot; null until loaded.
-    Q_PROPERTY(QVariant speed READ speedValue NOTIFY speedChanged)
+    Q_PROPERTY(keystrel::CalendarValue calendar READ calendarValue NOTIFY calendarChanged)
+    Q_PROPERTY(keystrel::HomeSpeedChartValue speed READ speedValue NOTIFY speedChanged)
     Q_PROPERTY(QString speedRange READ speedRangeName WRITE setSpeedRangeName NOTIFY speedRangeChanged)
-    // { id, title, coverURL, passed, total, isCompleted, fraction, percentText, passedText }, or null.
-    Q_PROPERTY(QVariant ongoingAlbum READ ongoingAlbumValue NOTIFY albumsChanged)
+    Q_PROPERTY(keystrel::HomeKeptAlbumValue ongoingAlbum READ ongoingAlbumValue NOTIFY albumsChanged)
     Q_PROPERTY(int keptAlbumsCount READ keptAlbumsCount NOTIFY albumsChanged)
 
     Q_PROPERTY(bool isOnlineAvailable READ isOnlineAvailable WRITE setOnlineAvailable NOTIFY
@@ -66,13 +64,11 @@ class HomeModel final : public QObject {
     // Why the service's parts are out of reach while they are: "network" (the default), "server" or
     // "noService" (OfflineReason).
     Q_PROPERTY(QString offlineReason READ offlineReason WRITE setOfflineReason NOTIFY offlineReasonChanged)
-    // { id, title, coverURL }, or null.
-    Q_PROPERTY(QVariant defaultAlbum READ defaultAlbumValue NOTIFY onlineChanged)
-    // { id, title, coverURL, kindTag, textsText, ratingText } per album.
+    Q_PROPERTY(keystrel::HomeAlbumValue defaultAlbum READ defaultAlbumValue NOTIFY onlineChanged)
+    // The homeAlbum values of the newest albums.
     Q_PROPERTY(QVariantList newestAlbums READ newestAlbumsValue NOTIFY onlineChanged)
     Q_PROPERTY(bool isLoadingNewestAlbums READ isLoadingNewestAlbums NOTIFY onlineChanged)
-    // { id, row (a racerRow), rankText, speedText, wpm, accessibilityLabel, hasTextLink, textID,
-    // textTitle, textLinkTooltip, textLinkLabel } per session.
+    // The homeTopSession values of the latest top sessions.
     Q_PROPERTY(QVariantList topSessions READ topSessionsValue NOTIFY onlineChanged)
     // "idle", "loading", "loaded" or "failed".
     Q_PROPERTY(QString topSessionsState READ topSessionsStateName NOTIFY onlineChanged)
@@ -107,15 +103,16 @@ public:
         return stats_ && stats_->lastSessionDate && services_.database &&
                services_.database->keepsOnlyInMemory(*stats_->lastSessionDate);
     }
-    [[nodiscard]] QVariantMap identity() const;
-    [[nodiscard]] QVariantMap cockpit() const;
+    [[nodiscard]] int displayWpm() const;
+    [[nodiscard]] int totalSessions() const;
+    [[nodiscard]] HomeCockpitValue cockpit() const;
     [[nodiscard]] QString timeGreeting() const;
     [[nodiscard]] QString greetingLine() const;
     [[nodiscard]] bool failedToLoad() const noexcept { return failedToLoad_; }
     [[nodiscard]] const std::optional<PracticeCalendar>& calendar() const noexcept { return calendar_; }
-    [[nodiscard]] QVariant calendarValue() const;
+    [[nodiscard]] const CalendarValue& calendarValue() const { return calendarValue_; }
     [[nodiscard]] const std::optional<SpeedChart>& speed() const noexcept { return speed_; }
-    [[nodiscard]] QVariant speedValue() const;
+    [[nodiscard]] HomeSpeedChartValue speedValue() const;
     [[nodiscard]] SpeedRange speedRange() const noexcept { return speedRange_; }
     // Every assignment, of the same range too, stores it and reloads the chart.
     void setSpeedRange(SpeedRange range);
@@ -124,7 +121,7 @@ public:
     void setSpeedRangeName(const QString& name);
     [[nodiscard]] const AlbumChoice& albumChoice() const noexcept { return albumChoice_; }
     [[nodiscard]] const std::optional<KeptAlbum>& ongoingAlbum() const { return albumChoice_.ongoing(); }
-    [[nodiscard]] QVariant ongoingAlbumValue() const;
+    [[nodiscard]] HomeKeptAlbumValue ongoingAlbumValue() const;
     [[nodiscard]] int keptAlbumsCount() const;
 
     [[nodiscard]] bool isOnlineAvailable() const noexcept { return isOnlineAvailable_; }
@@ -132,7 +129,7 @@ public:
     [[nodiscard]] QString offlineReason() const { return offlineReason_; }
     void setOfflineReason(const QString& reason);
     [[nodiscard]] const Extras& extras() const noexcept { return extras_; }
-    [[nodiscard]] QVariant defaultAlbumValue() const;
+    [[nodiscard]] HomeAlbumValue defaultAlbumValue() const;
     [[nodiscard]] QVariantList newestAlbumsValue() const;
     [[nodiscard]] bool isLoadingNewestAlbums() const noexcept { return extras_.isLoadingNewestAlbums(); }
     [[nodiscard]] QVariantList topSessionsValue() const;
@@ -175,11 +172,11 @@ public:
     Q_INVOKABLE void practiceText(const QString& textID);
     Q_INVOKABLE void showScreen(const QString& name);
 
-    // The ranked chamber of the launchpad: isEnabled, badgeIcon, subtitle, buttonTitle, buttonSymbol.
-    Q_INVOKABLE [[nodiscard]] QVariantMap rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn,
-                                                        const QString& offlineReason) const;
-    // The callout of the chart slot nearest to a selected x position: { index, lines }, or null.
-    Q_INVOKABLE [[nodiscard]] QVariant speedCallout(int picked) const;
+    // The ranked chamber of the launchpad.
+    Q_INVOKABLE [[nodiscard]] keystrel::HomeRankedChamberValue
+    rankedChamber(bool canStartRanked, bool isOnline, bool needsSignIn, const QString& offlineReason) const;
+    // The callout of the chart slot nearest to a selected x position; invalid where there is none.
+    Q_INVOKABLE [[nodiscard]] keystrel::HomeSpeedCalloutValue speedCallout(int picked) const;
     // The x axis range of the chart: [low, high].
     Q_INVOKABLE [[nodiscard]] QVariantList speedDomain() const;
     // The segment titles of the range picker, in range order: { title, value }.

@@ -19,98 +19,90 @@ QUrl pictureURL(const std::optional<std::string>& address) {
     return address ? QUrl(qText(*address)) : QUrl();
 }
 
-QVariant whole(int64_t value) {
-    return QVariant::fromValue<qint64>(value);
-}
-
 } // namespace
 
-QVariantMap cockpitValue(const CockpitFigures& figures, const HomeLocale& locale) {
+HomeCockpitValue::HomeCockpitValue(const CockpitFigures& figures, const HomeLocale& locale)
+    : rankedWpm_(static_cast<int>(figures.rankedWpm)) {
     const SpeedTierMeterTexts meter = SpeedTierMeterTexts::make(figures.tierWpm, figures.bestWpm, locale);
-    return {
-        {QStringLiteral("levelTitle"), qText(locale.text(speedLevelTitle(ui::speedLevel(figures.tierWpm))))},
-        {QStringLiteral("rankedWpm"), whole(figures.rankedWpm)},
-        {QStringLiteral("rankedText"), qText(wholeText(locale.locale, figures.rankedWpm))},
-        {QStringLiteral("practiceText"), qText(wholeText(locale.locale, figures.practiceWpm))},
-        {QStringLiteral("rankedCount"), qText(wholeText(locale.locale, figures.rankedCount))},
-        {QStringLiteral("practiceCount"), qText(wholeText(locale.locale, figures.practiceCount))},
-        {QStringLiteral("wordsCount"), qText(wholeText(locale.locale, figures.wordsCount))},
-        {QStringLiteral("isTopTier"), meter.isTopTier},
-        {QStringLiteral("meterText"), qText(meter.progress)},
-        {QStringLiteral("bestText"), meter.best ? qText(*meter.best) : QString()},
-        {QStringLiteral("meterValue"), qText(meter.accessibilityValue)},
-        {QStringLiteral("progress"), speedTierProgress(figures.tierWpm)},
-        {QStringLiteral("colorFraction"), speedTierColorFraction(figures.tierWpm)},
-    };
+    levelTitle_ = qText(locale.text(speedLevelTitle(ui::speedLevel(figures.tierWpm))));
+    rankedText_ = qText(wholeText(locale.locale, figures.rankedWpm));
+    practiceText_ = qText(wholeText(locale.locale, figures.practiceWpm));
+    rankedCount_ = qText(wholeText(locale.locale, figures.rankedCount));
+    practiceCount_ = qText(wholeText(locale.locale, figures.practiceCount));
+    wordsCount_ = qText(wholeText(locale.locale, figures.wordsCount));
+    isTopTier_ = meter.isTopTier;
+    meterText_ = qText(meter.progress);
+    bestText_ = meter.best ? qText(*meter.best) : QString();
+    meterValue_ = qText(meter.accessibilityValue);
+    progress_ = speedTierProgress(figures.tierWpm);
+    colorFraction_ = speedTierColorFraction(figures.tierWpm);
 }
 
-QVariantMap speedChartValue(const SpeedChart& chart, const HomeLocale& locale) {
-    QVariantList slotMaps;
+HomeSpeedSlotValue::HomeSpeedSlotValue(const SpeedChart::Slot& slot, const HomeLocale& locale)
+    : index_(static_cast<int>(slot.index)), label_(qText(slot.label)), detail_(qText(slot.detail)),
+      hasWpm_(slot.wpm.has_value()), wpm_(slot.wpm.value_or(0)), runs_(static_cast<int>(slot.runs)),
+      speedText_(qText(slotSpeedText(slot, locale))) {}
+
+HomeSpeedChartValue::HomeSpeedChartValue(const SpeedChart& chart, const HomeLocale& locale)
+    : isValid_(true), range_(qText(rawValue(chart.range))), hasPlot_(showsSpeedPlot(chart)) {
     for (const SpeedChart::Slot& slot : chart.slotList) {
-        slotMaps.push_back(QVariantMap{
-            {QStringLiteral("index"), whole(slot.index)},
-            {QStringLiteral("label"), qText(slot.label)},
-            {QStringLiteral("detail"), qText(slot.detail)},
-            {QStringLiteral("hasWpm"), slot.wpm.has_value()},
-            {QStringLiteral("wpm"), slot.wpm.value_or(0)},
-            {QStringLiteral("runs"), whole(slot.runs)},
-            {QStringLiteral("speedText"), qText(slotSpeedText(slot, locale))},
-        });
+        slotValues_.push_back(QVariant::fromValue(HomeSpeedSlotValue(slot, locale)));
     }
-    return {{QStringLiteral("range"), qText(rawValue(chart.range))},
-            {QStringLiteral("slots"), slotMaps},
-            {QStringLiteral("hasPlot"), showsSpeedPlot(chart)}};
 }
 
-QVariantMap keptAlbumValue(const KeptAlbum& album, const HomeLocale& locale) {
+HomeSpeedCalloutValue::HomeSpeedCalloutValue(const SpeedChart& chart, const SpeedChart::Slot& slot,
+                                             const HomeLocale& locale)
+    : isValid_(true), index_(static_cast<int>(slot.index)) {
+    for (const std::string& line : speedCallout(chart, slot, locale)) {
+        lines_.push_back(qText(line));
+    }
+}
+
+HomeKeptAlbumValue::HomeKeptAlbumValue(const KeptAlbum& album, const HomeLocale& locale)
+    : isValid_(true), id_(qText(album.album.id.text())), title_(qText(album.album.title)),
+      coverURL_(pictureURL(album.album.coverImageURL)) {
     const SpotlightProgress progress = SpotlightProgress::of(album, locale);
-    return {{QStringLiteral("id"), qText(album.album.id.text())},
-            {QStringLiteral("title"), qText(album.album.title)},
-            {QStringLiteral("coverURL"), pictureURL(album.album.coverImageURL)},
-            {QStringLiteral("isCompleted"), progress.isCompleted},
-            {QStringLiteral("fraction"), progress.fraction},
-            {QStringLiteral("percentText"), qText(progress.percentText)},
-            {QStringLiteral("passedText"), qText(progress.passedText)}};
+    isCompleted_ = progress.isCompleted;
+    fraction_ = progress.fraction;
+    percentText_ = qText(progress.percentText);
+    passedText_ = qText(progress.passedText);
 }
 
-QVariantMap albumReferenceValue(const AlbumReference& album, const HomeLocale& locale) {
+HomeAlbumValue::HomeAlbumValue(const AlbumReference& album, const HomeLocale& locale)
+    : isValid_(true), id_(qText(album.id.text())), title_(qText(album.title)),
+      coverURL_(pictureURL(album.coverImageURL)),
+      kindTag_(qText(albumKindTag(album.kind == AlbumKind::challenging, locale))),
+      textsText_(qText(albumTextsCount(album.textsCount, locale))) {
     const auto rating = albumRatingText(album.reviewsCount, album.averageRating, locale);
-    return {{QStringLiteral("id"), qText(album.id.text())},
-            {QStringLiteral("title"), qText(album.title)},
-            {QStringLiteral("coverURL"), pictureURL(album.coverImageURL)},
-            {QStringLiteral("kindTag"), qText(albumKindTag(album.kind == AlbumKind::challenging, locale))},
-            {QStringLiteral("textsText"), qText(albumTextsCount(album.textsCount, locale))},
-            {QStringLiteral("ratingText"), rating ? qText(*rating) : QString()}};
+    ratingText_ = rating ? qText(*rating) : QString();
 }
 
-QVariantMap topSessionValue(const SessionLeaderboardEntry& entry, const RacerRow& row,
-                            const HomeLocale& locale) {
+HomeTopSessionValue::HomeTopSessionValue(const SessionLeaderboardEntry& entry, RacerRow row,
+                                         const HomeLocale& locale)
+    : id_(qText(entry.id())), row_(std::move(row)), displayName_(qText(entry.displayName)),
+      pictureURL_(pictureURL(entry.profilePicture)),
+      avatarID_(entry.avatarId ? qText(*entry.avatarId) : QString()),
+      textID_(entry.typingTextId ? qText(entry.typingTextId->text()) : QString()),
+      textTitle_(qText(entry.typingTextTitle)) {
     const SessionRowTexts texts =
         SessionRowTexts::make(entry.rank, entry.displayName, entry.wpm, entry.typingTextId.has_value(),
                               entry.typingTextTitle, locale);
-    return {{QStringLiteral("id"), qText(entry.id())},
-            {QStringLiteral("row"), QVariant::fromValue(row)},
-            {QStringLiteral("displayName"), qText(entry.displayName)},
-            {QStringLiteral("pictureURL"), pictureURL(entry.profilePicture)},
-            {QStringLiteral("avatarID"), entry.avatarId ? qText(*entry.avatarId) : QString()},
-            {QStringLiteral("wpm"), whole(texts.wpm)},
-            {QStringLiteral("rankText"), qText(texts.rankText)},
-            {QStringLiteral("speedText"), qText(texts.speedText)},
-            {QStringLiteral("accessibilityLabel"), qText(texts.accessibilityLabel)},
-            {QStringLiteral("hasTextLink"), texts.hasTextLink},
-            {QStringLiteral("textID"), entry.typingTextId ? qText(entry.typingTextId->text()) : QString()},
-            {QStringLiteral("textTitle"), qText(entry.typingTextTitle)},
-            {QStringLiteral("textLinkTooltip"), qText(texts.textLinkTooltip)},
-            {QStringLiteral("textLinkLabel"), qText(texts.textLinkLabel)}};
+    wpm_ = static_cast<int>(texts.wpm);
+    rankText_ = qText(texts.rankText);
+    speedText_ = qText(texts.speedText);
+    accessibilityLabel_ = qText(texts.accessibilityLabel);
+    hasTextLink_ = texts.hasTextLink;
+    textLinkTooltip_ = qText(texts.textLinkTooltip);
+    textLinkLabel_ = qText(texts.textLinkLabel);
 }
 
-QVariantMap rankedChamberValue(const RankedChamber& chamber) {
-    return {{QStringLiteral("isEnabled"), chamber.isEnabled},
-            {QStringLiteral("badgeIcon"), chamber.badgeIcon ? qText(*chamber.badgeIcon) : QString()},
-            {QStringLiteral("subtitle"), qText(chamber.subtitle)},
-            {QStringLiteral("buttonTitle"), qText(chamber.buttonTitle)},
-            {QStringLiteral("buttonSymbol"), qText(chamber.buttonSymbol)}};
-}
+HomeRankedChamberValue::HomeRankedChamberValue(const RankedChamber& chamber)
+    : isEnabled_(chamber.isEnabled), badgeIcon_(chamber.badgeIcon ? qText(*chamber.badgeIcon) : QString()),
+      subtitle_(qText(chamber.subtitle)), buttonTitle_(qText(chamber.buttonTitle)),
+      buttonSymbol_(qText(chamber.buttonSymbol)) {}
+
+CalendarMonthLabelValue::CalendarMonthLabelValue(const MonthLabel& label)
+    : name_(qText(label.name)), x_(label.x), column_(static_cast<int>(label.column)) {}
 
 CalendarValue::CalendarValue(const std::optional<PracticeCalendar>& calendar, HomeLocale locale,
                              int firstWeekday)

@@ -74,9 +74,7 @@ QVariantList CalendarCanvas::monthLabels() const {
         return labels;
     }
     for (const MonthLabel& label : monthLabelLayout(grid_->monthStarts, metrics_)) {
-        labels.push_back(QVariantMap{{QStringLiteral("name"), qText(label.name)},
-                                     {QStringLiteral("x"), label.x},
-                                     {QStringLiteral("column"), QVariant::fromValue<qint64>(label.column)}});
+        labels.push_back(QVariant::fromValue(CalendarMonthLabelValue(label)));
     }
     return labels;
 }

@@ -28,7 +28,7 @@ class CalendarCanvas : public QQuickPaintedItem {
     Q_PROPERTY(double cellSize READ cellSize NOTIFY metricsChanged)
     Q_PROPERTY(double totalWidth READ totalWidth NOTIFY metricsChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY metricsChanged)
-    // { name, x } per drawn month label.
+    // The calendarMonthLabel values of the drawn month labels.
     Q_PROPERTY(QVariantList monthLabels READ monthLabels NOTIFY metricsChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY gridChanged)
     Q_PROPERTY(bool hasHoveredDay READ hasHoveredDay NOTIFY hoveredChanged)

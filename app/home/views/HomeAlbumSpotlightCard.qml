@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 import Keystrel.Albums
 
 // The album card: the album the user is working through (or has finished) with its progress, else the
@@ -9,10 +10,9 @@ import Keystrel.Albums
 CardSurface {
     id: root
 
-    // The home model's ongoing album map, or null.
-    property var ongoingAlbum: null
-    // The starter album map, or null.
-    property var defaultAlbum: null
+    // The home model's ongoing album and the service's starter album; either may be invalid.
+    property homeKeptAlbum ongoingAlbum
+    property homeAlbum defaultAlbum
     property bool isOnlineAvailable: false
 
     signal continueAlbum()
@@ -20,7 +20,7 @@ CardSurface {
     signal openMyAlbums()
     signal openAlbumsStore()
 
-    readonly property string shownState: ongoingAlbum ? "inProgress" : defaultAlbum ? "starter" : "empty"
+    readonly property string shownState: ongoingAlbum.isValid ? "inProgress" : defaultAlbum.isValid ? "starter" : "empty"
 
     kind: "card"
 
@@ -72,13 +72,13 @@ CardSurface {
                 objectName: "coverButton"
                 implicitWidth: 78
                 implicitHeight: 81
-                Accessible.name: qsTr("Open %1").arg(root.ongoingAlbum ? root.ongoingAlbum.title : "")
+                Accessible.name: qsTr("Open %1").arg(root.ongoingAlbum.title)
                 ToolTip.visible: hovered
                 ToolTip.text: Accessible.name
                 ToolTip.delay: 600
                 onClicked: root.openAlbum(root.ongoingAlbum.id)
                 contentItem: CoverShadow {
-                    url: root.ongoingAlbum ? root.ongoingAlbum.coverURL : ""
+                    url: root.ongoingAlbum.coverURL
                 }
                 background: Item {}
                 HoverScaleModifier { maxGrowth: 3 }
@@ -93,30 +93,30 @@ CardSurface {
 
                     RoleText {
                         role: "subtitle"
-                        text: root.ongoingAlbum ? root.ongoingAlbum.title : ""
+                        text: root.ongoingAlbum.title
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         Layout.fillWidth: true
                     }
                     Tag {
                         objectName: "doneTag"
-                        visible: !!root.ongoingAlbum && root.ongoingAlbum.isCompleted
+                        visible: root.ongoingAlbum.isCompleted
                         text: qsTr("Done")
                         tint: ColorTokens.success
                     }
                     RoleText {
                         objectName: "percent"
-                        visible: !!root.ongoingAlbum && !root.ongoingAlbum.isCompleted
+                        visible: !root.ongoingAlbum.isCompleted
                         role: "caption"
                         monospacedDigits: true
-                        text: root.ongoingAlbum ? root.ongoingAlbum.percentText : ""
+                        text: root.ongoingAlbum.percentText
                         Accessible.name: qsTr("Album progress")
                         Accessible.description: text
                     }
                 }
                 CapsuleProgressBar {
-                    value: root.ongoingAlbum ? root.ongoingAlbum.fraction : 0
-                    fill: root.ongoingAlbum && root.ongoingAlbum.isCompleted ? ColorTokens.success : ColorTokens.accent
+                    value: root.ongoingAlbum.fraction
+                    fill: root.ongoingAlbum.isCompleted ? ColorTokens.success : ColorTokens.accent
                     implicitHeight: 6
                     Layout.fillWidth: true
                 }
@@ -125,13 +125,13 @@ CardSurface {
 
                     RoleText {
                         role: "caption"
-                        text: root.ongoingAlbum ? root.ongoingAlbum.passedText : ""
+                        text: root.ongoingAlbum.passedText
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
                     AccentButtonStyle {
                         objectName: "continueButton"
-                        text: root.ongoingAlbum && root.ongoingAlbum.isCompleted ? qsTr("Discover New Albums")
+                        text: root.ongoingAlbum.isCompleted ? qsTr("Discover New Albums")
                                                                                  : qsTr("Continue")
                         onClicked: root.continueAlbum()
                         HoverScaleModifier { maxGrowth: 2 }
@@ -178,14 +178,14 @@ CardSurface {
         RowLayout {
             spacing: 16
             CoverShadow {
-                url: root.defaultAlbum ? root.defaultAlbum.coverURL : ""
+                url: root.defaultAlbum.coverURL
             }
             ColumnLayout {
                 spacing: 4
                 Layout.fillWidth: true
                 RoleText {
                     role: "subtitle"
-                    text: root.defaultAlbum ? root.defaultAlbum.title : ""
+                    text: root.defaultAlbum.title
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     Layout.fillWidth: true

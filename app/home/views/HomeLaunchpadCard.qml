@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 import Keystrel.Practice
 
 // The two ways to start typing: the training session, whose settings can be changed in a popover, and the
@@ -12,8 +13,8 @@ CardSurface {
     // The PracticeModel, or null; its options are read and applied.
     property QtObject practice: null
     property string trainingSummary
-    // The home model's ranked chamber map for the current state.
-    property var rankedChamber: ({})
+    // The home model's ranked chamber for the current state.
+    property homeRankedChamber rankedChamber
     // The start-practice shortcut as key caps read it.
     property string shortcut
 
@@ -103,17 +104,17 @@ CardSurface {
             emoji: "globeShowingAmericas"
             eyebrow: qsTr("Competitive")
             title: qsTr("Ranked Session")
-            subtitle: root.rankedChamber.subtitle || ""
+            subtitle: root.rankedChamber.subtitle
             tint: ColorTokens.timingFastest
-            isEnabled: root.rankedChamber.isEnabled === true
-            badgeIcon: root.rankedChamber.badgeIcon || ""
+            isEnabled: root.rankedChamber.isEnabled
+            badgeIcon: root.rankedChamber.badgeIcon
 
             StandardButtonStyle {
                 objectName: "startRankedButton"
                 width: parent.width
-                text: root.rankedChamber.buttonTitle || ""
-                systemImage: root.rankedChamber.buttonSymbol || ""
-                enabled: root.rankedChamber.isEnabled === true
+                text: root.rankedChamber.buttonTitle
+                systemImage: root.rankedChamber.buttonSymbol
+                enabled: root.rankedChamber.isEnabled
                 onClicked: root.startRanked()
                 HoverScaleModifier { maxGrowth: 2 }
             }

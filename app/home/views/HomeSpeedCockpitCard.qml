@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 import Keystrel.Leaderboard
 
 // How fast the user types in the practice language: the ranked and practice averages in large figures, the
@@ -9,8 +10,8 @@ import Keystrel.Leaderboard
 CardSurface {
     id: root
 
-    // The home model's cockpit map.
-    property var cockpit: ({})
+    // The home model's cockpit.
+    property homeCockpit cockpit
     property string languageName
     // The ranked figure's style from the user's card style; invalid draws the plain figure.
     property cardTextStyle speedStyle
@@ -152,7 +153,7 @@ CardSurface {
                 Text {
                     id: levelText
                     anchors.centerIn: parent
-                    text: root.cockpit.levelTitle || ""
+                    text: root.cockpit.levelTitle
                     textFormat: Text.PlainText
                     font: TextStyles.captionStrong()
                     color: ColorTokens.labelOn(ColorTokens.accent)
@@ -192,7 +193,7 @@ CardSurface {
             Layout.fillWidth: true
             Accessible.role: Accessible.ProgressBar
             Accessible.name: qsTr("Speed tier progress")
-            Accessible.description: root.cockpit.meterValue || ""
+            Accessible.description: root.cockpit.meterValue
 
             RowLayout {
                 Layout.fillWidth: true
@@ -201,7 +202,7 @@ CardSurface {
                 RoleText {
                     objectName: "meterText"
                     role: "caption"
-                    text: root.cockpit.meterText || ""
+                    text: root.cockpit.meterText
                     tint: root.cockpit.isTopTier ? ColorTokens.success : undefined
                     elide: Text.ElideRight
                     Layout.fillWidth: true
@@ -210,13 +211,13 @@ CardSurface {
                     objectName: "bestText"
                     role: "caption"
                     monospacedDigits: true
-                    text: root.cockpit.bestText || ""
+                    text: root.cockpit.bestText
                     visible: text !== ""
                 }
             }
             CapsuleProgressBar {
-                value: root.cockpit.progress || 0
-                fill: ColorTokens.performanceColor(root.cockpit.colorFraction || 0)
+                value: root.cockpit.progress
+                fill: ColorTokens.performanceColor(root.cockpit.colorFraction)
                 implicitHeight: 6
                 Layout.fillWidth: true
             }

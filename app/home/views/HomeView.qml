@@ -25,6 +25,11 @@ Item {
     // name's accent; the plain name and figure without a customization.
     property cardTextStyle plainStyle
     property cardAccent noAccent
+    // What the cards show without a home model.
+    property homeCockpit noCockpit
+    property homeRankedChamber noChamber
+    property homeKeptAlbum noKeptAlbum
+    property homeAlbum noAlbum
     readonly property cardTextStyle nameStyle: customization ? customization.nameStyle : plainStyle
     readonly property cardTextStyle speedStyle: customization ? customization.speedStyle : plainStyle
     readonly property cardAccent nameAccent: customization ? customization.nameAccent : noAccent
@@ -155,8 +160,8 @@ Item {
                     pictureURL: root.account ? root.account.profilePictureURL : ""
                     countryCode: root.accountValue && root.accountValue.country ? root.accountValue.country.toLowerCase() : ""
                     avatarID: root.customization && root.customization.avatarID ? root.customization.avatarID : ""
-                    displayWpm: root.model ? root.model.identity.displayWpm : 0
-                    totalSessions: root.model ? root.model.identity.totalSessions : 0
+                    displayWpm: root.model ? root.model.displayWpm : 0
+                    totalSessions: root.model ? root.model.totalSessions : 0
                     isGuest: root.isGuest
                     needsSignIn: root.needsSignIn
                     hasService: root.hasService
@@ -219,14 +224,14 @@ Item {
                         rankedChamber: root.model ? root.model.rankedChamber(
                                            root.model.practice !== null && root.model.practice.canRace,
                                            root.model.isOnlineAvailable, root.needsSignIn,
-                                           root.model.offlineReason) : ({})
+                                           root.model.offlineReason) : root.noChamber
                         shortcut: UiKit.appShortcutText("startPractice")
                         onStartPractice: root.model.startPractice()
                         onStartRanked: root.model.startRanked()
                     }
                     HomeSpeedCockpitCard {
                         objectName: "cockpit"
-                        cockpit: root.model ? root.model.cockpit : ({})
+                        cockpit: root.model ? root.model.cockpit : root.noCockpit
                         languageName: root.model ? root.model.languageLocalizedName : ""
                         speedStyle: root.speedStyle
                     }
@@ -236,8 +241,8 @@ Item {
                     id: spotlight
                     objectName: "spotlight"
                     Layout.fillWidth: true
-                    ongoingAlbum: root.model ? root.model.ongoingAlbum : null
-                    defaultAlbum: root.model ? root.model.defaultAlbum : null
+                    ongoingAlbum: root.model ? root.model.ongoingAlbum : root.noKeptAlbum
+                    defaultAlbum: root.model ? root.model.defaultAlbum : root.noAlbum
                     isOnlineAvailable: root.model !== null && root.model.isOnlineAvailable
                     onContinueAlbum: root.model.continueAlbum()
                     onOpenAlbum: id => root.model.openAlbum(id)

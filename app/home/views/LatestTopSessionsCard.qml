@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 import Keystrel.Leaderboard
 
 // The latest top ranked sessions of the practice language: one row per session with the rank, the racer in
@@ -10,7 +11,7 @@ import Keystrel.Leaderboard
 CardSurface {
     id: root
 
-    // The home model's top session maps.
+    // The home model's homeTopSession values.
     property var sessions: []
     // What the list area shows: offline, failed, empty, sessions or loading.
     property string content: "empty"
@@ -55,7 +56,7 @@ CardSurface {
     component SessionRow: Item {
         id: sessionRow
 
-        required property var modelData
+        required property homeTopSession modelData
 
         width: ListView.view ? ListView.view.width - 4 : 0
         x: 2

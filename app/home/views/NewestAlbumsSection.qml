@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 import Keystrel.Albums
 
 // The store's newest albums as one row of cover tiles that scrolls sideways, with a link to the store.
@@ -9,7 +10,7 @@ import Keystrel.Albums
 CardSurface {
     id: root
 
-    // The home model's newest album maps.
+    // The home model's newest homeAlbum values.
     property var albums: []
     property bool isLoading: false
 
@@ -21,7 +22,7 @@ CardSurface {
     component Tile: AbstractButton {
         id: tile
 
-        required property var modelData
+        required property homeAlbum modelData
 
         implicitWidth: 164
         implicitHeight: tileColumn.implicitHeight

@@ -125,7 +125,7 @@ CardSurface {
                 Repeater {
                     model: canvas.monthLabels
                     RoleText {
-                        required property var modelData
+                        required property calendarMonthLabel modelData
                         x: grid.placed(modelData.x, width)
                         y: 0
                         role: "caption"

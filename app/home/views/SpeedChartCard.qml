@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Home
 
 // "Speed over time": the range picker and the plot of the chosen range, or what is missing when nothing
 // can be plotted.
@@ -8,10 +9,11 @@ CardSurface {
     id: root
 
     // The HomeModel; the picker writes its speedRange.
-    property QtObject model: null
+    property HomeModel model: null
+    property homeSpeedChart noChart
 
-    readonly property var chart: model ? model.speed : null
-    readonly property bool hasPlot: chart !== null && chart !== undefined && chart.hasPlot
+    readonly property homeSpeedChart chart: model ? model.speed : noChart
+    readonly property bool hasPlot: chart.hasPlot
 
     kind: "card"
 
@@ -48,7 +50,7 @@ CardSurface {
                     domain: (root.chart, root.model.speedDomain())
                     model: root.model
                 }
-                property string range: root.chart ? root.chart.range : ""
+                property string range: root.chart.range
                 onRangeChanged: if (active) { active = false; active = Qt.binding(() => root.hasPlot) }
             }
             ContentUnavailableView {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Keystrel.UI
+import Keystrel.Home
 import "qrc:/qt/qml/Keystrel/UI/ChartMarks.js" as ChartMarks
 
 // The speed over time: a line over a fading area through the slots that have a speed, a point on each, value
@@ -9,14 +10,15 @@ import "qrc:/qt/qml/Keystrel/UI/ChartMarks.js" as ChartMarks
 Item {
     id: plot
 
-    // The home model's chart map (range, slots).
-    property var chart: ({ slots: [] })
+    // The home model's chart.
+    property homeSpeedChart chart
     // [low, high] of the x axis.
     property var domain: [-0.4, 1.4]
     // The home model, for the picked slot's callout.
-    property QtObject model: null
+    property HomeModel model: null
+    property homeSpeedCallout noCallout
 
-    readonly property var slots: chart.slots || []
+    readonly property var slots: chart.slots
     readonly property var plotted: slots.filter(slot => slot.hasWpm)
     readonly property var marks: {
         let highest = 0
@@ -33,8 +35,8 @@ Item {
     // The x value under the pointer, or null.
     readonly property var picked: hover.hovered && plotWidth > 0
                                   ? Math.round(valueAt(hover.point.position.x)) : null
-    readonly property var callout: picked === null || !model ? null : model.speedCallout(picked)
-    readonly property var pickedSlot: callout ? slots[callout.index] : null
+    readonly property homeSpeedCallout callout: picked === null || !model ? noCallout : model.speedCallout(picked)
+    readonly property var pickedSlot: callout.isValid ? slots[callout.index] : null
 
     // Right to left, time runs from the right and the value marks stand at the right: every x is taken
     // from the other edge, and the curve, drawn left to right, is flipped.
@@ -82,7 +84,7 @@ Item {
     Repeater {
         model: plot.marks
         Item {
-            required property var modelData
+            required property real modelData
             width: plot.width
             height: 1
             y: plot.yOf(modelData)
@@ -111,7 +113,7 @@ Item {
     Repeater {
         model: plot.slots
         Item {
-            required property var modelData
+            required property homeSpeedSlot modelData
             x: plot.xOf(modelData.index)
             y: plot.plotTop
             Rectangle {
@@ -179,7 +181,7 @@ Item {
     Repeater {
         model: plot.plotted
         Rectangle {
-            required property var modelData
+            required property homeSpeedSlot modelData
             readonly property bool isPicked: plot.pickedSlot !== null && plot.pickedSlot.index === modelData.index
             readonly property real side: isPicked ? 9.5 : 6
             x: plot.xOf(modelData.index) - side / 2
@@ -197,7 +199,7 @@ Item {
     // The picked slot's callout over the rule's top, kept inside the chart.
     Rectangle {
         objectName: "callout"
-        visible: plot.callout !== null
+        visible: plot.callout.isValid
         z: 1
         width: calloutColumn.implicitWidth + 16
         height: calloutColumn.implicitHeight + 16
@@ -214,7 +216,7 @@ Item {
             y: 8
             spacing: 2
             Repeater {
-                model: plot.callout ? plot.callout.lines : []
+                model: plot.callout.lines
                 RoleText {
                     required property string modelData
                     required property int index

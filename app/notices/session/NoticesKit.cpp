@@ -4,14 +4,6 @@
 
 namespace keystrel {
 
-namespace {
-
-QVariantMap positionMap(CarouselPosition position) {
-    return {{QStringLiteral("index"), position.index}, {QStringLiteral("isReversing"), position.isReversing}};
-}
-
-} // namespace
-
 NoticesKit::NoticesKit(QObject* parent) : QObject(parent) {}
 
 NoticesKit* NoticesKit::create(QQmlEngine*, QJSEngine*) {
@@ -22,12 +14,12 @@ int NoticesKit::shownCarouselIndex(int index, int count) {
     return keystrel::shownCarouselIndex(index, count);
 }
 
-QVariantMap NoticesKit::advanceCarousel(int index, bool isReversing, int count) {
-    return positionMap(keystrel::advanceCarousel({index, isReversing}, count));
+CarouselPositionValue NoticesKit::advanceCarousel(int index, bool isReversing, int count) {
+    return CarouselPositionValue(keystrel::advanceCarousel({index, isReversing}, count));
 }
 
-QVariantMap NoticesKit::selectCarouselPage(int index, bool isReversing, int target, int count) {
-    return positionMap(keystrel::selectCarouselPage({index, isReversing}, target, count));
+CarouselPositionValue NoticesKit::selectCarouselPage(int index, bool isReversing, int target, int count) {
+    return CarouselPositionValue(keystrel::selectCarouselPage({index, isReversing}, target, count));
 }
 
 } // namespace keystrel

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "NoticeValues.h"
+
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -19,11 +20,12 @@ public:
     static NoticesKit* create(QQmlEngine* engine, QJSEngine* script);
 
     Q_INVOKABLE [[nodiscard]] static int shownCarouselIndex(int index, int count);
-    // The next automatic page: a map with index and isReversing.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap advanceCarousel(int index, bool isReversing, int count);
-    // The page of a dot: a map with index and isReversing.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap selectCarouselPage(int index, bool isReversing, int target,
-                                                                    int count);
+    // The next automatic page.
+    Q_INVOKABLE [[nodiscard]] static keystrel::CarouselPositionValue
+    advanceCarousel(int index, bool isReversing, int count);
+    // The page of a dot.
+    Q_INVOKABLE [[nodiscard]] static keystrel::CarouselPositionValue
+    selectCarouselPage(int index, bool isReversing, int target, int count);
 
 private:
     explicit NoticesKit(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "NoticesModel.h"
 
+#include "NoticeValues.h"
 #include "app/support/BootClockTimer.h"
 #include "telemetry/Telemetry.h"
 
@@ -9,39 +10,6 @@
 Q_LOGGING_CATEGORY(noticesLog, "notices")
 
 namespace keystrel {
-
-namespace {
-
-QString severityName(AlertSeverity severity) {
-    switch (severity) {
-    case AlertSeverity::warning:
-        return QStringLiteral("warning");
-    case AlertSeverity::error:
-        return QStringLiteral("error");
-    case AlertSeverity::info:
-        break;
-    }
-    return QStringLiteral("info");
-}
-
-QVariantMap alertMap(const AppAlert& alert) {
-    return {{QStringLiteral("id"), QString::fromStdString(alert.id.text())},
-            {QStringLiteral("text"), alert.text},
-            {QStringLiteral("severity"), severityName(alert.severity)},
-            {QStringLiteral("linkTitle"), alert.link ? alert.link->title : QString()},
-            {QStringLiteral("linkURL"), alert.link ? alert.link->url : QUrl()}};
-}
-
-QVariantMap announcementMap(const Announcement& announcement) {
-    return {{QStringLiteral("id"), static_cast<qint64>(announcement.id)},
-            {QStringLiteral("title"), announcement.title},
-            {QStringLiteral("content"), announcement.content},
-            {QStringLiteral("imageURL"), announcement.imageURL.value_or(QUrl())},
-            {QStringLiteral("actionTitle"), announcement.action ? announcement.action->title : QString()},
-            {QStringLiteral("actionURL"), announcement.action ? announcement.action->url : QUrl()}};
-}
-
-} // namespace
 
 NoticesModel::NoticesModel(std::shared_ptr<NoticesLoading> loader, Clock now, BackgroundWork work,
                            QObject* parent)
@@ -146,9 +114,9 @@ void NoticesModel::setAlerts(std::vector<AppAlert> alerts) {
         return;
     }
     alerts_ = std::move(alerts);
-    alertMaps_.clear();
+    alertValues_.clear();
     for (const AppAlert& alert : alerts_) {
-        alertMaps_.append(alertMap(alert));
+        alertValues_.append(QVariant::fromValue(NoticeAlertValue(alert)));
     }
     emit alertsChanged();
 }
@@ -158,9 +126,9 @@ void NoticesModel::setAnnouncements(std::vector<Announcement> announcements) {
         return;
     }
     announcements_ = std::move(announcements);
-    announcementMaps_.clear();
+    announcementValues_.clear();
     for (const Announcement& announcement : announcements_) {
-        announcementMaps_.append(announcementMap(announcement));
+        announcementValues_.append(QVariant::fromValue(AnnouncementValue(announcement)));
     }
     emit announcementsChanged();
 }

@@ -24,10 +24,9 @@ class NoticesModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made at start-up")
 
-    // One map per alert: id, text, severity ("info", "warning", "error"), linkTitle and linkURL (empty
-    // without a link).
+    // One noticeAlert per alert shown.
     Q_PROPERTY(QVariantList alerts READ alerts NOTIFY alertsChanged)
-    // One map per announcement: id, title, content, imageURL, actionTitle and actionURL (empty when absent).
+    // One announcement value per card.
     Q_PROPERTY(QVariantList announcements READ announcements NOTIFY announcementsChanged)
 
 public:
@@ -53,8 +52,8 @@ public:
     void accountReady();
     void updateVisibleAlerts();
 
-    [[nodiscard]] QVariantList alerts() const { return alertMaps_; }
-    [[nodiscard]] QVariantList announcements() const { return announcementMaps_; }
+    [[nodiscard]] QVariantList alerts() const { return alertValues_; }
+    [[nodiscard]] QVariantList announcements() const { return announcementValues_; }
     [[nodiscard]] const std::vector<AppAlert>& visible() const noexcept { return alerts_; }
     [[nodiscard]] const std::vector<Announcement>& shownAnnouncements() const noexcept {
         return announcements_;
@@ -83,8 +82,8 @@ private:
     std::vector<Uuid> dismissed_;
     std::vector<AppAlert> alerts_;
     std::vector<Announcement> announcements_;
-    QVariantList alertMaps_;
-    QVariantList announcementMaps_;
+    QVariantList alertValues_;
+    QVariantList announcementValues_;
     std::optional<Date> announcementsLoadedAt_;
     bool waitsForAccount_ = false;
     // Overlapping announcement loads: only the one started last may publish.

@@ -8,7 +8,7 @@ import Keystrel.Notices
 ColumnLayout {
     id: root
 
-    // Maps with id, text, severity, linkTitle and linkURL.
+    // The noticeAlert values of the notices model.
     property var alerts: []
 
     signal dismissed(string id)
@@ -20,21 +20,23 @@ ColumnLayout {
     Repeater {
         model: root.alerts
 
+        // The lint of Qt 6.4 sees no id outside a delegate's component; the engine resolves them all the same.
         Banner {
-            required property var modelData
+            id: bar
+            required property noticeAlert modelData
 
             Layout.fillWidth: true
             severity: modelData.severity
             title: modelData.text
             closable: true
-            onClose: root.dismissed(modelData.id)
+            onClose: root.dismissed(modelData.id) // qmllint disable unqualified
 
             StandardButtonStyle {
-                visible: modelData.linkTitle !== ""
-                text: modelData.linkTitle
+                visible: bar.modelData.linkTitle !== ""
+                text: bar.modelData.linkTitle
                 ToolTip.visible: hovered
-                ToolTip.text: modelData.linkURL.toString()
-                onClicked: root.openLink(modelData.linkURL)
+                ToolTip.text: String(bar.modelData.linkURL)
+                onClicked: root.openLink(bar.modelData.linkURL) // qmllint disable unqualified
             }
         }
     }

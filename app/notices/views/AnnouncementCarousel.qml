@@ -8,7 +8,7 @@ import Keystrel.Notices
 Item {
     id: root
 
-    // Maps with id, title, content, imageURL, actionTitle and actionURL.
+    // The announcement values of the notices model.
     property var announcements: []
     property int index: 0
     property bool isReversing: false
@@ -58,23 +58,24 @@ Item {
         color: "transparent"
         clip: true
 
+        // The lint of Qt 6.4 sees no id outside a delegate's component; the engine resolves them all the same.
         Repeater {
             model: root.announcements
 
             AnnouncementPage {
-                required property var modelData
+                required property announcement modelData
                 required property int index
 
-                width: frame.width
-                height: frame.height
+                width: frame.width // qmllint disable unqualified
+                height: frame.height // qmllint disable unqualified
                 announcement: modelData
                 onOpenLink: link => root.openLink(link)
-                readonly property bool isShown: index === root.shownIndex
+                readonly property bool isShown: index === root.shownIndex // qmllint disable unqualified
                 visible: isShown || slide.running
                 opacity: isShown ? 1 : 0
                 // Later pages wait at the trailing edge, earlier ones at the leading edge.
                 x: isShown || Appearance.motionReduced ? 0
-                   : (index < root.shownIndex) !== root.LayoutMirroring.enabled ? -width : width
+                   : (index < root.shownIndex) !== root.LayoutMirroring.enabled ? -width : width // qmllint disable unqualified
 
                 Behavior on x {
                     enabled: !Appearance.motionReduced
@@ -112,10 +113,12 @@ Item {
             anchors.centerIn: parent
             spacing: 8
 
+            // The lint of Qt 6.4 sees no id outside a delegate's component; the engine resolves them all the same.
             Repeater {
                 model: root.count
 
                 T.AbstractButton {
+                    id: dot
                     required property int index
 
                     width: 15
@@ -126,8 +129,8 @@ Item {
                     Accessible.name: qsTr("Announcement %1 of %2")
                                         .arg(Number(index + 1).toLocaleString(Qt.locale(), "f", 0))
                                         .arg(Number(root.count).toLocaleString(Qt.locale(), "f", 0))
-                    Accessible.selected: index === root.shownIndex
-                    onClicked: root.select(index)
+                    Accessible.selected: index === root.shownIndex // qmllint disable unqualified
+                    onClicked: root.select(index) // qmllint disable unqualified
 
                     background: Item {}
                     contentItem: Item {
@@ -137,7 +140,7 @@ Item {
                             height: 7
                             radius: 3.5
                             color: "white"
-                            opacity: parent.parent.index === root.shownIndex ? 1 : 0.45
+                            opacity: dot.index === root.shownIndex ? 1 : 0.45 // qmllint disable unqualified
                         }
                     }
                 }

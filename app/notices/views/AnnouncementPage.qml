@@ -8,12 +8,14 @@ import Keystrel.Notices
 Item {
     id: root
 
-    property var announcement: ({})
+    property announcement announcement
 
     signal openLink(url link)
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: [announcement.title, announcement.content].filter(part => part).join(". ")
+    Accessible.name: root.announcement.title === "" || root.announcement.content === ""
+                     ? root.announcement.title + root.announcement.content
+                     : root.announcement.title + ". " + root.announcement.content
 
     Rectangle {
         anchors.fill: parent
@@ -28,7 +30,7 @@ Item {
     ServicePicture {
         id: picture
         anchors.fill: parent
-        source: root.announcement.imageURL || ""
+        source: root.announcement.imageURL
         radius: 13
         opacity: hasPicture ? 1 : 0
         Accessible.ignored: true
@@ -58,7 +60,7 @@ Item {
         Text {
             width: parent.width
             visible: text !== ""
-            text: root.announcement.title || ""
+            text: root.announcement.title
             textFormat: Text.PlainText
             font: TextStyles.systemFont(17, Font.DemiBold)
             color: "white"
@@ -69,7 +71,7 @@ Item {
         Text {
             width: parent.width
             visible: text !== ""
-            text: root.announcement.content || ""
+            text: root.announcement.content
             textFormat: Text.PlainText
             font: TextStyles.font("caption")
             color: "white"
@@ -87,10 +89,10 @@ Item {
             objectName: "action"
             // A long label is cut with an ellipsis within the text's column, never at the card's edge.
             width: Math.min(implicitWidth, parent.width)
-            visible: (root.announcement.actionTitle || "") !== ""
-            text: root.announcement.actionTitle || ""
+            visible: root.announcement.actionTitle !== ""
+            text: root.announcement.actionTitle
             ToolTip.visible: hovered
-            ToolTip.text: root.announcement.actionURL ? root.announcement.actionURL.toString() : ""
+            ToolTip.text: String(root.announcement.actionURL)
             onClicked: root.openLink(root.announcement.actionURL)
         }
     }

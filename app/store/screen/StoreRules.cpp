@@ -35,22 +35,12 @@ QColor StoreRules::placeholderColor() {
     return toQColor(coverPlaceholderColor());
 }
 
-QVariantMap StoreRules::spotlightArrangement(double width, bool hasSlides, int tiles) {
-    const spotlight::Arrangement arrangement = spotlight::arrange(width, hasSlides, entries(tiles));
-    return {{QStringLiteral("banner"), arrangement.banner},
-            {QStringLiteral("tileColumns"), arrangement.tileColumns},
-            {QStringLiteral("height"), arrangement.height},
-            {QStringLiteral("tilesWidth"), arrangement.tilesWidth}};
+SpotlightArrangementValue StoreRules::spotlightArrangement(double width, bool hasSlides, int tiles) {
+    return SpotlightArrangementValue(spotlight::arrange(width, hasSlides, entries(tiles)));
 }
 
-QVariantMap StoreRules::bannerLayout(double width) {
-    const spotlight::BannerLayout layout = spotlight::bannerLayout(width);
-    return {{QStringLiteral("narrow"), layout.narrow},
-            {QStringLiteral("titleSize"), layout.titleSize},
-            {QStringLiteral("descriptionLines"), layout.descriptionLines},
-            {QStringLiteral("columnMaxWidth"), layout.columnMaxWidth},
-            {QStringLiteral("leadingPadding"), layout.leadingPadding},
-            {QStringLiteral("shadowOpacity"), layout.shadowOpacity}};
+BannerLayoutValue StoreRules::bannerLayout(double width) {
+    return BannerLayoutValue(spotlight::bannerLayout(width));
 }
 
 int StoreRules::currentSlide(int index, int count) {
@@ -79,12 +69,8 @@ int StoreRules::shelfEntryAt(int page, int column, int row, int count, double wi
     return entry ? static_cast<int>(*entry) : -1;
 }
 
-QVariantMap StoreRules::selectShelfPage(int page, bool forward, int wanted, int pageCount) {
-    const auto chosen = shelf::selectPage({page, forward}, wanted, pageCount);
-    if (!chosen) {
-        return {};
-    }
-    return {{QStringLiteral("page"), chosen->page}, {QStringLiteral("forward"), chosen->forward}};
+ShelfPageValue StoreRules::selectShelfPage(int page, bool forward, int wanted, int pageCount) {
+    return ShelfPageValue(shelf::selectPage({page, forward}, wanted, pageCount));
 }
 
 int StoreRules::clampedShelfPage(int page, int pageCount) {
@@ -95,23 +81,19 @@ int StoreRules::railVisibleCount(double width, double cardWidth) {
     return clampedInt(rail::visibleCount(width, cardWidth));
 }
 
-QVariantMap StoreRules::railFlags(int leadingIndex, int visible, int count) {
-    const rail::Flags flags = rail::flagsAt(leadingIndex, visible, count);
-    return {{QStringLiteral("canScrollBack"), flags.canScrollBack},
-            {QStringLiteral("canScrollForward"), flags.canScrollForward}};
+RailPositionValue StoreRules::railFlags(int leadingIndex, int visible, int count) {
+    return {rail::flagsAt(leadingIndex, visible, count), leadingIndex};
 }
 
 int StoreRules::railStep(int leadingIndex, int step, int count, int visible) {
     return clampedInt(rail::steppedIndex(leadingIndex, step, count, visible));
 }
 
-QVariantMap StoreRules::railScrolled(double offsetX, double contentWidth, double containerWidth,
-                                     double cardWidth, int count, int leadingIndex) {
+RailPositionValue StoreRules::railScrolled(double offsetX, double contentWidth, double containerWidth,
+                                           double cardWidth, int count, int leadingIndex) {
     const rail::Scrolled scrolled =
         rail::applyScrollMetrics({offsetX, contentWidth, containerWidth}, cardWidth, count, leadingIndex);
-    return {{QStringLiteral("canScrollBack"), scrolled.flags.canScrollBack},
-            {QStringLiteral("canScrollForward"), scrolled.flags.canScrollForward},
-            {QStringLiteral("leadingIndex"), clampedInt(scrolled.leadingIndex)}};
+    return {scrolled.flags, clampedInt(scrolled.leadingIndex)};
 }
 
 QColor StoreRules::darkColor(const QString& name) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "StoreRuleValues.h"
+
 #include <QColor>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -25,11 +26,9 @@ public:
 
     [[nodiscard]] static QColor placeholderColor();
 
-    // { banner, tileColumns, height, tilesWidth }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap spotlightArrangement(double width, bool hasSlides,
-                                                                      int tiles);
-    // { narrow, titleSize, descriptionLines, columnMaxWidth, leadingPadding, shadowOpacity }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap bannerLayout(double width);
+    Q_INVOKABLE [[nodiscard]] static keystrel::SpotlightArrangementValue
+    spotlightArrangement(double width, bool hasSlides, int tiles);
+    Q_INVOKABLE [[nodiscard]] static keystrel::BannerLayoutValue bannerLayout(double width);
     // -1 without slides.
     Q_INVOKABLE [[nodiscard]] static int currentSlide(int index, int count);
     Q_INVOKABLE [[nodiscard]] static int nextSlide(int index, int count);
@@ -40,19 +39,18 @@ public:
     // -1 for an empty slot.
     Q_INVOKABLE [[nodiscard]] static int shelfEntryAt(int page, int column, int row, int entries,
                                                       double width);
-    // { page, forward }, or an empty map when the choice changes nothing.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap selectShelfPage(int page, bool forward, int wanted,
-                                                                 int pageCount);
+    Q_INVOKABLE [[nodiscard]] static keystrel::ShelfPageValue selectShelfPage(int page, bool forward,
+                                                                              int wanted, int pageCount);
     Q_INVOKABLE [[nodiscard]] static int clampedShelfPage(int page, int pageCount);
 
     Q_INVOKABLE [[nodiscard]] static int railVisibleCount(double width, double cardWidth);
-    // { canScrollBack, canScrollForward }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap railFlags(int leadingIndex, int visible, int count);
+    // The leading card stays where it is.
+    Q_INVOKABLE [[nodiscard]] static keystrel::RailPositionValue railFlags(int leadingIndex, int visible,
+                                                                           int count);
     Q_INVOKABLE [[nodiscard]] static int railStep(int leadingIndex, int step, int count, int visible);
-    // { canScrollBack, canScrollForward, leadingIndex }.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap railScrolled(double offsetX, double contentWidth,
-                                                              double containerWidth, double cardWidth,
-                                                              int count, int leadingIndex);
+    Q_INVOKABLE [[nodiscard]] static keystrel::RailPositionValue
+    railScrolled(double offsetX, double contentWidth, double containerWidth, double cardWidth, int count,
+                 int leadingIndex);
 
     // A colour token or platform colour by its ColorTokens name, resolved for the dark appearance (high
     // contrast as the application has it); transparent for an unknown name.

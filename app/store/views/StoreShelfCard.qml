@@ -25,7 +25,7 @@ Item {
 
     function selectPage(wanted) {
         const chosen = StoreRules.selectShelfPage(page, forward, wanted, pageCount)
-        if (chosen.page === undefined)
+        if (!chosen.isChange)
             return
         forward = chosen.forward
         page = chosen.page

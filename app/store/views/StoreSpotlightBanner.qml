@@ -18,7 +18,7 @@ Item {
     property var backdrops: ({})
     readonly property bool isHovered: hover.hovered
     readonly property real bannerWidth: width > 0 ? width : 900
-    readonly property var layout: StoreRules.bannerLayout(bannerWidth)
+    readonly property bannerLayout layout: StoreRules.bannerLayout(bannerWidth)
     readonly property int current: StoreRules.currentSlide(index, items.length)
     readonly property var currentItem: current >= 0 ? items[current] : null
     readonly property color currentBackdrop: currentItem && backdrops[currentItem.id] !== undefined

@@ -10,7 +10,7 @@ Item {
     property var slides: []
     property var tiles: []
     property bool showsAll: false
-    readonly property var arrangement: StoreRules.spotlightArrangement(width > 0 ? width : 900, slides.length > 0,
+    readonly property spotlightArrangement arrangement: StoreRules.spotlightArrangement(width > 0 ? width : 900, slides.length > 0,
                                                                       tiles.length)
 
     signal open(string id)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Keystrel.Home
+import Keystrel.HomeFixtures
 
 // The home page's views over plain values, as the home model hands them over.
 Item {
@@ -14,9 +15,7 @@ Item {
             width: 400
             height: 200
             domain: [-0.4, 2.4]
-            chart: ({ slots: [0, 1, 2].map(index => ({ index: index, label: String(index + 1), hasWpm: true,
-                                                        wpm: 40 + 5 * index, detail: "Mar " + (index + 1),
-                                                        speedText: (40 + 5 * index) + " WPM" })) })
+            chart: HomeFixtures.speedChart([40, 45, 50])
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtTest
 import Keystrel.UI
 import Keystrel.Notices
+import Keystrel.NoticesFixtures
 import Keystrel.Shell
 
 // The shell's views that no page shows by itself yet (toasts, alerts, announcements, page dots, key caps),
@@ -42,17 +43,17 @@ Rectangle {
             AlertBars {
                 width: parent.width
                 alerts: [
-                    { id: "a", text: "The service is down for maintenance tonight.", severity: "warning", linkTitle: "Details", linkURL: "https://example.com/status" },
-                    { id: "b", text: "Ranked races are back.", severity: "info", linkTitle: "", linkURL: "" },
-                    { id: "c", text: "Signing in fails for some accounts.", severity: "error", linkTitle: "", linkURL: "" }
+                    NoticesFixtures.alert("The service is down for maintenance tonight.", "warning", "Details", "https://example.com/status"),
+                    NoticesFixtures.alert("Ranked races are back.", "info"),
+                    NoticesFixtures.alert("Signing in fails for some accounts.", "error")
                 ]
             }
             AnnouncementCarousel {
                 width: parent.width
                 height: 150
                 announcements: [
-                    { id: 0, title: "New album: Classic Novels", content: "Twelve texts from the great novels, in four languages.", imageURL: "", actionTitle: "Open", actionURL: "https://example.com/a" },
-                    { id: 1, title: "Weekly race", content: "", imageURL: "", actionTitle: "", actionURL: "" }
+                    NoticesFixtures.announcement(0, "New album: Classic Novels", "Twelve texts from the great novels, in four languages.", "Open", "https://example.com/a"),
+                    NoticesFixtures.announcement(1, "Weekly race")
                 ]
             }
             Row {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Notices
+import Keystrel.NoticesFixtures
 import Keystrel.Shell
 
 Item {
@@ -17,7 +18,7 @@ Item {
     function announcements(count) {
         const list = []
         for (let i = 0; i < count; ++i)
-            list.push({ id: i, title: "News " + i, content: "", imageURL: "", actionTitle: "", actionURL: "" })
+            list.push(NoticesFixtures.announcement(i, "News " + i))
         return list
     }
 
@@ -115,8 +116,7 @@ Item {
         function test_aLongActionLabelIsElidedWithinTheCard() {
             const title = "Read everything about the new albums, the new leaderboard and the new card styles"
             const view = createTemporaryObject(carousel, root, {
-                announcements: [{ id: 1, title: "News", content: "", imageURL: "", actionTitle: title,
-                                  actionURL: "https://keystrel.example/news" }]
+                announcements: [NoticesFixtures.announcement(1, "News", "", title, "https://keystrel.example/news")]
             })
             const action = findChild(view, "action")
             verify(action.implicitWidth > 280, "the label is longer than the column")
