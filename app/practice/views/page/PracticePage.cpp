@@ -194,29 +194,26 @@ QString PracticePage::status() const {
     return QStringLiteral("starting");
 }
 
-QVariantMap PracticePage::sectorTimer() const {
-    return model_ ? sectorTimerValue(model_->sectorTimer()) : QVariantMap();
+QVariant PracticePage::sectorTimer() const {
+    return model_ ? QVariant::fromValue(sectorTimerValue(model_->sectorTimer())) : QVariant();
 }
 
 QVariant PracticePage::competitor() const {
     if (!model_ || !model_->isRankedRace() || !model_->competitor()) {
         return none();
     }
-    const auto& racer = *model_->competitor();
-    auto value = racerValue(racer);
-    value.insert("pictureURL", qText(racer.pictureURL.value_or("")));
-    value.insert("avatarID", qText(racer.avatarID.value_or("")));
-    value.insert("wpm", static_cast<qint64>(racer.wpm));
-    return value;
+    return QVariant::fromValue(racerValue(*model_->competitor()));
 }
 
 QVariant PracticePage::speedSummary() const {
-    return model_ && model_->speedSummary() ? QVariant(speedSummaryValue(*model_->speedSummary())) : none();
+    return model_ && model_->speedSummary() ? QVariant::fromValue(speedSummaryValue(*model_->speedSummary()))
+                                            : none();
 }
 
 QVariant PracticePage::accuracySummary() const {
-    return model_ && model_->accuracySummary() ? QVariant(accuracySummaryValue(*model_->accuracySummary()))
-                                               : none();
+    return model_ && model_->accuracySummary()
+               ? QVariant::fromValue(accuracySummaryValue(*model_->accuracySummary()))
+               : none();
 }
 
 bool PracticePage::hasMistakes() const {
@@ -235,7 +232,8 @@ QVariant PracticePage::canvasHeatmap() const {
 }
 
 QVariant PracticePage::analysis() const {
-    return model_ && model_->heatmap() ? QVariant(sessionAnalysisValue(*model_->heatmap())) : none();
+    return model_ && model_->heatmap() ? QVariant::fromValue(sessionAnalysisValue(*model_->heatmap()))
+                                       : none();
 }
 
 QVariant PracticePage::heatmapWord(int sequence) const {
@@ -243,7 +241,7 @@ QVariant PracticePage::heatmapWord(int sequence) const {
         static_cast<size_t>(sequence) >= model_->heatmap()->words.size()) {
         return none();
     }
-    return wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]);
+    return QVariant::fromValue(wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]));
 }
 
 QString PracticePage::accuracyPercentText(float accuracy) {

@@ -39,7 +39,7 @@ class PracticePage : public QObject {
 
     // The sector timer as the timing section reads it, and the ranked opponent (null outside a ranked
     // race or while none is known).
-    Q_PROPERTY(QVariantMap sectorTimer READ sectorTimer NOTIFY sectorTimerChanged)
+    Q_PROPERTY(QVariant sectorTimer READ sectorTimer NOTIFY sectorTimerChanged)
     Q_PROPERTY(QVariant competitor READ competitor NOTIFY competitorChanged)
 
     // The summaries of the run just ended as the result cards read them, or null; whether the accuracy
@@ -86,7 +86,7 @@ public:
     [[nodiscard]] double accuracy() const;
     [[nodiscard]] QString status() const;
 
-    [[nodiscard]] QVariantMap sectorTimer() const;
+    [[nodiscard]] QVariant sectorTimer() const;
     [[nodiscard]] QVariant competitor() const;
 
     [[nodiscard]] QVariant speedSummary() const;
