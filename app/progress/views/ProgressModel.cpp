@@ -165,8 +165,8 @@ QVariantList ProgressModel::historyFilters() {
     return list;
 }
 
-QObject* ProgressModel::saverObject() const {
-    return dynamic_cast<QObject*>(saver_.get());
+SavePanelRaceHistorySaver* ProgressModel::saverObject() const {
+    return dynamic_cast<SavePanelRaceHistorySaver*>(saver_.get());
 }
 
 // Loading.

@@ -2,6 +2,7 @@
 
 #include "ProgressTexts.h"
 #include "RaceHistorySaving.h"
+#include "SavePanelRaceHistorySaver.h"
 #include "app/progress/model/ProgressCards.h"
 #include "app/progress/model/RaceHistoryExport.h"
 #include "app/progress/model/RaceHistoryFilter.h"
@@ -73,7 +74,8 @@ class ProgressModel final : public QObject {
     Q_PROPERTY(QVariantList historyFilters READ historyFilters CONSTANT)
     Q_PROPERTY(int historyShown READ historyShown WRITE setHistoryShown NOTIFY historyShownChanged)
     Q_PROPERTY(bool isExportingHistory READ isExportingHistory NOTIFY isExportingHistoryChanged)
-    Q_PROPERTY(QObject* saver READ saverObject CONSTANT)
+    // The file chooser saver, whose dialog the page shows; null for any other saver.
+    Q_PROPERTY(keystrel::SavePanelRaceHistorySaver* saver READ saverObject CONSTANT)
 
 public:
     static constexpr int historyPage = 10;
@@ -118,7 +120,7 @@ public:
     [[nodiscard]] QString historyFilterName() const;
     void setHistoryFilterName(const QString& name);
     [[nodiscard]] static QVariantList historyFilters();
-    [[nodiscard]] QObject* saverObject() const;
+    [[nodiscard]] SavePanelRaceHistorySaver* saverObject() const;
 
     // Every card of the current week and today, computed on the worker and applied at once.
     Q_INVOKABLE void load();
