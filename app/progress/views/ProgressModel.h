@@ -62,7 +62,7 @@ class ProgressModel final : public QObject {
     Q_PROPERTY(QVariantList slowestCharacters READ slowestCharactersData NOTIFY slowestCharactersChanged)
     Q_PROPERTY(QVariantList slowestPairs READ slowestPairsData NOTIFY slowestPairsChanged)
     Q_PROPERTY(QVariantList wordDrops READ wordDropsData NOTIFY wordDropsChanged)
-    Q_PROPERTY(QVariantMap hands READ handsData NOTIFY handsChanged)
+    Q_PROPERTY(QVariant hands READ handsData NOTIFY handsChanged)
     Q_PROPERTY(QVariantList rows READ rowsData NOTIFY rowsChanged)
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
     // The rows of the history under the filter, newest first.
@@ -114,7 +114,7 @@ public:
     [[nodiscard]] QVariantList slowestCharactersData() const;
     [[nodiscard]] QVariantList slowestPairsData() const;
     [[nodiscard]] QVariantList wordDropsData() const;
-    [[nodiscard]] QVariantMap handsData() const;
+    [[nodiscard]] QVariant handsData() const;
     [[nodiscard]] QVariantList rowsData() const;
     [[nodiscard]] QVariantList filteredHistoryData() const;
     [[nodiscard]] QString historyFilterName() const;
