@@ -14,6 +14,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTranslator>
+#include <functional>
 
 namespace keystrel::testing {
 namespace {
@@ -199,6 +200,39 @@ TEST_F(LeaderboardViewsTest, APrivateProfileHidesItsFiguresOnly) {
     auto* open = make("UserProfileCard.qml", {{"row", row(boardEntry(4))}}, 300);
     EXPECT_TRUE(child(open, "figures")->isVisible());
     EXPECT_FALSE(child(open, "private")->isVisible());
+}
+
+// Each of the seven figures stands beside its label, as the row's figures give it.
+TEST_F(LeaderboardViewsTest, AnOpenProfileShowsEachFigureBesideItsLabel) {
+    const auto shown = row(boardEntry(4));
+    auto* card = make("UserProfileCard.qml", {{"row", shown}}, 300);
+    ASSERT_TRUE(card);
+    // The texts in the order the layout holds them.
+    QStringList texts;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->metaObject()->indexOfProperty("text") >= 0) {
+            texts.append(item->property("text").toString());
+        }
+        for (auto* inner : item->childItems()) {
+            collect(inner);
+        }
+    };
+    collect(child(card, "figures"));
+    const auto figures = shown.value<RacerRow>().profileFigures();
+    const std::pair<const char*, QString> expected[] = {{"Joined", figures.joined},
+                                                        {"Ranked Sessions", figures.rankedSessions},
+                                                        {"Practice Sessions", figures.practiceSessions},
+                                                        {"Total Sessions", figures.totalSessions},
+                                                        {"Best Ranked WPM", figures.bestRankedWpm},
+                                                        {"Best Practice WPM", figures.bestPracticeWpm},
+                                                        {"Words Typed", figures.wordsTyped}};
+    for (const auto& [label, value] : expected) {
+        const auto at = texts.indexOf(QString::fromLatin1(label));
+        ASSERT_GE(at, 0) << label;
+        ASSERT_LT(at + 1, texts.size()) << label;
+        EXPECT_FALSE(value.isEmpty()) << label;
+        EXPECT_EQ(texts[at + 1], value) << label;
+    }
 }
 
 TEST_F(LeaderboardViewsTest, TheFiltersStandInARowFrom640Points) {

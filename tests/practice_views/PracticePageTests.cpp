@@ -1,3 +1,4 @@
+#include "app/results/views/ResultValues.h"
 #include "lanes/RaceLanes.h"
 #include "page/PracticePage.h"
 #include "practice/PracticeTestSupport.h"
@@ -108,7 +109,7 @@ TEST_F(PracticePageTest, TheStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     typeText("six seven eight nine ten", 50ms);
     EXPECT_EQ(page().status().toStdString(), "finished");
     // Finished: the results are there as the result cards read them.
-    EXPECT_TRUE(page().speedSummary().toMap().contains("sorted"));
+    EXPECT_FALSE(page().speedSummary().value<SpeedSummaryValue>().sortedWords("textOrder").isEmpty());
     EXPECT_TRUE(page().hasMistakes());
 }
 

@@ -1,4 +1,5 @@
 #include "ProgressModelTest.h"
+#include "app/progress/views/ProgressValues.h"
 
 #include <QSignalSpy>
 
@@ -134,7 +135,7 @@ TEST_F(ProgressModelLoading, ChoosingAFilterShowsTheFirstTenAgain) {
     progress().setHistoryFilterName(QStringLiteral("ranked"));
     EXPECT_EQ(progress().filteredHistory().size(), 3U);
     EXPECT_EQ(progress().filteredHistoryData().size(), 3);
-    EXPECT_EQ(progress().filteredHistoryData().front().toMap().value("isOffline"), false);
+    EXPECT_FALSE(progress().filteredHistoryData().front().value<RaceRowValue>().isOffline);
     progress().setHistoryFilterName(QStringLiteral("nonsense"));
     EXPECT_EQ(progress().historyFilter(), RaceHistoryFilter::ranked);
 }

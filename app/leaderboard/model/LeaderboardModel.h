@@ -44,7 +44,7 @@ class LeaderboardModel final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Start-up makes the one leaderboard model.")
 
-    Q_PROPERTY(PracticeModel* practice READ practice CONSTANT)
+    Q_PROPERTY(keystrel::PracticeModel* practice READ practice CONSTANT)
     Q_PROPERTY(QString languageName READ languageName NOTIFY languageChanged)
     Q_PROPERTY(bool isAvailable READ isAvailable WRITE setAvailable NOTIFY availableChanged)
     // Whether this copy of Keystrel knows a service to load boards from; one without works offline only.
@@ -56,7 +56,7 @@ class LeaderboardModel final : public QObject {
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY stateChanged)
     Q_PROPERTY(bool hasEntries READ hasEntries NOTIFY boardChanged)
     Q_PROPERTY(QVariantList podiumRows READ podiumRowValues NOTIFY boardChanged)
-    Q_PROPERTY(LeaderboardRowsModel* otherRows READ otherRowsModel CONSTANT)
+    Q_PROPERTY(keystrel::LeaderboardRowsModel* otherRows READ otherRowsModel CONSTANT)
     Q_PROPERTY(QVariant userRow READ userRowValue NOTIFY userRowChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY loadingMoreChanged)
     Q_PROPERTY(QString prefetchTriggerID READ prefetchTriggerText NOTIFY pagingChanged)

@@ -5,7 +5,6 @@
 #include "app/ui/rules/Levels.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 #include <array>
 
 namespace keystrel {
@@ -55,7 +54,7 @@ QString RacerRow::flag() const {
 }
 
 QString RacerRow::speedLevelTitle() const {
-    const std::string_view title = keystrel::speedLevelTitle(ui::speedLevel(wpm()));
+    const std::string_view title = keystrel::speedLevelTitle(ui::speedLevel(row_ ? row_->wpm : 0));
     return QCoreApplication::translate("RacerRow", std::string(title).c_str());
 }
 
@@ -75,18 +74,14 @@ CardTheme RacerRow::theme() const {
     return CardTheme(row_ && row_->style ? row_->style->theme : std::nullopt);
 }
 
-QVariantMap RacerRow::profileFigures() const {
+RacerFigures RacerRow::profileFigures() const {
     if (!row_) {
         return {};
     }
     const auto figures = ProfileFigures::of(row_->entry);
-    return {{QStringLiteral("joined"), qText(figures.joined)},
-            {QStringLiteral("rankedSessions"), qText(figures.rankedSessions)},
-            {QStringLiteral("practiceSessions"), qText(figures.practiceSessions)},
-            {QStringLiteral("totalSessions"), qText(figures.totalSessions)},
-            {QStringLiteral("bestRankedWpm"), qText(figures.bestRankedWpm)},
-            {QStringLiteral("bestPracticeWpm"), qText(figures.bestPracticeWpm)},
-            {QStringLiteral("wordsTyped"), qText(figures.wordsTyped)}};
+    return {qText(figures.joined),        qText(figures.rankedSessions), qText(figures.practiceSessions),
+            qText(figures.totalSessions), qText(figures.bestRankedWpm),  qText(figures.bestPracticeWpm),
+            qText(figures.wordsTyped)};
 }
 
 } // namespace keystrel

@@ -71,6 +71,31 @@ private:
     std::optional<LeaderboardStyleCatalog::Theme> theme_;
 };
 
+// The seven figures of a racer's profile card, in the current locale; empty texts for no racer.
+class RacerFigures {
+    Q_GADGET
+    QML_VALUE_TYPE(racerFigures)
+    QML_UNCREATABLE("A racer's figures come from their row.")
+    Q_PROPERTY(QString joined MEMBER joined CONSTANT)
+    Q_PROPERTY(QString rankedSessions MEMBER rankedSessions CONSTANT)
+    Q_PROPERTY(QString practiceSessions MEMBER practiceSessions CONSTANT)
+    Q_PROPERTY(QString totalSessions MEMBER totalSessions CONSTANT)
+    Q_PROPERTY(QString bestRankedWpm MEMBER bestRankedWpm CONSTANT)
+    Q_PROPERTY(QString bestPracticeWpm MEMBER bestPracticeWpm CONSTANT)
+    Q_PROPERTY(QString wordsTyped MEMBER wordsTyped CONSTANT)
+
+public:
+    QString joined;
+    QString rankedSessions;
+    QString practiceSessions;
+    QString totalSessions;
+    QString bestRankedWpm;
+    QString bestPracticeWpm;
+    QString wordsTyped;
+
+    friend bool operator==(const RacerFigures&, const RacerFigures&) = default;
+};
+
 // One racer as the cards read it. Copies share the row, so handing rows to QML costs no copy of it. Texts
 // from the service are shown as plain text only.
 class RacerRow {
@@ -81,17 +106,17 @@ class RacerRow {
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(QUrl pictureURL READ pictureURL CONSTANT)
     Q_PROPERTY(QString avatarID READ avatarID CONSTANT)
-    Q_PROPERTY(qint64 wpm READ wpm CONSTANT)
+    Q_PROPERTY(double wpm READ wpm CONSTANT)
     Q_PROPERTY(QString rankText READ rankText CONSTANT)
     Q_PROPERTY(QString country READ country CONSTANT)
     Q_PROPERTY(QString flag READ flag CONSTANT)
     Q_PROPERTY(bool hasFlag READ hasFlag CONSTANT)
     Q_PROPERTY(bool isPublic READ isPublic CONSTANT)
     Q_PROPERTY(QString speedLevelTitle READ speedLevelTitle CONSTANT)
-    Q_PROPERTY(CardTextStyle nameStyle READ nameStyle CONSTANT)
-    Q_PROPERTY(CardTextStyle speedStyle READ speedStyle CONSTANT)
-    Q_PROPERTY(CardAccent accent READ accent CONSTANT)
-    Q_PROPERTY(CardTheme theme READ theme CONSTANT)
+    Q_PROPERTY(keystrel::CardTextStyle nameStyle READ nameStyle CONSTANT)
+    Q_PROPERTY(keystrel::CardTextStyle speedStyle READ speedStyle CONSTANT)
+    Q_PROPERTY(keystrel::CardAccent accent READ accent CONSTANT)
+    Q_PROPERTY(keystrel::CardTheme theme READ theme CONSTANT)
 
 public:
     RacerRow() = default;
@@ -106,7 +131,8 @@ public:
     [[nodiscard]] QUrl pictureURL() const;
     // Empty when the racer wears no avatar.
     [[nodiscard]] QString avatarID() const;
-    [[nodiscard]] qint64 wpm() const { return row_ ? row_->wpm : 0; }
+    // A double, as QML's numbers are (its tools know no 64-bit integer type); exact below 2^53.
+    [[nodiscard]] double wpm() const { return row_ ? static_cast<double>(row_->wpm) : 0; }
     [[nodiscard]] QString rankText() const;
     [[nodiscard]] QString country() const;
     [[nodiscard]] QString flag() const;
@@ -119,9 +145,7 @@ public:
     [[nodiscard]] CardAccent accent() const;
     [[nodiscard]] CardTheme theme() const;
 
-    // The seven figures of the profile card, keyed joined, rankedSessions, practiceSessions,
-    // totalSessions, bestRankedWpm, bestPracticeWpm and wordsTyped, in the current locale.
-    Q_INVOKABLE [[nodiscard]] QVariantMap profileFigures() const;
+    Q_INVOKABLE [[nodiscard]] keystrel::RacerFigures profileFigures() const;
 
     // Rows compare by value, so that a card whose row did not change is left as it is.
     friend bool operator==(const RacerRow& first, const RacerRow& second) {

@@ -15,7 +15,7 @@ class AccentStroke : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(CardAccent accent READ accent WRITE setAccent NOTIFY appearanceChanged)
+    Q_PROPERTY(keystrel::CardAccent accent READ accent WRITE setAccent NOTIFY appearanceChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
     Q_PROPERTY(qreal bleed READ bleed NOTIFY appearanceChanged)
 

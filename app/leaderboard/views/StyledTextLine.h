@@ -18,7 +18,7 @@ class StyledTextLine : public QQuickPaintedItem {
     QML_ELEMENT
 
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY appearanceChanged)
-    Q_PROPERTY(CardTextStyle textStyle READ textStyle WRITE setTextStyle NOTIFY appearanceChanged)
+    Q_PROPERTY(keystrel::CardTextStyle textStyle READ textStyle WRITE setTextStyle NOTIFY appearanceChanged)
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY appearanceChanged)
     Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY appearanceChanged)
     // The text's colour where the style gives none, and for the plain look.

@@ -14,7 +14,7 @@ class ThemedCardFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(CardTheme theme READ theme WRITE setTheme NOTIFY appearanceChanged)
+    Q_PROPERTY(keystrel::CardTheme theme READ theme WRITE setTheme NOTIFY appearanceChanged)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY appearanceChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY appearanceChanged)
     // The theme's border colour in the appearance; clear without a theme.

@@ -277,11 +277,7 @@ QVariant PracticeModel::speedSummaryData() const {
     if (!speedSummary_) {
         return {};
     }
-    // The results views' value, with the grade in words that the practice preview's results panel shows.
-    QVariantMap value = speedSummaryValue(*speedSummary_);
-    value.insert(QStringLiteral("title"), qText(speedLevelTitle(speedSummary_->level)));
-    value.insert(QStringLiteral("message"), qText(speedLevelMessage(speedSummary_->level)));
-    return value;
+    return QVariant::fromValue(speedSummaryValue(*speedSummary_));
 }
 
 QVariant PracticeModel::accuracySummaryData() const {

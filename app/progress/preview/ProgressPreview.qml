@@ -25,7 +25,8 @@ ApplicationWindow {
 
     Item {
         anchors.fill: parent
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        // Qt.application is the Quick application, which qmllint 6.4 takes for its base without the direction.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
         LayoutMirroring.childrenInherit: true
 
         WindowBackdrop { anchors.fill: parent }

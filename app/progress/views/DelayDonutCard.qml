@@ -5,6 +5,8 @@ import Keystrel.Progress
 
 // The slowest characters or letter pairs: a donut of their mean delays with the slowest in its middle,
 // and a legend of all of them.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 WidgetCard {
     id: root
 
@@ -39,7 +41,7 @@ WidgetCard {
         DonutChart {
             anchors.fill: parent
             innerRatio: 0.62
-            items: root.items.map((item, index) => ({
+            items: root.items.map((item, index) => ({ // qmllint disable unqualified
                 key: item.label,
                 value: item.value,
                 color: root.ramp[index % root.ramp.length],
@@ -50,17 +52,17 @@ WidgetCard {
         Column {
             anchors.centerIn: parent
             spacing: 1
-            visible: root.first !== null
+            visible: root.first !== null // qmllint disable unqualified
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.first ? root.first.label : ""
+                text: root.first ? root.first.label : "" // qmllint disable unqualified
                 textFormat: Text.PlainText
                 font: TextStyles.font("title")
                 color: ColorTokens.label
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.first ? root.millisecondsText(root.first) : ""
+                text: root.first ? root.millisecondsText(root.first) : "" // qmllint disable unqualified
                 textFormat: Text.PlainText
                 font: TextStyles.monospacedDigitFont("caption")
                 color: ColorTokens.secondaryLabel
@@ -69,6 +71,7 @@ WidgetCard {
     }
 
     component LegendChip: Rectangle {
+        id: chip
         required property var modelData
         required property int index
         implicitWidth: chipRow.implicitWidth + 16
@@ -85,11 +88,11 @@ WidgetCard {
                 width: 9
                 height: 9
                 radius: 4.5
-                color: root.ramp[index % root.ramp.length]
+                color: root.ramp[chip.index % root.ramp.length] // qmllint disable unqualified
             }
             RoleText {
                 role: "bodyStrong"
-                text: modelData.label
+                text: chip.modelData.label
                 maximumLineCount: 1
                 Layout.minimumWidth: 24
             }
@@ -97,7 +100,7 @@ WidgetCard {
             RoleText {
                 role: "caption"
                 monospacedDigits: true
-                text: root.millisecondsText(modelData)
+                text: root.millisecondsText(chip.modelData) // qmllint disable unqualified
             }
         }
     }

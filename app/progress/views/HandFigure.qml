@@ -2,6 +2,8 @@ import QtQuick
 
 // A raised hand drawn from rounded bars, palm to the viewer, thumb on the left (a left hand is this
 // mirrored). `tint` fills it; the caller masks it to show a share.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -14,7 +16,7 @@ Item {
     implicitHeight: 124
 
     component Part: Rectangle {
-        color: root.tint
+        color: root.tint // qmllint disable unqualified
         antialiasing: true
     }
 

@@ -6,6 +6,8 @@ import Keystrel.Progress
 // The speed of each keyboard row, its colour ranking the rows from fastest to slowest, with every key of
 // the row shaded by how much it slows the user down within it. The rows keep their left-to-right order
 // in every language.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 WidgetCard {
     id: root
 
@@ -91,7 +93,7 @@ WidgetCard {
                 Layout.preferredWidth: 1
                 implicitHeight: 26
                 radius: 5
-                color: root.keyFill(modelData.ratio, root.rankColor(chips.row.rank))
+                color: root.keyFill(modelData.ratio, root.rankColor(chips.row.rank)) // qmllint disable unqualified
                 Text {
                     anchors.fill: parent
                     anchors.margins: 1
@@ -100,7 +102,7 @@ WidgetCard {
                     text: parent.modelData.label
                     textFormat: Text.PlainText
                     font: TextStyles.captionStrong()
-                    color: root.legendColor(parent.color)
+                    color: root.legendColor(parent.color) // qmllint disable unqualified
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.floor(font.pixelSize * 0.65)
                 }
@@ -123,16 +125,16 @@ WidgetCard {
             visible: line.wide
             width: line.width
             spacing: 12
-            Rectangle { width: 4; height: 32; radius: 2.5; color: root.rankColor(line.row.rank) }
+            Rectangle { width: 4; height: 32; radius: 2.5; color: root.rankColor(line.row.rank) } // qmllint disable unqualified
             ColumnLayout {
                 spacing: 0
-                Layout.preferredWidth: root.titleWidth
-                Layout.maximumWidth: root.titleWidth
+                Layout.preferredWidth: root.titleWidth // qmllint disable unqualified
+                Layout.maximumWidth: root.titleWidth // qmllint disable unqualified
                 Layout.fillWidth: false
                 RoleText { role: "caption"; text: line.row.title; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true }
-                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
+                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 } // qmllint disable unqualified
             }
-            KeyChips { row: line.row; indent: root.wideIndents[line.row.row] || 0; Layout.fillWidth: true }
+            KeyChips { row: line.row; indent: root.wideIndents[line.row.row] || 0; Layout.fillWidth: true } // qmllint disable unqualified
         }
 
         ColumnLayout {
@@ -143,12 +145,12 @@ WidgetCard {
             RowLayout {
                 spacing: 8
                 Layout.fillWidth: true
-                Rectangle { width: 4; height: 14; radius: 2.5; color: root.rankColor(line.row.rank) }
+                Rectangle { width: 4; height: 14; radius: 2.5; color: root.rankColor(line.row.rank) } // qmllint disable unqualified
                 RoleText { role: "caption"; text: line.row.title; maximumLineCount: 1 }
                 Item { Layout.fillWidth: true }
-                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 }
+                RoleText { role: "bodyStrong"; monospacedDigits: true; text: root.speedText(line.row); maximumLineCount: 1 } // qmllint disable unqualified
             }
-            KeyChips { row: line.row; indent: root.compactIndents[line.row.row] || 0; Layout.fillWidth: true }
+            KeyChips { row: line.row; indent: root.compactIndents[line.row.row] || 0; Layout.fillWidth: true } // qmllint disable unqualified
         }
     }
 

@@ -104,15 +104,16 @@ void ProgressModel::showMoreHistory() {
 
 // Absent figures read as null in QML.
 QVariant ProgressModel::weeklyData() const {
-    return weekly_ ? QVariant(weeklyValue(*weekly_, texts_)) : QVariant::fromValue(nullptr);
+    return weekly_ ? QVariant::fromValue(weeklyValue(*weekly_, texts_)) : QVariant::fromValue(nullptr);
 }
 
 QVariant ProgressModel::trainingDayData() const {
-    return trainingDay_ ? QVariant(trainingDayValue(*trainingDay_, texts_)) : QVariant::fromValue(nullptr);
+    return trainingDay_ ? QVariant::fromValue(trainingDayValue(*trainingDay_, texts_))
+                        : QVariant::fromValue(nullptr);
 }
 
 QVariant ProgressModel::speedData() const {
-    return speed_ ? QVariant(speedValue(*speed_, texts_)) : QVariant::fromValue(nullptr);
+    return speed_ ? QVariant::fromValue(speedValue(*speed_, texts_)) : QVariant::fromValue(nullptr);
 }
 
 QVariantList ProgressModel::slowestCharactersData() const {
@@ -127,8 +128,8 @@ QVariantList ProgressModel::wordDropsData() const {
     return wordDropsValue(keystrokes_.wordDrops);
 }
 
-QVariantMap ProgressModel::handsData() const {
-    return handsValue(keystrokes_.hands);
+QVariant ProgressModel::handsData() const {
+    return QVariant::fromValue(handsValue(keystrokes_.hands));
 }
 
 QVariantList ProgressModel::rowsData() const {
@@ -165,8 +166,8 @@ QVariantList ProgressModel::historyFilters() {
     return list;
 }
 
-QObject* ProgressModel::saverObject() const {
-    return dynamic_cast<QObject*>(saver_.get());
+SavePanelRaceHistorySaver* ProgressModel::saverObject() const {
+    return dynamic_cast<SavePanelRaceHistorySaver*>(saver_.get());
 }
 
 // Loading.

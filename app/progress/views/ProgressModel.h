@@ -2,6 +2,7 @@
 
 #include "ProgressTexts.h"
 #include "RaceHistorySaving.h"
+#include "SavePanelRaceHistorySaver.h"
 #include "app/progress/model/ProgressCards.h"
 #include "app/progress/model/RaceHistoryExport.h"
 #include "app/progress/model/RaceHistoryFilter.h"
@@ -61,7 +62,7 @@ class ProgressModel final : public QObject {
     Q_PROPERTY(QVariantList slowestCharacters READ slowestCharactersData NOTIFY slowestCharactersChanged)
     Q_PROPERTY(QVariantList slowestPairs READ slowestPairsData NOTIFY slowestPairsChanged)
     Q_PROPERTY(QVariantList wordDrops READ wordDropsData NOTIFY wordDropsChanged)
-    Q_PROPERTY(QVariantMap hands READ handsData NOTIFY handsChanged)
+    Q_PROPERTY(QVariant hands READ handsData NOTIFY handsChanged)
     Q_PROPERTY(QVariantList rows READ rowsData NOTIFY rowsChanged)
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
     // The rows of the history under the filter, newest first.
@@ -73,7 +74,8 @@ class ProgressModel final : public QObject {
     Q_PROPERTY(QVariantList historyFilters READ historyFilters CONSTANT)
     Q_PROPERTY(int historyShown READ historyShown WRITE setHistoryShown NOTIFY historyShownChanged)
     Q_PROPERTY(bool isExportingHistory READ isExportingHistory NOTIFY isExportingHistoryChanged)
-    Q_PROPERTY(QObject* saver READ saverObject CONSTANT)
+    // The file chooser saver, whose dialog the page shows; null for any other saver.
+    Q_PROPERTY(keystrel::SavePanelRaceHistorySaver* saver READ saverObject CONSTANT)
 
 public:
     static constexpr int historyPage = 10;
@@ -112,13 +114,13 @@ public:
     [[nodiscard]] QVariantList slowestCharactersData() const;
     [[nodiscard]] QVariantList slowestPairsData() const;
     [[nodiscard]] QVariantList wordDropsData() const;
-    [[nodiscard]] QVariantMap handsData() const;
+    [[nodiscard]] QVariant handsData() const;
     [[nodiscard]] QVariantList rowsData() const;
     [[nodiscard]] QVariantList filteredHistoryData() const;
     [[nodiscard]] QString historyFilterName() const;
     void setHistoryFilterName(const QString& name);
     [[nodiscard]] static QVariantList historyFilters();
-    [[nodiscard]] QObject* saverObject() const;
+    [[nodiscard]] SavePanelRaceHistorySaver* saverObject() const;
 
     // Every card of the current week and today, computed on the worker and applied at once.
     Q_INVOKABLE void load();

@@ -7,10 +7,12 @@ import Keystrel.Progress
 // The progress screen: one scrolling column of cards, all fed by the progress model. Showing the page, and
 // changing the practice language while it shows, loads the model again; a failed load shows a banner with
 // "Retry" above the cards.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
-    property QtObject model
+    property ProgressModel model
     // Page width from which the padded content stops growing and is centred.
     readonly property real maximumContentWidth: 1280
 
@@ -26,12 +28,19 @@ Item {
     }
 
     RaceHistorySaveDialog {
-        saver: root.model ? root.model.saver : null
+        id: saveDialog
+        fileExists: file => root.model.saver.fileExists(file)
+        onFileChosen: file => root.model.saver.chooseFile(file)
+        onChoiceCancelled: root.model.saver.cancelChoice()
+    }
+    Connections {
+        target: root.model ? root.model.saver : null
+        function onFileDialogRequested(fileName, folder) { saveDialog.ask(fileName, folder) }
     }
 
     ScrollView {
         id: scroll
-        readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroll.contentItem }
+        readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroll.contentItem as Flickable }
         Keys.onPressed: event => pageKeys.handle(event)
         objectName: "scroll"
         anchors.fill: parent
@@ -46,7 +55,7 @@ Item {
             // The cards rise into place one after another; the modifiers stand apart from the layouts.
             Item {
                 EntranceModifier { target: weeklyCard; order: 0 }
-                EntranceModifier { target: speedSection.item; order: 1 }
+                EntranceModifier { target: speedSection.item as Item; order: 1 }
                 EntranceModifier { target: trainingCard; order: 2 }
                 EntranceModifier { target: wordsCard; order: 3 }
                 EntranceModifier { target: charactersCard; order: 4 }
@@ -111,7 +120,10 @@ Item {
 
                 WeeklyPracticeCard {
                     id: weeklyCard
-                    model: root.model
+                    weekly: root.model ? root.model.weekly : null
+                    canGoBack: root.model !== null && root.model.canGoToPreviousWeek
+                    canGoForward: root.model !== null && root.model.canGoToNextWeek
+                    onStepped: by => root.model.moveWeek(by)
                     Layout.fillWidth: true
                 }
 
@@ -123,7 +135,7 @@ Item {
                     Layout.fillWidth: true
                     sourceComponent: SpeedProgressCards {
                         width: parent ? parent.width : 0
-                        speed: root.model.speed
+                        speed: root.model.speed // qmllint disable unqualified
                     }
                 }
 
@@ -137,7 +149,10 @@ Item {
 
                     TrainingTimeCard {
                         id: trainingCard
-                        model: root.model
+                        trainingDay: root.model ? root.model.trainingDay : null
+                        canGoBack: root.model !== null && root.model.canGoToPreviousDay
+                        canGoForward: root.model !== null && root.model.canGoToNextDay
+                        onStepped: by => root.model.moveDay(by)
                     }
                     SpeedDropWordsCard {
                         id: wordsCard
@@ -167,7 +182,14 @@ Item {
 
                 RaceHistoryCard {
                     id: historyCard
-                    model: root.model
+                    races: root.model ? root.model.filteredHistory : []
+                    historyShown: root.model ? root.model.historyShown : 0
+                    historyFilters: root.model ? root.model.historyFilters : []
+                    historyFilter: root.model ? root.model.historyFilter : "all"
+                    isExportingHistory: root.model !== null && root.model.isExportingHistory
+                    onFilterChosen: filter => root.model.historyFilter = filter
+                    onExportRequested: root.model.exportHistory()
+                    onMoreRequested: root.model.showMoreHistory()
                     Layout.fillWidth: true
                 }
             }

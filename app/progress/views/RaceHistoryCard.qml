@@ -4,13 +4,23 @@ import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Progress
 
-// The finished runs of the practice language, ten at a time, with the mode filter and the export.
+// The finished runs of the practice language, ten at a time, with the mode filter and the export. It shows
+// what it is given and asks for the rest: a filter, the export, more rows.
 CardSurface {
     id: root
 
-    property QtObject model
-    readonly property var races: model ? model.filteredHistory : []
-    readonly property int shown: model ? Math.min(model.historyShown, races.length) : 0
+    // Race row values, newest first, of the chosen filter.
+    property var races: []
+    property int historyShown: 0
+    // { title, value } of each filter, and the chosen value.
+    property var historyFilters: []
+    property string historyFilter: "all"
+    property bool isExportingHistory: false
+    readonly property int shown: Math.min(historyShown, races.length)
+
+    signal filterChosen(string filter)
+    signal exportRequested()
+    signal moreRequested()
 
     kind: "card"
 
@@ -33,16 +43,16 @@ CardSurface {
                 SegmentedControl {
                     objectName: "filter"
                     accessibleLabel: qsTr("Races")
-                    options: root.model ? root.model.historyFilters : []
-                    value: root.model ? root.model.historyFilter : "all"
+                    options: root.historyFilters
+                    value: root.historyFilter
                     anchors.verticalCenter: parent.verticalCenter
-                    onActivated: chosen => root.model.historyFilter = chosen
+                    onActivated: chosen => root.filterChosen(chosen)
                 }
                 StandardButtonStyle {
                     id: exportButton
                     objectName: "exportButton"
                     text: qsTr("Export CSV")
-                    enabled: root.shown > 0 && root.model !== null && !root.model.isExportingHistory
+                    enabled: root.shown > 0 && !root.isExportingHistory
                     anchors.verticalCenter: parent.verticalCenter
                     topPadding: 4
                     bottomPadding: 4
@@ -74,7 +84,7 @@ CardSurface {
                     onClicked: {
                         if (activeFocus)
                             exportFocus.keep(exportButton)
-                        root.model.exportHistory()
+                        root.exportRequested()
                     }
                     onEnabledChanged: if (enabled) exportFocus.giveBack(Qt.OtherFocusReason)
 
@@ -95,10 +105,10 @@ CardSurface {
             }
             StandardButtonStyle {
                 objectName: "showMoreButton"
-                visible: root.model !== null && root.model.historyShown < root.races.length
+                visible: root.historyShown < root.races.length
                 text: qsTr("Show More")
                 Layout.alignment: Qt.AlignHCenter
-                onClicked: root.model.showMoreHistory()
+                onClicked: root.moreRequested()
             }
         }
 

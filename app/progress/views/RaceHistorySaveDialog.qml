@@ -3,24 +3,35 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import Keystrel.UI
 
-// The file dialog of the export where the desktop has no file chooser portal: it opens when the saver asks
-// and hands the saver the chosen file, or the cancel. A file that is there already is replaced only once
-// the user says so, as the portal's chooser asks; declining goes back to the dialog with the name kept.
+// The file dialog of the export where the desktop has no file chooser portal: it opens when `ask` is called
+// (the saver's fileDialogRequested) and answers with the chosen file or the cancel. A file that is there
+// already is replaced only once the user says so, as the portal's chooser asks; declining goes back to the
+// dialog with the name kept.
 Item {
     id: root
 
-    // The model's SavePanelRaceHistorySaver.
-    property QtObject saver
+    // Returns whether a file is there already (the saver's fileExists).
+    property var fileExists: file => false
     // Whether the dialog, or its question about an existing file, asks.
     property bool asking: false
     readonly property alias dialog: dialog
     readonly property alias replaceQuestion: question
 
+    signal fileChosen(url file)
+    signal choiceCancelled()
+
+    function ask(fileName, folder) {
+        dialog.currentFolder = folder
+        dialog.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)
+        root.asking = true
+        dialog.open()
+    }
+
     function reject() {
         if (question.visible) {
             question.close()
             asking = false
-            saver.cancelChoice()
+            root.choiceCancelled()
         } else {
             dialog.reject()
         }
@@ -34,18 +45,7 @@ Item {
         if (!asking)
             return
         ModalSheets.release(true)
-        if (saver)
-            saver.cancelChoice()
-    }
-
-    Connections {
-        target: root.saver
-        function onFileDialogRequested(fileName, folder) {
-            dialog.currentFolder = folder
-            dialog.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)
-            root.asking = true
-            dialog.open()
-        }
+        root.choiceCancelled()
     }
 
     FileDialog {
@@ -59,17 +59,18 @@ Item {
         defaultSuffix: "csv"
 
         onAccepted: {
-            if (root.saver.fileExists(selectedFile)) {
+            // A function handed in, which QML 6.4 cannot declare as such.
+            if (root.fileExists(selectedFile)) { // qmllint disable type
                 question.file = selectedFile
                 question.open()
                 return
             }
             root.asking = false
-            root.saver.chooseFile(selectedFile)
+            root.fileChosen(selectedFile)
         }
         onRejected: {
             root.asking = false
-            root.saver.cancelChoice()
+            root.choiceCancelled()
         }
     }
 
@@ -101,7 +102,8 @@ Item {
 
         contentItem: DialogScaffold {
             objectName: "replaceScaffold"
-            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            // Qt.application is the Quick application, which qmllint 6.4 takes for its base without the direction.
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
             LayoutMirroring.childrenInherit: true
             visible: question.visible
             title: qsTr("“%1” already exists. Do you want to replace it?").arg(question.fileName)
@@ -116,7 +118,7 @@ Item {
             onPrimary: {
                 question.close()
                 root.asking = false
-                root.saver.chooseFile(question.file)
+                root.fileChosen(question.file)
             }
         }
     }

@@ -7,6 +7,8 @@ import Keystrel.Progress
 
 // One run on one line (two when narrow): practice or ranked, when, the text, the time and the speed and
 // accuracy. A click, or Space once Tab reached it, opens its six figures below it.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -34,24 +36,24 @@ Item {
     component Identity: Row {
         spacing: 12
         EmojiIcon {
-            emoji: root.race.isOffline ? "laptop" : "globeShowingAmericas"
+            emoji: root.race.isOffline ? "laptop" : "globeShowingAmericas" // qmllint disable unqualified
             size: "inline"
             anchors.verticalCenter: parent.verticalCenter
             HoverHandler { id: emojiHover }
             ToolTip.visible: emojiHover.hovered
             ToolTip.delay: 600
-            ToolTip.text: root.race.isOffline ? qsTr("Practice") : qsTr("Ranked")
+            ToolTip.text: root.race.isOffline ? qsTr("Practice") : qsTr("Ranked") // qmllint disable unqualified
         }
         Column {
             width: Math.max(100, Math.max(dateLine.implicitWidth, titleText.implicitWidth))
             Row {
                 id: dateLine
                 spacing: 6
-                RoleText { role: "caption"; text: root.practicedAtText; maximumLineCount: 1 }
+                RoleText { role: "caption"; text: root.practicedAtText; maximumLineCount: 1 } // qmllint disable unqualified
                 // A run the database keeps only in memory is lost at quit: it says so for as long as it is.
                 RoleText {
                     objectName: "notSaved"
-                    visible: root.keptOnlyInMemory
+                    visible: root.keptOnlyInMemory // qmllint disable unqualified
                     role: "caption"
                     tint: ColorTokens.warning
                     text: qsTr("Not saved")
@@ -62,14 +64,14 @@ Item {
                     ToolTip.text: qsTr("Kept only until you quit: Keystrel could not open its database.")
                 }
             }
-            RoleText { id: titleText; role: "bodyStrong"; text: root.race.textTitle; maximumLineCount: 1 }
+            RoleText { id: titleText; role: "bodyStrong"; text: root.race.textTitle; maximumLineCount: 1 } // qmllint disable unqualified
         }
     }
 
     component Figures: Row {
         spacing: 12
         SymbolImage {
-            visible: root.isBest && Appearance.isHighContrast
+            visible: root.isBest && Appearance.isHighContrast // qmllint disable unqualified
             name: "star.fill"
             color: ColorTokens.timingFastest
             width: 14
@@ -84,8 +86,8 @@ Item {
             role: "subtitle"
             monospacedDigits: true
             italic: true
-            tint: root.isBest ? ColorTokens.timingFastest : undefined
-            text: root.race.hasTime ? root.race.timeText : ""
+            tint: root.isBest ? ColorTokens.timingFastest : undefined // qmllint disable unqualified
+            text: root.race.hasTime ? root.race.timeText : "" // qmllint disable unqualified
             anchors.verticalCenter: parent.verticalCenter
         }
         Row {
@@ -96,7 +98,7 @@ Item {
                 monospacedDigits: true
                 width: Math.max(60, implicitWidth)
                 horizontalAlignment: Text.AlignRight
-                text: qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm))
+                text: qsTr("%1 WPM").arg(ProgressWords.figure(root.race.wpm)) // qmllint disable unqualified
             }
             Rectangle { width: 1; height: 18; color: ColorTokens.separator }
             RoleText {
@@ -104,7 +106,7 @@ Item {
                 monospacedDigits: true
                 width: Math.max(44, implicitWidth)
                 horizontalAlignment: Text.AlignLeft
-                text: root.race.accuracyText
+                text: root.race.accuracyText // qmllint disable unqualified
             }
         }
     }
@@ -121,7 +123,7 @@ Item {
             id: label
             objectName: "raceButton"
             Layout.fillWidth: true
-            implicitHeight: arrangements.implicitHeight
+            implicitHeight: implicitContentHeight
             padding: 0
             focusPolicy: Qt.TabFocus
             // Opened, its figures come into sight with it.
@@ -134,8 +136,8 @@ Item {
 
             FocusRing { outset: 6; radius: 8 }
             background: Item {}
+            // No ids inside: the content item is made late, and an id would make it at once.
             contentItem: FirstThatFits {
-                id: arrangements
                 width: parent.width
 
                 RowLayout {
@@ -169,7 +171,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.topMargin: 0
-            sourceComponent: RaceDetails { race: root.race }
+            sourceComponent: RaceDetails { race: root.race } // qmllint disable unqualified
         }
     }
 
@@ -179,9 +181,9 @@ Item {
         objectName: "chevron"
         width: 12
         height: 12
-        name: label.mirrored ? "chevron.backward" : "chevron.forward"
+        name: label.mirrored ? "chevron.backward" : "chevron.forward" // qmllint disable unqualified
         color: ColorTokens.secondaryLabel
-        rotation: root.expanded ? (label.mirrored ? -90 : 90) : 0
+        rotation: root.expanded ? (label.mirrored ? -90 : 90) : 0 // qmllint disable unqualified
         Behavior on rotation { SpringAnimation { spring: 4; damping: 0.85 } }
         Accessible.ignored: true
     }

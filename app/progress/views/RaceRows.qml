@@ -5,6 +5,8 @@ import Keystrel.Progress
 
 // Race rows one under the other with dividers between them, on a surface. The lists show a page of ten
 // at a time, so every shown row is built.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Rectangle {
     id: root
 
@@ -50,6 +52,7 @@ Rectangle {
             model: root.shownRaces
 
             ColumnLayout {
+                id: entry
                 required property var modelData
                 required property int index
                 spacing: 0
@@ -57,14 +60,14 @@ Rectangle {
 
                 RaceRow {
                     Layout.fillWidth: true
-                    race: modelData
-                    practicedAtText: modelData.practicedAt !== undefined
-                                     ? RaceTimes.relativeText(modelData.practicedAt, root.now) : modelData.practicedAtText
-                    isBest: root.bestTimeTicks >= 0 && modelData.hasTime && modelData.bestComparedTicks === root.bestTimeTicks
-                    isCurrent: root.currentRaceID !== "" && modelData.id === root.currentRaceID
+                    race: entry.modelData
+                    practicedAtText: entry.modelData.practicedAt !== undefined
+                                     ? RaceTimes.relativeText(entry.modelData.practicedAt, root.now) : entry.modelData.practicedAtText
+                    isBest: root.bestTimeTicks >= 0 && entry.modelData.hasTime && entry.modelData.bestComparedTicks === root.bestTimeTicks // qmllint disable unqualified
+                    isCurrent: root.currentRaceID !== "" && entry.modelData.id === root.currentRaceID // qmllint disable unqualified
                 }
                 Rectangle {
-                    visible: index < root.shownRaces.length - 1
+                    visible: entry.index < root.shownRaces.length - 1 // qmllint disable unqualified
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
                     color: ColorTokens.separator

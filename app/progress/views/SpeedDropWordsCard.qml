@@ -7,6 +7,8 @@ import Keystrel.Results
 
 // The words that cost the user the most speed: the first five as bars, all of them in a popover table
 // whose "Practice" buttons start a drill of the word.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 WidgetCard {
     id: root
 
@@ -79,17 +81,18 @@ WidgetCard {
             clip: true
             Layout.fillWidth: true
             Layout.fillHeight: true
-            model: root.words
+            model: root.words // qmllint disable unqualified
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
+                id: wordRow
                 required property var modelData
                 width: ListView.view.width
                 height: 30
                 spacing: 8
-                RoleText { text: modelData.word; elide: Text.ElideRight; Layout.fillWidth: true }
-                RoleText { monospacedDigits: true; text: ProgressWords.figure(modelData.drop); Layout.preferredWidth: 70 }
-                RoleText { monospacedDigits: true; text: ProgressWords.figure(modelData.seen); Layout.preferredWidth: 44 }
+                RoleText { text: wordRow.modelData.word; elide: Text.ElideRight; Layout.fillWidth: true }
+                RoleText { monospacedDigits: true; text: ProgressWords.figure(wordRow.modelData.drop); Layout.preferredWidth: 70 }
+                RoleText { monospacedDigits: true; text: ProgressWords.figure(wordRow.modelData.seen); Layout.preferredWidth: 44 }
                 KitButton {
                     objectName: "practiceButton"
                     text: qsTr("Practice")
@@ -101,10 +104,10 @@ WidgetCard {
                     Layout.preferredWidth: 80
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
-                    ToolTip.text: qsTr("Practice \"%1\" on its own").arg(modelData.word)
+                    ToolTip.text: qsTr("Practice \"%1\" on its own").arg(wordRow.modelData.word)
                     onClicked: {
-                        root.showsAll = false
-                        root.practice(modelData.word)
+                        root.showsAll = false // qmllint disable unqualified
+                        root.practice(wordRow.modelData.word)
                     }
                 }
             }

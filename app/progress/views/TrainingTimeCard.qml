@@ -8,8 +8,13 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    property QtObject model
-    readonly property var trainingDay: model ? model.trainingDay : null
+    // The day's value, or null before the first load.
+    property var trainingDay: null
+    property bool canGoBack: false
+    property bool canGoForward: false
+
+    // Asks for the day `by` days away (-1 or 1).
+    signal stepped(int by)
     readonly property int busiest: {
         let most = 0
         for (const count of trainingDay ? trainingDay.counts : [])
@@ -23,10 +28,10 @@ WidgetCard {
     trailing: PageButtons {
         previousHelp: qsTr("Previous day")
         nextHelp: qsTr("Next day")
-        canGoBack: root.model !== null && root.model.canGoToPreviousDay
-        canGoForward: root.model !== null && root.model.canGoToNextDay
-        onBack: root.model.moveDay(-1)
-        onForward: root.model.moveDay(1)
+        canGoBack: root.canGoBack
+        canGoForward: root.canGoForward
+        onBack: root.stepped(-1)
+        onForward: root.stepped(1)
     }
 
     ColumnLayout {

@@ -5,11 +5,18 @@ import Keystrel.Progress
 
 // The first card of the progress page: the week's day rings beside (or under) the target panel, with the
 // buttons that step through earlier weeks and back to this one.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 WidgetCard {
     id: root
 
-    property QtObject model
-    readonly property var weekly: model ? model.weekly : null
+    // The week's value, or null before the first load.
+    property var weekly: null
+    property bool canGoBack: false
+    property bool canGoForward: false
+
+    // Asks for the week `by` weeks away (-1 or 1).
+    signal stepped(int by)
 
     title: qsTr("Weekly practice")
     description: qsTr("Tests a day against your target: your best day of the 30 before the week, raised whenever you beat it.")
@@ -17,22 +24,23 @@ WidgetCard {
     trailing: PageButtons {
         previousHelp: qsTr("Previous week")
         nextHelp: qsTr("Next week")
-        canGoBack: root.model !== null && root.model.canGoToPreviousWeek
-        canGoForward: root.model !== null && root.model.canGoToNextWeek
-        onBack: root.model.moveWeek(-1)
-        onForward: root.model.moveWeek(1)
+        canGoBack: root.canGoBack
+        canGoForward: root.canGoForward
+        onBack: root.stepped(-1)
+        onForward: root.stepped(1)
     }
 
     component RingRow: RowLayout {
+        id: ringRow
         property real ringSize
         spacing: ringSize >= 48 ? 8 : 4
 
         Repeater {
-            model: root.weekly ? root.weekly.days : []
+            model: root.weekly ? root.weekly.days : [] // qmllint disable unqualified
             DayRing {
                 required property var modelData
                 day: modelData
-                ringSize: parent.ringSize
+                ringSize: ringRow.ringSize // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop
@@ -43,11 +51,11 @@ WidgetCard {
     component TargetPanel: Rectangle {
         id: panel
         property bool tall: true
-        readonly property bool hit: root.weekly !== null && root.weekly.targetHit
-        readonly property string heading: !root.weekly ? ""
+        readonly property bool hit: root.weekly !== null && root.weekly.targetHit // qmllint disable unqualified
+        readonly property string heading: !root.weekly ? "" // qmllint disable unqualified
                                         : !root.weekly.isCurrentWeek ? root.weekly.rangeTitle
                                         : hit ? qsTr("Target hit!") : qsTr("Today's target")
-        readonly property string weekLine: root.weekly ? qsTr("%1 this week").arg(ProgressWords.testCount(root.weekly.weekRuns)) : ""
+        readonly property string weekLine: root.weekly ? qsTr("%1 this week").arg(ProgressWords.testCount(root.weekly.weekRuns)) : "" // qmllint disable unqualified
 
         implicitWidth: (tall ? tallContent.implicitWidth : compactContent.implicitWidth) + 32
         implicitHeight: (tall ? tallContent.implicitHeight : compactContent.implicitHeight) + 24
@@ -63,7 +71,7 @@ WidgetCard {
             id: targetFigure
             visible: false
             role: "metric"
-            text: root.weekly ? ProgressWords.testCount(root.weekly.target) : ""
+            text: root.weekly ? ProgressWords.testCount(root.weekly.target) : "" // qmllint disable unqualified
         }
 
         ColumnLayout {

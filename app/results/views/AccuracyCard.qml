@@ -7,7 +7,7 @@ import Keystrel.Results
 CardSurface {
     id: root
 
-    property var summary
+    property accuracySummary summary
     property var drill: (word, length) => {}
 
     readonly property var grades: ({

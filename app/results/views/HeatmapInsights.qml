@@ -5,6 +5,8 @@ import Keystrel.Results
 // Under the heatmap: its legend, an indicator while the analysis runs, and four insight tiles (clean
 // words, slowest words, most missed characters, longest pause), sample placeholders until `analysis`
 // (a session analysis value, or null) arrives.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -112,7 +114,7 @@ Item {
                     title: modelData.title
                     value: modelData.value
                     detail: modelData.detail
-                    isPlaceholder: !root.hasAnalysis
+                    isPlaceholder: !root.hasAnalysis // qmllint disable unqualified
                     reservesTwoValueLines: modelData.twoLines
                 }
             }

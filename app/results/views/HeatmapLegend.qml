@@ -12,7 +12,7 @@ FlowLayout {
     lineSpacing: 8
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: [qsTr("Slower"), qsTr("Faster"), qsTr("Mistyped"), qsTr("Long pause")].join(", ")
+    Accessible.name: qsTr("Slower") + ", " + qsTr("Faster") + ", " + qsTr("Mistyped") + ", " + qsTr("Long pause")
 
     Row {
         objectName: "speedScale"

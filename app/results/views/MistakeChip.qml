@@ -6,10 +6,12 @@ import Keystrel.Results
 
 // A mistyped word or character with how often it went wrong. With a drill action, pressing it opens the
 // drill form below it; without one it only informs.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 T.AbstractButton {
     id: chip
 
-    property var count
+    property mistakeCount count
     // A function (text, length), or null for characters.
     property var drill: null
     property bool showsDrill: false
@@ -23,8 +25,10 @@ T.AbstractButton {
     }
     onShowsDrillChanged: showsDrill ? popover.open() : popover.close()
 
-    implicitWidth: label.implicitWidth + 24
-    implicitHeight: label.implicitHeight + 8
+    horizontalPadding: 12
+    verticalPadding: 4
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: drill ? Qt.StrongFocus : Qt.NoFocus
 
     Accessible.name: qsTr("%1, %2 mistakes").arg(count.text).arg(ResultTexts.integerText(count.count))
@@ -39,31 +43,28 @@ T.AbstractButton {
         border.color: chip.visualFocus ? ColorTokens.accent : ColorTokens.cardStroke
     }
 
-    contentItem: Item {
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: 8
+    // No ids inside: the content item is made late, and an id would make it at once.
+    contentItem: Row {
+        spacing: 8
 
-            RoleText {
-                objectName: "mistakeText"
-                role: "subtitle"
-                text: chip.shownText
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Rectangle {
-                width: 1
-                height: 18
-                color: ColorTokens.separator
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                text: ResultTexts.integerText(chip.count.count)
-                textFormat: Text.PlainText
-                font: TextStyles.monospacedDigitFont("body")
-                color: ColorTokens.secondaryLabel
-                anchors.verticalCenter: parent.verticalCenter
-            }
+        RoleText {
+            objectName: "mistakeText"
+            role: "subtitle"
+            text: chip.shownText
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Rectangle {
+            width: 1
+            height: 18
+            color: ColorTokens.separator
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: ResultTexts.integerText(chip.count.count)
+            textFormat: Text.PlainText
+            font: TextStyles.monospacedDigitFont("body")
+            color: ColorTokens.secondaryLabel
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 
@@ -77,7 +78,7 @@ T.AbstractButton {
             active: popover.visible
             focus: true
             sourceComponent: DrillForm {
-                word: chip.count.text
+                word: chip.count.text // qmllint disable unqualified
                 onStart: length => {
                     chip.showsDrill = false
                     chip.drill(chip.count.text, length)

@@ -3,6 +3,8 @@ import Keystrel.UI
 import Keystrel.Results
 
 // A titled list of mistake chips, in the order given; an empty list shows its title alone.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -39,9 +41,9 @@ Item {
                 model: root.counts
 
                 MistakeChip {
-                    required property var modelData
+                    required property mistakeCount modelData
                     count: modelData
-                    drill: root.drill
+                    drill: root.drill // qmllint disable unqualified
                 }
             }
         }

@@ -111,7 +111,8 @@ Item {
         SessionRatingForm {
             objectName: "ratingForm"
             // A popup stands outside the window's mirrored content: the form mirrors as the window does.
-            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            // Qt.application is the Quick application, which qmllint 6.4 takes for its base without the direction.
+            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
             LayoutMirroring.childrenInherit: true
             rating: root.rating
             onClose: root.showsForm = false

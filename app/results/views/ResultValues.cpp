@@ -3,20 +3,20 @@
 #include "app/support/TextConversion.h"
 #include "app/ui/UiKit.h"
 
-#include <QVariantList>
-
 namespace keystrel {
 
 namespace {
+
+double figure(int64_t value) {
+    return static_cast<double>(value);
+}
 
 QVariantList wordValues(const std::vector<SpeedSummary::Word>& words) {
     QVariantList values;
     values.reserve(static_cast<qsizetype>(words.size()));
     for (const auto& word : words) {
-        values.append(QVariantMap{{"word", qText(word.word)},
-                                  {"wpm", QVariant::fromValue<qint64>(word.wpm)},
-                                  {"sequence", QVariant::fromValue<qint64>(word.sequence)},
-                                  {"rank", word.rank}});
+        values.append(QVariant::fromValue(
+            SpeedWordValue{qText(word.word), figure(word.wpm), figure(word.sequence), word.rank}));
     }
     return values;
 }
@@ -24,8 +24,7 @@ QVariantList wordValues(const std::vector<SpeedSummary::Word>& words) {
 QVariantList countValues(const std::vector<AccuracySummary::Count>& counts) {
     QVariantList values;
     for (const auto& count : counts) {
-        values.append(
-            QVariantMap{{"text", qText(count.text)}, {"count", QVariant::fromValue<qint64>(count.count)}});
+        values.append(QVariant::fromValue(MistakeCountValue{qText(count.text), figure(count.count)}));
     }
     return values;
 }
@@ -34,93 +33,99 @@ QVariant resultValue(const std::optional<SectorResult>& result) {
     if (!result) {
         return {};
     }
-    return QVariantMap{{"time", QVariant::fromValue<qint64>(result->time.ticks)},
-                       {"difference", QVariant::fromValue<qint64>(result->difference.ticks)},
-                       {"state", static_cast<int>(result->state)}};
+    return QVariant::fromValue(SectorResultValue{figure(result->time.ticks), figure(result->difference.ticks),
+                                                 static_cast<int>(result->state)});
+}
+
+QVariantList wordAnalysisValues(const std::vector<WordAnalysis>& words) {
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(words.size()));
+    for (const auto& word : words) {
+        values.append(QVariant::fromValue(wordAnalysisValue(word)));
+    }
+    return values;
 }
 
 } // namespace
 
-QVariantMap speedSummaryValue(const SpeedSummary& summary) {
-    QVariantMap sorted;
+QVariantList SpeedSummaryValue::sortedWords(const QString& sort) const {
+    return sorted_.value(sort).toList();
+}
+
+SpeedSummaryValue speedSummaryValue(const SpeedSummary& summary) {
+    SpeedSummaryValue value;
+    value.wpm = figure(summary.wpm);
+    value.cpm = figure(summary.cpm);
+    value.typedWords = figure(summary.typedWords);
+    value.typedCharacters = figure(summary.typedCharacters);
+    value.totalTime = figure(summary.totalTime.ticks);
+    value.topWpm = figure(summary.topWpm);
+    value.minimumWpm = figure(summary.minimumWpm);
+    value.level = UiKit::speedLevel(summary.wpm);
+    value.title = qText(speedLevelTitle(summary.level));
+    value.message = qText(speedLevelMessage(summary.level));
+    value.words = wordValues(summary.words);
+    value.isSingleWordText = summary.isSingleWordText;
     for (auto sort : SpeedSummary::allSorts) {
-        sorted.insert(qText(rawValue(sort)), wordValues(summary.sortedWords(sort)));
+        value.sorted_.insert(qText(rawValue(sort)), wordValues(summary.sortedWords(sort)));
     }
-    return {{"wpm", QVariant::fromValue<qint64>(summary.wpm)},
-            {"cpm", QVariant::fromValue<qint64>(summary.cpm)},
-            {"typedWords", QVariant::fromValue<qint64>(summary.typedWords)},
-            {"typedCharacters", QVariant::fromValue<qint64>(summary.typedCharacters)},
-            {"totalTime", QVariant::fromValue<qint64>(summary.totalTime.ticks)},
-            {"topWpm", QVariant::fromValue<qint64>(summary.topWpm)},
-            {"minimumWpm", QVariant::fromValue<qint64>(summary.minimumWpm)},
-            {"level", UiKit::speedLevel(summary.wpm)},
-            {"words", wordValues(summary.words)},
-            {"sorted", sorted},
-            {"isSingleWordText", summary.isSingleWordText}};
+    return value;
 }
 
-QVariantMap accuracySummaryValue(const AccuracySummary& summary) {
-    return {{"accuracy", summary.accuracy},
-            {"level", UiKit::accuracyLevel(summary.accuracy)},
-            {"words", countValues(summary.words)},
-            {"characters", countValues(summary.characters)}};
+AccuracySummaryValue accuracySummaryValue(const AccuracySummary& summary) {
+    return {summary.accuracy, UiKit::accuracyLevel(summary.accuracy), countValues(summary.words),
+            countValues(summary.characters)};
 }
 
-QVariantMap wordAnalysisValue(const WordAnalysis& word) {
-    return {{"word", qText(word.word)},
-            {"sequence", QVariant::fromValue<qint64>(word.sequence)},
-            {"hasSpeed", word.hasSpeed},
-            {"typingTime", QVariant::fromValue<qint64>(word.typingTime.ticks)},
-            {"hesitation", QVariant::fromValue<qint64>(word.hesitation.ticks)},
-            {"cpm", word.cpm},
-            {"wpm", word.wpm},
-            {"mistakes", QVariant::fromValue<qint64>(word.mistakes)},
-            {"backspaces", QVariant::fromValue<qint64>(word.backspaces)},
-            {"hasLongPause", word.hasLongPause}};
+WordAnalysisValue wordAnalysisValue(const WordAnalysis& word) {
+    return {qText(word.word),
+            figure(word.sequence),
+            word.hasSpeed,
+            figure(word.typingTime.ticks),
+            figure(word.hesitation.ticks),
+            word.cpm,
+            word.wpm,
+            figure(word.mistakes),
+            figure(word.backspaces),
+            word.hasLongPause};
 }
 
-QVariantMap sessionAnalysisValue(const SessionAnalysis& analysis) {
-    QVariantList words;
-    for (const auto& word : analysis.words) {
-        words.append(wordAnalysisValue(word));
-    }
-    QVariantList slowest;
-    for (const auto& word : analysis.slowestWords) {
-        slowest.append(wordAnalysisValue(word));
-    }
-    QVariantList trickiest;
+SessionAnalysisValue sessionAnalysisValue(const SessionAnalysis& analysis) {
+    SessionAnalysisValue value;
+    value.words = wordAnalysisValues(analysis.words);
+    value.medianCpm = analysis.medianCpm;
+    value.cleanWordsCount = figure(analysis.cleanWordsCount);
+    value.typedWordsCount = figure(analysis.typedWordsCount);
+    value.slowestWords = wordAnalysisValues(analysis.slowestWords);
     for (const auto& character : analysis.trickiestCharacters) {
-        trickiest.append(QVariantMap{{"character", qText(character.character)},
-                                     {"count", QVariant::fromValue<qint64>(character.count)}});
+        value.trickiestCharacters.append(
+            QVariant::fromValue(CharacterCountValue{qText(character.character), figure(character.count)}));
     }
-    qint64 missed = 0;
+    int64_t missed = 0;
     for (const auto& character : analysis.characters) {
         missed += character.mistakes;
     }
-    return {{"words", words},
-            {"medianCpm", analysis.medianCpm},
-            {"cleanWordsCount", QVariant::fromValue<qint64>(analysis.cleanWordsCount)},
-            {"typedWordsCount", QVariant::fromValue<qint64>(analysis.typedWordsCount)},
-            {"slowestWords", slowest},
-            {"trickiestCharacters", trickiest},
-            {"missedCharacters", missed},
-            {"longestPause",
-             analysis.longestPause ? QVariant(wordAnalysisValue(*analysis.longestPause)) : QVariant()}};
-}
-
-QVariantMap sectorTimerValue(const SectorTimer& timer) {
-    QVariantList sectors;
-    for (const auto& sector : timer.sectors()) {
-        sectors.append(resultValue(sector));
+    value.missedCharacters = figure(missed);
+    if (analysis.longestPause) {
+        value.longestPause = QVariant::fromValue(wordAnalysisValue(*analysis.longestPause));
     }
-    return {{"sectorCount", QVariant::fromValue<qint64>(static_cast<qint64>(timer.sectorCount()))},
-            {"sectors", sectors},
-            {"overall", resultValue(timer.overall())},
-            {"targetTime", QVariant::fromValue<qint64>(timer.targetTime().ticks)}};
+    return value;
 }
 
-QVariantMap racerValue(const Racer& racer) {
-    return {{"name", qText(racer.name)}, {"countryCode", qText(racer.countryCode.value_or(""))}};
+SectorTimerValue sectorTimerValue(const SectorTimer& timer) {
+    SectorTimerValue value;
+    value.sectorCount = static_cast<double>(timer.sectorCount());
+    for (const auto& sector : timer.sectors()) {
+        value.sectors.append(resultValue(sector));
+    }
+    value.overall = resultValue(timer.overall());
+    value.targetTime = figure(timer.targetTime().ticks);
+    return value;
+}
+
+RacerValue racerValue(const Racer& racer) {
+    return {qText(racer.name), qText(racer.countryCode.value_or("")), qText(racer.pictureURL.value_or("")),
+            qText(racer.avatarID.value_or("")), figure(racer.wpm)};
 }
 
 } // namespace keystrel

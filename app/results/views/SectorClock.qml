@@ -4,6 +4,8 @@ import Keystrel.Results
 
 // The card's large clock: for the gap window the last sector's signed gap in its colour; while running
 // the live time, asked for 30 times a second without redrawing the card; otherwise the final time.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
@@ -16,7 +18,8 @@ Item {
     property var liveElapsed: () => root.elapsed
 
     function liveText() {
-        return ResultTexts.clockText(root.liveElapsed(), 2, "0.00", false)
+        // A function handed in, which QML 6.4 cannot declare as such.
+        return ResultTexts.clockText(root.liveElapsed(), 2, "0.00", false) // qmllint disable type
     }
 
     readonly property string display: showsGap && lastSector ? "gap" : isRunning ? "live" : "final"
@@ -45,7 +48,7 @@ Item {
         anchors.centerIn: parent
         sourceComponent: LiveTimeLabel {
             objectName: "liveClock"
-            text: root.liveText
+            text: root.liveText // qmllint disable unqualified
             font: TextStyles.clockFont()
             color: ColorTokens.timingNone
             template: "00:00.00"
@@ -58,7 +61,7 @@ Item {
         id: live
         readonly property real implicitWidth: liveMetrics.advanceWidth + 2
         readonly property real implicitHeight: fixed.implicitHeight
-        readonly property string shownText: liveLoader.item ? liveLoader.item.shownText : ""
+        readonly property string shownText: liveLoader.item ? (liveLoader.item as LiveTimeLabel).shownText : ""
     }
     TextMetrics {
         id: liveMetrics

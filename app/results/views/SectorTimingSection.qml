@@ -7,7 +7,7 @@ import Keystrel.Results
 Item {
     id: root
 
-    property var timer
+    property sectorTimer timer
     property string phase
     property real elapsed: 0
     property var liveElapsed: () => root.elapsed

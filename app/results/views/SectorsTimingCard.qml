@@ -5,11 +5,12 @@ import Keystrel.Results
 // The timing card: who is timed, the large clock beside the time to beat, and one bar per sector. For
 // three seconds after a sector closes (and when the card appears with closed sectors) the clock shows that
 // sector's gap. The card is redrawn only when its values change; the live clock refreshes on its own.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Rectangle {
     id: root
 
-    // A sector timer value: sectorCount, sectors, overall, targetTime.
-    property var timer
+    property sectorTimer timer
     property bool isRunning: false
     property real elapsed: 0
     property var liveElapsed: () => root.elapsed
@@ -154,9 +155,9 @@ Rectangle {
                     SectorBar {
                         required property int index
                         objectName: "sector" + index
-                        width: barRow.share
+                        width: barRow.share // qmllint disable unqualified
                         number: index + 1
-                        result: index < root.closedCount ? root.timer.sectors[index] : null
+                        result: index < root.closedCount ? root.timer.sectors[index] : null // qmllint disable unqualified
                     }
                 }
             }

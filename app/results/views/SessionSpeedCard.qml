@@ -8,7 +8,7 @@ import Keystrel.Results
 CardSurface {
     id: root
 
-    property var summary
+    property speedSummary summary
     property var drill: (word, length) => {}
     property bool isPicture: false
 

@@ -3,10 +3,12 @@ import Keystrel.UI
 import Keystrel.Results
 
 // The speed card's figure rows: characters per minute, time, top and minimum word speed.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Grid {
     id: root
 
-    property var summary
+    property speedSummary summary
 
     readonly property var rows: [
         { label: qsTr("Speed CPM:"), value: qsTr("%1 CPM").arg(ResultTexts.integerText(summary.cpm)) },
@@ -24,7 +26,7 @@ Grid {
 
         RoleText {
             required property int index
-            readonly property var row: root.rows[Math.floor(index / 2)]
+            readonly property var row: root.rows[Math.floor(index / 2)] // qmllint disable unqualified
             readonly property bool isLabel: index % 2 === 0
 
             objectName: isLabel ? "label" + Math.floor(index / 2) : "value" + Math.floor(index / 2)

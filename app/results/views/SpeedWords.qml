@@ -4,15 +4,17 @@ import Keystrel.Results
 
 // The speed of each word, in the order the sort picker chose: a bar chart and, unless the run was a
 // single-word drill, one chip per word.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
-    property var summary
+    property speedSummary summary
     property var drill: (word, length) => {}
     property bool isPicture: false
     property string sort: "textOrder"
 
-    readonly property var words: summary.sorted[sort] || []
+    readonly property var words: summary.sortedWords(sort)
 
     implicitWidth: Math.max(header.implicitWidth, 260)
     implicitHeight: column.implicitHeight
@@ -78,9 +80,9 @@ Item {
                 model: root.summary.isSingleWordText ? [] : root.words
 
                 WordSpeedChip {
-                    required property var modelData
+                    required property speedWord modelData
                     word: modelData
-                    drill: root.drill
+                    drill: root.drill // qmllint disable unqualified
                 }
             }
         }

@@ -8,7 +8,7 @@ import Keystrel.Results
 Item {
     id: root
 
-    property var word
+    property wordAnalysis word
     property real medianCpm: 0
     property var practice: text => {}
 
@@ -56,8 +56,8 @@ Item {
             readonly property real spread: 2 * (index + 1)
             x: -spread
             y: 4 - spread
-            width: root.width + 2 * spread
-            height: root.height + 2 * spread
+            width: parent.width + 2 * spread
+            height: parent.height + 2 * spread
             radius: 13 + spread
             color: Qt.rgba(0, 0, 0, 0.18 / 5)
         }
@@ -193,7 +193,8 @@ Item {
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: qsTr("Type \"%1\" on its own, %2 times").arg(root.word.word).arg(20)
-            onClicked: root.practice(root.word.word)
+            // A function handed in, which QML 6.4 cannot declare as such.
+            onClicked: root.practice(root.word.word) // qmllint disable type
         }
     }
 }

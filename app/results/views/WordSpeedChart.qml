@@ -4,6 +4,8 @@ import Keystrel.Results
 
 // One bar per word in the given order (from the right in a right-to-left layout), shaded by the word's
 // rank; pointing at a bar shows its word and speed above the plot.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 BarChart {
     id: root
 
@@ -39,12 +41,12 @@ BarChart {
 
                 RoleText {
                     role: "bodyStrong"
-                    text: root.selectedBar ? root.selectedBar.label : ""
+                    text: root.selectedBar ? root.selectedBar.label : "" // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
                 RoleText {
                     role: "caption"
-                    text: root.selectedBar ? root.selectedBar.valueText : ""
+                    text: root.selectedBar ? root.selectedBar.valueText : "" // qmllint disable unqualified
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
             }

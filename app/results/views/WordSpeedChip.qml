@@ -5,10 +5,12 @@ import Keystrel.UI
 import Keystrel.Results
 
 // A word with its speed on a capsule of the word's shade; pressing it opens the drill form below it.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 T.AbstractButton {
     id: chip
 
-    property var word
+    property speedWord word
     property var drill: (text, length) => {}
     property bool showsDrill: false
 
@@ -17,8 +19,10 @@ T.AbstractButton {
     onClicked: showsDrill = !showsDrill
     onShowsDrillChanged: showsDrill ? popover.open() : popover.close()
 
-    implicitWidth: label.implicitWidth + 24
-    implicitHeight: label.implicitHeight + 8
+    horizontalPadding: 12
+    verticalPadding: 4
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
 
     Accessible.name: qsTr("%1, %2 WPM").arg(word.word).arg(ResultTexts.integerText(word.wpm))
@@ -33,32 +37,29 @@ T.AbstractButton {
         border.color: ColorTokens.accent
     }
 
-    contentItem: Item {
-        Row {
-            id: label
-            anchors.centerIn: parent
-            spacing: 8
+    // No ids inside: the content item is made late, and an id would make it at once.
+    contentItem: Row {
+        spacing: 8
 
-            RoleText {
-                role: "subtitle"
-                tint: chip.textColor
-                text: chip.word.word
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Rectangle {
-                width: 1
-                height: 18
-                color: Qt.rgba(chip.textColor.r, chip.textColor.g, chip.textColor.b, 0.35)
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            RoleText {
-                role: "body"
-                tint: chip.textColor
-                italic: true
-                monospacedDigits: true
-                text: ResultTexts.integerText(chip.word.wpm)
-                anchors.verticalCenter: parent.verticalCenter
-            }
+        RoleText {
+            role: "subtitle"
+            tint: chip.textColor
+            text: chip.word.word
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Rectangle {
+            width: 1
+            height: 18
+            color: Qt.rgba(chip.textColor.r, chip.textColor.g, chip.textColor.b, 0.35)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        RoleText {
+            role: "body"
+            tint: chip.textColor
+            italic: true
+            monospacedDigits: true
+            text: ResultTexts.integerText(chip.word.wpm)
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 
@@ -72,7 +73,7 @@ T.AbstractButton {
             active: popover.visible
             focus: true
             sourceComponent: DrillForm {
-                word: chip.word.word
+                word: chip.word.word // qmllint disable unqualified
                 onStart: length => {
                     chip.showsDrill = false
                     chip.drill(chip.word.word, length)

@@ -60,15 +60,62 @@ Item {
             function exportHistory() { isExportingHistory = exportStarts }
         }
     }
-    Component { id: weeklyCard; WeeklyPracticeCard {} }
-    Component { id: trainingCard; TrainingTimeCard { width: 560 } }
+    // The cards as the page wires them to its model, here to the stub.
+    Component {
+        id: weeklyCard
+        WeeklyPracticeCard {
+            property QtObject model
+            weekly: model ? model.weekly : null
+            canGoBack: model !== null && model.canGoToPreviousWeek
+            canGoForward: model !== null && model.canGoToNextWeek
+            onStepped: by => model.moveWeek(by)
+        }
+    }
+    Component {
+        id: trainingCard
+        TrainingTimeCard {
+            property QtObject model
+            width: 560
+            trainingDay: model ? model.trainingDay : null
+            canGoBack: model !== null && model.canGoToPreviousDay
+            canGoForward: model !== null && model.canGoToNextDay
+            onStepped: by => model.moveDay(by)
+        }
+    }
     Component { id: rowsCard; KeyboardRowsCard {} }
     Component { id: handsCard; HandBalanceCard { width: 500 } }
     Component { id: donutCard; DelayDonutCard {} }
     Component { id: wordsCard; SpeedDropWordsCard { width: 500 } }
-    Component { id: historyCard; RaceHistoryCard { width: 900 } }
+    Component {
+        id: historyCard
+        RaceHistoryCard {
+            property QtObject model
+            width: 900
+            races: model ? model.filteredHistory : []
+            historyShown: model ? model.historyShown : 0
+            historyFilters: model ? model.historyFilters : []
+            historyFilter: model ? model.historyFilter : "all"
+            isExportingHistory: model !== null && model.isExportingHistory
+            onFilterChosen: filter => model.historyFilter = filter
+            onExportRequested: model.exportHistory()
+            onMoreRequested: model.showMoreHistory()
+        }
+    }
     Component { id: racesList; RacesList { width: 900 } }
-    Component { id: saveDialog; RaceHistorySaveDialog {} }
+    Component {
+        id: saveDialog
+        RaceHistorySaveDialog {
+            id: wiredDialog
+            property QtObject saver
+            fileExists: file => saver.fileExists(file)
+            onFileChosen: file => saver.chooseFile(file)
+            onChoiceCancelled: saver.cancelChoice()
+            Connections {
+                target: wiredDialog.saver
+                function onFileDialogRequested(fileName, folder) { wiredDialog.ask(fileName, folder) }
+            }
+        }
+    }
     Component {
         id: saverStub
         QtObject {

@@ -97,7 +97,7 @@ Item {
             const textOrder = chipTexts(card)
             compare(textOrder, ["the", "quick", "brown", "fox", "jumps", "over", "the", "lazy", "dog"])
             mouseClick(findChild(card, "segment1"))
-            const fastest = summary.sorted.fastestFirst.map(word => word.word)
+            const fastest = summary.sortedWords("fastestFirst").map(word => word.word)
             compare(chipTexts(card), fastest)
             const bars = findAll(card, "bar0").concat(findAll(card, "bar1"))
             verify(bars[0].height >= bars[1].height)
@@ -180,7 +180,7 @@ Item {
                            [5.01, Qt.rgba(40.08 / 255, 175.15 / 255, 40.08 / 255, 1), "black"],
                            [10.0, Qt.rgba(80 / 255, 250 / 255, 80 / 255, 1), "black"]]
             for (const [rank, shade, text] of cases) {
-                const chip = createTemporaryObject(wordChipComponent, root, { word: { word: "fox", wpm: 64, sequence: 1, rank: rank } })
+                const chip = createTemporaryObject(wordChipComponent, root, { word: ResultFixtures.speedWord("fox", 64, 1, rank) })
                 verify(Qt.colorEqual(chip.background.color, shade), "rank " + rank)
                 verify(Qt.colorEqual(chip.textColor, text), "rank " + rank)
                 compare(chip.Accessible.name, "fox, 64 WPM")
@@ -195,7 +195,7 @@ Item {
         function test_aWordChipStartsADrillOfItsWordBelowIt() {
             const drills = []
             const chip = createTemporaryObject(wordChipComponent, root,
-                { x: 100, y: 100, word: { word: "fox", wpm: 64, sequence: 4, rank: 3 }, drill: (word, length) => drills.push([word, length]) })
+                { x: 100, y: 100, word: ResultFixtures.speedWord("fox", 64, 4, 3), drill: (word, length) => drills.push([word, length]) })
             mouseClick(chip)
             const popover = findChild(chip, "drillPopover")
             tryCompare(popover, "opened", true)
@@ -229,7 +229,7 @@ Item {
         }
 
         function test_characterChipsOnlyInform() {
-            const chip = createTemporaryObject(mistakeChipComponent, root, { x: 300, y: 100, count: { text: " ", count: 2 } })
+            const chip = createTemporaryObject(mistakeChipComponent, root, { x: 300, y: 100, count: ResultFixtures.mistakeCount(" ", 2) })
             compare(chip.shownText, "␣")
             compare(chip.tooltip, "")
             mouseClick(chip)
@@ -312,7 +312,9 @@ Item {
 
         function test_aShareOfCleanWordsBetweenNoneAndAllNeverReadsAsEither() {
             for (const [clean, typed, share] of [[851, 852, "99%"], [1, 852, "1%"], [852, 852, "100%"], [0, 852, "0%"]]) {
-                const analysis = Object.assign({}, ResultFixtures.analysis("nothing"), { cleanWordsCount: clean, typedWordsCount: typed })
+                const analysis = ResultFixtures.analysis("nothing")
+                analysis.cleanWordsCount = clean
+                analysis.typedWordsCount = typed
                 const insights = createTemporaryObject(insightsComponent, root, { analysis: analysis })
                 compare(tileTexts(insights, 0)[0], share, clean + " of " + typed)
             }
@@ -332,7 +334,9 @@ Item {
         when: windowShown
 
         function cardFor(changes, median) {
-            const word = Object.assign({}, ResultFixtures.analysis("typed").words[1], changes)
+            const word = ResultFixtures.analysis("typed").words[1]
+            for (const key in changes)
+                word[key] = changes[key]
             return createTemporaryObject(wordCardComponent, root, { word: word, medianCpm: median })
         }
 
@@ -409,9 +413,10 @@ Item {
         when: windowShown
 
         function section(references, closed, phase, extra) {
-            const timer = ResultFixtures.sectorTimer(references, closed)
-            return createTemporaryObject(sectionComponent, root,
-                Object.assign({ timer: timer, phase: phase, elapsed: timer.elapsed }, extra || {}))
+            return createTemporaryObject(sectionComponent, root, Object.assign({
+                timer: ResultFixtures.sectorTimer(references, closed), phase: phase,
+                elapsed: ResultFixtures.sectorElapsed(closed)
+            }, extra || {}))
         }
 
         function barTexts(item) {
@@ -463,7 +468,7 @@ Item {
         function test_endsWithTheFinalTime() {
             const finished = section("both", 4, "finished")
             tryCompare(findChild(finished, "card"), "showsGap", false, 4000)
-            compare(clock(finished).text, ResultTexts.clockText(finished.timer.elapsed, 3, "0.00", false))
+            compare(clock(finished).text, ResultTexts.clockText(finished.elapsed, 3, "0.00", false))
             verify(Qt.colorEqual(clock(finished).color, ColorTokens[ResultStyle.timingToken(finished.timer.overall.state)]))
 
             const timedOut = section("firstRun", 2, "timedOut", { elapsed: 300000000 })

@@ -89,28 +89,28 @@ Item {
                 width: parent.width
                 timer: ResultFixtures.sectorTimer("both", 2)
                 phase: "running"
-                elapsed: timer.elapsed
-                liveElapsed: () => timer.elapsed + 4500000
+                elapsed: ResultFixtures.sectorElapsed(2)
+                liveElapsed: () => ResultFixtures.sectorElapsed(2) + 4500000
             }
             SectorTimingSection {
                 id: finishedSection
                 width: parent.width
                 timer: ResultFixtures.sectorTimer("both", 4)
                 phase: "finished"
-                elapsed: timer.elapsed
+                elapsed: ResultFixtures.sectorElapsed(4)
             }
             SectorTimingSection {
                 width: parent.width
                 timer: ResultFixtures.sectorTimer("bestOnly", 4)
                 phase: "finished"
-                elapsed: timer.elapsed
+                elapsed: ResultFixtures.sectorElapsed(4)
                 competitor: ResultFixtures.racer("Mariana Okonkwo-Lindqvist", "ng")
             }
             SectorTimingSection {
                 width: parent.width
                 timer: ResultFixtures.sectorTimer("firstRun", 2)
                 phase: "timedOut"
-                elapsed: timer.elapsed + 30000000
+                elapsed: ResultFixtures.sectorElapsed(2) + 30000000
                 competitor: ResultFixtures.racer("Nobody", "")
             }
             Column {

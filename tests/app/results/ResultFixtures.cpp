@@ -30,6 +30,19 @@ ScriptedRun typed(const std::string& text, int mistakes, int64_t pause = 120 * m
     return run;
 }
 
+// Four sectors of one word each, `closed` of them typed; the laps are the run's elapsed times at each
+// sector's end.
+ScriptedRun sectorRun(int closed, std::vector<TimeSpan>& laps) {
+    ScriptedRun run("north east south west");
+    const char* sectors[] = {"north ", "east ", "south ", "west"};
+    const int64_t pauses[] = {130, 90, 160, 100};
+    for (int i = 0; i < closed && i < 4; ++i) {
+        run.type(sectors[i], pauses[i] * ms);
+        laps.push_back(TimeSpan{run.now()});
+    }
+    return run;
+}
+
 } // namespace
 
 ResultFixtures::ResultFixtures(QObject* parent) : QObject(parent) {}
@@ -38,20 +51,20 @@ ResultFixtures::~ResultFixtures() {
     sender_->release();
 }
 
-QVariantMap ResultFixtures::speedSummary(const QString& kind) const {
+QVariant ResultFixtures::speedSummary(const QString& kind) const {
     if (kind == QLatin1String("even")) {
         ScriptedRun run("tap tap tap");
         run.type("tap tap tap", 100 * ms);
-        return speedSummaryValue(SpeedSummary(run.result(), false));
+        return QVariant::fromValue(speedSummaryValue(SpeedSummary(run.result(), false)));
     }
     if (kind == QLatin1String("drill")) {
         ScriptedRun run("quick quick quick");
         run.type("quick ", 90 * ms).type("quick ", 140 * ms).type("quick", 110 * ms);
-        return speedSummaryValue(SpeedSummary(run.result(), true));
+        return QVariant::fromValue(speedSummaryValue(SpeedSummary(run.result(), true)));
     }
     if (kind == QLatin1String("empty")) {
         ScriptedRun run("nothing here");
-        return speedSummaryValue(SpeedSummary(run.result(), false));
+        return QVariant::fromValue(speedSummaryValue(SpeedSummary(run.result(), false)));
     }
     ScriptedRun run("the quick brown fox jumps over the lazy dog");
     const int64_t pauses[] = {60, 110, 150, 80, 200, 95, 70, 170, 120};
@@ -59,25 +72,25 @@ QVariantMap ResultFixtures::speedSummary(const QString& kind) const {
     for (size_t i = 0; i < std::size(words); ++i) {
         run.type(words[i], pauses[i] * ms);
     }
-    return speedSummaryValue(SpeedSummary(run.result(), false));
+    return QVariant::fromValue(speedSummaryValue(SpeedSummary(run.result(), false)));
 }
 
-QVariantMap ResultFixtures::accuracySummary(int mistakes, bool pastWordEnd) const {
+QVariant ResultFixtures::accuracySummary(int mistakes, bool pastWordEnd) const {
     // 50 characters in ten words, so each mistake costs two points of accuracy.
     const std::string text = "calm rivers bend past old mills near green hills ok";
     if (!pastWordEnd) {
-        return accuracySummaryValue(AccuracySummary(typed(text, mistakes).result()));
+        return QVariant::fromValue(accuracySummaryValue(AccuracySummary(typed(text, mistakes).result())));
     }
     ScriptedRun run(text);
     run.type("calmm", 100 * ms).backspace(100 * ms).type(" ", 100 * ms);
     run.type(text.substr(5), 100 * ms);
-    return accuracySummaryValue(AccuracySummary(run.result()));
+    return QVariant::fromValue(accuracySummaryValue(AccuracySummary(run.result())));
 }
 
-QVariantMap ResultFixtures::analysis(const QString& kind) const {
+QVariant ResultFixtures::analysis(const QString& kind) const {
     if (kind == QLatin1String("nothing")) {
         ScriptedRun run("no words typed");
-        return sessionAnalysisValue(run.analysis());
+        return QVariant::fromValue(sessionAnalysisValue(run.analysis()));
     }
     if (kind == QLatin1String("oneOfThree") || kind == QLatin1String("twoOfThree")) {
         // A word with a letter mistyped and taken back is not clean.
@@ -87,12 +100,12 @@ QVariantMap ResultFixtures::analysis(const QString& kind) const {
             run.type("x", 120 * ms).backspace(120 * ms);
         }
         run.type("two six", 120 * ms);
-        return sessionAnalysisValue(run.analysis());
+        return QVariant::fromValue(sessionAnalysisValue(run.analysis()));
     }
     if (kind == QLatin1String("spaceMissed")) {
         ScriptedRun run("at it is");
         run.type("att", 120 * ms).backspace(120 * ms).type(" ", 120 * ms).type("it is", 120 * ms);
-        return sessionAnalysisValue(run.analysis());
+        return QVariant::fromValue(sessionAnalysisValue(run.analysis()));
     }
     if (kind == QLatin1String("longPause")) {
         ScriptedRun run("we type skill now");
@@ -100,26 +113,19 @@ QVariantMap ResultFixtures::analysis(const QString& kind) const {
             .type("type ", 120 * ms)
             .type("skill ", 120 * ms, 2500 * ms)
             .type("now", 120 * ms);
-        return sessionAnalysisValue(run.analysis());
+        return QVariant::fromValue(sessionAnalysisValue(run.analysis()));
     }
     ScriptedRun run("practice makes typing skill feel early easy");
     run.type("practice ", 90 * ms).type("makes ", 100 * ms);
     run.type("tz", 150 * ms).backspace(200 * ms).type("yping ", 180 * ms);
     run.type("skill ", 110 * ms, 1800 * ms).type("fele", 140 * ms).backspace(150 * ms).backspace(150 * ms);
     run.type("el ", 120 * ms).type("early ", 260 * ms).type("easy", 95 * ms);
-    return sessionAnalysisValue(run.analysis());
+    return QVariant::fromValue(sessionAnalysisValue(run.analysis()));
 }
 
-QVariantMap ResultFixtures::sectorTimer(const QString& references, int closed) const {
-    // Four sectors of one word each; the laps are the run's elapsed times at each sector's end.
-    ScriptedRun run("north east south west");
+QVariant ResultFixtures::sectorTimer(const QString& references, int closed) const {
     std::vector<TimeSpan> laps;
-    const char* sectors[] = {"north ", "east ", "south ", "west"};
-    const int64_t pauses[] = {130, 90, 160, 100};
-    for (int i = 0; i < closed && i < 4; ++i) {
-        run.type(sectors[i], pauses[i] * ms);
-        laps.push_back(TimeSpan{run.now()});
-    }
+    sectorRun(closed, laps);
     const RoundTiming best{
         TimeSpan{26'000'000},
         {TimeSpan{7'000'000}, TimeSpan{6'000'000}, TimeSpan{7'000'000}, TimeSpan{6'000'000}}};
@@ -134,18 +140,29 @@ QVariantMap ResultFixtures::sectorTimer(const QString& references, int closed) c
     if (references == QLatin1String("both")) {
         previousTiming = previous;
     }
-    QVariantMap value = sectorTimerValue(testing::lappedTimer(4, bestTiming, previousTiming, laps));
-    value.insert("elapsed", QVariant::fromValue<qint64>(run.now()));
-    return value;
+    return QVariant::fromValue(sectorTimerValue(testing::lappedTimer(4, bestTiming, previousTiming, laps)));
 }
 
-QVariantMap ResultFixtures::racer(const QString& name, const QString& countryCode) const {
+qint64 ResultFixtures::sectorElapsed(int closed) const {
+    std::vector<TimeSpan> laps;
+    return sectorRun(closed, laps).now();
+}
+
+QVariant ResultFixtures::mistakeCount(const QString& text, double count) const {
+    return QVariant::fromValue(MistakeCountValue{text, count});
+}
+
+QVariant ResultFixtures::speedWord(const QString& word, double wpm, double sequence, double rank) const {
+    return QVariant::fromValue(SpeedWordValue{word, wpm, sequence, rank});
+}
+
+QVariant ResultFixtures::racer(const QString& name, const QString& countryCode) const {
     Racer racer;
     racer.name = name.toStdString();
     if (!countryCode.isEmpty()) {
         racer.countryCode = countryCode.toStdString();
     }
-    return racerValue(racer);
+    return QVariant::fromValue(racerValue(racer));
 }
 
 SessionRating* ResultFixtures::makeRating(const QString& textTitle) {

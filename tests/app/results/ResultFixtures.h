@@ -3,7 +3,7 @@
 #include "results/ScriptedSender.h"
 
 #include <QObject>
-#include <QVariantMap>
+#include <QVariant>
 #include <memory>
 
 namespace keystrel {
@@ -21,18 +21,23 @@ public:
 
     // "varied" (words of different speeds, one twice), "even" (every word alike), "drill" (a single-word
     // drill text), "empty" (nothing typed).
-    Q_INVOKABLE [[nodiscard]] QVariantMap speedSummary(const QString& kind) const;
+    Q_INVOKABLE [[nodiscard]] QVariant speedSummary(const QString& kind) const;
     // A run of a 50-character text with `mistakes` mistakes at different words; `pastWordEnd` adds one
     // made by typing past the end of a word (a space expected).
-    Q_INVOKABLE [[nodiscard]] QVariantMap accuracySummary(int mistakes, bool pastWordEnd = false) const;
+    Q_INVOKABLE [[nodiscard]] QVariant accuracySummary(int mistakes, bool pastWordEnd = false) const;
     // "typed" (a run with mistakes, corrections and a long pause), "nothing" (no word typed),
     // "oneOfThree" and "twoOfThree" (clean words), "spaceMissed" (a space among the trickiest characters),
     // "longPause" (2.5 s before the third word).
-    Q_INVOKABLE [[nodiscard]] QVariantMap analysis(const QString& kind) const;
+    Q_INVOKABLE [[nodiscard]] QVariant analysis(const QString& kind) const;
     // Four sectors typed against references: "firstRun" (none), "bestOnly", "both"; `closed` sectors closed
-    // (0 to 4); with `timedOut` the run stops there.
-    Q_INVOKABLE [[nodiscard]] QVariantMap sectorTimer(const QString& references, int closed) const;
-    Q_INVOKABLE [[nodiscard]] QVariantMap racer(const QString& name, const QString& countryCode) const;
+    // (0 to 4).
+    Q_INVOKABLE [[nodiscard]] QVariant sectorTimer(const QString& references, int closed) const;
+    // The elapsed ticks of that run once `closed` sectors are typed.
+    Q_INVOKABLE [[nodiscard]] qint64 sectorElapsed(int closed) const;
+    Q_INVOKABLE [[nodiscard]] QVariant mistakeCount(const QString& text, double count) const;
+    Q_INVOKABLE [[nodiscard]] QVariant speedWord(const QString& word, double wpm, double sequence,
+                                                 double rank) const;
+    Q_INVOKABLE [[nodiscard]] QVariant racer(const QString& name, const QString& countryCode) const;
 
     // A session rating whose sends wait for `answerRating`.
     Q_INVOKABLE [[nodiscard]] keystrel::SessionRating* makeRating(const QString& textTitle);

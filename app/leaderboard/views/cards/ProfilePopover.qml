@@ -44,7 +44,8 @@ T.Popup {
 
     contentItem: UserProfileCard {
         // A popup stands outside the window's mirrored content: its card mirrors as the window does.
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        // Qt.application is the Quick application, which qmllint 6.4 takes for its base without the direction.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
         LayoutMirroring.childrenInherit: true
         row: popover.row
     }

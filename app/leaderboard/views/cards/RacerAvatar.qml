@@ -33,9 +33,10 @@ Item {
         objectName: "ring"
         anchors.fill: parent
         source: RacerRings.ring(root.avatarID, root.wpm, root.size)
-        visible: source.toString() !== ""
+        visible: status !== Image.Null
         fillMode: Image.Stretch
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        sourceSize.width: Math.round(root.size * 2)
+        sourceSize.height: Math.round(root.size * 2)
         smooth: true
         mipmap: true
     }

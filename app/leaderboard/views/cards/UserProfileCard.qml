@@ -5,19 +5,21 @@ import Keystrel.Leaderboard
 
 // A racer's profile: the avatar, flag, name in their name style (without the accent) and the title of their
 // speed level; then seven lifetime figures, or a line saying that the racer keeps them private.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 Item {
     id: root
 
     property racerRow row
-    readonly property var figures: row.profileFigures()
+    readonly property racerFigures figures: row.profileFigures()
     readonly property var figureRows: [
-        { label: qsTr("Joined"), key: "joined" },
-        { label: qsTr("Ranked Sessions"), key: "rankedSessions" },
-        { label: qsTr("Practice Sessions"), key: "practiceSessions" },
-        { label: qsTr("Total Sessions"), key: "totalSessions" },
-        { label: qsTr("Best Ranked WPM"), key: "bestRankedWpm" },
-        { label: qsTr("Best Practice WPM"), key: "bestPracticeWpm" },
-        { label: qsTr("Words Typed"), key: "wordsTyped" }
+        { label: qsTr("Joined"), value: figures.joined },
+        { label: qsTr("Ranked Sessions"), value: figures.rankedSessions },
+        { label: qsTr("Practice Sessions"), value: figures.practiceSessions },
+        { label: qsTr("Total Sessions"), value: figures.totalSessions },
+        { label: qsTr("Best Ranked WPM"), value: figures.bestRankedWpm },
+        { label: qsTr("Best Practice WPM"), value: figures.bestPracticeWpm },
+        { label: qsTr("Words Typed"), value: figures.wordsTyped }
     ]
     readonly property real labelWidth: Math.ceil(Math.max(...figureRows.map(row => labelMetrics.advanceWidth(row.label))))
 
@@ -97,12 +99,12 @@ Item {
                         role: "body"
                         tint: ColorTokens.secondaryLabel
                         text: figureRow.modelData.label
-                        Layout.preferredWidth: root.labelWidth
+                        Layout.preferredWidth: root.labelWidth // qmllint disable unqualified
                     }
                     RoleText {
                         role: "bodyStrong"
                         monospacedDigits: true
-                        text: root.figures[figureRow.modelData.key] || ""
+                        text: figureRow.modelData.value
                     }
                 }
             }

@@ -6,6 +6,8 @@ import Keystrel.Leaderboard
 // Everything above the list: the filters, then by the model's state the connection notice, the loading
 // placeholder, the error, or the user's ranking, the "All Rankings" heading and the podium (or the empty
 // board's message). Pieces stand 20 points apart.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 ColumnLayout {
     id: root
 
@@ -73,16 +75,16 @@ ColumnLayout {
                 }
                 Loader {
                     objectName: "userCard"
-                    active: root.model.userRow !== undefined
+                    active: root.model.userRow !== undefined // qmllint disable unqualified
                     visible: active
                     Layout.fillWidth: true
 
                     sourceComponent: LeaderboardItemCard {
-                        row: root.model.userRow
+                        row: root.model.userRow // qmllint disable unqualified
                     }
                 }
                 RoleText {
-                    visible: root.model.userRow === undefined
+                    visible: root.model.userRow === undefined // qmllint disable unqualified
                     role: "body"
                     tint: ColorTokens.secondaryLabel
                     text: qsTr("You haven't done any session for the selected time period.")
@@ -113,7 +115,7 @@ ColumnLayout {
 
             ColumnLayout {
                 objectName: "emptyBoard"
-                visible: !root.model.hasEntries
+                visible: !root.model.hasEntries // qmllint disable unqualified
                 spacing: 8
                 Layout.fillWidth: true
                 Layout.minimumHeight: 200
@@ -141,8 +143,8 @@ ColumnLayout {
 
             LeaderboardPodium {
                 objectName: "podium"
-                visible: root.model.hasEntries
-                rows: root.model.podiumRows
+                visible: root.model.hasEntries // qmllint disable unqualified
+                rows: root.model.podiumRows // qmllint disable unqualified
                 Layout.fillWidth: true
 
                 EntranceModifier {

@@ -4,6 +4,8 @@ import Keystrel.Leaderboard
 
 // Second, first and third place side by side on one base line, each slot an equal share of the width; a
 // place nobody holds keeps its slot empty.
+// (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
+// there are marked for it.)
 RowLayout {
     id: root
 
@@ -17,9 +19,9 @@ RowLayout {
         Item {
             id: slot
             required property int modelData
-            readonly property bool held: modelData < root.rows.length
+            readonly property bool held: modelData < root.rows.length // qmllint disable unqualified
 
-            implicitHeight: held && card.item ? card.item.implicitHeight : 1
+            implicitHeight: held && card.item ? (card.item as Item).implicitHeight : 1
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.minimumWidth: 0
@@ -31,10 +33,10 @@ RowLayout {
                 width: parent.width
                 active: slot.held
                 sourceComponent: LeaderboardPodiumCard {
-                    objectName: "podium" + (slot.modelData + 1)
-                    width: card.width
-                    row: root.rows[slot.modelData]
-                    place: slot.modelData + 1
+                    objectName: "podium" + (slot.modelData + 1) // qmllint disable unqualified
+                    width: card.width // qmllint disable unqualified
+                    row: root.rows[slot.modelData] // qmllint disable unqualified
+                    place: slot.modelData + 1 // qmllint disable unqualified
                 }
             }
         }

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Results
 import Keystrel.Practice
 
 // The ranked opponent whose best run the user races: picture, flag, name and speed.
 Rectangle {
     id: root
 
-    property practiceRacer racer
+    property racer racer
     readonly property string countryCode: racer.countryCode.toUpperCase()
 
     implicitWidth: Math.max(240, row.implicitWidth + 32)

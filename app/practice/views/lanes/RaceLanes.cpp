@@ -83,20 +83,20 @@ void RaceLanes::updateGhost() {
     emit ghostChanged();
 }
 
-PracticeRacerValue RaceLanes::typist() const {
-    return model_ ? PracticeRacerValue(model_->typist()) : PracticeRacerValue();
+RacerValue RaceLanes::typist() const {
+    return model_ ? racerValue(model_->typist()) : RacerValue();
 }
 
 bool RaceLanes::hasGhost() const {
     return model_ && model_->track().ghost.has_value();
 }
 
-PracticeRacerValue RaceLanes::ghostRacer() const {
+RacerValue RaceLanes::ghostRacer() const {
     if (!hasGhost()) {
         return {};
     }
     const auto& ghost = *model_->track().ghost;
-    return PracticeRacerValue(ghost.racer ? *ghost.racer : model_->typist());
+    return racerValue(ghost.racer ? *ghost.racer : model_->typist());
 }
 
 bool RaceLanes::ghostIsOwn() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LaneRules.h"
-#include "PracticeRacerValue.h"
+#include "app/results/views/ResultValues.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +24,7 @@ class RaceLanes : public QObject {
 
     // The user: "name", "pictureURL", "avatarID" and "wpm". A keystroke moves the lane and leaves the
     // racer and its finish alone, so each has its own notification, sent only on a change.
-    Q_PROPERTY(keystrel::PracticeRacerValue typist READ typist NOTIFY typistRacerChanged)
+    Q_PROPERTY(keystrel::RacerValue typist READ typist NOTIFY typistRacerChanged)
     Q_PROPERTY(double typistFraction READ typistFraction NOTIFY typistFractionChanged)
     // The speed and place once the user has finished; -1 and 0 before.
     Q_PROPERTY(double typistFinishedWpm READ typistFinishedWpm NOTIFY typistChanged)
@@ -32,7 +32,7 @@ class RaceLanes : public QObject {
 
     Q_PROPERTY(bool hasGhost READ hasGhost NOTIFY ghostChanged)
     // The ranked opponent, or the user for the user's own earlier attempt.
-    Q_PROPERTY(keystrel::PracticeRacerValue ghostRacer READ ghostRacer NOTIFY ghostChanged)
+    Q_PROPERTY(keystrel::RacerValue ghostRacer READ ghostRacer NOTIFY ghostChanged)
     // The ghost is the user's own earlier attempt: drawn half transparent, read as "Ghost".
     Q_PROPERTY(bool ghostIsOwn READ ghostIsOwn NOTIFY ghostChanged)
     Q_PROPERTY(double ghostFraction READ ghostFraction NOTIFY ghostChanged)
@@ -47,13 +47,13 @@ public:
     [[nodiscard]] PracticeModel* model() const { return model_; }
     void setModel(PracticeModel* model);
 
-    [[nodiscard]] PracticeRacerValue typist() const;
+    [[nodiscard]] RacerValue typist() const;
     [[nodiscard]] double typistFraction() const { return typistLane_.fraction; }
     [[nodiscard]] double typistFinishedWpm() const { return typistFinishedWpm_; }
     [[nodiscard]] int typistPosition() const { return typistLane_.position.value_or(0); }
 
     [[nodiscard]] bool hasGhost() const;
-    [[nodiscard]] PracticeRacerValue ghostRacer() const;
+    [[nodiscard]] RacerValue ghostRacer() const;
     [[nodiscard]] bool ghostIsOwn() const;
     [[nodiscard]] double ghostFraction() const { return ghostLane_.fraction; }
     [[nodiscard]] double ghostFinishedWpm() const;

@@ -8,7 +8,7 @@ import Keystrel.Practice
 RowLayout {
     id: root
 
-    property practiceRacer racer
+    property racer racer
     property real fraction: 0
     property bool isGhost: false
     // -1 while still running.

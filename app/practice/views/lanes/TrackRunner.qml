@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Keystrel.UI
+import Keystrel.Results
 import Keystrel.Practice
 
 // The runner of a race lane: the racer's round picture inside its tyre, rolling along the lane. It moves
@@ -8,7 +9,7 @@ import Keystrel.Practice
 Item {
     id: root
 
-    property practiceRacer racer
+    property racer racer
     property bool isGhost: false
     property real size: 48
     property real pictureSize: 30

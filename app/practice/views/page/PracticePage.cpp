@@ -194,25 +194,27 @@ QString PracticePage::status() const {
     return QStringLiteral("starting");
 }
 
-QVariantMap PracticePage::sectorTimer() const {
-    return model_ ? sectorTimerValue(model_->sectorTimer()) : QVariantMap();
+QVariant PracticePage::sectorTimer() const {
+    return model_ ? QVariant::fromValue(sectorTimerValue(model_->sectorTimer())) : QVariant();
 }
 
 bool PracticePage::hasCompetitor() const {
     return model_ && model_->isRankedRace() && model_->competitor();
 }
 
-PracticeRacerValue PracticePage::competitor() const {
-    return hasCompetitor() ? PracticeRacerValue(*model_->competitor()) : PracticeRacerValue();
+RacerValue PracticePage::competitor() const {
+    return hasCompetitor() ? racerValue(*model_->competitor()) : RacerValue();
 }
 
 QVariant PracticePage::speedSummary() const {
-    return model_ && model_->speedSummary() ? QVariant(speedSummaryValue(*model_->speedSummary())) : none();
+    return model_ && model_->speedSummary() ? QVariant::fromValue(speedSummaryValue(*model_->speedSummary()))
+                                            : none();
 }
 
 QVariant PracticePage::accuracySummary() const {
-    return model_ && model_->accuracySummary() ? QVariant(accuracySummaryValue(*model_->accuracySummary()))
-                                               : none();
+    return model_ && model_->accuracySummary()
+               ? QVariant::fromValue(accuracySummaryValue(*model_->accuracySummary()))
+               : none();
 }
 
 bool PracticePage::hasMistakes() const {
@@ -231,7 +233,8 @@ QVariant PracticePage::canvasHeatmap() const {
 }
 
 QVariant PracticePage::analysis() const {
-    return model_ && model_->heatmap() ? QVariant(sessionAnalysisValue(*model_->heatmap())) : none();
+    return model_ && model_->heatmap() ? QVariant::fromValue(sessionAnalysisValue(*model_->heatmap()))
+                                       : none();
 }
 
 QVariant PracticePage::heatmapWord(int sequence) const {
@@ -239,7 +242,7 @@ QVariant PracticePage::heatmapWord(int sequence) const {
         static_cast<size_t>(sequence) >= model_->heatmap()->words.size()) {
         return none();
     }
-    return wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]);
+    return QVariant::fromValue(wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]));
 }
 
 QString PracticePage::accuracyPercentText(float accuracy) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AlbumStepValues.h"
-#include "app/practice/views/lanes/PracticeRacerValue.h"
+#include "app/results/views/ResultValues.h"
 #include "data/records/TypingRace.h"
 
 #include <QObject>
@@ -41,9 +41,9 @@ class PracticePage : public QObject {
 
     // The sector timer as the timing section reads it, and the ranked opponent (none outside a ranked
     // race or while none is known).
-    Q_PROPERTY(QVariantMap sectorTimer READ sectorTimer NOTIFY sectorTimerChanged)
+    Q_PROPERTY(QVariant sectorTimer READ sectorTimer NOTIFY sectorTimerChanged)
     Q_PROPERTY(bool hasCompetitor READ hasCompetitor NOTIFY competitorChanged)
-    Q_PROPERTY(keystrel::PracticeRacerValue competitor READ competitor NOTIFY competitorChanged)
+    Q_PROPERTY(keystrel::RacerValue competitor READ competitor NOTIFY competitorChanged)
 
     // The summaries of the run just ended as the result cards read them, or null; whether the accuracy
     // summary lists a mistyped word or character.
@@ -89,9 +89,9 @@ public:
     [[nodiscard]] double accuracy() const;
     [[nodiscard]] QString status() const;
 
-    [[nodiscard]] QVariantMap sectorTimer() const;
+    [[nodiscard]] QVariant sectorTimer() const;
     [[nodiscard]] bool hasCompetitor() const;
-    [[nodiscard]] PracticeRacerValue competitor() const;
+    [[nodiscard]] RacerValue competitor() const;
 
     [[nodiscard]] QVariant speedSummary() const;
     [[nodiscard]] QVariant accuracySummary() const;
