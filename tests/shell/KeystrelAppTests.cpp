@@ -399,6 +399,25 @@ TEST(KeystrelApp, TheHomePageFollowsThePracticeModelAndStartsItsRuns) {
     EXPECT_EQ(app.home().albums()->tab(), AlbumsModel::Tab::mine);
 }
 
+TEST(KeystrelApp, TheHomePageMakesItsLowerSectionsOnceItsFirstFrameIsUpAndListsThemBelowTheRest) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    ASSERT_EQ(app.navigation().screen(), "home");
+    QQuickWindow* window = app.mainWindow();
+    const auto section = [window](const char* name) {
+        return window->findChild<QQuickItem*>(QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(testing::runEventsUntil([&] { return section("calendar") != nullptr; }));
+    QQuickItem* spotlight = section("spotlight");
+    ASSERT_NE(spotlight, nullptr);
+    const auto top = [](QQuickItem* item) { return item->mapToScene(QPointF()).y(); };
+    EXPECT_TRUE(testing::runEventsUntil(
+        [&] { return top(section("tipBar")) >= top(spotlight) + spotlight->height(); }));
+    EXPECT_GT(top(section("chartRow")), top(section("tipBar")));
+    EXPECT_GT(top(section("calendar")), top(section("chartRow")));
+}
+
 TEST(KeystrelApp, AStoredOptOutReadsBackAsABooleanAndKeepsTelemetryOff) {
     testing::TemporaryFolder folder;
     const QString file = QString::fromStdString((folder.path() / "settings.ini").string());

@@ -84,9 +84,6 @@ Item {
                 EntranceModifier { target: announcements.item; order: 1 }
                 EntranceModifier { target: heroRow; order: 1 }
                 EntranceModifier { target: spotlight; order: 2 }
-                EntranceModifier { target: tipBar; order: 3 }
-                EntranceModifier { target: chartRow; order: 3 }
-                EntranceModifier { target: calendarCard; order: 4 }
             }
 
             ColumnLayout {
@@ -250,54 +247,16 @@ Item {
                     onOpenAlbumsStore: root.model.openAlbumsStore()
                 }
 
-                NewestAlbumsSection {
-                    objectName: "newestAlbums"
-                    visible: root.model !== null && root.model.isOnlineAvailable
-                             && (root.model.isLoadingNewestAlbums || root.model.newestAlbums.length > 0)
+                // Below the fold at the window's usual size: made once the page's first frame is up.
+                Loader {
+                    id: belowFold
+                    objectName: "belowFold"
                     Layout.fillWidth: true
-                    albums: root.model ? root.model.newestAlbums : []
-                    isLoading: root.model !== null && root.model.isLoadingNewestAlbums
-                    onOpenAlbum: id => root.model.openAlbum(id)
-                    onOpenStore: root.model.openAlbumsStore()
                 }
 
-                HomeCoachTipBar {
-                    id: tipBar
-                    objectName: "tipBar"
-                    Layout.fillWidth: true
-                    tip: root.model ? root.model.tip : ""
-                    onNextTip: root.model.nextTip()
-                }
-
-                CardGridLayout {
-                    id: chartRow
-                    objectName: "chartRow"
-                    columns: 2
-                    minColumnWidth: 420
-                    spacing: 20
-                    mirrored: LayoutMirroring.enabled
-                    Layout.fillWidth: true
-
-                    SpeedChartCard {
-                        objectName: "speedChart"
-                        model: root.model
-                    }
-                    LatestTopSessionsCard {
-                        objectName: "topSessions"
-                        sessions: root.model ? root.model.topSessions : []
-                        content: root.model ? root.model.topSessionsContent : "offline"
-                        offlineReason: root.model ? root.model.offlineReason : "network"
-                        languageName: root.model ? root.model.languageLocalizedName : ""
-                        onPracticeText: id => root.model.practiceText(id)
-                        onOpenLeaderboard: root.model.showScreen("leaderboard")
-                    }
-                }
-
-                PracticeCalendarCard {
-                    id: calendarCard
-                    objectName: "calendar"
-                    Layout.fillWidth: true
-                    calendar: root.model.calendar
+                Connections {
+                    target: belowFold.status === Loader.Null ? root.Window.window : null
+                    function onFrameSwapped() { belowFold.setSource("HomeBelowFold.qml", { model: root.model }) }
                 }
             }
         }

@@ -141,22 +141,37 @@ Item {
                 width: parent.width
 
                 RowLayout {
+                    id: wideLine
                     objectName: "wide"
                     spacing: 12
                     Chevron {}
-                    Identity {}
+                    Identity { id: wideIdentity }
                     Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
-                    Figures {}
+                    Figures { id: wideFigures }
                 }
-                ColumnLayout {
+                // Made only where the one line does not fit, so that a list of runs does not hold each run's
+                // texts twice; until then as large as its two lines would be.
+                Item {
                     objectName: "narrow"
-                    spacing: 4
-                    RowLayout { spacing: 12; Chevron {} Identity {} }
-                    RowLayout {
-                        spacing: 12
-                        Layout.leftMargin: 24
-                        Figures {}
-                        Item { Layout.fillWidth: true }
+                    implicitWidth: Math.max(24 + wideIdentity.implicitWidth, 36 + wideFigures.implicitWidth)
+                    implicitHeight: narrowLines.status === Loader.Ready
+                                    ? narrowLines.implicitHeight
+                                    : Math.max(12, wideIdentity.implicitHeight) + 4 + wideFigures.implicitHeight
+
+                    Loader {
+                        id: narrowLines
+                        width: parent.width
+                        active: arrangements.width > 0 && arrangements.width < wideLine.implicitWidth
+                        sourceComponent: ColumnLayout {
+                            spacing: 4
+                            RowLayout { spacing: 12; Chevron {} Identity {} }
+                            RowLayout {
+                                spacing: 12
+                                Layout.leftMargin: 24
+                                Figures {}
+                                Item { Layout.fillWidth: true }
+                            }
+                        }
                     }
                 }
             }

@@ -1,5 +1,6 @@
 #include "KeystrelApp.h"
 
+#include "IdleTrim.h"
 #include "InstanceClaim.h"
 #include "QuitSignals.h"
 #include "StartupProbe.h"
@@ -212,6 +213,8 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
         },
         NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
     makePracticeModel();
+    trim_ = new IdleTrim(this);
+    connect(practice_, &PracticeModel::historyChanged, trim_, &IdleTrim::soon);
     navigation_ = new AppNavigation(*preferences_, underTest_, this);
     makeLibraryModels();
     usage_ = new UsageTelemetry(preferences_, this);

@@ -40,6 +40,7 @@ class CustomTextsModel;
 class CustomizationModel;
 class DesktopAppearance;
 class HomeModel;
+class IdleTrim;
 class InstanceClaim;
 class InterfaceLanguageSetting;
 class LeaderboardModel;
@@ -171,6 +172,7 @@ private:
     QVariantMap aboutLinks_;
     NotificationAccess* notificationAccess_ = nullptr;
     UsageTelemetry* usage_ = nullptr;
+    IdleTrim* trim_ = nullptr;
     AppUpdater* updater_ = nullptr;
     InterfaceLanguageSetting* interfaceLanguage_ = nullptr;
     QVariantList socialLinks_;

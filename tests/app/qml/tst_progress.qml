@@ -559,6 +559,26 @@ Item {
             verify(!ModalSheets.isOpen)
         }
 
+        // A run takes one line where it fits and two where it does not, its figures under its title; the
+        // two lines are made only where they are shown.
+        function test_aRunTakesASecondLineOnlyWhereOneDoesNotFit() {
+            for (const [width, lines] of [[900, 1], [300, 2]]) {
+                const list = createTemporaryObject(racesList, root, { races: [race(0)], width: width })
+                const row = findChild(list, "rows").children[0].children[0]
+                const narrow = findChild(row, "narrow")
+                const wide = findChild(row, "wide")
+                tryVerify(() => wide.visible === (lines === 1) && narrow.visible === (lines === 2), 1000, "at " + width)
+                const time = findChild(narrow, "time")
+                if (lines === 1) {
+                    compare(time, null)
+                    continue
+                }
+                const chevron = findChild(narrow, "chevron")
+                verify(time.mapToItem(row, 0, 0).y >= chevron.mapToItem(row, 0, 0).y + chevron.height)
+                verify(narrow.width <= width)
+            }
+        }
+
         // The keyboard reaches a run and opens it as a click does.
         function test_aRunOpensFromTheKeyboardOrAClick() {
             const model = createTemporaryObject(modelStub, root, { filteredHistory: [race(0), race(1)] })
