@@ -46,7 +46,8 @@ Window {
             if (input.text !== window.practice.boxValue)
                 input.text = window.practice.boxValue
         }
-        function onElapsedChanged() { window.elapsed = window.practice.elapsedTicks }
+        // The model's ticks are 64-bit integers, a type Qt 6.4's lint does not know; QML reads them as numbers.
+        function onElapsedChanged() { window.elapsed = window.practice.elapsedTicks } // qmllint disable type
     }
 
     Column {
@@ -104,11 +105,11 @@ Window {
                     }
                 }
             }
-            FigureTile { title: "Time"; value: window.seconds(window.practice.phase === "running" ? window.elapsed : window.practice.elapsedTicks) }
+            FigureTile { title: "Time"; value: window.seconds(window.practice.phase === "running" ? window.elapsed : window.practice.elapsedTicks) } // qmllint disable type
             FigureTile { title: "WPM"; value: Math.round(window.practice.wpm) }
             FigureTile { title: "CPM"; value: Math.round(window.practice.cpm) }
             FigureTile { title: "Accuracy"; value: window.practice.accuracy.toFixed(1) + "%" }
-            FigureTile { title: "Limit"; value: window.practice.timeLimitTicks < 0 ? "none" : window.seconds(window.practice.timeLimitTicks) }
+            FigureTile { title: "Limit"; value: window.practice.timeLimitTicks < 0 ? "none" : window.seconds(window.practice.timeLimitTicks) } // qmllint disable type
             FigureTile { title: "Phase"; value: window.practice.phase + (window.practice.isRankedRace ? " · ranked" : "") }
         }
 

@@ -25,7 +25,10 @@ PracticeActionsLayout {
         ? qsTr("Ranked races need your account on Keystrel: sign in, or wait until the server can be reached")
         : qsTr("This copy of Keystrel works offline: ranked races need an account on a Keystrel service, which this copy is not set up to reach")
     // The captions drop their shortcut texts together when the full ones do not fit.
-    readonly property real fullButtonsWidth: newLabel.fullWidth + repeatLabel.fullWidth + modeLabel.fullWidth
+    // The labels are the buttons' content items, which take no id of their own (they are deferred).
+    readonly property real fullButtonsWidth: ((newButton.contentItem as ActionLabel)?.fullWidth ?? 0)
+                                             + ((repeatButton.contentItem as ActionLabel)?.fullWidth ?? 0)
+                                             + ((modeButton.contentItem as ActionLabel)?.fullWidth ?? 0)
                                              + 3 * (newButton.leftPadding + newButton.rightPadding)
                                              + settingsButton.implicitWidth + styleButton.implicitWidth
                                              + 4 * buttons.spacing
@@ -57,7 +60,6 @@ PracticeActionsLayout {
             enabled: !root.hasAlbumStep
             text: qsTr("New Session")
             contentItem: ActionLabel {
-                id: newLabel
                 title: newButton.text
                 systemImage: LayoutMirroring.enabled ? "arrow.backward" : "arrow.forward"
                 shortcut: UiKit.appShortcutText("newText")
@@ -72,7 +74,6 @@ PracticeActionsLayout {
             objectName: "repeatButton"
             text: qsTr("Repeat")
             contentItem: ActionLabel {
-                id: repeatLabel
                 title: repeatButton.text
                 systemImage: "arrow.counterclockwise"
                 shortcut: UiKit.appShortcutText("repeatText")
@@ -97,7 +98,6 @@ PracticeActionsLayout {
                 text: root.isRankedMode ? qsTr("Switch to Practice") : qsTr("Switch to Ranked")
                 enabled: !(!root.isRankedMode && !root.model.canRace) && !root.hasAlbumStep
                 contentItem: ActionLabel {
-                    id: modeLabel
                     title: modeButton.text
                     emoji: root.isRankedMode ? "laptop" : "globeShowingAmericas"
                     shortcut: UiKit.appShortcutText("switchMode")

@@ -15,7 +15,8 @@ T.AbstractButton {
     Accessible.name: qsTr("Scroll Down to View Your Result")
     onClicked: activated()
 
-    contentItem: Item {
+    // The hint's content is made with the button either way: its ids cost no deferral worth keeping.
+    contentItem: Item { // qmllint disable deferred-property-id
         // Around the words, not across the page.
         FocusRing {
             control: root
@@ -37,7 +38,6 @@ T.AbstractButton {
             sizing: "fit"
 
             Row {
-                id: hintRow
                 spacing: 6
 
                 SymbolImage { name: "chevron.down"; color: ColorTokens.accent; width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
