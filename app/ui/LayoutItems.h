@@ -46,7 +46,7 @@ private:
     bool sized_ = false;
 };
 
-class WindowRootLayoutItem : public KitLayout {
+class WindowRootLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(WindowRootLayout)
     Q_PROPERTY(double minWidth MEMBER minWidth_ NOTIFY changed)
@@ -67,7 +67,7 @@ private:
     double minHeight_ = 0;
 };
 
-class FlowLayoutItem : public KitLayout {
+class FlowLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(FlowLayout)
     Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
@@ -89,7 +89,7 @@ private:
     double lineSpacing_ = 8;
 };
 
-class SplitLayoutItem : public KitLayout {
+class SplitLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(SplitLayout)
     Q_PROPERTY(double breakpoint MEMBER breakpoint_ NOTIFY changed)
@@ -113,7 +113,7 @@ private:
     double leadingFraction_ = 0.5;
 };
 
-class EvenGridLayoutItem : public KitLayout {
+class EvenGridLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(EvenGridLayout)
     Q_PROPERTY(int narrowColumns MEMBER narrowColumns_ NOTIFY changed)
@@ -135,7 +135,7 @@ private:
     double spacing_ = 0;
 };
 
-class CardGridLayoutItem : public KitLayout {
+class CardGridLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(CardGridLayout)
     Q_PROPERTY(int columns MEMBER columns_ NOTIFY changed)
@@ -159,7 +159,7 @@ private:
     double spacing_ = 0;
 };
 
-class FractionalWidthLayoutItem : public KitLayout {
+class FractionalWidthLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(FractionalWidthLayout)
     Q_PROPERTY(double fraction MEMBER fraction_ NOTIFY changed)
@@ -178,7 +178,7 @@ private:
     double fraction_ = 1;
 };
 
-class ClampedRowLayoutItem : public KitLayout {
+class ClampedRowLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(ClampedRowLayout)
     Q_PROPERTY(double minWidth MEMBER minWidth_ NOTIFY changed)
@@ -202,7 +202,7 @@ private:
     double spacing_ = 0;
 };
 
-class AdaptiveTrioLayoutItem : public KitLayout {
+class AdaptiveTrioLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(AdaptiveTrioLayout)
     Q_PROPERTY(double threeColumnBreakpoint MEMBER threeColumnBreakpoint_ NOTIFY changed)
@@ -228,7 +228,7 @@ private:
     double spacing_ = 0;
 };
 
-class AdaptiveHeaderRowItem : public KitLayout {
+class AdaptiveHeaderRowItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(AdaptiveHeaderRow)
     Q_PROPERTY(double spacing MEMBER spacing_ NOTIFY changed)
