@@ -123,16 +123,16 @@ TEST_F(CustomTextList, TheItemValuesCarryTheRowsFigures) {
     world.addRun(text, std::nullopt, world.now - 30min);
     practice().switchLanguage(QStringLiteral("ar"));
     model().load();
-    const QVariantMap item = model().itemValues().value(0).toMap();
-    EXPECT_EQ(item.value(QStringLiteral("title")).toString(), QStringLiteral("Run twice"));
-    EXPECT_TRUE(item.value(QStringLiteral("isRightToLeft")).toBool());
-    EXPECT_EQ(item.value(QStringLiteral("runs")).toLongLong(), 3);
-    EXPECT_EQ(item.value(QStringLiteral("totalWords")).toLongLong(), 5);
-    EXPECT_DOUBLE_EQ(item.value(QStringLiteral("bestWpm")).toDouble(), 72.5);
+    const CustomTextItem item = model().itemValues().value(0);
+    EXPECT_EQ(item.title, QStringLiteral("Run twice"));
+    EXPECT_TRUE(item.isRightToLeft);
+    EXPECT_EQ(item.runs, 3);
+    EXPECT_EQ(item.totalWords, 5);
+    EXPECT_DOUBLE_EQ(item.bestWpm.toDouble(), 72.5);
     // The last run has no speed of its own.
-    EXPECT_TRUE(item.value(QStringLiteral("lastWpm")).isNull());
-    EXPECT_EQ(model().item(item.value(QStringLiteral("id")).toString()), QVariant(item));
-    EXPECT_TRUE(model().item(QStringLiteral("not an id")).isNull());
+    EXPECT_TRUE(item.lastWpm.isNull());
+    EXPECT_EQ(model().item(item.id), item);
+    EXPECT_FALSE(model().item(QStringLiteral("not an id")).isValid);
 }
 
 } // namespace

@@ -19,14 +19,6 @@ constexpr std::array<std::pair<AuthStep, std::string_view>, 5> steps{{
     {AuthStep::profilePicture, "profilePicture"},
 }};
 
-constexpr std::array<std::pair<AuthField, std::string_view>, 5> fields{{
-    {AuthField::email, "email"},
-    {AuthField::password, "password"},
-    {AuthField::confirmPassword, "confirmPassword"},
-    {AuthField::displayName, "displayName"},
-    {AuthField::resetCode, "resetCode"},
-}};
-
 template <class Table, class Value> std::string_view nameIn(const Table& table, Value value) {
     return std::ranges::find(table, value, &Table::value_type::first)->second;
 }
@@ -142,14 +134,6 @@ std::string_view stepName(AuthStep step) {
 
 std::optional<AuthStep> stepNamed(std::string_view name) {
     return valueIn(steps, name);
-}
-
-std::string_view fieldName(AuthField field) {
-    return nameIn(fields, field);
-}
-
-std::optional<AuthField> fieldNamed(std::string_view name) {
-    return valueIn(fields, name);
 }
 
 } // namespace keystrel

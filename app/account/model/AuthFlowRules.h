@@ -56,7 +56,5 @@ inline constexpr std::size_t resetCodeLength = 6;
 
 [[nodiscard]] std::string_view stepName(AuthStep step);
 [[nodiscard]] std::optional<AuthStep> stepNamed(std::string_view name);
-[[nodiscard]] std::string_view fieldName(AuthField field);
-[[nodiscard]] std::optional<AuthField> fieldNamed(std::string_view name);
 
 } // namespace keystrel

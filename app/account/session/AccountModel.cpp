@@ -14,7 +14,6 @@
 
 #include <QJSEngine>
 #include <QPointer>
-#include <QVariantMap>
 
 namespace keystrel {
 
@@ -52,20 +51,6 @@ void AccountModel::setAccount(std::optional<Account> account) {
     }
     const TelemetryUser user = telemetryUser(account_, localUserId_);
     telemetry_->setUser(user.userId, user.properties);
-}
-
-QVariant AccountModel::accountValue() const {
-    if (!account_) {
-        return QVariant::fromValue(nullptr);
-    }
-    return QVariantMap{{QStringLiteral("userId"), qText(account_->userId.text())},
-                       {QStringLiteral("email"), qText(account_->email)},
-                       {QStringLiteral("username"), qText(account_->username)},
-                       {QStringLiteral("displayName"), qText(account_->displayName)},
-                       {QStringLiteral("country"), qText(account_->country)},
-                       {QStringLiteral("isGuest"), account_->isGuest},
-                       {QStringLiteral("isOnServer"), account_->isOnServer},
-                       {QStringLiteral("needsSignIn"), account_->needsSignIn}};
 }
 
 QString AccountModel::displayName() const {

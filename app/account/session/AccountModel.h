@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccountRecord.h"
 #include "api/auth/AuthSession.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/SyncPass.h"
@@ -7,7 +8,6 @@
 #include <QJSValue>
 #include <QObject>
 #include <QUrl>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <functional>
@@ -31,9 +31,7 @@ class AccountModel : public QObject, public ProfileSyncing {
     QML_ELEMENT
     QML_UNCREATABLE("made at start-up")
 
-    // The current account as a map (userId, email, username, displayName, country, isGuest, isOnServer,
-    // needsSignIn), or null until the stored account is loaded or restored. The device id is left out.
-    Q_PROPERTY(QVariant account READ accountValue NOTIFY accountChanged)
+    Q_PROPERTY(keystrel::AccountRecord account READ accountRecord NOTIFY accountChanged)
     Q_PROPERTY(bool isStarted READ isStarted NOTIFY isStartedChanged)
     // The account's display name, or "Guest" without an account.
     Q_PROPERTY(QString displayName READ displayName NOTIFY accountChanged)
@@ -67,7 +65,7 @@ public:
     // Observers hear of a change only; the telemetry user is set on every assignment.
     void setAccount(std::optional<Account> account);
 
-    [[nodiscard]] QVariant accountValue() const;
+    [[nodiscard]] AccountRecord accountRecord() const { return AccountRecord::of(account_); }
     [[nodiscard]] bool isStarted() const noexcept { return isStarted_; }
     [[nodiscard]] QString displayName() const;
     [[nodiscard]] QUrl profilePictureURL() const;

@@ -141,18 +141,6 @@ std::optional<QString> AuthFlowModel::problem(AuthField field) const {
     return found == all.end() ? std::nullopt : std::optional(authProblemText(found->second));
 }
 
-QVariantMap AuthFlowModel::problemMap() const {
-    QVariantMap map;
-    for (const auto& [field, problem] : problems()) {
-        map.insert(QString::fromLatin1(fieldName(field)), authProblemText(problem));
-    }
-    return map;
-}
-
-QVariantMap AuthFlowModel::shownProblemMap() const {
-    return showsProblems_ ? problemMap() : QVariantMap();
-}
-
 void AuthFlowModel::setFailure(const QString& value) {
     if (failure_ != value) {
         failure_ = value;

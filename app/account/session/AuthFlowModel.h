@@ -1,11 +1,11 @@
 #pragma once
 
 #include "AccountModel.h"
+#include "AuthFieldProblems.h"
 #include "app/account/model/AuthFlowRules.h"
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <functional>
@@ -49,10 +49,10 @@ class AuthFlowModel : public QObject {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY stepChanged)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY stepChanged)
     Q_PROPERTY(keystrel::AccountModel* account READ accountObject CONSTANT)
-    // Every problem of the step's inputs (field name to message), computed afresh as they change.
-    Q_PROPERTY(QVariantMap problems READ problemMap NOTIFY problemsChanged)
-    // The same while problems are shown, else empty: what each field displays.
-    Q_PROPERTY(QVariantMap shownProblems READ shownProblemMap NOTIFY problemsChanged)
+    // Every problem of the step's inputs, computed afresh as they change.
+    Q_PROPERTY(keystrel::AuthFieldProblems problems READ fieldProblems NOTIFY problemsChanged)
+    // The same while problems are shown, else none: what each field displays.
+    Q_PROPERTY(keystrel::AuthFieldProblems shownProblems READ shownFieldProblems NOTIFY problemsChanged)
 
 public:
     // `email` makes a sign-in again; the country starts as the account's, else the locale's region.
@@ -86,8 +86,10 @@ public:
     [[nodiscard]] AuthProblems problems() const;
     // The field's message while problems are shown.
     [[nodiscard]] std::optional<QString> problem(AuthField field) const;
-    [[nodiscard]] QVariantMap problemMap() const;
-    [[nodiscard]] QVariantMap shownProblemMap() const;
+    [[nodiscard]] AuthFieldProblems fieldProblems() const { return AuthFieldProblems(problems()); }
+    [[nodiscard]] AuthFieldProblems shownFieldProblems() const {
+        return showsProblems_ ? fieldProblems() : AuthFieldProblems();
+    }
 
     // Moves to another step: the failure, the notice and the problem display go, and so do the passwords and
     // the code; the e-mail address, the name and the country stay.

@@ -1,7 +1,6 @@
 #include "CountryList.h"
 
 #include <QLocale>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace keystrel {
@@ -13,17 +12,23 @@ const std::vector<Country>& CountryList::all() {
     return countries;
 }
 
-QVariantList CountryList::countries() const {
-    static const QVariantList maps = [] {
-        QVariantList list;
+QList<CountryOption> CountryList::countries() const {
+    static const QList<CountryOption> options = [] {
+        QList<CountryOption> list;
         list.reserve(static_cast<qsizetype>(all().size()));
         for (const Country& country : all()) {
-            list.append(QVariantMap{{QStringLiteral("code"), QString::fromStdString(country.code)},
-                                    {QStringLiteral("name"), QString::fromStdString(country.name)}});
+            list.append({QString::fromStdString(country.code), QString::fromStdString(country.name)});
         }
         return list;
     }();
-    return maps;
+    return options;
+}
+
+QList<CountryOption> CountryList::entries(const QString& selection) const {
+    if (selection.isEmpty() || contains(selection)) {
+        return countries();
+    }
+    return QList<CountryOption>{{selection, selection.toUpper(), false}} + countries();
 }
 
 bool CountryList::contains(const QString& code) const {

@@ -45,7 +45,6 @@ T.AbstractButton {
 
     contentItem: Item {
         Avatar {
-            id: face
             objectName: "buttonAvatar"
             anchors.centerIn: parent
             name: root.account.displayName
@@ -59,8 +58,9 @@ T.AbstractButton {
             height: 8
             radius: 4
             color: ColorTokens.warning
-            x: face.x + face.width - width + 2
-            y: face.y - 2
+            // At the avatar's top trailing corner; the avatar is 22 points, centred.
+            x: (parent.width + 22) / 2 - width + 2
+            y: (parent.height - 22) / 2 - 2
         }
     }
 

@@ -12,7 +12,7 @@ ColumnLayout {
     LayoutMirroring.enabled: isRightToLeft
     LayoutMirroring.childrenInherit: true
 
-    property bool isRightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    property bool isRightToLeft: Application.layoutDirection === Qt.RightToLeft
     property AccountModel account
     // Which entries are shown: each only when its presenter gives the action.
     property bool offersProfilePicture: false

@@ -48,8 +48,8 @@ RowLayout {
             RoleText {
                 objectName: "identityStatus"
                 role: "caption"
-                text: root.account.showsAsGuest || root.account.account === null ? qsTr("Not signed in")
-                                                                                  : root.account.account.email
+                text: root.account.showsAsGuest || !root.account.account.isValid ? qsTr("Not signed in")
+                                                                                 : root.account.account.email
                 maximumLineCount: 1
                 elide: Text.ElideMiddle
                 horizontalAlignment: Text.AlignLeft

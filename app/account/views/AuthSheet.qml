@@ -27,6 +27,8 @@ Item {
 
     readonly property string step: flow ? flow.step : ""
     readonly property bool showsForm: step !== "profilePicture"
+    readonly property bool hasPrivacyPolicy: `${privacyPolicyURL}` !== ""
+    readonly property bool hasTerms: `${termsURL}` !== ""
     readonly property var fields: ({
         email: emailField, password: passwordField, confirmPassword: confirmField,
         displayName: nameField, resetCode: codeField
@@ -61,11 +63,14 @@ Item {
     Component.onCompleted: if (showsForm) focusFirstField()
     // A step change leaves the focus where it is, unless the control that had it went with the old step
     // (the button that changed it): then the keyboard would reach nothing.
+    // qmllint disable type
+    // Qt.callLater is a function; qmllint 6.4 cannot tell from its declaration.
     onStepChanged: Qt.callLater(() => {
         const focused = root.Window.activeFocusItem
         if (root.showsForm && (!focused || !focused.visible || !focused.activeFocusOnTab))
             root.focusFirstField()
     })
+    // qmllint enable type
 
     Connections {
         target: root.flow
@@ -79,7 +84,7 @@ Item {
                 return
             // The order of the fields on every form, so that the topmost field with a problem is chosen.
             for (const field of ["displayName", "email", "resetCode", "password", "confirmPassword"]) {
-                if (root.flow.problems[field] !== undefined) {
+                if (root.flow.problems[field] !== "") {
                     root.focusOn(field)
                     return
                 }
@@ -162,7 +167,7 @@ Item {
                 FormField {
                     visible: root.step === "register"
                     label: qsTr("Display Name")
-                    error: root.flow.shownProblems.displayName || ""
+                    error: root.flow.shownProblems.displayName
                     Layout.fillWidth: true
                     RoundedTextField {
                         id: nameField
@@ -179,7 +184,7 @@ Item {
                 FormField {
                     visible: root.step !== "resetPassword"
                     label: qsTr("Email")
-                    error: root.flow.shownProblems.email || ""
+                    error: root.flow.shownProblems.email
                     Layout.fillWidth: true
                     RoundedTextField {
                         id: emailField
@@ -214,7 +219,7 @@ Item {
                 FormField {
                     visible: root.step === "resetPassword"
                     label: qsTr("Confirmation Code")
-                    error: root.flow.shownProblems.resetCode || ""
+                    error: root.flow.shownProblems.resetCode
                     Layout.fillWidth: true
                     RoundedTextField {
                         id: codeField
@@ -231,17 +236,18 @@ Item {
                 }
 
                 FormField {
+                    id: passwordFormField
                     visible: root.step !== "forgotPassword"
                     label: root.step === "resetPassword" ? qsTr("New Password") : qsTr("Password")
-                    error: root.flow.shownProblems.password || ""
+                    error: root.flow.shownProblems.password
                     Layout.fillWidth: true
                     RoundedTextField {
                         id: passwordField
                         objectName: "passwordField"
                         width: parent.width
                         secure: true
-                        accessibleName: parent.parent.label
-                        placeholderText: parent.parent.label
+                        accessibleName: passwordFormField.label
+                        placeholderText: passwordFormField.label
                         text: root.flow.password
                         onTextEdited: root.flow.password = text
                         onActiveFocusChanged: if (activeFocus) root.focusField = "password"
@@ -251,7 +257,7 @@ Item {
                 FormField {
                     visible: root.step === "resetPassword"
                     label: qsTr("Confirm Password")
-                    error: root.flow.shownProblems.confirmPassword || ""
+                    error: root.flow.shownProblems.confirmPassword
                     Layout.fillWidth: true
                     RoundedTextField {
                         id: confirmField
@@ -326,7 +332,7 @@ Item {
                 RowLayout {
                     objectName: "legalLine"
                     visible: (root.step === "signIn" || root.step === "register")
-                             && (root.privacyPolicyURL.toString() !== "" || root.termsURL.toString() !== "")
+                             && (root.hasPrivacyPolicy || root.hasTerms)
                     spacing: 4
                     RoleText {
                         role: "caption"
@@ -334,19 +340,19 @@ Item {
                     }
                     LinkText {
                         objectName: "privacyLink"
-                        visible: root.privacyPolicyURL.toString() !== ""
+                        visible: root.hasPrivacyPolicy
                         text: qsTr("Privacy Policy")
                         onActivated: root.openLink(root.privacyPolicyURL)
                     }
                     RoleText {
-                        visible: root.privacyPolicyURL.toString() !== "" && root.termsURL.toString() !== ""
+                        visible: root.hasPrivacyPolicy && root.hasTerms
                         role: "caption"
                         text: "\u00B7"
                         Accessible.ignored: true
                     }
                     LinkText {
                         objectName: "termsLink"
-                        visible: root.termsURL.toString() !== ""
+                        visible: root.hasTerms
                         text: qsTr("Terms of Service")
                         onActivated: root.openLink(root.termsURL)
                     }

@@ -12,16 +12,23 @@ T.ComboBox {
     property string selection
     signal picked(string code)
 
-    readonly property var entries: {
-        const countries = CountryList.countries
-        if (selection === "" || CountryList.contains(selection))
-            return countries
-        return [{ code: selection, name: selection.toUpperCase(), withoutFlag: true }].concat(countries)
+    // qmllint disable type
+    // The lint of Qt 6.4 reads a method that returns a list as returning one entry.
+    readonly property list<countryOption> entries: CountryList.entries(selection)
+    // qmllint enable type
+
+    // The index of the first entry that `matches`, or -1.
+    function indexWhere(matches) {
+        for (let index = 0; index < entries.length; ++index) {
+            if (matches(entries[index]))
+                return index
+        }
+        return -1
     }
 
     model: entries
     textRole: "name"
-    currentIndex: entries.findIndex(entry => entry.code === selection)
+    currentIndex: indexWhere(entry => entry.code === selection)
     implicitWidth: 260
     implicitHeight: 28
     leftPadding: 8
@@ -54,7 +61,7 @@ T.ComboBox {
     }
     function indexStartingWith(prefix) {
         const key = searchKey(prefix)
-        return entries.findIndex(entry => searchKey(entry.name).startsWith(key))
+        return indexWhere(entry => searchKey(entry.name).startsWith(key))
     }
     function typeAhead(text) {
         let index = indexStartingWith(typedPrefix + text)
@@ -86,19 +93,23 @@ T.ComboBox {
     Keys.onPressed: event => handleTyping(event)
 
     component CountryLabel: Row {
-        property var country
+        id: label
+        // Empty for no flag.
+        property string flagCode
+        property string name
+        property font font
         property color tint: ColorTokens.label
         spacing: 8
         CountryFlagImage {
             width: 18
             height: 16
             anchors.verticalCenter: parent.verticalCenter
-            code: parent.country && !parent.country.withoutFlag ? parent.country.code : ""
+            code: label.flagCode
         }
         Text {
-            text: parent.country ? parent.country.name : ""
-            font: control.font
-            color: parent.tint
+            text: label.name
+            font: label.font
+            color: label.tint
             elide: Text.ElideRight
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
@@ -110,7 +121,10 @@ T.ComboBox {
             visible: control.currentIndex >= 0
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            country: control.currentIndex >= 0 ? control.entries[control.currentIndex] : null
+            flagCode: visible && control.entries[control.currentIndex].hasFlag
+                      ? control.entries[control.currentIndex].code : ""
+            name: visible ? control.entries[control.currentIndex].name : ""
+            font: control.font
         }
         Text {
             objectName: "placeholder"
@@ -143,9 +157,12 @@ T.ComboBox {
                                           : ColorTokens.cardStroke
     }
 
+    // qmllint disable unqualified
+    // Each entry is made in this file's context, where `control` is always found; qmllint 6.4 takes every id
+    // outside an inline component for unqualified.
     delegate: T.ItemDelegate {
         id: entry
-        required property var modelData
+        required property countryOption modelData
         required property int index
 
         width: ListView.view.width
@@ -156,7 +173,9 @@ T.ComboBox {
         Accessible.name: modelData.name
 
         contentItem: CountryLabel {
-            country: entry.modelData
+            flagCode: entry.modelData.hasFlag ? entry.modelData.code : ""
+            name: entry.modelData.name
+            font: control.font
             tint: entry.highlighted ? ColorTokens.labelOn(ColorTokens.accent) : ColorTokens.label
         }
 
@@ -165,24 +184,27 @@ T.ComboBox {
             color: entry.highlighted ? ColorTokens.accent : "transparent"
         }
     }
+    // qmllint enable unqualified
 
     popup: T.Popup {
         // A wider list hangs from the control's leading edge.
         x: control.mirrored ? control.width - width : 0
         y: control.height + 2
         width: Math.max(control.width, 280)
-        implicitHeight: Math.min(list.contentHeight + 8, 360)
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)
         padding: 4
 
         contentItem: ListView {
-            id: list
             objectName: "countryList"
             // The popup stands outside the window's mirrored content: its entries mirror as the control does.
             LayoutMirroring.enabled: control.mirrored
             LayoutMirroring.childrenInherit: true
             clip: true
             implicitHeight: contentHeight
+            // qmllint disable type
+            // Qt 6.4's templates name a type of the delegate model that no module of it declares.
             model: control.popup.visible ? control.delegateModel : null
+            // qmllint enable type
             currentIndex: control.highlightedIndex
             highlightMoveDuration: 0
             Keys.onPressed: event => control.handleTyping(event)

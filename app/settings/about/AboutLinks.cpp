@@ -1,9 +1,12 @@
 #include "AboutLinks.h"
 
 #include <QCoreApplication>
-#include <QVariantList>
 
 namespace keystrel {
+
+QString AboutLink::translatedTitle() const {
+    return QCoreApplication::translate("AboutLinks", title);
+}
 
 AboutLinks AboutLinks::configured(const AddressReading& address, const std::optional<QString>& donationName) {
     AboutLinks links;
@@ -29,20 +32,6 @@ AboutLinks AboutLinks::configured(const AddressReading& address, const std::opti
         }
     }
     return links;
-}
-
-QVariantMap AboutLinks::map() const {
-    QVariantList list;
-    for (const Item& item : items) {
-        list.append(
-            QVariantMap{{QStringLiteral("title"), QCoreApplication::translate("AboutLinks", item.title)},
-                        {QStringLiteral("url"), item.url}});
-    }
-    return {{QStringLiteral("items"), list},
-            {QStringLiteral("privacyPolicy"), privacyPolicyURL.value_or(QUrl())},
-            {QStringLiteral("terms"), termsURL.value_or(QUrl())},
-            {QStringLiteral("donation"), donationURL.value_or(QUrl())},
-            {QStringLiteral("donationName"), donationName}};
 }
 
 } // namespace keystrel

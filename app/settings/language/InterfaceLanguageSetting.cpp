@@ -14,11 +14,10 @@ InterfaceLanguageSetting::InterfaceLanguageSetting(Preferences& preferences, Int
                                                    std::function<void()> relaunch, QObject* parent)
     : QObject(parent), preferences_(preferences), launchValue_(launchValue), relaunch_(std::move(relaunch)) {}
 
-QVariantList InterfaceLanguageSetting::choices() {
-    QVariantList list;
+QList<InterfaceLanguageChoice> InterfaceLanguageSetting::choices() {
+    QList<InterfaceLanguageChoice> list;
     for (InterfaceLanguage language : allInterfaceLanguages) {
-        list.append(QVariantMap{{QStringLiteral("code"), QString::fromUtf8(languageCode(language))},
-                                {QStringLiteral("title"), title(language)}});
+        list.append({QString::fromUtf8(languageCode(language)), title(language)});
     }
     return list;
 }

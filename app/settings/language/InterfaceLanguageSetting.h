@@ -2,15 +2,30 @@
 
 #include "app/settings/model/InterfaceLanguage.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
 class QGuiApplication;
 
 namespace keystrel {
+
+// A language the menu offers: its code ("" for the system's) and title.
+class InterfaceLanguageChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(interfaceLanguageChoice)
+    QML_UNCREATABLE("made by InterfaceLanguageSetting")
+    Q_PROPERTY(QString code MEMBER code CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+
+public:
+    friend bool operator==(const InterfaceLanguageChoice&, const InterfaceLanguageChoice&) = default;
+
+    QString code;
+    QString title;
+};
 
 // The interface language the user chose, as the settings page offers it. A choice is stored at once and
 // takes effect at the next launch; `needsRestart` tells whether the stored choice differs from the one
@@ -20,8 +35,7 @@ class InterfaceLanguageSetting : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made at start-up")
 
-    // One map per language: code ("" for the system's) and title.
-    Q_PROPERTY(QVariantList choices READ choices CONSTANT)
+    Q_PROPERTY(QList<keystrel::InterfaceLanguageChoice> choices READ choices CONSTANT)
     Q_PROPERTY(QString stored READ stored NOTIFY storedChanged)
     Q_PROPERTY(QString launchValue READ launchValue CONSTANT)
     Q_PROPERTY(bool needsRestart READ needsRestart NOTIFY storedChanged)
@@ -31,7 +45,7 @@ public:
     InterfaceLanguageSetting(Preferences& preferences, InterfaceLanguage launchValue,
                              std::function<void()> relaunch, QObject* parent = nullptr);
 
-    [[nodiscard]] static QVariantList choices();
+    [[nodiscard]] static QList<InterfaceLanguageChoice> choices();
     [[nodiscard]] QString stored() const;
     [[nodiscard]] QString launchValue() const;
     [[nodiscard]] bool needsRestart() const;

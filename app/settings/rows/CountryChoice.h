@@ -9,7 +9,7 @@ namespace keystrel {
 
 // The passing state of the country row: a change on its way and the problem of the last failed one. The
 // selection is always the stored account's, so a pending or failed change still shows the old country.
-class CountryChoice : public AccountRowState {
+class CountryChoice : public keystrel::AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 

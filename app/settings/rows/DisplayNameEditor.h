@@ -10,7 +10,7 @@ namespace keystrel {
 // The passing state of the display-name row: the draft while the name is edited, the problem beneath the
 // row, and a change on its way. The name is checked and compared as the account model sends it (spaces and
 // tabs trimmed, line breaks kept). A change still completes when the row goes; it only stops reporting here.
-class DisplayNameEditor : public AccountRowState {
+class DisplayNameEditor : public keystrel::AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,7 @@ namespace keystrel {
 // statistical updates): the value on its way, shown at once, and the problem of the last failed change. The
 // account model stores what the service answers; a change that is still on its way when the row goes
 // completes all the same and only stops reporting here.
-class ServerToggle : public AccountRowState {
+class ServerToggle : public keystrel::AccountRowState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Settings
 
 // The emblem, the name (marked as a beta for a pre-release), the version to copy, what Keystrel is, and its
 // links.
 Item {
     id: root
 
-    // AppSettings: shortVersion, isPreRelease, versionText.
-    property QtObject settings
-    // { title, url } each, in order.
-    property var links: []
+    // AppSettings, which lives above this module: shortVersion, isPreRelease, versionText.
+    property var settings
+    property aboutLinks links
 
     signal openLink(url link)
 
@@ -69,20 +69,24 @@ Item {
 
             FlowLayout {
                 objectName: "aboutLinks"
-                visible: root.links.length > 0
+                visible: root.links.items.length > 0
                 mirrored: LayoutMirroring.enabled
                 spacing: 16
                 lineSpacing: 4
                 Layout.fillWidth: true
 
+                // qmllint disable unqualified
+                // Each link is made in this file's context, where `root` is always found; qmllint 6.4 takes
+                // every id outside an inline component for unqualified.
                 Repeater {
-                    model: root.links
+                    model: root.links.items
                     LinkText {
-                        required property var modelData
+                        required property aboutLink modelData
                         text: modelData.title
                         onActivated: root.openLink(modelData.url)
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

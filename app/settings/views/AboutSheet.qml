@@ -1,16 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Settings
 
 // The Help menu's "About Keystrel": the settings' About section on a sheet of its own, closed with "Done"
 // or Escape.
 Item {
     id: root
 
-    // AppSettings: shortVersion, isPreRelease, versionText.
-    property QtObject settings
-    // items: { title, url } each, in order.
-    property var aboutLinks: ({})
+    // AppSettings, which lives above this module: shortVersion, isPreRelease, versionText.
+    property var settings
+    property aboutLinks aboutLinks
 
     signal done()
     signal openLink(url link)
@@ -20,7 +20,7 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("About Keystrel")
@@ -35,7 +35,7 @@ Item {
         AboutSection {
             objectName: "aboutSection"
             settings: root.settings
-            links: root.aboutLinks.items || []
+            links: root.aboutLinks
             Layout.fillWidth: true
             onOpenLink: link => root.openLink(link)
         }

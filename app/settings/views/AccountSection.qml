@@ -81,6 +81,9 @@ Item {
         shown: root.showsFlow
         onDismissed: root.closeFlow()
 
+        // qmllint disable unqualified
+        // Made in this file's context, where `root` is always found; qmllint 6.4 takes every id outside an
+        // inline component for unqualified.
         sheet: Component {
             AuthSheet {
                 flow: root.flow
@@ -91,11 +94,13 @@ Item {
                 Component.onCompleted: flow = flow
             }
         }
+        // qmllint enable unqualified
         onSheetItemChanged: {
-            if (!sheetItem)
+            const authSheet = sheetItem as AuthSheet
+            if (!authSheet)
                 return
-            sheetItem.close.connect(() => root.closeFlow())
-            sheetItem.openLink.connect(link => root.openLink(link))
+            authSheet.close.connect(() => root.closeFlow())
+            authSheet.openLink.connect(link => root.openLink(link))
         }
     }
 }

@@ -6,8 +6,8 @@ import Keystrel.UI
 SettingRow {
     id: root
 
-    // AppSettings.
-    property QtObject settings
+    // AppSettings, which lives above this module: animationsEnabled.
+    property var settings
 
     emoji: "sparkles"
     title: qsTr("Animations")

@@ -27,11 +27,14 @@ Column {
         function onIsEditingChanged() {
             if (editor.isEditing)
                 return
+            // qmllint disable type
+            // Qt.callLater is a function; qmllint 6.4 cannot tell from its declaration.
             Qt.callLater(() => {
                 const focused = root.Window.activeFocusItem
                 if (!focused || !focused.visible || focused === root.Window.contentItem)
                     editButton.forceActiveFocus()
             })
+            // qmllint enable type
         }
     }
 

@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Settings
 
 // The menu of interface languages: a choice is stored at once, and while it differs from the language this
 // launch runs in, a prompt beneath offers to restart.
 Column {
     id: root
 
-    // InterfaceLanguageSetting.
-    property QtObject language
+    property InterfaceLanguageSetting language
     // The language shown in the menu, read once when the row is made.
     property string chosen
 
@@ -24,7 +24,7 @@ Column {
         MenuPicker {
             objectName: "languagePicker"
             accessibleName: qsTr("Interface Language")
-            options: root.language.choices.map(choice => ({ title: choice.title, value: choice.code }))
+            options: Array.from(root.language.choices, choice => ({ title: choice.title, value: choice.code }))
             value: root.chosen
             onPicked: code => {
                 root.chosen = code

@@ -31,6 +31,10 @@ SettingRow {
         framed: false
         shown: root.showsPicker
         onDismissed: root.showsPicker = false
+        // qmllint disable unqualified
+        // Made in this file's context, where `root` is always found; qmllint 6.4 takes every id outside an
+        // inline component for unqualified.
         sheet: ProfilePictureSheet { account: root.account; source: "SettingsPage"; onClose: root.showsPicker = false }
+        // qmllint enable unqualified
     }
 }

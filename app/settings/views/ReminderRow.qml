@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Settings
 
 // The daily reminder's switch. Whether notifications can be shown is read when the row is made and each
 // time the switch changes; while the reminder is on and no notification service runs, the row says so and
@@ -9,10 +10,9 @@ import Keystrel.UI
 SettingRow {
     id: root
 
-    // AppSettings.
-    property QtObject settings
-    // NotificationAccess: query(context, answer), canOpenSettings, openSettings().
-    property QtObject notifications
+    // AppSettings, which lives above this module: remindersEnabled.
+    property var settings
+    property NotificationAccess notifications
     // "notDetermined" until the first answer, then "authorized" or "denied".
     property string status: "notDetermined"
     // Answers to an earlier question are dropped.

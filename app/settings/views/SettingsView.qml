@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Settings
 import Keystrel.Account
 
 // The settings sheet: the account, privacy, appearance, notification, help, support and about sections in one
@@ -10,15 +11,13 @@ import Keystrel.Account
 Item {
     id: root
 
-    // AppSettings.
-    property QtObject settings
+    // AppSettings, which lives above this module: theme, shareUsageData and what the rows read.
+    property var settings
     property AccountModel account
-    // InterfaceLanguageSetting.
-    property QtObject interfaceLanguage
-    // NotificationAccess.
-    property QtObject notifications
-    // items, privacyPolicy, terms, donation and donationName; an empty address has no link.
-    property var aboutLinks: ({})
+    property InterfaceLanguageSetting interfaceLanguage
+    property NotificationAccess notifications
+    // An empty address has no link.
+    property aboutLinks aboutLinks
 
     signal done()
     signal openTour()
@@ -29,7 +28,8 @@ Item {
     readonly property real minimumHeight: 360
     // The sheet's corners, which the window's sheet frame rounds.
     readonly property real cornerRadius: 13
-    readonly property bool hasSupport: `${aboutLinks.donation || ""}` !== ""
+    // A donation page always comes with a name to show, its host when none is configured.
+    readonly property bool hasSupport: root.aboutLinks.donationName !== ""
     readonly property var themes: [
         { title: qsTr("System"), value: "system" },
         { title: qsTr("Light"), value: "light" },
@@ -42,7 +42,7 @@ Item {
     width: implicitWidth
     height: implicitHeight
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     Accessible.role: Accessible.Dialog
     Accessible.name: qsTr("Settings")
@@ -78,8 +78,8 @@ Item {
 
                 AccountSection {
                     account: root.account
-                    privacyPolicyURL: root.aboutLinks.privacyPolicy || ""
-                    termsURL: root.aboutLinks.terms || ""
+                    privacyPolicyURL: root.aboutLinks.privacyPolicy
+                    termsURL: root.aboutLinks.terms
                     onOpenLink: link => root.openLink(link)
                 }
                 ProfilePictureRow { account: root.account }
@@ -190,11 +190,11 @@ Item {
                 SettingRow {
                     emoji: "moneyBag"
                     title: qsTr("Liked the product?")
-                    description: qsTr("Consider supporting the developer through %1").arg(root.aboutLinks.donationName || "")
+                    description: qsTr("Consider supporting the developer through %1").arg(root.aboutLinks.donationName)
 
                     LinkText {
                         objectName: "donationLink"
-                        text: root.aboutLinks.donationName || ""
+                        text: root.aboutLinks.donationName
                         onActivated: root.openLink(root.aboutLinks.donation)
                     }
                 }
@@ -206,7 +206,7 @@ Item {
 
                 AboutSection {
                     settings: root.settings
-                    links: root.aboutLinks.items || []
+                    links: root.aboutLinks
                     onOpenLink: link => root.openLink(link)
                 }
             }

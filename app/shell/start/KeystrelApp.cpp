@@ -466,7 +466,7 @@ bool KeystrelApp::showMainWindow() {
         {QStringLiteral("achievements"), QVariant::fromValue(achievements_)},
         {QStringLiteral("customization"), QVariant::fromValue(customization_)},
         {QStringLiteral("home"), QVariant::fromValue(home_)},
-        {QStringLiteral("aboutLinks"), aboutLinks_},
+        {QStringLiteral("aboutLinks"), QVariant::fromValue(aboutLinks_)},
         {QStringLiteral("interfaceLanguage"), QVariant::fromValue(interfaceLanguage_)},
         {QStringLiteral("notifications"), QVariant::fromValue(notificationAccess_)},
         {QStringLiteral("practice"), QVariant::fromValue(practice_)},

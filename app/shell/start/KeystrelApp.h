@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/about/AboutLinks.h"
 #include "app/settings/model/InterfaceLanguage.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/SyncPass.h"
@@ -168,8 +169,8 @@ private:
     SyncStatus* syncStatus_ = nullptr;
     // After the session and the database, so that its workers stop before either goes.
     std::unique_ptr<AppSynchronisers> synchronisers_;
-    // The about links and the privacy policy, terms and donation pages (AboutLinks::map).
-    QVariantMap aboutLinks_;
+    // The about links and the privacy policy, terms and donation pages.
+    AboutLinks aboutLinks_;
     NotificationAccess* notificationAccess_ = nullptr;
     UsageTelemetry* usage_ = nullptr;
     IdleTrim* trim_ = nullptr;

@@ -177,9 +177,8 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
     };
     const auto donationName = secrets_.value(AboutLinks::donationNameKey);
     aboutLinks_ = AboutLinks::configured(
-                      [&](std::string_view key) { return webAddress(secrets_.value(key), true); },
-                      donationName ? std::optional(QString::fromStdString(*donationName)) : std::nullopt)
-                      .map();
+        [&](std::string_view key) { return webAddress(secrets_.value(key), true); },
+        donationName ? std::optional(QString::fromStdString(*donationName)) : std::nullopt);
 }
 
 } // namespace keystrel

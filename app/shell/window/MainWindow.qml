@@ -34,9 +34,9 @@ ApplicationWindow {
     property UsageTelemetry telemetry
     // Each a socialLink.
     property var socialLinks: []
-    // The about links (items), the privacy policy, terms and donation pages (privacyPolicy, terms, donation)
-    // and the donation service's name (donationName); an empty address has no link.
-    property var aboutLinks: ({})
+    // The about links, the privacy policy, terms and donation pages and the donation service's name; an empty
+    // address has no link.
+    property aboutLinks aboutLinks
     // The interface language setting and what the reminder row may know of notifications.
     property InterfaceLanguageSetting interfaceLanguage
     property NotificationAccess notifications: null

@@ -9,8 +9,8 @@ import Keystrel.Sync
 T.AbstractButton {
     id: root
 
-    // The SyncStatus shown.
-    required property QtObject status
+    // The SyncStatus shown, or the tests' stand-in for it, which QML cannot name as a SyncStatus.
+    required property var status
 
     readonly property string sentence: SyncTexts.sentence(status.state, status.pending,
                                                           status.nextRetryText, status.refused)
@@ -18,7 +18,7 @@ T.AbstractButton {
     readonly property bool turning: status.runningJobs > 0 && !Appearance.motionReduced
     readonly property alias showsDetails: details.visible
     // The details while they are shown.
-    readonly property Item detailsContent: detailsLoader.item
+    readonly property Item detailsContent: (details.contentItem as Loader).item as Item
 
     implicitWidth: 30
     implicitHeight: 28
@@ -41,7 +41,6 @@ T.AbstractButton {
 
     contentItem: Item {
         SymbolImage {
-            id: glyph
             objectName: "syncSymbol"
             anchors.centerIn: parent
             width: 18
@@ -50,13 +49,12 @@ T.AbstractButton {
             color: ColorTokens.label
 
             RotationAnimator on rotation {
-                id: turn
                 running: root.turning
                 from: 0
                 to: 360
                 duration: 1200
                 loops: Animation.Infinite
-                onRunningChanged: if (!running) glyph.rotation = 0
+                onRunningChanged: if (!running) target.rotation = 0
             }
         }
     }
@@ -91,16 +89,19 @@ T.AbstractButton {
         }
 
         contentItem: Loader {
-            id: detailsLoader
             // A popup stands outside the window's mirrored content: it takes the button's side.
             LayoutMirroring.enabled: root.mirrored
             LayoutMirroring.childrenInherit: true
             active: details.visible
+            // qmllint disable unqualified
+            // The details are made in this file's context, where `root` is always found; qmllint 6.4 takes
+            // every id outside an inline component for unqualified.
             sourceComponent: SyncStatusDetails {
                 status: root.status
                 sentence: root.sentence
                 symbol: root.symbol
             }
+            // qmllint enable unqualified
         }
     }
 }

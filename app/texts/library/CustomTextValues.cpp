@@ -1,8 +1,9 @@
 #include "CustomTextValues.h"
 
 #include "app/support/TextConversion.h"
+#include "app/texts/model/CustomTextDraft.h"
+#include "data/customtexts/CustomTexts.h"
 
-#include <QDateTime>
 #include <QLocale>
 
 namespace keystrel {
@@ -15,48 +16,34 @@ QVariant speedValue(const std::optional<float>& wpm) {
 
 } // namespace
 
-QString textID(const Uuid& id) {
-    return qText(id.text()).toLower();
-}
-
-QVariantMap summaryValue(const CustomTextSummary& summary) {
+CustomTextItem CustomTextItem::of(const CustomTextSummary& summary) {
     const TypingText& text = summary.text;
     const QString language = qText(text.languageCode);
-    return {
-        {QStringLiteral("id"), textID(text.id)},
-        {QStringLiteral("title"), qText(text.title)},
-        {QStringLiteral("content"), qText(text.text)},
-        {QStringLiteral("languageCode"), language},
-        {QStringLiteral("isRightToLeft"), isRightToLeftLanguage(language)},
-        {QStringLiteral("totalWords"), QVariant::fromValue<qint64>(text.totalWords)},
-        {QStringLiteral("createdAt"),
-         QDateTime::fromMSecsSinceEpoch(text.createdAt.time_since_epoch().count(), Qt::UTC)},
-        {QStringLiteral("isHighlighted"), text.isHighlighted},
-        {QStringLiteral("runs"), QVariant::fromValue<qint64>(summary.runs)},
-        {QStringLiteral("bestWpm"), speedValue(summary.bestWpm)},
-        {QStringLiteral("lastWpm"), speedValue(summary.lastWpm)},
-    };
+    return {.isValid = true,
+            .id = textID(text.id),
+            .title = qText(text.title),
+            .content = qText(text.text),
+            .languageCode = language,
+            .isRightToLeft = isRightToLeftLanguage(language),
+            .totalWords = static_cast<double>(text.totalWords),
+            .createdAt = QDateTime::fromMSecsSinceEpoch(text.createdAt.time_since_epoch().count(), Qt::UTC),
+            .isHighlighted = text.isHighlighted,
+            .runs = static_cast<double>(summary.runs),
+            .bestWpm = speedValue(summary.bestWpm),
+            .lastWpm = speedValue(summary.lastWpm)};
 }
 
-QVariantMap draftValue(const CustomTextDraft& draft) {
-    return {
-        {QStringLiteral("id"), textID(draft.id)},
-        {QStringLiteral("title"), qText(draft.title)},
-        {QStringLiteral("content"), qText(draft.content)},
-        {QStringLiteral("languageCode"), qText(draft.languageCode)},
-        {QStringLiteral("isDuplicate"), draft.isDuplicate},
-    };
+CustomTextDraftValue CustomTextDraftValue::of(const CustomTextDraft& draft) {
+    return {.isValid = true,
+            .id = textID(draft.id),
+            .title = qText(draft.title),
+            .content = qText(draft.content),
+            .languageCode = qText(draft.languageCode),
+            .isDuplicate = draft.isDuplicate};
 }
 
-std::optional<CustomTextDraft> draftFromValue(const QVariantMap& value) {
-    const auto id = Uuid::parse(value.value(QStringLiteral("id")).toString().toStdString());
-    if (!id) {
-        return std::nullopt;
-    }
-    return CustomTextDraft{*id, value.value(QStringLiteral("title")).toString().toStdString(),
-                           value.value(QStringLiteral("content")).toString().toStdString(),
-                           value.value(QStringLiteral("languageCode")).toString().toStdString(),
-                           value.value(QStringLiteral("isDuplicate")).toBool()};
+QString textID(const Uuid& id) {
+    return qText(id.text()).toLower();
 }
 
 bool isRightToLeftLanguage(const QString& code) {

@@ -60,8 +60,8 @@ QString CustomTextsModel::loadedLanguageCode() const {
     return loadedLanguage_ ? qText(*loadedLanguage_) : QString();
 }
 
-QVariant CustomTextsModel::draftValue() const {
-    return draft_ ? QVariant(keystrel::draftValue(*draft_)) : QVariant::fromValue(nullptr);
+CustomTextDraftValue CustomTextsModel::draftValue() const {
+    return draft_ ? CustomTextDraftValue::of(*draft_) : CustomTextDraftValue();
 }
 
 QString CustomTextsModel::languageCode() const {
@@ -95,7 +95,7 @@ void CustomTextsModel::setItems(std::vector<CustomTextSummary> items) {
     itemValues_.clear();
     itemValues_.reserve(static_cast<qsizetype>(items_.size()));
     for (const CustomTextSummary& item : items_) {
-        itemValues_.append(summaryValue(item));
+        itemValues_.append(CustomTextItem::of(item));
     }
     emit itemsChanged();
     // Every value may have changed, so the visible list is published again even with the same rows.
@@ -162,9 +162,9 @@ const CustomTextSummary* CustomTextsModel::findItem(const QString& id) const {
     return found == items_.end() ? nullptr : &*found;
 }
 
-QVariant CustomTextsModel::item(const QString& id) const {
+CustomTextItem CustomTextsModel::item(const QString& id) const {
     const CustomTextSummary* found = findItem(id);
-    return found ? QVariant(summaryValue(*found)) : QVariant::fromValue(nullptr);
+    return found ? CustomTextItem::of(*found) : CustomTextItem();
 }
 
 // Drafts.
@@ -184,10 +184,6 @@ void CustomTextsModel::setDraft(std::optional<CustomTextDraft> draft) {
     draft_ = std::move(draft);
     edits_.reset();
     emit draftChanged();
-}
-
-void CustomTextsModel::setDraft(const QVariant& draft) {
-    setDraft(draft.isNull() ? std::nullopt : draftFromValue(draft.toMap()));
 }
 
 void CustomTextsModel::keepEdits(const CustomTextDraft& edits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomTextValues.h"
 #include "CustomTextsServices.h"
 #include "app/texts/model/CustomTextDraft.h"
 #include "data/customtexts/CustomTexts.h"
@@ -34,17 +35,15 @@ class CustomTextsModel final : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("the application builds the custom texts model with its services")
 
-    // Maps with id, title, content, languageCode, isRightToLeft, totalWords, createdAt, isHighlighted, runs,
-    // bestWpm and lastWpm (null for a text never run), in the database's order.
-    Q_PROPERTY(QVariantList items READ itemValues NOTIFY itemsChanged)
+    // In the database's order.
+    Q_PROPERTY(QList<keystrel::CustomTextItem> items READ itemValues NOTIFY itemsChanged)
     // The items whose title the search finds, in the same order.
-    Q_PROPERTY(QVariantList visibleItems READ visibleItemValues NOTIFY visibleItemsChanged)
+    Q_PROPERTY(QList<keystrel::CustomTextItem> visibleItems READ visibleItemValues NOTIFY visibleItemsChanged)
     // Empty until a load succeeded.
     Q_PROPERTY(QString loadedLanguage READ loadedLanguageCode NOTIFY loadedLanguageChanged)
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    // Null, or a map with id, title, content, languageCode and isDuplicate.
-    Q_PROPERTY(QVariant draft READ draftValue NOTIFY draftChanged)
+    Q_PROPERTY(keystrel::CustomTextDraftValue draft READ draftValue NOTIFY draftChanged)
     Q_PROPERTY(bool practiceAfterCreation READ practiceAfterCreation WRITE setPracticeAfterCreation NOTIFY
                    practiceAfterCreationChanged)
     // The practice language: its code, its name in the interface language with a capital first letter, and
@@ -77,10 +76,10 @@ public:
     // Stores the value at every assignment, also of an unchanged one.
     void setPracticeAfterCreation(bool practise);
 
-    [[nodiscard]] QVariantList itemValues() const { return itemValues_; }
-    [[nodiscard]] QVariantList visibleItemValues() const { return visibleValues_; }
+    [[nodiscard]] QList<CustomTextItem> itemValues() const { return itemValues_; }
+    [[nodiscard]] QList<CustomTextItem> visibleItemValues() const { return visibleValues_; }
     [[nodiscard]] QString loadedLanguageCode() const;
-    [[nodiscard]] QVariant draftValue() const;
+    [[nodiscard]] CustomTextDraftValue draftValue() const;
     [[nodiscard]] QString languageCode() const;
     [[nodiscard]] QString languageDisplayName() const;
     [[nodiscard]] QString languageLocalizedName() const;
@@ -91,9 +90,8 @@ public:
     // Shows the My Texts page with a new empty draft in the practice language. A draft that is open already
     // is kept with what was typed into it: only Cancel, Escape and a successful save end an edit.
     Q_INVOKABLE void newDraft();
+    // None closes the editor; a draft opens it.
     void setDraft(std::optional<CustomTextDraft> draft);
-    // Null closes the editor; a map opens it for that draft.
-    Q_INVOKABLE void setDraft(const QVariant& draft);
 
     [[nodiscard]] std::vector<CustomTextIssue> validate(const CustomTextDraft& draft) const;
     [[nodiscard]] bool isTitleTaken(std::string_view title, const std::string& languageCode) const;
@@ -110,8 +108,8 @@ public:
     Q_INVOKABLE void toggleHighlight(const QString& id);
     Q_INVOKABLE void remove(const QString& id);
     Q_INVOKABLE void practise(const QString& id);
-    // The loaded item with that id, or null.
-    Q_INVOKABLE [[nodiscard]] QVariant item(const QString& id) const;
+    // The loaded item with that id, or an invalid one.
+    Q_INVOKABLE [[nodiscard]] keystrel::CustomTextItem item(const QString& id) const;
 
     // What the editor typed into the open draft, so that it survives the editor's page being left and shown
     // again; kept only for the open draft, and dropped with it.
@@ -166,9 +164,9 @@ private:
     std::function<void()> onChanged_;
 
     std::vector<CustomTextSummary> items_;
-    QVariantList itemValues_;
+    QList<CustomTextItem> itemValues_;
     std::vector<size_t> visibleIndexes_;
-    QVariantList visibleValues_;
+    QList<CustomTextItem> visibleValues_;
     std::optional<std::string> loadedLanguage_;
     bool failedToLoad_ = false;
     QString searchText_;

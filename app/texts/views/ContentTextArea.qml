@@ -77,7 +77,7 @@ Item {
     // The window's palette gives every colour group the same text colour, so an item that cannot act is
     // dimmed here.
     component EditItem: QQC.MenuItem {
-        LayoutMirroring.enabled: editMenu.isMirrored
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
         opacity: enabled ? 1 : 0.4
     }
 
@@ -86,7 +86,7 @@ Item {
         objectName: "editMenu"
 
         readonly property bool hasSelection: editor.selectionStart !== editor.selectionEnd
-        readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        readonly property bool isMirrored: Application.layoutDirection === Qt.RightToLeft
 
         // It opens towards the side the interface reads to; opened from the keyboard, the first item that
         // can act is highlighted.

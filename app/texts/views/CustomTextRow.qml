@@ -10,7 +10,7 @@ RowLayout {
     id: root
 
     // One of the model's items.
-    property var item
+    property customTextItem item
     // The moment its age is told from ("2 minutes ago"); the list keeps it current.
     property date now: new Date()
 

@@ -7,7 +7,7 @@ Row {
     id: root
 
     // One of the model's items.
-    property var item
+    property customTextItem item
 
     spacing: 16
     topPadding: 2
@@ -21,6 +21,8 @@ Row {
         ]
 
         Row {
+            id: figureRow
+            // A label and its value.
             required property var modelData
 
             spacing: 4
@@ -30,12 +32,12 @@ Row {
             RoleText {
                 anchors.verticalCenter: parent.verticalCenter
                 role: "caption"
-                text: modelData.label
+                text: figureRow.modelData.label
             }
             Text {
                 objectName: "figure"
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.value
+                text: figureRow.modelData.value
                 textFormat: Text.PlainText
                 color: ColorTokens.label
                 font: {

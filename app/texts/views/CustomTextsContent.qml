@@ -22,8 +22,9 @@ Item {
 
     // Gives the keys back to the list, when it is shown, once a sheet over the page has closed.
     function focusList() {
-        if (shown === "list" && content.item)
-            content.item.forceActiveFocus()
+        const shownList = content.item as Item
+        if (shown === "list" && shownList)
+            shownList.forceActiveFocus()
     }
 
     Loader {
@@ -38,6 +39,9 @@ Item {
         })[root.shown]
     }
 
+    // qmllint disable unqualified
+    // Each content is made in this file's context, where `root` is always found; the lint of Qt 6.4 takes
+    // every id outside an inline component for unqualified.
     Component {
         id: failure
 
@@ -99,4 +103,5 @@ Item {
             page: root.page
         }
     }
+    // qmllint enable unqualified
 }

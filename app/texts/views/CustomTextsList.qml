@@ -9,8 +9,9 @@ ListView {
     id: root
 
     property CustomTextsModel texts
-    // The page, which holds the selection and the deletion waiting for its answer.
-    property Item page
+    // The page, which holds the selection and the deletion waiting for its answer: a CustomTextsView, which
+    // this list cannot name as its type, as the page is made of it.
+    property var page
 
     // The row's menu, open while it is shown.
     readonly property alias textMenu: menu
@@ -40,7 +41,18 @@ ListView {
 
     // The loaded item (of all items, not only the visible ones) that an action names, or null.
     function loadedItem(id) {
-        return id === "" ? null : root.texts.item(id)
+        const found = root.texts.item(id)
+        return found.isValid ? found : null
+    }
+
+    // The index of the visible item with that id, or -1.
+    function visibleIndex(id) {
+        const items = root.texts.visibleItems
+        for (let index = 0; index < items.length; ++index) {
+            if (items[index].id === id)
+                return index
+        }
+        return -1
     }
 
     // At the pointer, or from the keyboard below the start of the selected row.
@@ -49,7 +61,7 @@ ListView {
         if (found === null)
             return
         menu.item = found
-        const row = byKeyboard ? itemAtIndex(root.texts.visibleItems.findIndex(candidate => candidate.id === id)) : null
+        const row = byKeyboard ? itemAtIndex(visibleIndex(id)) : null
         if (row)
             menu.popup(row, menu.isMirrored ? row.width - 16 : 16, row.height - 8)
         else
@@ -73,7 +85,7 @@ ListView {
         const items = root.texts.visibleItems
         if (items.length === 0)
             return
-        let index = items.findIndex(candidate => candidate.id === root.page.selection)
+        let index = visibleIndex(root.page.selection)
         index = index < 0 ? 0 : Math.max(0, Math.min(items.length - 1, index + step))
         root.page.selection = items[index].id
         positionViewAtIndex(index, ListView.Contain)
@@ -125,10 +137,13 @@ ListView {
         visible: root.count > 0
     }
 
+    // qmllint disable unqualified
+    // Each row is made in this file's context, where `root` is always found; the lint of Qt 6.4 takes every
+    // id outside an inline component for unqualified.
     delegate: Item {
         id: row
 
-        required property var modelData
+        required property customTextItem modelData
         required property int index
         readonly property bool selected: root.page.selection === modelData.id
 
@@ -191,18 +206,20 @@ ListView {
             onToggleHighlight: root.texts.toggleHighlight(row.modelData.id)
         }
     }
+    // qmllint enable unqualified
 
     // The menu sits in the window's overlay, outside the mirrored content, so its items mirror themselves.
     component TextMenuItem: MenuItem {
-        LayoutMirroring.enabled: menu.isMirrored
+        LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     }
 
     KitMenu {
         id: menu
         objectName: "textMenu"
 
+        // The customTextItem the menu was opened on, or null.
         property var item: null
-        readonly property bool isMirrored: Qt.application.layoutDirection === Qt.RightToLeft
+        readonly property bool isMirrored: Application.layoutDirection === Qt.RightToLeft
 
         TextMenuItem {
             text: qsTr("Practice")

@@ -12,7 +12,7 @@ PageEntranceModifier {
     property CustomTextsModel model
     // The id of the selected row's text; empty for none.
     property string selection: ""
-    // The item whose deletion waits for the user's answer, or null.
+    // The customTextItem whose deletion waits for the user's answer, or null.
     property var pendingDeletion: null
 
     isReady: true
@@ -96,7 +96,7 @@ PageEntranceModifier {
         id: editorSheet
         objectName: "editorSheet"
 
-        readonly property string draftID: root.model.draft ? root.model.draft.id : ""
+        readonly property string draftID: root.model.draft.id
 
         parent: Overlay.overlay
         modal: true
@@ -127,10 +127,12 @@ PageEntranceModifier {
 
         background: SheetBackground {}
 
+        // qmllint disable deferred-property-id
+        // The sheet reaches its editor by id, so its content is made at once rather than deferred.
         contentItem: Flickable {
             id: editorScroll
             // A popup stands outside the window's mirrored content: its sheet mirrors as the window does.
-            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
             LayoutMirroring.childrenInherit: true
             implicitWidth: editor.implicitWidth
             implicitHeight: editor.implicitHeight
@@ -147,12 +149,17 @@ PageEntranceModifier {
                 width: editorScroll.width
                 active: false
                 focus: true
+                // qmllint disable unqualified
+                // The editor is made in this file's context, where `root` is always found; the lint of Qt 6.4
+                // takes every id outside an inline component for unqualified.
                 sourceComponent: CustomTextEditor {
                     objectName: "customTextEditor"
                     model: root.model
                 }
+                // qmllint enable unqualified
             }
         }
+        // qmllint enable deferred-property-id
     }
 
     Popup {
@@ -177,7 +184,7 @@ PageEntranceModifier {
 
         contentItem: DialogScaffold {
             objectName: "deletionScaffold"
-            LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+            LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
             LayoutMirroring.childrenInherit: true
             visible: deletionDialog.visible
             title: root.pendingDeletion ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""

@@ -51,24 +51,31 @@ QQC.ComboBox {
         color: ColorTokens.secondaryLabel
     }
 
+    // qmllint disable unqualified
+    // Each entry is made in this file's context, where `root` is always found; the lint of Qt 6.4 takes
+    // every id outside an inline component for unqualified.
     delegate: QQC.ItemDelegate {
+        id: entry
+        // A language's code and name.
         required property var modelData
         required property int index
 
         width: root.popup.width
         highlighted: root.highlightedIndex === index
         contentItem: Text {
-            text: modelData.name
+            text: entry.modelData.name
             font: root.font
             color: ColorTokens.label
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            color: parent.highlighted ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.18)
-                                      : "transparent"
+            color: entry.highlighted ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.18)
+                                     : "transparent"
         }
     }
+    // qmllint enable unqualified
+
 
     popup: QQC.Popup {
         y: root.height + 2
@@ -79,7 +86,10 @@ QQC.ComboBox {
         contentItem: ListView {
             clip: true
             implicitHeight: contentHeight
+            // qmllint disable type
+            // Qt 6.4's templates name a type of the delegate model that no module of it declares.
             model: root.popup.visible ? root.delegateModel : null
+            // qmllint enable type
             currentIndex: root.highlightedIndex
         }
         background: SheetBackground {

@@ -32,7 +32,7 @@ QQC.TextField {
                                        : ColorTokens.cardStroke
 
         SymbolImage {
-            x: root.mirrored ? parent.width - width - 10 : 10
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14

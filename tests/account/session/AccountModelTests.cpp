@@ -13,7 +13,7 @@ TEST_F(AccountModelTest, TellsObserversOfAChangeOnlyButSetsTheTelemetryUserEvery
     QSignalSpy changes(&model(), &AccountModel::accountChanged);
     EXPECT_EQ(model().account(), std::nullopt);
     EXPECT_EQ(model().displayName(), "Guest");
-    EXPECT_TRUE(model().accountValue().isNull());
+    EXPECT_FALSE(model().accountRecord().isValid);
     telemetry->track(TelemetryEnvelope::EventKind{"Before", {}});
     EXPECT_EQ(userOfEvent("Before"), "2c3d4e5f-6a7b-4c8d-9e0f-112233445566")
         << "the local user without an account";
@@ -21,8 +21,7 @@ TEST_F(AccountModelTest, TellsObserversOfAChangeOnlyButSetsTheTelemetryUserEvery
     Account user = testUser();
     model().setAccount(user);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(model().accountValue().toMap().value("email"), "ada@example.com");
-    EXPECT_FALSE(model().accountValue().toMap().contains("deviceId"));
+    EXPECT_EQ(model().accountRecord().email, "ada@example.com");
     // Somebody else set the telemetry user meanwhile; an equal account sets it back without a word.
     telemetry->setUser("someone-else", {});
     model().setAccount(user);

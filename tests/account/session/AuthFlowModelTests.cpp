@@ -94,7 +94,8 @@ TEST_F(AuthFlowModelTest, ResetsAPasswordWithTheCodeAndComesBackToSignIn) {
     reset->setPassword("new horse");
     reset->setConfirmPassword("new hors");
     EXPECT_FALSE(submit(*reset));
-    EXPECT_EQ(reset->shownProblemMap().keys(), QStringList{"confirmPassword"});
+    EXPECT_EQ(reset->shownFieldProblems().problems(),
+              (AuthProblems{{AuthField::confirmPassword, AuthProblem::passwordsDiffer}}));
     EXPECT_EQ(count(resetPath), 0U);
     reset->setConfirmPassword("new horse");
     EXPECT_FALSE(submit(*reset));

@@ -285,7 +285,8 @@ Item {
             code.forceActiveFocus()
             keyClick(Qt.Key_Return)
             tryVerify(() => field(reset, "confirmPasswordField").activeFocus)
-            compare(Object.keys(reset.flow.shownProblems), ["confirmPassword"])
+            compare(["displayName", "email", "resetCode", "password", "confirmPassword"]
+                        .filter(field => reset.flow.shownProblems[field] !== ""), ["confirmPassword"])
         }
 
         function test_returnAndTheLinksDoNothingWhileASubmissionWorks() {
@@ -341,18 +342,18 @@ Item {
             const listed = createTemporaryObject(pickerComponent, root, { selection: "us" })
             verify(listed.currentIndex >= 0)
             compare(listed.entries[listed.currentIndex].code, "us")
-            verify(listed.entries[0].withoutFlag === undefined)
+            verify(listed.entries[0].hasFlag)
 
             const upper = createTemporaryObject(pickerComponent, root, { selection: "US" })
             compare(upper.currentIndex, 0)
             compare(upper.entries[0].name, "US")
-            verify(upper.entries[0].withoutFlag)
+            verify(!upper.entries[0].hasFlag)
             const chosen = []
             upper.picked.connect(code => chosen.push(code))
             upper.activated(upper.entries.findIndex(entry => entry.code === "de"))
             compare(upper.selection, "de")
             compare(chosen, ["de"])
-            verify(upper.entries[0].withoutFlag === undefined, "the extra entry goes")
+            verify(upper.entries[0].hasFlag, "the extra entry goes")
 
             // No country yet (a guest's): no blank entry, and the control reads its title as a placeholder.
             const empty = createTemporaryObject(pickerComponent, root, { selection: "" })

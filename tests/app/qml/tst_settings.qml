@@ -5,6 +5,7 @@ import Keystrel.UI
 import Keystrel.Account
 import Keystrel.AccountFixtures
 import Keystrel.Settings
+import Keystrel.SettingsFixtures
 
 Item {
     id: root
@@ -23,44 +24,22 @@ Item {
         property bool isPreRelease: false
     }
 
-    // Stands in for InterfaceLanguageSetting, launched in English.
-    QtObject {
-        id: fakeLanguage
-        property var choices: [{ code: "", title: "System Language" }, { code: "en", title: "English" },
-                               { code: "de", title: "Deutsch" }, { code: "es", title: "Español" },
-                               { code: "ar", title: "العربية" }]
-        property string stored: "en"
-        property string launchValue: "en"
-        property int relaunches: 0
-        function choose(code) { stored = code }
-        function relaunch() { ++relaunches }
-    }
+    // Launched in English; made afresh for each test.
+    property InterfaceLanguageSetting language
+    property NotificationAccess notifications
 
-    // Stands in for NotificationAccess, answering with `status`.
-    QtObject {
-        id: fakeNotifications
-        property string status: "denied"
-        property bool canOpenSettings: true
-        // Who asked, in order.
-        property var askers: []
-        property int openings: 0
-        function query(context, answer) { askers.push(context); answer(status) }
-        function openSettings() { ++openings }
-    }
-
-    readonly property var links: ({
-        items: [{ title: "Keystrel Website", url: "https://keystrel.example" },
-                { title: "Terms and Conditions", url: "https://keystrel.example/terms-of-conditions.html" }],
-        privacyPolicy: "", terms: "https://keystrel.example/terms-of-conditions.html",
-        donation: "https://coffee.example/dev", donationName: "Buy Me a Coffee"
-    })
+    readonly property aboutLinks links: SettingsFixtures.aboutLinks({
+        WebsiteURL: "https://keystrel.example",
+        TermsURL: "https://keystrel.example/terms-of-conditions.html",
+        DonationURL: "https://coffee.example/dev"
+    }, "Buy Me a Coffee")
 
     Component {
         id: viewComponent
         SettingsView {
             settings: fakeSettings
-            interfaceLanguage: fakeLanguage
-            notifications: fakeNotifications
+            interfaceLanguage: root.language
+            notifications: root.notifications
             aboutLinks: root.links
         }
     }
@@ -73,9 +52,9 @@ Item {
             fakeSettings.theme = "system"
             fakeSettings.remindersEnabled = false
             fakeSettings.animationsEnabled = true
-            fakeLanguage.stored = "en"
-            fakeNotifications.status = "denied"
-            fakeNotifications.askers = []
+            root.language = SettingsFixtures.interfaceLanguage()
+            root.notifications = SettingsFixtures.notifications(true)
+            SettingsFixtures.notificationsAuthorized = false
             Appearance.reduceMotion = false
         }
 
@@ -106,7 +85,7 @@ Item {
                                                      "aboutSection"], state)
             }
             // Without a donation page there is no support row, and so no section for it.
-            const bare = view("signedIn", { aboutLinks: { items: [] } })
+            const bare = view("signedIn", { aboutLinks: SettingsFixtures.aboutLinks({}, "") })
             verify(!shownSections(bare).includes("supportSection"))
             verify(!findChild(bare, "aboutLinks").visible)
         }
@@ -215,18 +194,19 @@ Item {
             compare(picker.value, "en")
             verify(!prompt.visible)
             picker.activated(2)
-            compare(fakeLanguage.stored, "de")
+            compare(root.language.stored, "de")
             verify(prompt.visible)
+            const relaunches = SettingsFixtures.relaunches()
             click(settings, findChild(settings, "restartButton"))
-            compare(fakeLanguage.relaunches, 1)
+            compare(SettingsFixtures.relaunches(), relaunches + 1)
             picker.activated(1)
-            compare(fakeLanguage.stored, "en")
+            compare(root.language.stored, "en")
             verify(!prompt.visible)
             picker.activated(0)
-            compare(fakeLanguage.stored, "", "the desktop's language")
+            compare(root.language.stored, "", "the desktop's language")
             verify(prompt.visible)
             // A sheet opened again shows the stored choice and the prompt.
-            fakeLanguage.stored = "ar"
+            root.language.choose("ar")
             const again = view("signedIn")
             compare(findChild(again, "languagePicker").value, "ar")
             verify(findChild(again, "restartPrompt").visible)
@@ -239,19 +219,23 @@ Item {
                 { status: "authorized", on: true, warns: false }
             ]
             for (const test of cases) {
-                fakeNotifications.status = test.status
+                SettingsFixtures.notificationsAuthorized = test.status === "authorized"
                 fakeSettings.remindersEnabled = test.on
                 const row = findChild(view("signedIn"), "reminderRow")
                 compare(row.status, test.status)
                 compare(findChild(row, "rowNote").visible, test.warns, JSON.stringify(test))
                 compare(findChild(row, "openNotificationSettings").visible, test.warns, JSON.stringify(test))
             }
-            // Flipping the switch asks again and never turns it back.
-            fakeNotifications.status = "denied"
+        }
+
+        // Flipping the switch asks again and never turns it back.
+        function test_flippingTheReminderAsksAgainAndNeverTurnsItBack() {
+            SettingsFixtures.notificationsAuthorized = false
             fakeSettings.remindersEnabled = false
+            const before = SettingsFixtures.notificationQueries()
             const settings = view("signedIn")
             const row = findChild(settings, "reminderRow")
-            const asked = () => fakeNotifications.askers.filter(asker => asker === row).length
+            const asked = () => SettingsFixtures.notificationQueries() - before
             compare(asked(), 1, "asked once as the row is made")
             click(settings, findChild(row, "reminderSwitch"))
             verify(fakeSettings.remindersEnabled)
@@ -261,8 +245,9 @@ Item {
             const open = findChild(row, "openNotificationSettings")
             compare(open.font.pixelSize, TextStyles.font("caption").pixelSize)
             verify(open.height < findChild(settings, "openTourButton").height, open.height)
+            const openings = SettingsFixtures.settingsOpenings()
             click(settings, open)
-            compare(fakeNotifications.openings, 1)
+            compare(SettingsFixtures.settingsOpenings(), openings + 1)
             verify(fakeSettings.remindersEnabled)
         }
 

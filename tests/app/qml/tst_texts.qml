@@ -190,7 +190,7 @@ Item {
             compare(findAll(Overlay.overlay, "languagePicker")[0].currentText, "German")
 
             keyClick(Qt.Key_Escape)
-            compare(page.model.draft, null)
+            verify(!page.model.draft.isValid)
             compare(page.model.items.length, 0)
         }
 
@@ -209,9 +209,9 @@ Item {
             keyClick(Qt.Key_Return)
             editor.insert(editor.length, "five six")
             compare(editor.text, "one two three four\nfive six")
-            verify(page.model.draft !== null)
+            verify(page.model.draft.isValid)
             keyClick(Qt.Key_Return, Qt.ControlModifier)
-            compare(page.model.draft, null)
+            verify(!page.model.draft.isValid)
             compare(page.model.items.map(item => item.title), ["note"])
         }
     }
@@ -281,7 +281,7 @@ Item {
             verify(!item("cutItem").enabled)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !menu.visible)
-            verify(page.model.draft !== null)
+            verify(page.model.draft.isValid)
 
             keyClick(Qt.Key_F10, Qt.ShiftModifier)
             tryVerify(() => menu.opened)
@@ -291,7 +291,7 @@ Item {
             compare(editor.selectedText, "two")
             tryVerify(() => editor.activeFocus)
             keyClick(Qt.Key_Escape)
-            compare(page.model.draft, null)
+            verify(!page.model.draft.isValid)
         }
 
         function test_theLeftOutWarningTakesTheSingularForOneCharacter() {
@@ -313,10 +313,10 @@ Item {
         when: windowShown
 
         function item(extra) {
-            return Object.assign({
+            return TextsFixtures.item(Object.assign({
                 id: "0", title: "A title", content: "Some content", languageCode: "en", isRightToLeft: false,
                 totalWords: 1234, createdAt: new Date(), isHighlighted: false, runs: 0, bestWpm: null, lastWpm: null
-            }, extra)
+            }, extra))
         }
 
         function figures(row) {

@@ -48,6 +48,21 @@ QStringList TextsFixtures::screens() const {
     return names;
 }
 
+CustomTextItem TextsFixtures::item(const QVariantMap& fields) {
+    return {.isValid = true,
+            .id = fields.value(QStringLiteral("id")).toString(),
+            .title = fields.value(QStringLiteral("title")).toString(),
+            .content = fields.value(QStringLiteral("content")).toString(),
+            .languageCode = fields.value(QStringLiteral("languageCode")).toString(),
+            .isRightToLeft = fields.value(QStringLiteral("isRightToLeft")).toBool(),
+            .totalWords = fields.value(QStringLiteral("totalWords")).toDouble(),
+            .createdAt = fields.value(QStringLiteral("createdAt")).toDateTime(),
+            .isHighlighted = fields.value(QStringLiteral("isHighlighted")).toBool(),
+            .runs = fields.value(QStringLiteral("runs")).toDouble(),
+            .bestWpm = fields.value(QStringLiteral("bestWpm")),
+            .lastWpm = fields.value(QStringLiteral("lastWpm"))};
+}
+
 void TextsFixtures::breakTextReads() const {
     worlds_.back()->breakTextReads();
 }

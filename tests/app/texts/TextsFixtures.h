@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/texts/library/CustomTextValues.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -28,6 +30,8 @@ public:
     // without one). Earlier models stay for the views that still show them.
     Q_INVOKABLE keystrel::CustomTextsModel* makeModel(const QVariantList& texts,
                                                       const QString& practiceLanguage = QStringLiteral("en"));
+    // A row's item with the fields of `fields` (as the item names them), without a model behind it.
+    Q_INVOKABLE [[nodiscard]] static keystrel::CustomTextItem item(const QVariantMap& fields);
     // The screens the latest model asked for, by name.
     Q_INVOKABLE [[nodiscard]] QStringList screens() const;
     // From now on reading the latest model's texts fails.

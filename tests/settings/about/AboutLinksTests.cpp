@@ -1,6 +1,5 @@
 #include "app/settings/about/AboutLinks.h"
 
-#include <QVariantList>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -16,8 +15,8 @@ AboutLinks::AddressReading addresses(std::map<std::string, QUrl> configured) {
 
 QStringList titles(const AboutLinks& links) {
     QStringList list;
-    for (const QVariant& item : links.map().value(QStringLiteral("items")).toList()) {
-        list.append(item.toMap().value(QStringLiteral("title")).toString());
+    for (const AboutLink& link : links.links()) {
+        list.append(link.translatedTitle());
     }
     return list;
 }
@@ -34,29 +33,29 @@ TEST(AboutLinks, LeavesOutEveryLinkThatIsNotConfiguredAndKeepsTheOrder) {
         std::nullopt);
     EXPECT_EQ(titles(all), (QStringList{"Keystrel Website", "Developer Website", "GitHub Issues", "LinkedIn",
                                         "Discord Server", "Privacy Policy", "Terms and Conditions"}));
-    EXPECT_EQ(all.map().value("terms").toUrl(), QUrl("https://keystrel.example/terms-of-conditions.html"));
+    EXPECT_EQ(all.terms(), QUrl("https://keystrel.example/terms-of-conditions.html"));
 
     const auto some = AboutLinks::configured(addresses({{"IssuesURL", QUrl("https://code.example/issues")},
                                                         {"TermsURL", QUrl("https://k.example/t")}}),
                                              std::nullopt);
     EXPECT_EQ(titles(some), (QStringList{"GitHub Issues", "Terms and Conditions"}));
-    EXPECT_TRUE(some.map().value("privacyPolicy").toUrl().isEmpty());
+    EXPECT_TRUE(some.privacyPolicy().isEmpty());
 }
 
 TEST(AboutLinks, NamesTheDonationServiceAsConfiguredElseByItsHostAndOnlyWithAPage) {
     const auto named =
         AboutLinks::configured(addresses({{"DonationURL", QUrl("https://coffee.example/dev")}}),
                                QStringLiteral("  Buy Me a Coffee "));
-    EXPECT_EQ(named.map().value("donationName"), "Buy Me a Coffee");
-    EXPECT_EQ(named.map().value("donation").toUrl(), QUrl("https://coffee.example/dev"));
+    EXPECT_EQ(named.donationName, "Buy Me a Coffee");
+    EXPECT_EQ(named.donation(), QUrl("https://coffee.example/dev"));
 
     const auto unnamed = AboutLinks::configured(
         addresses({{"DonationURL", QUrl("https://coffee.example/dev")}}), QStringLiteral(" "));
-    EXPECT_EQ(unnamed.map().value("donationName"), "coffee.example");
+    EXPECT_EQ(unnamed.donationName, "coffee.example");
 
     const auto without = AboutLinks::configured(addresses({}), QStringLiteral("Buy Me a Coffee"));
-    EXPECT_TRUE(without.map().value("donation").toUrl().isEmpty());
-    EXPECT_EQ(without.map().value("donationName"), "");
+    EXPECT_TRUE(without.donation().isEmpty());
+    EXPECT_EQ(without.donationName, "");
 }
 
 } // namespace

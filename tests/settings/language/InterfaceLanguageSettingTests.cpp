@@ -32,12 +32,13 @@ TEST(InterfaceLanguageSetting, AChoiceAsksForARestartUntilTheLaunchValueIsChosen
 
 TEST(InterfaceLanguageSetting, OffersTheSystemsLanguageFirstAndNamesTheOthersInThemselves) {
     testing::ensureApplication<QGuiApplication>();
-    const QVariantList choices = InterfaceLanguageSetting::choices();
+    const auto choices = InterfaceLanguageSetting::choices();
     ASSERT_EQ(choices.size(), 5);
-    EXPECT_EQ(choices[0].toMap()["code"], "");
-    EXPECT_EQ(choices[0].toMap()["title"], "System Language");
-    EXPECT_EQ(choices[2].toMap()["title"], "Deutsch");
-    EXPECT_EQ(choices[4].toMap()["title"], QString::fromUtf8("العربية"));
+    EXPECT_EQ(choices[0].code, "");
+    EXPECT_EQ(choices[0].title, "System Language");
+    EXPECT_EQ(choices[2].code, "de");
+    EXPECT_EQ(choices[2].title, "Deutsch");
+    EXPECT_EQ(choices[4].title, QString::fromUtf8("العربية"));
     EXPECT_TRUE(InterfaceLanguageSetting::isRightToLeft(QStringLiteral("ar")));
     EXPECT_FALSE(InterfaceLanguageSetting::isRightToLeft(QStringLiteral("de")));
 }

@@ -24,7 +24,7 @@ Item {
     signal complete()
 
     readonly property alias frame: frame
-    readonly property bool canUpload: account !== null && account.account !== null && account.account.isOnServer
+    readonly property bool canUpload: account !== null && account.account.isOnServer
                                       && account.state !== "sessionEnded"
     property real zoom: 1
     property point dragBase: Qt.point(0, 0)
