@@ -136,8 +136,10 @@ Item {
 
             FocusRing { outset: 6; radius: 8 }
             background: Item {}
-            // No ids inside: the content item is made late, and an id would make it at once.
-            contentItem: FirstThatFits {
+            // The two arrangements measure each other, so they have ids, which makes the content item at once
+            // rather than late: it is made with the row either way.
+            contentItem: FirstThatFits { // qmllint disable deferred-property-id
+                id: arrangements
                 width: parent.width
 
                 RowLayout {
