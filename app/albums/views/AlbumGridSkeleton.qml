@@ -26,7 +26,8 @@ Item {
             model: Math.max(0, root.count)
 
             Item {
-                width: root.cellWidth
+                // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                width: root.cellWidth // qmllint disable unqualified
                 height: card.implicitHeight
 
                 Column {

@@ -148,7 +148,8 @@ CardSurface {
                     spacing: 12
                     Layout.fillWidth: true
                     AlbumReviewRow {
-                        review: modelData
+                        // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                        review: modelData // qmllint disable unqualified
                         Layout.fillWidth: true
                     }
                     Rectangle {
@@ -174,8 +175,8 @@ CardSurface {
         onClosed: root.isWriting = false
         sheet: Component {
             WriteReviewSheet {
-                model: root.model
-                onClosed: root.isWriting = false
+                model: root.model // qmllint disable unqualified
+                onClosed: root.isWriting = false // qmllint disable unqualified
                 Component.onCompleted: fill()
             }
         }
@@ -190,9 +191,9 @@ CardSurface {
                 cancelTitle: qsTr("Cancel")
                 primaryTitle: qsTr("Delete")
                 primaryRole: "destructive"
-                onCancel: root.confirmsDelete = false
+                onCancel: root.confirmsDelete = false // qmllint disable unqualified
                 onPrimary: {
-                    root.confirmsDelete = false
+                    root.confirmsDelete = false // qmllint disable unqualified
                     root.model.deleteReview()
                 }
             }

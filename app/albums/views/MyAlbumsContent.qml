@@ -19,9 +19,10 @@ ColumnLayout {
             required property int index
             kept: modelData
             Layout.fillWidth: true
-            onClicked: root.model.openAlbum(modelData.id)
+            // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+            onClicked: root.model.openAlbum(modelData.id) // qmllint disable unqualified
 
-            EntranceModifier { order: 1 + Math.min(index, 5); visible: false }
+            EntranceModifier { order: 1 + Math.min(index, 5); visible: false } // qmllint disable unqualified
         }
     }
 
