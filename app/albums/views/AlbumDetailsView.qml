@@ -335,7 +335,7 @@ QQC.ScrollView {
                                 required property var modelData
                                 row: modelData
                                 Layout.fillWidth: true
-                                // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                                // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
                                 onFavorite: root.model.toggleTextFavorite(modelData.stepID) // qmllint disable unqualified
                                 onPractise: root.model.practiceStep(modelData.stepID) // qmllint disable unqualified
                                 onReset: root.model.resetStep(modelData.stepID) // qmllint disable unqualified

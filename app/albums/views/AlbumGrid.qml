@@ -73,7 +73,7 @@ Item {
                 required property real averageRating
                 required property int reviewsCount
 
-                // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
                 width: root.cellWidth // qmllint disable unqualified
                 height: card.implicitHeight
 

@@ -175,7 +175,7 @@ CoverFlightOverlay {
 
                 ColumnLayout {
                     id: column
-                    // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                    // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
                     readonly property real limit: root.model.tab === "store" ? 1360 : 1100 // qmllint disable unqualified
                     x: Math.max(28, (parent.width - limit) / 2)
                     y: 28

@@ -126,7 +126,7 @@ ColumnLayout {
                         name: modelData.name
                         albumsCount: modelData.albumsCount
                         coverURLs: modelData.coverURLs
-                        // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                        // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
                         onClicked: root.albums.openFolder(modelData) // qmllint disable unqualified
                     }
                 }

@@ -60,7 +60,7 @@ RowLayout {
                         radius: 3
                         color: AlbumTints.yellow
                         width: parent.width * Math.min(1, Math.max(0,
-                            // qmllint 6.4 takes the file's names for unknown inside a delegate or a component, here and below.
+                            // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
                             Number(root.stats.counts[countRow.modelData - 1]) / Math.max(Number(root.stats.count), 1))) // qmllint disable unqualified
                     }
                 }
