@@ -28,10 +28,12 @@ RowLayout {
             spacing: 8
             Layout.fillWidth: true
             RoleText {
+                objectName: "reviewer"
                 role: "bodyStrong"
                 text: root.review.displayName ? root.review.displayName : qsTr("Someone")
             }
             StarRating {
+                objectName: "reviewStars"
                 isReadOnly: true
                 rating: Math.max(0, Math.min(5, root.review.rating))
                 maximum: 5
@@ -39,6 +41,7 @@ RowLayout {
                 label: qsTr("Rating")
             }
             RoleText {
+                objectName: "reviewDate"
                 visible: root.review.hasDate
                 role: "caption"
                 text: visible ? AlbumTexts.reviewDateText(root.review.createdAt) : ""
