@@ -301,6 +301,9 @@ Item {
             waitForRendering(kept)
             compare(kept.text, "Home Row Heroes")
             verify(!kept.truncated)
+            // Its row opens its page again.
+            mouseClick(kept)
+            tryCompare(stack, "depth", 2)
             Appearance.reducesAppMotion = false
         }
 
