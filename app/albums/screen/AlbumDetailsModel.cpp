@@ -280,12 +280,16 @@ QVariant AlbumDetailsModel::reviewStatsValue() const {
                        {QStringLiteral("counts"), counts}};
 }
 
-QVariant AlbumDetailsModel::userReviewValue() const {
-    return userReview_ ? QVariant(reviewMap(*userReview_)) : QVariant();
+AlbumReviewValue AlbumDetailsModel::userReviewValue() const {
+    return userReview_ ? AlbumReviewValue(*userReview_) : AlbumReviewValue();
 }
 
 QVariantList AlbumDetailsModel::reviewList() const {
-    return reviewMaps(reviews_);
+    QVariantList values;
+    for (const AlbumReview& review : reviews_) {
+        values << QVariant::fromValue(AlbumReviewValue(review));
+    }
+    return values;
 }
 
 bool AlbumDetailsModel::canReview() const {

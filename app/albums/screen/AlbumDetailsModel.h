@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlbumLoadState.h"
+#include "AlbumValues.h"
 #include "api/albums/AlbumPreview.h"
 #include "api/reviews/AlbumReview.h"
 #include "app/albums/model/PrimaryAction.h"
@@ -59,7 +60,8 @@ class AlbumDetailsModel : public QObject {
         bool wantsReviewForm READ wantsReviewForm WRITE setWantsReviewForm NOTIFY wantsReviewFormChanged)
     // averageRating, count and counts (five numbers), or null.
     Q_PROPERTY(QVariant reviewStats READ reviewStatsValue NOTIFY reviewsChanged)
-    Q_PROPERTY(QVariant userReview READ userReviewValue NOTIFY reviewsChanged)
+    Q_PROPERTY(keystrel::AlbumReviewValue userReview READ userReviewValue NOTIFY reviewsChanged)
+    // Of albumReview values.
     Q_PROPERTY(QVariantList reviews READ reviewList NOTIFY reviewsChanged)
     Q_PROPERTY(bool hasMoreReviews READ hasMoreReviews NOTIFY reviewsChanged)
     Q_PROPERTY(bool isLoadingMoreReviews READ isLoadingMoreReviews NOTIFY isLoadingMoreReviewsChanged)
@@ -102,7 +104,7 @@ public:
     [[nodiscard]] const std::optional<AlbumReviewStats>& reviewStats() const noexcept { return reviewStats_; }
     [[nodiscard]] QVariant reviewStatsValue() const;
     [[nodiscard]] const std::optional<AlbumReview>& userReview() const noexcept { return userReview_; }
-    [[nodiscard]] QVariant userReviewValue() const;
+    [[nodiscard]] AlbumReviewValue userReviewValue() const;
     [[nodiscard]] const std::vector<AlbumReview>& reviews() const noexcept { return reviews_; }
     [[nodiscard]] QVariantList reviewList() const;
     [[nodiscard]] const std::optional<std::string>& reviewsContinuation() const noexcept {

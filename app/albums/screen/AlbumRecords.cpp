@@ -1,6 +1,5 @@
 #include "AlbumRecords.h"
 
-#include "AlbumTexts.h"
 #include "app/support/TextConversion.h"
 
 #include <QUrl>
@@ -101,46 +100,6 @@ QVariantMap sectionMap(const Storefront::Section& section) {
         {QStringLiteral("albums"), albums},
         {QStringLiteral("folders"), folders},
     };
-}
-
-QVariantMap keptAlbumMap(const KeptAlbum& kept, const QDateTime& now) {
-    const Album& album = kept.album;
-    const bool completed = kept.status == AlbumRun::Status::completed;
-    const std::optional<QDateTime> last =
-        kept.lastAttemptAt ? std::optional(dateTime(*kept.lastAttemptAt)) : std::nullopt;
-    return {
-        {QStringLiteral("id"), idText(album.id)},
-        {QStringLiteral("title"), qText(album.title)},
-        {QStringLiteral("coverURL"), urlText(album.coverImageURL)},
-        {QStringLiteral("isFavorite"), album.isFavorite},
-        {QStringLiteral("passed"), QVariant::fromValue<qint64>(kept.passed)},
-        {QStringLiteral("total"), QVariant::fromValue<qint64>(kept.total)},
-        {QStringLiteral("fraction"), kept.fraction()},
-        {QStringLiteral("completed"), completed},
-        {QStringLiteral("statusText"),
-         AlbumTexts::keptStatusText(kept.passed, kept.total, completed, last, now)},
-    };
-}
-
-QVariantMap reviewMap(const AlbumReview& review) {
-    return {
-        {QStringLiteral("id"), idText(review.id)},
-        {QStringLiteral("displayName"), qText(review.displayName)},
-        {QStringLiteral("pictureURL"), urlText(review.pictureURL)},
-        {QStringLiteral("title"), qText(review.title)},
-        {QStringLiteral("body"), qText(review.body)},
-        {QStringLiteral("rating"), QVariant::fromValue<qint64>(review.rating)},
-        {QStringLiteral("isEdited"), review.isEdited},
-        {QStringLiteral("createdAt"), review.createdAt ? dateTime(*review.createdAt) : QDateTime()},
-    };
-}
-
-QVariantList reviewMaps(const std::vector<AlbumReview>& reviews) {
-    QVariantList maps;
-    for (const AlbumReview& review : reviews) {
-        maps << reviewMap(review);
-    }
-    return maps;
 }
 
 } // namespace keystrel

@@ -2,8 +2,6 @@
 
 #include "api/albums/AlbumCatalog.h"
 #include "api/albums/Storefront.h"
-#include "api/reviews/AlbumReview.h"
-#include "data/albums/AlbumResults.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,10 +30,5 @@ namespace keystrel {
 [[nodiscard]] std::optional<AlbumFolder> folderFrom(const QVariantMap& map);
 // name, layout, albums (album maps), folders (folder maps), in the service's order.
 [[nodiscard]] QVariantMap sectionMap(const Storefront::Section& section);
-// The album's map with passed, total, completed, lastAttemptAt and statusText.
-[[nodiscard]] QVariantMap keptAlbumMap(const KeptAlbum& kept, const QDateTime& now);
-// id, displayName, pictureURL, title, body, rating, isEdited, createdAt (absent: an invalid date).
-[[nodiscard]] QVariantMap reviewMap(const AlbumReview& review);
-[[nodiscard]] QVariantList reviewMaps(const std::vector<AlbumReview>& reviews);
 
 } // namespace keystrel

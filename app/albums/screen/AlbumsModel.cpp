@@ -121,13 +121,13 @@ QVariantList AlbumsModel::sectionMaps() const {
     return maps;
 }
 
-QVariantList AlbumsModel::keptMaps() const {
+QVariantList AlbumsModel::keptValues() const {
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QVariantList maps;
+    QVariantList values;
     for (const KeptAlbum& album : kept_) {
-        maps << keptAlbumMap(album, now);
+        values << QVariant::fromValue(KeptAlbumValue(album, now));
     }
-    return maps;
+    return values;
 }
 
 QStringList AlbumsModel::storeTaskKey() const {

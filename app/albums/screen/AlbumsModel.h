@@ -4,6 +4,7 @@
 #include "AlbumDetailsModel.h"
 #include "AlbumFolderModel.h"
 #include "AlbumLoadState.h"
+#include "AlbumValues.h"
 #include "AlbumsServices.h"
 #include "CoverFlight.h"
 #include "app/albums/model/AlbumRoute.h"
@@ -42,7 +43,8 @@ class AlbumsModel : public QObject {
     Q_PROPERTY(QString storeState READ storeStateName NOTIFY storeStateChanged)
     Q_PROPERTY(QString storeFailure READ storeFailure NOTIFY storeStateChanged)
     Q_PROPERTY(QVariantList sections READ sectionMaps NOTIFY sectionsChanged)
-    Q_PROPERTY(QVariantList kept READ keptMaps NOTIFY keptChanged)
+    // Of keptAlbum values.
+    Q_PROPERTY(QVariantList kept READ keptValues NOTIFY keptChanged)
     Q_PROPERTY(QStringList storeTaskKey READ storeTaskKey NOTIFY storeTaskKeyChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     // The practice language's name, first letter upper-cased, and as it reads inside a sentence.
@@ -80,7 +82,7 @@ public:
     [[nodiscard]] const std::vector<Storefront::Section>& sections() const noexcept { return sections_; }
     [[nodiscard]] QVariantList sectionMaps() const;
     [[nodiscard]] const std::vector<KeptAlbum>& kept() const noexcept { return kept_; }
-    [[nodiscard]] QVariantList keptMaps() const;
+    [[nodiscard]] QVariantList keptValues() const;
     [[nodiscard]] int storeGeneration() const noexcept { return storeGeneration_; }
     [[nodiscard]] QStringList storeTaskKey() const;
     [[nodiscard]] const std::map<Uuid, AlbumDetailsModel*>& details() const noexcept { return details_; }

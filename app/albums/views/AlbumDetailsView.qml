@@ -335,9 +335,10 @@ QQC.ScrollView {
                                 required property var modelData
                                 row: modelData
                                 Layout.fillWidth: true
-                                onFavorite: root.model.toggleTextFavorite(modelData.stepID)
-                                onPractise: root.model.practiceStep(modelData.stepID)
-                                onReset: root.model.resetStep(modelData.stepID)
+                                // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                                onFavorite: root.model.toggleTextFavorite(modelData.stepID) // qmllint disable unqualified
+                                onPractise: root.model.practiceStep(modelData.stepID) // qmllint disable unqualified
+                                onReset: root.model.resetStep(modelData.stepID) // qmllint disable unqualified
                             }
                         }
                         Repeater {
@@ -386,9 +387,9 @@ QQC.ScrollView {
                 message: qsTr("Your progress through this album starts over. Your runs stay in your stats.")
                 cancelTitle: qsTr("Cancel")
                 primaryTitle: qsTr("Go Again")
-                onCancel: root.confirmsGoAgain = false
+                onCancel: root.confirmsGoAgain = false // qmllint disable unqualified
                 onPrimary: {
-                    root.confirmsGoAgain = false
+                    root.confirmsGoAgain = false // qmllint disable unqualified
                     root.model.restart()
                 }
             }

@@ -42,7 +42,8 @@ Item {
                     model: root.covers.length >= 2 ? 4 : 0
                     AlbumCover {
                         required property int index
-                        url: index < root.covers.length ? root.covers[index] : ""
+                        // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                        url: index < root.covers.length ? root.covers[index] : "" // qmllint disable unqualified
                         size: 64
                         radius: 6
                     }

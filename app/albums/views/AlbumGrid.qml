@@ -73,13 +73,14 @@ Item {
                 required property real averageRating
                 required property int reviewsCount
 
-                width: root.cellWidth
+                // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                width: root.cellWidth // qmllint disable unqualified
                 height: card.implicitHeight
 
                 AlbumCard {
                     id: card
                     // The cell keeps its place in the grid while its card is not drawn.
-                    visible: cell.y + cell.height >= root.shownTop && cell.y <= root.shownBottom
+                    visible: cell.y + cell.height >= root.shownTop && cell.y <= root.shownBottom // qmllint disable unqualified
                     title: cell.title
                     coverURL: cell.coverURL
                     pricing: cell.pricing
@@ -89,7 +90,7 @@ Item {
                     reviews: cell.reviewsCount
                     albumID: cell.albumID
                     coverSize: 150
-                    onClicked: root.model.openAlbum(cell.albumID)
+                    onClicked: root.model.openAlbum(cell.albumID) // qmllint disable unqualified
                 }
             }
         }

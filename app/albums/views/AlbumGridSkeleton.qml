@@ -26,7 +26,8 @@ Item {
             model: Math.max(0, root.count)
 
             Item {
-                width: root.cellWidth
+                // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                width: root.cellWidth // qmllint disable unqualified
                 height: card.implicitHeight
 
                 Column {

@@ -9,13 +9,13 @@ RowLayout {
     id: root
 
     // A review of the album page model.
-    property var review: ({})
+    property albumReview review
 
     spacing: 12
 
     Avatar {
-        name: root.review.displayName || ""
-        imageURL: root.review.pictureURL || ""
+        name: root.review.displayName
+        imageURL: root.review.pictureURL
         size: 32
         Layout.alignment: Qt.AlignTop
     }
@@ -28,23 +28,26 @@ RowLayout {
             spacing: 8
             Layout.fillWidth: true
             RoleText {
+                objectName: "reviewer"
                 role: "bodyStrong"
                 text: root.review.displayName ? root.review.displayName : qsTr("Someone")
             }
             StarRating {
+                objectName: "reviewStars"
                 isReadOnly: true
-                rating: Math.max(0, Math.min(5, root.review.rating || 0))
+                rating: Math.max(0, Math.min(5, root.review.rating))
                 maximum: 5
                 size: 12
                 label: qsTr("Rating")
             }
             RoleText {
-                visible: root.review.createdAt !== undefined && !isNaN(root.review.createdAt)
+                objectName: "reviewDate"
+                visible: root.review.hasDate
                 role: "caption"
                 text: visible ? AlbumTexts.reviewDateText(root.review.createdAt) : ""
             }
             RoleText {
-                visible: root.review.isEdited === true
+                visible: root.review.isEdited
                 role: "caption"
                 text: qsTr("Edited")
             }
@@ -54,7 +57,7 @@ RowLayout {
             horizontalAlignment: Text.AlignLeft
             visible: text !== ""
             role: "bodyStrong"
-            text: root.review.title || ""
+            text: root.review.title
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -63,7 +66,7 @@ RowLayout {
             horizontalAlignment: Text.AlignLeft
             visible: text !== ""
             role: "body"
-            text: root.review.body || ""
+            text: root.review.body
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

@@ -21,7 +21,7 @@ CardSurface {
         model.wantsReviewForm = false
         if (!albums.isAvailable || !model.canReview)
             return
-        if (model.reviewsState === "loaded" && model.userReview)
+        if (model.reviewsState === "loaded" && model.userReview.isValid)
             return
         isWriting = true
     }
@@ -50,7 +50,7 @@ CardSurface {
             StandardButtonStyle {
                 objectName: "writeButton"
                 visible: root.canWrite
-                text: root.model.userReview ? qsTr("Edit Your Review") : qsTr("Write a Review")
+                text: root.model.userReview.isValid ? qsTr("Edit Your Review") : qsTr("Write a Review")
                 onClicked: root.isWriting = true
                 HoverScaleModifier {}
             }
@@ -105,14 +105,14 @@ CardSurface {
 
             CardSurface {
                 objectName: "ownReview"
-                visible: !!root.model.userReview
+                visible: root.model.userReview.isValid
                 kind: "inset"
                 Layout.fillWidth: true
                 contentItem: ColumnLayout {
                     spacing: 8
                     Eyebrow { text: qsTr("Your Review") }
                     AlbumReviewRow {
-                        review: root.model.userReview ? root.model.userReview : ({})
+                        review: root.model.userReview
                         Layout.fillWidth: true
                     }
                     KitButton {
@@ -127,7 +127,7 @@ CardSurface {
             }
 
             RoleText {
-                visible: !root.model.userReview && !root.model.canReview
+                visible: !root.model.userReview.isValid && !root.model.canReview
                 role: "caption"
                 text: root.model.isKept ? qsTr("Pass a few more texts of this album to review it.")
                                         : qsTr("Download this album and pass a few of its texts to review it.")
@@ -136,7 +136,7 @@ CardSurface {
             }
 
             RoleText {
-                visible: root.model.reviews.length === 0 && !root.model.userReview
+                visible: root.model.reviews.length === 0 && !root.model.userReview.isValid
                 role: "caption"
                 text: qsTr("No reviews yet.")
             }
@@ -144,11 +144,12 @@ CardSurface {
             Repeater {
                 model: root.model.reviews
                 ColumnLayout {
-                    required property var modelData
+                    required property albumReview modelData
                     spacing: 12
                     Layout.fillWidth: true
                     AlbumReviewRow {
-                        review: modelData
+                        // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                        review: modelData // qmllint disable unqualified
                         Layout.fillWidth: true
                     }
                     Rectangle {
@@ -174,8 +175,8 @@ CardSurface {
         onClosed: root.isWriting = false
         sheet: Component {
             WriteReviewSheet {
-                model: root.model
-                onClosed: root.isWriting = false
+                model: root.model // qmllint disable unqualified
+                onClosed: root.isWriting = false // qmllint disable unqualified
                 Component.onCompleted: fill()
             }
         }
@@ -190,9 +191,9 @@ CardSurface {
                 cancelTitle: qsTr("Cancel")
                 primaryTitle: qsTr("Delete")
                 primaryRole: "destructive"
-                onCancel: root.confirmsDelete = false
+                onCancel: root.confirmsDelete = false // qmllint disable unqualified
                 onPrimary: {
-                    root.confirmsDelete = false
+                    root.confirmsDelete = false // qmllint disable unqualified
                     root.model.deleteReview()
                 }
             }

@@ -8,7 +8,7 @@ Popup {
     id: root
 
     property Component sheet: null
-    readonly property Item sheetItem: loader.item
+    readonly property Item sheetItem: (contentItem as Loader)?.item as Item ?? null
 
     modal: true
     focus: true
@@ -20,9 +20,9 @@ Popup {
     SheetKeyboard { popup: root; focusesFirstControl: true }
 
     contentItem: Loader {
-        id: loader
-        // The overlay is outside the window's mirrored content.
-        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        // The overlay is outside the window's mirrored content. (Qt's own type description of the
+        // application object leaves out the direction a Quick application has.)
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
         LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true

@@ -15,7 +15,7 @@ namespace keystrel {
 // symbol, which keeps the scene graph from drawing the tags of different cards together: a grid of cards
 // took five draws per card. Pictures of the same tag are shared, so every card's tags draw in the batch
 // of the covers. The label is laid out by QPainter in `font`.
-class AlbumTag : public AtlasPaintedItem {
+class AlbumTag : public keystrel::AtlasPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 

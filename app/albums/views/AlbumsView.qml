@@ -15,7 +15,16 @@ CoverFlightOverlay {
     property url storeContent
     // The page on top: the tabs, a folder or an album.
     readonly property Item currentPage: stack.currentItem
-    readonly property string title: stack.depth > 1 && stack.currentItem ? stack.currentItem.title : qsTr("Albums")
+    readonly property string title: stack.depth > 1 ? pageTitle(stack.currentItem) : qsTr("Albums")
+
+    // A folder's or an album's page names itself; the tabs are the albums.
+    function pageTitle(page: Item): string {
+        const folder = page as AlbumFolderView
+        if (folder)
+            return folder.title
+        const album = page as AlbumDetailsView
+        return album ? album.title : qsTr("Albums")
+    }
 
     flight: model.flight
 
@@ -89,7 +98,8 @@ CoverFlightOverlay {
     Shortcut {
         // The platform's Back keys, Alt+Left among them on Linux: named a second time, it would be
         // ambiguous, and an ambiguous shortcut does nothing.
-        sequences: [StandardKey.Back]
+        // Qt's own type descriptions leave out the standard keys, so qmllint cannot know them.
+        sequences: [StandardKey.Back] // qmllint disable unqualified
         enabled: stack.depth > 1
         onActivated: root.model.goBack()
     }
@@ -165,7 +175,8 @@ CoverFlightOverlay {
 
                 ColumnLayout {
                     id: column
-                    readonly property real limit: root.model.tab === "store" ? 1360 : 1100
+                    // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                    readonly property real limit: root.model.tab === "store" ? 1360 : 1100 // qmllint disable unqualified
                     x: Math.max(28, (parent.width - limit) / 2)
                     y: 28
                     width: Math.min(parent.width - 56, limit)
@@ -185,7 +196,7 @@ CoverFlightOverlay {
                             RoleText {
                                 objectName: "languageSubtitle"
                                 role: "caption"
-                                text: root.model.languageName
+                                text: root.model.languageName // qmllint disable unqualified
                             }
                         }
                         Item { Layout.fillWidth: true }
@@ -199,7 +210,7 @@ CoverFlightOverlay {
                             { title: qsTr("All Albums"), value: "all" },
                             { title: qsTr("My Albums"), value: "mine" }
                         ]
-                        value: root.model.tab
+                        value: root.model.tab // qmllint disable unqualified
                         onActivated: chosen => root.model.tab = chosen
                         EntranceModifier { order: 0; visible: false }
                     }
@@ -207,7 +218,7 @@ CoverFlightOverlay {
                     Loader {
                         objectName: "tabContent"
                         Layout.fillWidth: true
-                        sourceComponent: root.model.tab === "all" ? allTab : root.model.tab === "mine" ? mineTab : storeTab
+                        sourceComponent: root.model.tab === "all" ? allTab : root.model.tab === "mine" ? mineTab : storeTab // qmllint disable unqualified
                     }
                 }
             }
@@ -217,15 +228,15 @@ CoverFlightOverlay {
     Component {
         id: storeTab
         Loader {
-            Component.onCompleted: setSource(root.storeContent, { model: root.model })
+            Component.onCompleted: setSource(root.storeContent, { model: root.model }) // qmllint disable unqualified
         }
     }
     Component {
         id: allTab
-        AllAlbumsContent { browse: root.model.browse; albums: root.model }
+        AllAlbumsContent { browse: root.model.browse; albums: root.model } // qmllint disable unqualified
     }
     Component {
         id: mineTab
-        MyAlbumsContent { model: root.model }
+        MyAlbumsContent { model: root.model } // qmllint disable unqualified
     }
 }

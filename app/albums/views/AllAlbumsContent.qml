@@ -126,7 +126,8 @@ ColumnLayout {
                         name: modelData.name
                         albumsCount: modelData.albumsCount
                         coverURLs: modelData.coverURLs
-                        onClicked: root.albums.openFolder(modelData)
+                        // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                        onClicked: root.albums.openFolder(modelData) // qmllint disable unqualified
                     }
                 }
             }

@@ -13,7 +13,7 @@ namespace keystrel {
 // rounded corners, with a hairline edge of `borderColor` inside them when it is not transparent. The exact
 // size is taken from the cache at once; else any size of the same picture in memory stands in while the exact
 // size loads. A load that ends after the address changed is dropped.
-class CoverBitmap : public AtlasPaintedItem {
+class CoverBitmap : public keystrel::AtlasPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 

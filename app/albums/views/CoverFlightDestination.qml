@@ -9,8 +9,8 @@ Item {
 
     property string albumID
     property real radius: 0
-    property Item overlay: null
-    readonly property var flight: overlay ? overlay.flight : null
+    property CoverFlightOverlay overlay: null
+    readonly property CoverFlight flight: overlay ? overlay.flight : null
     readonly property Item cover: parent
     readonly property bool isArriving: flight !== null && flight.revision >= 0 && flight.isArriving(albumID)
 

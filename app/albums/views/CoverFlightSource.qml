@@ -12,8 +12,8 @@ Item {
     property url url
     property real radius: 0
     // The overlay above the tile, found once the tile is placed; none outside an overlay.
-    property Item overlay: null
-    readonly property var flight: overlay ? overlay.flight : null
+    property CoverFlightOverlay overlay: null
+    readonly property CoverFlight flight: overlay ? overlay.flight : null
     readonly property Item tile: parent
     readonly property bool isActive: flight !== null && albumID !== ""
     readonly property string key: isActive ? flight.newTileKey() : ""

@@ -9,27 +9,27 @@ CardSurface {
     id: root
 
     // A kept album of the albums model.
-    property var kept: ({})
+    property keptAlbum kept
 
     signal clicked()
 
     kind: "inset"
     Accessible.role: Accessible.Button
-    Accessible.name: kept.title || ""
+    Accessible.name: kept.title
     Accessible.onPressAction: clicked()
 
     contentItem: RowLayout {
         spacing: 16
 
         AlbumCover {
-            url: root.kept.coverURL || ""
+            url: root.kept.coverURL
             size: 64
             radius: 10
 
             CoverFlightSource {
                 id: source
-                albumID: root.kept.id || ""
-                url: root.kept.coverURL || ""
+                albumID: root.kept.id
+                url: root.kept.coverURL
                 radius: 10
             }
         }
@@ -47,7 +47,7 @@ CardSurface {
                     // At the leading edge of the interface's direction, whatever the direction of the text itself.
                     horizontalAlignment: Text.AlignLeft
                     role: "bodyStrong"
-                    text: root.kept.title || ""
+                    text: root.kept.title
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     // The star follows the title's end; an elided text's own implicit width follows its cut.
@@ -59,7 +59,7 @@ CardSurface {
                     }
                 }
                 SymbolImage {
-                    visible: root.kept.isFavorite === true
+                    visible: root.kept.isFavorite
                     name: "star.fill"
                     color: AlbumTints.yellow
                     Layout.preferredWidth: 12
@@ -68,7 +68,7 @@ CardSurface {
             }
 
             QQC.ProgressBar {
-                value: root.kept.fraction || 0
+                value: root.kept.fraction
                 Layout.fillWidth: true
                 Layout.maximumWidth: 320
                 background: Rectangle {
@@ -79,7 +79,7 @@ CardSurface {
                 contentItem: Item {
                     implicitHeight: 6
                     Rectangle {
-                        width: parent.width * (root.kept.fraction || 0)
+                        width: parent.width * root.kept.fraction
                         height: parent.height
                         radius: 3
                         color: root.kept.completed ? AlbumTints.green : ColorTokens.accent
@@ -89,7 +89,7 @@ CardSurface {
 
             RoleText {
                 role: "caption"
-                text: root.kept.statusText || ""
+                text: root.kept.statusText
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }

@@ -15,13 +15,14 @@ ColumnLayout {
         model: root.model.kept
 
         KeptAlbumRow {
-            required property var modelData
+            required property keptAlbum modelData
             required property int index
             kept: modelData
             Layout.fillWidth: true
-            onClicked: root.model.openAlbum(modelData.id)
+            // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+            onClicked: root.model.openAlbum(modelData.id) // qmllint disable unqualified
 
-            EntranceModifier { order: 1 + Math.min(index, 5); visible: false }
+            EntranceModifier { order: 1 + Math.min(index, 5); visible: false } // qmllint disable unqualified
         }
     }
 

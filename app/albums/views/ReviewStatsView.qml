@@ -40,12 +40,13 @@ RowLayout {
         Repeater {
             model: [5, 4, 3, 2, 1]
             RowLayout {
+                id: countRow
                 required property int modelData
                 spacing: 8
                 RoleText {
                     role: "caption"
                     monospacedDigits: true
-                    text: AlbumTexts.integerText(modelData)
+                    text: AlbumTexts.integerText(countRow.modelData)
                     Layout.preferredWidth: 10
                 }
                 Rectangle {
@@ -54,12 +55,13 @@ RowLayout {
                     radius: 3
                     color: ColorTokens.skeleton
                     Rectangle {
-                        objectName: "bar" + parent.parent.modelData
+                        objectName: "bar" + countRow.modelData
                         height: parent.height
                         radius: 3
                         color: AlbumTints.yellow
                         width: parent.width * Math.min(1, Math.max(0,
-                            Number(root.stats.counts[parent.parent.modelData - 1]) / Math.max(Number(root.stats.count), 1)))
+                            // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
+                            Number(root.stats.counts[countRow.modelData - 1]) / Math.max(Number(root.stats.count), 1))) // qmllint disable unqualified
                     }
                 }
             }

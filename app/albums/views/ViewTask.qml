@@ -33,9 +33,10 @@ Item {
     width: 0
     height: 0
 
-    onKeyChanged: Qt.callLater(sync)
-    onActiveChanged: Qt.callLater(sync)
-    onVisibleChanged: Qt.callLater(sync)
-    Component.onCompleted: Qt.callLater(sync)
+    // Qt's own type description of the Qt object lists callLater as a property, not a method.
+    onKeyChanged: Qt.callLater(root.sync) // qmllint disable type
+    onActiveChanged: Qt.callLater(root.sync) // qmllint disable type
+    onVisibleChanged: Qt.callLater(root.sync) // qmllint disable type
+    Component.onCompleted: Qt.callLater(root.sync) // qmllint disable type
     Component.onDestruction: if (running) stop()
 }

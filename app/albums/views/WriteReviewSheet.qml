@@ -18,7 +18,7 @@ DialogScaffold {
 
     function fill() {
         const own = model.userReview
-        if (own) {
+        if (own.isValid) {
             rating = Math.max(1, Math.min(5, own.rating))
             reviewTitle = own.title
             words = own.body
@@ -26,7 +26,7 @@ DialogScaffold {
     }
 
     width: 560
-    title: model.userReview ? qsTr("Edit Your Review") : qsTr("Write a Review")
+    title: model.userReview.isValid ? qsTr("Edit Your Review") : qsTr("Write a Review")
     message: model.title
     cancelTitle: qsTr("Cancel")
     primaryTitle: qsTr("Submit")

@@ -1,6 +1,7 @@
 #include "AlbumsFixtures.h"
 
 #include "app/albums/demo/DemoAlbums.h"
+#include "app/albums/screen/AlbumValues.h"
 #include "app/albums/screen/AlbumsModel.h"
 
 #include <QLocale>
@@ -25,6 +26,17 @@ QObject* AlbumsFixtures::makeModel(int count, bool available) {
     QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
     models_.push_back(std::move(model));
     return models_.back().get();
+}
+
+QVariant AlbumsFixtures::makeReview(const QString& name, int rating, bool dated) {
+    AlbumReview review;
+    review.displayName = name.toStdString();
+    review.rating = rating;
+    review.title = "Steady";
+    if (dated) {
+        review.createdAt = Date{std::chrono::milliseconds{1'700'000'000'000}};
+    }
+    return QVariant::fromValue(AlbumReviewValue(std::move(review)));
 }
 
 } // namespace keystrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
     // A model of `count` albums whose covers are one of the application's own pictures.
     Q_INVOKABLE QObject* makeModel(int count, bool available);
+    // A review by `name` (empty: none given) with `rating` stars, written on 14 November 2023 or undated.
+    Q_INVOKABLE QVariant makeReview(const QString& name, int rating, bool dated);
 
 private:
     std::vector<std::unique_ptr<AlbumsModel>> models_;

@@ -14,6 +14,7 @@ Item {
     Component { id: stepRow; AlbumStepRow { width: 600 } }
     Component { id: statsCard; AlbumStatsCard { width: 340 } }
     Component { id: progressBar; AlbumProgressBar { width: 200 } }
+    Component { id: reviewRow; AlbumReviewRow { width: 500 } }
     Component {
         id: albumsView
         AlbumsView { anchors.fill: parent; storeContent: "qrc:/qt/qml/Keystrel/Store/AlbumsStoreContent.qml" }
@@ -125,6 +126,25 @@ Item {
         }
 
         // A card's tag is one picture but takes the room of the kit's tag, so the cards keep their layout.
+        function test_reviewRowNamesTheReviewerAndDatesOnlyADatedReview_data() {
+            return [
+                { tag: "named and dated", name: "Ana", rating: 4, dated: true, shownName: "Ana", stars: 4 },
+                { tag: "nameless", name: "", rating: 2, dated: true, shownName: "Someone", stars: 2 },
+                { tag: "undated", name: "Bo", rating: 3, dated: false, shownName: "Bo", stars: 3 },
+                { tag: "out of range", name: "Cy", rating: 9, dated: true, shownName: "Cy", stars: 5 }
+            ]
+        }
+
+        function test_reviewRowNamesTheReviewerAndDatesOnlyADatedReview(data) {
+            const row = createTemporaryObject(reviewRow, root,
+                                              { review: AlbumsFixtures.makeReview(data.name, data.rating, data.dated) })
+            compare(findChild(row, "reviewer").text, data.shownName)
+            compare(findChild(row, "reviewStars").rating, data.stars)
+            const date = findChild(row, "reviewDate")
+            compare(date.visible, data.dated)
+            compare(date.text === "", !data.dated)
+        }
+
         function test_cardTagTakesTheRoomOfTheKitTag_data() {
             return [
                 { tag: "label", text: "Free", systemImage: "" },
@@ -281,6 +301,9 @@ Item {
             waitForRendering(kept)
             compare(kept.text, "Home Row Heroes")
             verify(!kept.truncated)
+            // Its row opens its page again.
+            mouseClick(kept)
+            tryCompare(stack, "depth", 2)
             Appearance.reducesAppMotion = false
         }
 
