@@ -173,6 +173,8 @@ CardSurface {
         }
     }
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+    // qmllint disable unqualified
     Component {
         id: starterBlock
         RowLayout {
@@ -256,4 +258,5 @@ CardSurface {
             HoverScaleModifier { maxGrowth: 2 }
         }
     }
+    // qmllint enable unqualified
 }

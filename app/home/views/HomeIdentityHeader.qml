@@ -36,6 +36,8 @@ Item {
 
     implicitHeight: arrangement.implicitHeight
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
+    // qmllint disable unqualified
     component Identity: RowLayout {
         spacing: 16
 
@@ -190,6 +192,7 @@ Item {
             HoverScaleModifier {}
         }
     }
+    // qmllint enable unqualified
 
     // The buttons at the trailing edge while everything fits in one row, else below the identity.
     FirstThatFits {

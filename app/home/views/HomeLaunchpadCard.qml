@@ -85,6 +85,8 @@ CardSurface {
 
                         contentItem: Loader {
                             active: settings.visible && root.practice !== null
+                            // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+                            // qmllint disable unqualified
                             sourceComponent: PracticeSettingsForm {
                                 options: root.practice.options
                                 canChooseTextLength: true
@@ -93,6 +95,7 @@ CardSurface {
                                     settings.close()
                                 }
                             }
+                            // qmllint enable unqualified
                         }
                     }
                 }

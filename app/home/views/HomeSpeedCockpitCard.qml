@@ -88,6 +88,8 @@ CardSurface {
     }
 
     component MiniStat: Rectangle {
+        id: stat
+
         property string title
         property string value
 
@@ -111,13 +113,13 @@ CardSurface {
             RoleText {
                 width: parent.width
                 role: "caption"
-                text: parent.parent.title
+                text: stat.title
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
             Text {
                 width: parent.width
-                text: parent.parent.value
+                text: stat.value
                 textFormat: Text.PlainText
                 font: TextStyles.monospacedDigitFont("subtitle")
                 fontSizeMode: Text.HorizontalFit

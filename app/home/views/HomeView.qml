@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Notices
 import Keystrel.Home
 import Keystrel.Leaderboard
 import Keystrel.Practice
+import Keystrel.Profile
 
 // The home page: one scrolling column of the home sections in a fixed order, fed by the home model, the
 // notices, the account and the customization. Showing the page loads the local figures and the online
@@ -16,10 +18,10 @@ Item {
 
     property HomeModel model
     property NoticesModel notices
-    // The AccountModel, or null: the page then shows a guest.
-    property QtObject account: null
-    // The CustomizationModel, or null: no avatar and no card style.
-    property QtObject customization: null
+    // Without an account the page shows a guest.
+    property AccountModel account: null
+    // Without a customization: no avatar and no card style.
+    property CustomizationModel customization: null
     property bool isBetaBuild: false
     // The user's card style, resolved from the customization: the name's and speed's text styles and the
     // name's accent; the plain name and figure without a customization.
@@ -36,11 +38,12 @@ Item {
     // Page width from which the padded content stops growing and is centred.
     readonly property real maximumContentWidth: 1280
 
-    readonly property var accountValue: account ? account.account : null
-    readonly property bool isGuest: !accountValue || accountValue.isGuest
-    readonly property bool needsSignIn: accountValue ? accountValue.needsSignIn === true : false
+    property accountRecord noAccountRecord
+    readonly property accountRecord accountValue: account ? account.account : noAccountRecord
+    readonly property bool isGuest: !account || accountValue.isGuest
+    readonly property bool needsSignIn: account !== null && accountValue.needsSignIn
     // A copy without a service says so where the service's parts would be, and nobody can sign in.
-    readonly property bool hasService: !account || account.isServiceConfigured !== false
+    readonly property bool hasService: !account || account.isServiceConfigured
 
     signal openLink(url link)
     signal openAuthFlow(string step)
@@ -81,7 +84,7 @@ Item {
             Item {
                 EntranceModifier { target: betaBanner; order: 0 }
                 EntranceModifier { target: header; order: 0 }
-                EntranceModifier { target: announcements.item; order: 1 }
+                EntranceModifier { target: announcements.item as Item; order: 1 }
                 EntranceModifier { target: heroRow; order: 1 }
                 EntranceModifier { target: spotlight; order: 2 }
             }
@@ -155,7 +158,7 @@ Item {
                     greetingLine: root.model ? root.model.greetingLine : ""
                     displayName: root.account ? root.account.displayName : qsTr("Guest")
                     pictureURL: root.account ? root.account.profilePictureURL : ""
-                    countryCode: root.accountValue && root.accountValue.country ? root.accountValue.country.toLowerCase() : ""
+                    countryCode: root.accountValue.country.toLowerCase()
                     avatarID: root.customization && root.customization.avatarID ? root.customization.avatarID : ""
                     displayWpm: root.model ? root.model.displayWpm : 0
                     totalSessions: root.model ? root.model.totalSessions : 0
@@ -176,10 +179,13 @@ Item {
                     visible: active
                     Layout.fillWidth: true
                     Layout.preferredHeight: active ? 150 : 0
+                    // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+                    // qmllint disable unqualified
                     sourceComponent: AnnouncementCarousel {
                         announcements: root.notices.announcements
                         onOpenLink: link => root.openLink(link)
                     }
+                    // qmllint enable unqualified
                 }
 
                 Banner {

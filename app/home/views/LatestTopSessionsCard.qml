@@ -141,15 +141,15 @@ CardSurface {
                 visible: sessionRow.modelData.hasTextLink
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
-                implicitWidth: linkText.implicitWidth
-                implicitHeight: linkText.implicitHeight
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
                 Accessible.name: sessionRow.modelData.textLinkLabel
                 ToolTip.visible: hovered
                 ToolTip.text: sessionRow.modelData.textLinkTooltip
                 ToolTip.delay: 600
-                onClicked: root.practiceText(sessionRow.modelData.textID)
+                // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
+                onClicked: root.practiceText(sessionRow.modelData.textID) // qmllint disable unqualified
                 contentItem: Text {
-                    id: linkText
                     text: sessionRow.modelData.textTitle
                     textFormat: Text.PlainText
                     font: TextStyles.font("body")

@@ -28,9 +28,11 @@ CardSurface {
         implicitHeight: tileColumn.implicitHeight
         hoverEnabled: true
         Accessible.name: modelData.title
-        onClicked: root.openAlbum(modelData.id)
+        // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
+        onClicked: root.openAlbum(modelData.id) // qmllint disable unqualified
 
-        contentItem: Column {
+        // The tile's content is made with the button either way: its ids cost no deferral worth keeping.
+        contentItem: Column { // qmllint disable deferred-property-id
             id: tileColumn
             width: 164
             spacing: 8

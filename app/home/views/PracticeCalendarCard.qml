@@ -124,6 +124,8 @@ CardSurface {
 
                 Repeater {
                     model: canvas.monthLabels
+                    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                    // qmllint disable unqualified
                     RoleText {
                         required property calendarMonthLabel modelData
                         x: grid.placed(modelData.x, width)
@@ -132,6 +134,7 @@ CardSurface {
                         text: modelData.name
                         Accessible.ignored: true
                     }
+                    // qmllint enable unqualified
                 }
 
                 Column {
@@ -141,6 +144,8 @@ CardSurface {
                     Accessible.ignored: true
                     Repeater {
                         model: 7
+                        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                        // qmllint disable unqualified
                         Text {
                             required property int index
                             width: 25
@@ -151,6 +156,7 @@ CardSurface {
                             font: TextStyles.systemFont(10)
                             color: ColorTokens.secondaryLabel
                         }
+                        // qmllint enable unqualified
                     }
                 }
 

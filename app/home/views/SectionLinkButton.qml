@@ -9,8 +9,8 @@ T.AbstractButton {
 
     property string title
 
-    implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    implicitWidth: implicitContentWidth
+    implicitHeight: implicitContentHeight
     focusPolicy: Qt.TabFocus
     FocusRing { outset: 2; radius: 4 }
     hoverEnabled: true
@@ -19,7 +19,6 @@ T.AbstractButton {
     Accessible.name: title
 
     contentItem: Row {
-        id: row
         spacing: 3
         opacity: control.hovered ? 0.78 : 1
 

@@ -45,11 +45,14 @@ CardSurface {
             Loader {
                 anchors.fill: parent
                 active: root.hasPlot
+                // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+                // qmllint disable unqualified
                 sourceComponent: SpeedPlot {
                     chart: root.chart
                     domain: (root.chart, root.model.speedDomain())
                     model: root.model
                 }
+                // qmllint enable unqualified
                 property string range: root.chart.range
                 onRangeChanged: if (active) { active = false; active = Qt.binding(() => root.hasPlot) }
             }

@@ -83,6 +83,8 @@ Item {
     // Value marks with their grid lines.
     Repeater {
         model: plot.marks
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Item {
             required property real modelData
             width: plot.width
@@ -107,11 +109,14 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // qmllint enable unqualified
     }
 
     // One axis label and grid line per slot, plotted or not.
     Repeater {
         model: plot.slots
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Item {
             required property homeSpeedSlot modelData
             x: plot.xOf(modelData.index)
@@ -132,6 +137,7 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // qmllint enable unqualified
     }
 
     Shape {
@@ -180,6 +186,8 @@ Item {
 
     Repeater {
         model: plot.plotted
+        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+        // qmllint disable unqualified
         Rectangle {
             required property homeSpeedSlot modelData
             readonly property bool isPicked: plot.pickedSlot !== null && plot.pickedSlot.index === modelData.index
@@ -194,6 +202,7 @@ Item {
             Accessible.name: modelData.detail
             Accessible.description: modelData.speedText
         }
+        // qmllint enable unqualified
     }
 
     // The picked slot's callout over the rule's top, kept inside the chart.

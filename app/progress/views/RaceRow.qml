@@ -163,7 +163,7 @@ Item {
                     Loader {
                         id: narrowLines
                         width: parent.width
-                        active: arrangements.width > 0 && arrangements.width < wideLine.implicitWidth
+                        active: label.availableWidth > 0 && label.availableWidth < wideLine.implicitWidth
                         sourceComponent: ColumnLayout {
                             spacing: 4
                             RowLayout { spacing: 12; Chevron {} Identity {} }
