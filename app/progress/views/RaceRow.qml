@@ -139,7 +139,6 @@ Item {
             // The two arrangements measure each other, so they have ids, which makes the content item at once
             // rather than late: it is made with the row either way.
             contentItem: FirstThatFits { // qmllint disable deferred-property-id
-                id: arrangements
                 width: parent.width
 
                 RowLayout {
