@@ -30,8 +30,10 @@ Item {
     property point dragBase: Qt.point(0, 0)
     property point dragDelta: Qt.point(0, 0)
     property bool isDropTargeted: false
-    readonly property var cropLayout: { frame.hasPhoto; return frame.layout(zoom) }
-    readonly property point liveOffset: { frame.hasPhoto; return frame.clampOffset(dragBase.x + dragDelta.x, dragBase.y + dragDelta.y, zoom) }
+    // Both follow the photo. Reading the photo itself is what ties them to it: a read of hasPhoto, a bool
+    // the compiled binding drops, would not. The lint of Qt 6.4 knows no QImage type.
+    readonly property pictureCrop cropLayout: { frame.photo; return frame.layout(zoom) } // qmllint disable type
+    readonly property point liveOffset: { frame.photo; return frame.clampOffset(dragBase.x + dragDelta.x, dragBase.y + dragDelta.y, zoom) } // qmllint disable type
 
     function choosePhoto() {
         frame.clearError()
@@ -255,6 +257,7 @@ Item {
                             color: Qt.rgba(0, 0, 0, 0.88)
                         }
                         FramedPhoto {
+                            objectName: "framedPhoto"
                             // The lint of Qt 6.4 knows no QImage type, which QML hands over as it is.
                             image: frame.photo // qmllint disable type
                             width: root.cropLayout.displayWidth
