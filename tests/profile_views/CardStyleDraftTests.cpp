@@ -11,7 +11,7 @@ namespace {
 QStringList fontNames(const CardStyleDraft& draft) {
     QStringList names;
     for (const auto& option : draft.fontOptions(QStringLiteral("name"))) {
-        names.push_back(option.toMap().value(QStringLiteral("name")).toString());
+        names.push_back(option.toMap().value(QStringLiteral("title")).toString());
     }
     return names;
 }

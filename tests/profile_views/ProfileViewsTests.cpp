@@ -1,5 +1,6 @@
 #include "KeystrelQmlPlugins.h"
 #include "ProfileTestSupport.h"
+#include "app/profile/model/PictureCrop.h"
 #include "app/profile/session/ShippedCatalogs.h"
 #include "app/ui/Appearance.h"
 #include "support/OffscreenViews.h"
@@ -252,6 +253,11 @@ TEST_F(ProfileViews, ThePictureEditorEmptyCroppingAndRefusing) {
     settle();
     EXPECT_TRUE(child(editor, "cropState")->isVisible());
     EXPECT_EQ(frame->property("fileName").toString(), QStringLiteral("Summer Trip.png"));
+    // A wide photo fills the circle's height and overhangs it sideways.
+    const auto* framed = child(editor, "framedPhoto");
+    ASSERT_TRUE(framed);
+    EXPECT_NEAR(framed->width(), 358.4, 1e-6);
+    EXPECT_NEAR(framed->height(), PictureCrop::circleDiameter, 1e-6);
     keep(editor, "picture-crop");
 
     QFile text(folder.filePath("notes.jpg"));

@@ -196,8 +196,8 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
         const QString tag = id ? qText(*id) : QString();
         listed = listed || (current && id && *id == *current);
         options.push_back(
-            QVariantMap{{QStringLiteral("tag"), tag},
-                        {QStringLiteral("name"),
+            QVariantMap{{QStringLiteral("value"), tag},
+                        {QStringLiteral("title"),
                          id ? qText(name) : QCoreApplication::translate("CardStyle", "Default")}});
     }
     if (!listed) {
@@ -208,8 +208,8 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
             }
         }
         options.push_back(QVariantMap{
-            {QStringLiteral("tag"), QString::fromStdString(*current)},
-            {QStringLiteral("name"),
+            {QStringLiteral("value"), QString::fromStdString(*current)},
+            {QStringLiteral("title"),
              QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name)}});
     }
     return options;

@@ -53,8 +53,9 @@ public:
     Q_INVOKABLE void setAccentSize(const QString& size);
     Q_INVOKABLE void selectTheme(const QString& id);
 
-    // The font menu of a text style: tag (empty for the default) and name; a font id the catalogue does
-    // not offer is kept as one more entry, "<name> (shown in the system font here)".
+    // The font menu of a text style, as the menu reads it: value (the tag, empty for the default) and
+    // title (the name); a font id the catalogue does not offer is kept as one more entry, "<name> (shown in
+    // the system font here)".
     Q_INVOKABLE [[nodiscard]] QVariantList fontOptions(const QString& text) const;
     // The card text of the draft, empty for the default style.
     Q_INVOKABLE [[nodiscard]] QString jsonText() const;

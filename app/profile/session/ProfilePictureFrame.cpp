@@ -80,12 +80,8 @@ void ProfilePictureFrame::load(const QUrl& file) {
         });
 }
 
-QVariantMap ProfilePictureFrame::layout(double zoom) const {
-    const CropLayout layout = cropLayout(photo_.width(), photo_.height(), zoom, PictureCrop::circleDiameter);
-    return {{QStringLiteral("displayWidth"), layout.displayWidth},
-            {QStringLiteral("displayHeight"), layout.displayHeight},
-            {QStringLiteral("limitX"), layout.limitX},
-            {QStringLiteral("limitY"), layout.limitY}};
+PictureCropValue ProfilePictureFrame::layout(double zoom) const {
+    return PictureCropValue(cropLayout(photo_.width(), photo_.height(), zoom, PictureCrop::circleDiameter));
 }
 
 QPointF ProfilePictureFrame::clampOffset(double x, double y, double zoom) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/account/session/AccountModel.h"
+#include "app/profile/session/PictureCropValue.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/Generation.h"
 
@@ -9,7 +10,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace keystrel {
@@ -50,8 +50,8 @@ public:
     // Takes a local file; a later choice supersedes one still decoding. Other addresses are refused.
     Q_INVOKABLE void load(const QUrl& file);
     Q_INVOKABLE void clearError();
-    // displayWidth, displayHeight, limitX and limitY of the photo at `zoom`.
-    Q_INVOKABLE [[nodiscard]] QVariantMap layout(double zoom) const;
+    // The photo's size under the circle at `zoom`.
+    Q_INVOKABLE [[nodiscard]] keystrel::PictureCropValue layout(double zoom) const;
     // The offset kept within the layout's limits at `zoom`.
     Q_INVOKABLE [[nodiscard]] QPointF clampOffset(double x, double y, double zoom) const;
     // Exports the framed square and uploads it; `completed` follows once the service has it.

@@ -37,7 +37,8 @@ Item {
         source: root.picture
         visible: status === Image.Ready
         fillMode: Image.PreserveAspectFit
-        sourceSize: Qt.size(root.size * 2, root.size * 2)
+        sourceSize.width: root.size * 2
+        sourceSize.height: root.size * 2
         smooth: true
         mipmap: true
     }
@@ -46,7 +47,7 @@ Item {
         objectName: "medal"
         anchors.fill: parent
         anchors.margins: root.size * 0.2
-        visible: root.picture.toString() === ""
+        visible: String(root.picture) === ""
         name: "ProfileIcons/medal.fill"
         color: ColorTokens.secondaryLabel
     }

@@ -25,6 +25,12 @@ CardSurface {
     Accessible.description: isOwned ? (isWorn ? qsTr("Earned, worn") : qsTr("Earned"))
                                     : qsTr("%1 percent").arg(Number(progress.percent || 0).toLocaleString(Qt.locale(), "f", 0))
 
+    // Outside the deferred content so that the content can name it.
+    FontMetrics {
+        id: fontMetrics
+        font: TextStyles.font("caption")
+    }
+
     contentItem: ColumnLayout {
         spacing: 12
 
@@ -95,18 +101,14 @@ CardSurface {
                 Layout.fillWidth: true
                 // Room for both lines with the leading between them: without it the second line was elided.
                 Layout.preferredHeight: Math.ceil(fontMetrics.lineSpacing * 2)
-                FontMetrics {
-                    id: fontMetrics
-                    font: TextStyles.font("caption")
-                }
             }
 
             Item {
                 Layout.fillWidth: true
-                implicitHeight: Math.max(progressBlock.implicitHeight, earnedBlock.implicitHeight)
+                // Both blocks sit at the top, so the taller one sets the height.
+                implicitHeight: childrenRect.height
 
                 ColumnLayout {
-                    id: progressBlock
                     width: parent.width
                     spacing: 4
                     opacity: tile.isOwned ? 0 : 1
@@ -124,7 +126,6 @@ CardSurface {
                 }
 
                 ColumnLayout {
-                    id: earnedBlock
                     width: parent.width
                     spacing: 4
                     opacity: tile.isOwned ? 1 : 0

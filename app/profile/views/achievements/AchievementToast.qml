@@ -69,7 +69,10 @@ ToastCard {
                 achievementID: modelData.id
                 size: 48
                 isOwned: true
+                // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                // qmllint disable unqualified
                 wearer: toast.wearer
+                // qmllint enable unqualified
 
                 HoverHandler { id: hover }
                 ToolTip.visible: hover.hovered

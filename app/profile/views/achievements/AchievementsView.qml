@@ -31,7 +31,7 @@ Item {
 
         ScrollView {
             id: scroller
-            readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroller.contentItem }
+            readonly property PageScrollKeys pageKeys: PageScrollKeys { flickable: scroller.contentItem as Flickable }
             Keys.onPressed: event => pageKeys.handle(event)
             anchors.fill: parent
             contentWidth: availableWidth
@@ -75,8 +75,11 @@ Item {
                             required property var modelData
                             objectName: "filter_" + modelData.value
                             text: modelData.title
+                            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                            // qmllint disable unqualified
                             isOn: page.model.filter === modelData.value
                             onClicked: page.model.filter = modelData.value
+                            // qmllint enable unqualified
                         }
                     }
                     Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
@@ -162,11 +165,14 @@ Item {
                         AchievementTile {
                             required property var modelData
                             progress: modelData
+                            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                            // qmllint disable unqualified
                             wearer: page.wearer
                             canApply: page.customization !== null
                             isWorn: page.customization !== null
                                     && (page.customization.avatarID || AvatarCatalogue.defaultAvatarID) === modelData.id
                             onApply: page.customization.setAvatar(modelData.id)
+                            // qmllint enable unqualified
                             Layout.fillWidth: true
                             Layout.preferredWidth: 210
                             Layout.alignment: Qt.AlignTop

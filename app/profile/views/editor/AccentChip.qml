@@ -16,8 +16,8 @@ T.AbstractButton {
     rightPadding: 8
     topPadding: 6
     bottomPadding: 6
-    implicitWidth: Math.max(52, label.implicitWidth) + leftPadding + rightPadding
-    implicitHeight: 12 + 4 + label.implicitHeight + topPadding + bottomPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
     Accessible.name: name
     Accessible.selected: isSelected
@@ -56,7 +56,6 @@ T.AbstractButton {
             }
         }
         RoleText {
-            id: label
             anchors.horizontalCenter: parent.horizontalCenter
             role: "caption"
             text: chip.name

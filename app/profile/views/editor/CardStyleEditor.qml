@@ -11,7 +11,7 @@ import Keystrel.Profile
 DialogScaffold {
     id: editor
     // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     property CustomizationModel model
@@ -127,6 +127,8 @@ DialogScaffold {
             spacing: 16
 
             TextStyleFields {
+                // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+                // qmllint disable unqualified
                 draft: working
                 text: "name"
                 showsCase: true
@@ -215,6 +217,7 @@ DialogScaffold {
                                   { title: qsTr("Long"), value: "long" }]
                         value: working.accent.size
                         onActivated: value => working.setAccentSize(value)
+                // qmllint enable unqualified
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -226,7 +229,10 @@ DialogScaffold {
         id: speedSegment
 
         TextStyleFields {
+            // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+            // qmllint disable unqualified
             draft: working
+            // qmllint enable unqualified
             text: "speed"
             showsCase: false
         }
@@ -241,6 +247,8 @@ DialogScaffold {
             rowSpacing: 8
 
             Repeater {
+                // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+                // qmllint disable unqualified
                 model: working.themeChoices()
 
                 ThemeChip {
@@ -250,6 +258,7 @@ DialogScaffold {
                     theme: modelData.theme
                     isSelected: working.themeID === modelData.id
                     onClicked: working.selectTheme(modelData.id)
+                // qmllint enable unqualified
                     Layout.fillWidth: true
                 }
             }

@@ -26,6 +26,15 @@ T.AbstractButton {
     ToolTip.delay: 600
     ToolTip.text: name
 
+    // The swatch's fill, outside the deferred content so that the content can name it.
+    LinearGradient {
+        id: gradient
+        x1: 0; y1: 0; x2: 26; y2: 26
+        GradientStop { position: 0; color: chip.stops[0] || "transparent" }
+        GradientStop { position: chip.stops.length > 2 ? 0.5 : 1; color: chip.stops[1] || "transparent" }
+        GradientStop { position: 1; color: chip.stops[chip.stops.length - 1] || "transparent" }
+    }
+
     contentItem: Item {
         Shape {
             x: 3
@@ -41,13 +50,6 @@ T.AbstractButton {
                 // At most three stops: a solid colour is two equal ones.
                 fillGradient: chip.stops.length === 0 ? null : gradient
                 PathAngleArc { centerX: 13; centerY: 13; radiusX: 12.5; radiusY: 12.5; startAngle: 0; sweepAngle: 360 }
-            }
-            LinearGradient {
-                id: gradient
-                x1: 0; y1: 0; x2: 26; y2: 26
-                GradientStop { position: 0; color: chip.stops[0] || "transparent" }
-                GradientStop { position: chip.stops.length > 2 ? 0.5 : 1; color: chip.stops[1] || "transparent" }
-                GradientStop { position: 1; color: chip.stops[chip.stops.length - 1] || "transparent" }
             }
         }
         Rectangle {

@@ -22,8 +22,11 @@ Flow {
             objectName: "swatch_" + modelData.id
             name: modelData.name
             colors: modelData.colors
+            // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+            // qmllint disable unqualified
             isSelected: row.selected !== "" && row.selected === modelData.id
             onClicked: row.pick(modelData.id)
+            // qmllint enable unqualified
         }
     }
 }

@@ -34,7 +34,7 @@ ColumnLayout {
                 id: fontFamilyPicker
                 objectName: "fontFamily"
                 accessibleName: qsTr("Font Family")
-                options: { fields.style; return fields.draft.fontOptions(fields.text).map(option => ({ title: option.name, value: option.tag })) }
+                options: { fields.style; return fields.draft.fontOptions(fields.text) }
                 value: fields.style.fontID
                 onPicked: value => fields.set("fontID", value)
             }

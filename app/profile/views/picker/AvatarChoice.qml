@@ -38,6 +38,12 @@ T.AbstractButton {
         id: hoverArea
     }
 
+    // Outside the deferred content so that the content can name it.
+    FontMetrics {
+        id: nameMetrics
+        font: TextStyles.font("caption")
+    }
+
     contentItem: Column {
         spacing: 6
 
@@ -100,11 +106,6 @@ T.AbstractButton {
             // Two lines for every tile, so that the tiles of a row keep one height. A height short of the
             // lines' own would elide a name on its first line.
             height: Math.max(implicitHeight, nameMetrics.lineSpacing * 2)
-
-            FontMetrics {
-                id: nameMetrics
-                font: TextStyles.font("caption")
-            }
         }
     }
 

@@ -10,7 +10,7 @@ import Keystrel.Profile
 Item {
     id: sheet
     // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     property CustomizationModel model
@@ -105,10 +105,13 @@ Item {
                 PillButtonStyle {
                     required property var modelData
                     objectName: "tier_" + modelData.tier
+                    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                    // qmllint disable unqualified
                     text: qsTr("%1 %2").arg(modelData.title)
                                       .arg(Number(sheet.countOf(modelData.tier)).toLocaleString(Qt.locale(), "f", 0))
                     isOn: sheet.tier === modelData.tier
                     onClicked: sheet.tier = modelData.tier
+                    // qmllint enable unqualified
                 }
             }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
@@ -145,11 +148,14 @@ Item {
                         objectName: "choice_" + modelData.id
                         avatarID: modelData.id
                         name: modelData.name
+                        // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                        // qmllint disable unqualified
                         wearer: sheet.wearer
                         wpm: sheet.model.currentWpm
                         isWorn: (sheet.model.avatarID || AvatarCatalogue.defaultAvatarID) === modelData.id
                         lockedReason: sheet.lockedReason(modelData)
                         onClicked: sheet.model.setAvatar(modelData.id)
+                        // qmllint enable unqualified
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
                     }

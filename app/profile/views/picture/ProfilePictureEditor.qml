@@ -12,7 +12,7 @@ import Keystrel.Profile
 Item {
     id: root
     // A sheet sits in the window's overlay, outside the mirrored content, so it mirrors itself.
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
     property AccountModel account
@@ -30,8 +30,10 @@ Item {
     property point dragBase: Qt.point(0, 0)
     property point dragDelta: Qt.point(0, 0)
     property bool isDropTargeted: false
-    readonly property var cropLayout: { frame.photo; return frame.layout(zoom) }
-    readonly property point liveOffset: { frame.photo; return frame.clampOffset(dragBase.x + dragDelta.x, dragBase.y + dragDelta.y, zoom) }
+    // Both follow the photo. Reading the photo itself is what ties them to it: a read of hasPhoto, a bool
+    // the compiled binding drops, would not. The lint of Qt 6.4 knows no QImage type.
+    readonly property pictureCrop cropLayout: { frame.photo; return frame.layout(zoom) } // qmllint disable type
+    readonly property point liveOffset: { frame.photo; return frame.clampOffset(dragBase.x + dragDelta.x, dragBase.y + dragDelta.y, zoom) } // qmllint disable type
 
     function choosePhoto() {
         frame.clearError()
@@ -255,7 +257,9 @@ Item {
                             color: Qt.rgba(0, 0, 0, 0.88)
                         }
                         FramedPhoto {
-                            image: frame.photo
+                            objectName: "framedPhoto"
+                            // The lint of Qt 6.4 knows no QImage type, which QML hands over as it is.
+                            image: frame.photo // qmllint disable type
                             width: root.cropLayout.displayWidth
                             height: root.cropLayout.displayHeight
                             x: (parent.width - width) / 2 + root.liveOffset.x
