@@ -109,7 +109,9 @@ def run_benchmarks(build, program):
             print(f"goals: {program} {entry['name']}: {entry.get('error_message')}", file=sys.stderr)
             continue
         scale = TO_SECONDS[entry.get("time_unit", "ns")]
-        figures = gathered.setdefault(entry["run_name"], {})
+        # A program that fixes its own repetitions names its runs with them ("SaveRace/repeats:5").
+        name = re.sub(r"/repeats:\d+$", "", entry["run_name"])
+        figures = gathered.setdefault(name, {})
         for key, value in entry.items():
             if key in ("real_time", "cpu_time"):
                 figures.setdefault(key[:-5], []).append(value * scale)
