@@ -5,7 +5,9 @@
 #include "core/Preferences.h"
 
 #include <QQmlEngine>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace keystrel {
 
@@ -13,7 +15,18 @@ struct AccountFixtures::Kept {
     InMemoryPreferences preferences;
     std::unique_ptr<CredentialStoring> credentials;
     std::unique_ptr<PreferencesAccountStore> accounts;
+    std::shared_ptr<AuthSession> session;
     std::unique_ptr<AccountModel> model;
+
+    // The session's renewals write to the stores above: the session ends, once the work that still holds it
+    // is done, before they go.
+    ~Kept() {
+        model.reset();
+        for (int wait = 0; wait < 500 && session.use_count() > 1; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        session.reset();
+    }
 };
 
 namespace {
@@ -88,10 +101,10 @@ AccountModel* AccountFixtures::account(const QString& state) {
         client.emplace(APIEnvironment::production(service_.baseURL()),
                        std::make_shared<CurlTransport>(options), [] { return std::string("en-US"); });
     }
-    auto session = std::make_shared<AuthSession>(std::move(client), *kept->credentials, *kept->accounts,
-                                                 GuestProfile{"Ada's Laptop", "GB"}, systemNow,
-                                                 "guests.keystrel.invalid");
-    kept->model = std::make_unique<AccountModel>(session, localUser);
+    kept->session = std::make_shared<AuthSession>(std::move(client), *kept->credentials, *kept->accounts,
+                                                  GuestProfile{"Ada's Laptop", "GB"}, systemNow,
+                                                  "guests.keystrel.invalid");
+    kept->model = std::make_unique<AccountModel>(kept->session, localUser);
     AccountModel* model = kept->model.get();
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     kept_.push_back(std::move(kept));
