@@ -1,5 +1,5 @@
 import QtQuick
-import Keystrel.Shell
+import Keystrel.Practice
 
 // Everything the shell asks of the practice model, in one place. Without a model (before the practice
 // feature is part of the window) it reads as practice mode with no album step, no race and no language
@@ -7,8 +7,7 @@ import Keystrel.Shell
 QtObject {
     id: bridge
 
-    // The PracticeModel, or null.
-    property QtObject model: null
+    property PracticeModel model: null
 
     readonly property bool hasModel: model !== null
     readonly property bool hasAlbumStep: hasModel && model.hasAlbumStep
@@ -17,7 +16,7 @@ QtObject {
     readonly property bool canGoToPreviousStep: hasModel && model.canGoToPreviousStep
     readonly property bool canGoToNextStep: hasModel && model.canGoToNextStep
     // Whether the model was given a ranked-race dealer; it tells so only once it can deal.
-    readonly property bool hasRankedDealer: hasModel && model.hasRankedDealer === true
+    readonly property bool hasRankedDealer: hasModel && model.hasRankedDealer
     // The current practice language and the built-in ones, each a map with code and name.
     readonly property string languageCode: hasModel ? model.languageCode : ""
     readonly property string languageName: hasModel ? model.languageName : ""

@@ -14,13 +14,7 @@ Item {
     height: 600
 
     readonly property AppNavigation navigation: ShellFixtures.navigation()
-    QtObject {
-        id: practiceModel
-        property string languageCode: "en"
-        property string languageName: "English"
-        property var languages: [{ code: "en", name: "English" }]
-    }
-    PracticeBridge { id: bridge; model: practiceModel }
+    PracticeBridge { id: bridge; model: ShellFixtures.practice() }
 
     Component { id: iconButton; IconButton { title: "Close"; systemImage: "xmark" } }
     Component { id: prominentButton; AccentButtonStyle { text: "Start Practice" } }

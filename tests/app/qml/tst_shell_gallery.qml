@@ -5,6 +5,7 @@ import Keystrel.UI
 import Keystrel.Notices
 import Keystrel.NoticesFixtures
 import Keystrel.Shell
+import Keystrel.ShellFixtures
 
 // The shell's views that no page shows by itself yet (toasts, alerts, announcements, page dots, key caps),
 // drawn in the light and the dark appearance.
@@ -14,14 +15,7 @@ Rectangle {
     height: 720
     color: ColorTokens.windowBackground
 
-    QtObject {
-        id: practiceModel
-        property bool hasAlbumStep: false
-        property string languageCode: "es"
-        property string languageName: "Español"
-        property var languages: []
-    }
-    PracticeBridge { id: bridge; model: practiceModel }
+    PracticeBridge { id: bridge; model: ShellFixtures.practice() }
 
     Row {
         anchors.fill: parent

@@ -4,33 +4,18 @@ import QtTest
 import Keystrel.UI
 import Keystrel.Shell
 import Keystrel.ShellFixtures
+import Keystrel.Practice
+import Keystrel.PracticeFixtures
 
 Item {
     id: root
     width: 900
     height: 700
 
-    // Stands in for the practice model, with the properties the bridge reads.
-    QtObject {
-        id: practiceModel
-        property bool hasAlbumStep: false
-        property string mode: "practice"
-        property bool canRace: false
-        property bool canGoToPreviousStep: false
-        property bool canGoToNextStep: false
-        property bool hasRankedDealer: true
-        property string languageCode: "de"
-        property string languageName: "Deutsch"
-        property var languages: [{ code: "en", name: "English" }, { code: "de", name: "Deutsch" }]
-        property var changed: []
-        property int newSessions: 0
-        function changeLanguage(code) { changed.push(code); changedChanged() }
-        function newSession() { ++newSessions }
-    }
-
     readonly property AppNavigation navigation: ShellFixtures.navigation()
 
-    PracticeBridge { id: bridge; model: practiceModel }
+    // Each test starts on a practice model of its own, in German on a German text.
+    PracticeBridge { id: bridge }
     PracticeBridge { id: emptyBridge }
 
     Component {
@@ -70,9 +55,7 @@ Item {
         when: windowShown
 
         function init() {
-            practiceModel.hasAlbumStep = false
-            practiceModel.mode = "practice"
-            practiceModel.canRace = false
+            bridge.model = ShellFixtures.practice()
             navigation.setScreen("home")
             navigation.showsSettings = false
         }
@@ -84,11 +67,13 @@ Item {
             verify(!switchMode.enabled)
             bridge.setCanRace(true)
             verify(switchMode.enabled)
-            practiceModel.mode = "ranked"
-            practiceModel.canRace = false
+            // Back to practice stays open when racing is not.
+            bridge.model = PracticeFixtures.model("ranked")
+            bridge.setCanRace(false)
+            compare(bridge.model.mode, "ranked")
             compare(switchMode.text, "Switch to Practice")
             verify(switchMode.enabled)
-            practiceModel.hasAlbumStep = true
+            bridge.model = PracticeFixtures.model("album")
             verify(!switchMode.enabled)
         }
 
@@ -142,7 +127,7 @@ Item {
         // From the keyboard the first item that acts is highlighted (New Text is off during an album step);
         // the mouse's menu starts with none.
         function test_aMenuOpenedFromTheKeyboardHighlightsItsFirstItem() {
-            practiceModel.hasAlbumStep = true
+            bridge.model = PracticeFixtures.model("album")
             const bar = createTemporaryObject(menus, root)
             waitForRendering(bar)
             bar.Window.window.requestActivate()
@@ -234,22 +219,32 @@ Item {
 
         function test_anAlbumStepDisablesNewTextButNotTheOthers() {
             const bar = createTemporaryObject(menus, root)
-            practiceModel.hasAlbumStep = true
+            bridge.model = PracticeFixtures.model("album")
             verify(!fileAction(bar, "New Text").enabled)
             verify(fileAction(bar, "Repeat Text").enabled)
             verify(fileAction(bar, "Start Practice").enabled)
             verify(!fileAction(bar, "Next Album Text").enabled)
-            practiceModel.canGoToNextStep = true
-            verify(fileAction(bar, "Next Album Text").enabled)
+            // The step passes with its third run, which opens the next one.
+            const album = PracticeFixtures.model("albumPassed")
+            bridge.model = album
+            for (let run = 0; run < 2; ++run) {
+                album.repeatSession()
+                let box = album.boxValue
+                for (const character of "asdf jkl; asdf jkl;")
+                    box = album.handleInput(box + character)
+            }
+            tryVerify(() => fileAction(bar, "Next Album Text").enabled)
         }
 
         function test_practiceCommandsShowThePracticeScreenFirst() {
             const bar = createTemporaryObject(menus, root)
             const newText = fileAction(bar, "New Text")
+            bridge.model.handleInput("D")
+            compare(bridge.model.phase, "running")
             verify(newText.enabled)
             newText.trigger()
             compare(navigation.screen, "practice")
-            compare(practiceModel.newSessions, 1)
+            compare(bridge.model.phase, "ready")
             fileAction(bar, "Settings…").trigger()
             verify(navigation.showsSettings)
         }
@@ -267,11 +262,15 @@ Item {
         name: "LanguagePicker"
         when: windowShown
 
+        function init() {
+            bridge.model = ShellFixtures.practice()
+        }
+
         function test_showsTheLanguageAndHandsTheChoiceToThePracticeModel() {
             const control = createTemporaryObject(picker, root)
             compare(control.Accessible.name, "Practice Language")
             compare(control.ToolTip.text, "Practice language")
-            compare(control.Accessible.description, "Deutsch")
+            compare(control.Accessible.description, "German")
             control.clicked()
             const menu = findChild(control, "languageMenu")
             tryVerify(() => menu.opened)
@@ -279,7 +278,8 @@ Item {
             verify(menu.itemAt(1).checked)
             verify(!menu.itemAt(0).checked)
             menu.itemAt(0).triggered()
-            compare(practiceModel.changed, ["en"])
+            compare(bridge.model.languageCode, "en")
+            compare(control.Accessible.description, "English")
         }
 
         function test_fromTheKeyboardTheMenuStartsOnTheCheckedLanguage() {

@@ -1,12 +1,38 @@
 #include "ShellFixtures.h"
 
+#include "app/practice/session/PracticeModel.h"
 #include "app/shell/navigation/AppNavigation.h"
 #include "core/Preferences.h"
+#include "practice/PracticeTestSupport.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace keystrel {
+
+struct ShellFixtures::Practice {
+    ManualTypingClock clock{1'000'000'000};
+    std::shared_ptr<testing::HeldWork> work = std::make_shared<testing::HeldWork>();
+    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory(systemNow);
+    std::unique_ptr<PracticeModel> model;
+
+    Practice() {
+        database->insertMissingTexts(
+            {testing::practiceText("Hafen", "Der Sturm kam schneller als erwartet.", "de"),
+             testing::practiceText("Harbour", "The storm came in faster than anyone expected.", "en")});
+        PracticeServices services;
+        services.database = database;
+        services.content.languages = {{"en", "English"}, {"de", "Deutsch"}};
+        services.defaults = std::make_shared<InMemoryPreferences>();
+        services.clock = &clock;
+        services.interfaceLocale = "en_US";
+        services.preferredLanguages = {"de"};
+        services.work = BackgroundWork(work);
+        services.scheduler = std::make_shared<testing::ManualScheduling>(clock);
+        model = std::make_unique<PracticeModel>(std::move(services));
+        QCoreApplication::processEvents();
+    }
+};
 
 ShellFixtures::ShellFixtures(QObject* parent) : QObject(parent) {}
 
@@ -18,6 +44,13 @@ ShellFixtures::~ShellFixtures() {
 AppNavigation* ShellFixtures::navigation() {
     auto& preferences = preferences_.emplace_back(std::make_unique<InMemoryPreferences>());
     return new AppNavigation(*preferences, true, this);
+}
+
+PracticeModel* ShellFixtures::practice() {
+    auto& practice = practices_.emplace_back(std::make_unique<Practice>());
+    // The fixtures keep the model; QML must not take it over.
+    QQmlEngine::setObjectOwnership(practice->model.get(), QQmlEngine::CppOwnership);
+    return practice->model.get();
 }
 
 } // namespace keystrel
