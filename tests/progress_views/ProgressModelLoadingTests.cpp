@@ -140,6 +140,20 @@ TEST_F(ProgressModelLoading, ChoosingAFilterShowsTheFirstTenAgain) {
     EXPECT_EQ(progress().historyFilter(), RaceHistoryFilter::ranked);
 }
 
+// The filter's options are typed values whose value the model takes back as its filter.
+TEST_F(ProgressModelLoading, EachFilterOptionChoosesItsFilter) {
+    const QVariantList options = ProgressModel::historyFilters();
+    ASSERT_EQ(options.size(), static_cast<qsizetype>(allRaceHistoryFilters.size()));
+    for (size_t index = 0; index < allRaceHistoryFilters.size(); ++index) {
+        const QVariant& option = options[static_cast<qsizetype>(index)];
+        ASSERT_TRUE(option.canConvert<HistoryFilterOptionValue>());
+        const auto value = option.value<HistoryFilterOptionValue>();
+        EXPECT_FALSE(value.title.isEmpty());
+        progress().setHistoryFilterName(value.value);
+        EXPECT_EQ(progress().historyFilter(), allRaceHistoryFilters[index]) << value.value.toStdString();
+    }
+}
+
 TEST_F(ProgressModelLoading, AWordToPractiseStartsItsDrillAndShowsThePracticeScreen) {
     bool shown = false;
     progress().setShowPractice([&] { shown = true; });

@@ -159,9 +159,9 @@ QVariantList ProgressModel::historyFilters() {
     QVariantList list;
     for (const RaceHistoryFilter filter : allRaceHistoryFilters) {
         const std::string_view raw = rawValue(filter);
-        list.append(QVariantMap{
-            {QStringLiteral("title"), ProgressTexts::translated(title(filter))},
-            {QStringLiteral("value"), QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()))}});
+        list.append(QVariant::fromValue(
+            HistoryFilterOptionValue{ProgressTexts::translated(title(filter)),
+                                     QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()))}));
     }
     return list;
 }
