@@ -1,5 +1,7 @@
 #include "AlbumsTestSupport.h"
 
+#include <limits>
+
 namespace keystrel::testing {
 namespace {
 
@@ -207,17 +209,54 @@ TEST_F(AlbumDetailsTest, StepRowsNumberByPlaceAndThePreviewOpensItsFirstRow) {
     loader->reviewPages.push_back(gives(reviewPage({})));
     page().load();
     settle();
-    const QVariantList rows = page().stepRows();
-    ASSERT_EQ(rows.size(), 4);
+    const auto rows = valuesOf<AlbumStepRowValue>(page().stepRows());
+    ASSERT_EQ(rows.size(), 4U);
     std::vector<std::pair<int, QString>> shown;
-    for (const QVariant& row : rows) {
-        shown.emplace_back(row.toMap()["number"].toInt(), row.toMap()["state"].toString());
+    for (const AlbumStepRowValue& row : rows) {
+        shown.emplace_back(row.number(), row.state());
     }
     EXPECT_EQ(shown, (std::vector<std::pair<int, QString>>{
                          {1, "open"}, {2, "locked"}, {3, "locked"}, {4, "locked"}}));
-    EXPECT_EQ(rows[3].toMap()["secondLine"], "Locked until you complete text #3");
-    EXPECT_EQ(rows[0].toMap()["numberText"], "01");
-    EXPECT_FALSE(rows[0].toMap()["hasActions"].toBool());
+    EXPECT_EQ(rows[3].secondLine(), "Locked until you complete text #3");
+    EXPECT_EQ(rows[0].numberText(), "01");
+    EXPECT_FALSE(rows[0].hasActions());
+    EXPECT_TRUE(rows[0].stepID().isEmpty());
+}
+
+TEST_F(AlbumDetailsTest, FactsFiguresAndRatingsComeFromWhatIsKnown) {
+    EXPECT_EQ(page().facts(), AlbumFactsValue());
+    EXPECT_EQ(page().facts().pricing(), "free");
+    EXPECT_EQ(page().facts().kind(), "casual");
+    EXPECT_FALSE(page().statsValues().isValid());
+    EXPECT_FALSE(page().reviewStatsValue().isValid());
+
+    AlbumPreview preview = albumPreview(albumID, false, AlbumPricing::paid, {1, 2, 3});
+    preview.metadata.kind = AlbumKind::challenging;
+    preview.metadata.textsCount = 3;
+    preview.metadata.purchasesCount = int64_t{1} << 40;
+    loader->previews.push_back(gives(preview));
+    loader->reviewPages.push_back(gives(reviewPage({})));
+    page().load();
+    settle();
+    const AlbumFactsValue facts = page().facts();
+    EXPECT_EQ(facts.title(), "Home Row");
+    EXPECT_EQ(facts.pricing(), "paid");
+    EXPECT_EQ(facts.kind(), "challenging");
+    EXPECT_EQ(facts.textsCount(), 3);
+    EXPECT_EQ(facts.acquisitions(), std::numeric_limits<int>::max());
+    const AlbumStatsValue stats = page().statsValues();
+    EXPECT_TRUE(stats.isValid());
+    EXPECT_FALSE(stats.hasFigures());
+    EXPECT_EQ(stats.sessions(), 0);
+    const AlbumReviewStatsValue ratings = page().reviewStatsValue();
+    EXPECT_TRUE(ratings.isValid());
+    EXPECT_DOUBLE_EQ(ratings.averageRating(), 4.5);
+    EXPECT_EQ(ratings.count(), 10);
+    EXPECT_EQ(ratings.counts(), (QList<int>{0, 0, 1, 3, 6}));
+
+    albumID = keepAlbum(2);
+    EXPECT_EQ(page().facts().textsCount(), 2);
+    EXPECT_TRUE(page().statsValues().isValid());
 }
 
 TEST_F(AlbumDetailsTest, KeptStepsOpenOnlyWhenReachableAndNoneIsNextOnceCompleted) {
@@ -228,8 +267,10 @@ TEST_F(AlbumDetailsTest, KeptStepsOpenOnlyWhenReachableAndNoneIsNextOnceComplete
     EXPECT_TRUE(screens.empty());
     page().practiceStep(idText(steps[0].step.id));
     EXPECT_EQ(openedSteps, (std::vector<Uuid>{steps[0].step.id}));
-    EXPECT_TRUE(page().stepRows()[0].toMap()["isNext"].toBool());
-    EXPECT_FALSE(page().stepRows()[0].toMap()["canReset"].toBool());
+    const auto rows = valuesOf<AlbumStepRowValue>(page().stepRows());
+    EXPECT_TRUE(rows[0].isNext());
+    EXPECT_FALSE(rows[0].canReset());
+    EXPECT_EQ(rows[0].stepID(), idText(steps[0].step.id));
 
     database->write([&](Connection& db, Date) {
         db.execute("UPDATE albumRunStep SET state = 2, attemptCount = 1");
@@ -237,8 +278,9 @@ TEST_F(AlbumDetailsTest, KeptStepsOpenOnlyWhenReachableAndNoneIsNextOnceComplete
     });
     page().reloadLocal();
     EXPECT_EQ(page().primaryAction(), AlbumPrimaryAction::goAgain);
-    for (const QVariant& row : page().stepRows()) {
-        EXPECT_FALSE(row.toMap()["isNext"].toBool());
+    for (const AlbumStepRowValue& row : valuesOf<AlbumStepRowValue>(page().stepRows())) {
+        EXPECT_FALSE(row.isNext());
+        EXPECT_TRUE(row.canReset());
     }
     page().performPrimaryAction();
     EXPECT_EQ(page().primaryAction(), AlbumPrimaryAction::start);

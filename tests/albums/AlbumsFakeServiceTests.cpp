@@ -81,10 +81,10 @@ TEST_F(AlbumsFakeServiceTest, GettingAnAlbumListsItsStepsAndStartOpensPractice) 
     ASSERT_TRUE(runEventsUntil([&] { return !page().isDownloading(); }));
     ASSERT_TRUE(page().isKept()) << page().failure().toStdString();
     EXPECT_EQ(onlyRequest("api/v1/albums/" + idText(albumID).toStdString() + "/acquire").method, "POST");
-    const QVariantList rows = page().stepRows();
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[1].toMap()["secondLine"], "Locked until you complete text #1");
-    EXPECT_EQ(rows[0].toMap()["secondLine"], "+20 WPM");
+    const auto rows = valuesOf<AlbumStepRowValue>(page().stepRows());
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1].secondLine(), "Locked until you complete text #1");
+    EXPECT_EQ(rows[0].secondLine(), "+20 WPM");
     EXPECT_EQ(albums->kept().size(), 1U);
 
     EXPECT_EQ(page().primaryAction(), AlbumPrimaryAction::start);

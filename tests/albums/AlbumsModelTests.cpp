@@ -115,8 +115,48 @@ TEST_F(AlbumsTest, OpeningAnAlbumTwiceFromItsTilePushesTwoPages) {
     model().openAlbum(album);
     EXPECT_EQ(model().path(), (AlbumPath{AlbumRoute::album(album), AlbumRoute::album(album)}));
     EXPECT_EQ(eventNames(), (std::vector<std::string>{"AlbumsStore_AlbumOpened", "AlbumsStore_AlbumOpened"}));
-    const QVariantList maps = model().pathMaps();
-    EXPECT_NE(maps[0].toMap()["key"], maps[1].toMap()["key"]);
+    const auto routes = valuesOf<AlbumRouteValue>(model().pathValues());
+    EXPECT_NE(routes[0].key(), routes[1].key());
+    EXPECT_EQ(routes[0].kind(), "album");
+    EXPECT_EQ(routes[0].albumID(), idText(album));
+}
+
+TEST(AlbumRecordsTest, ASectionReadsItsAlbumsAndFoldersApartInOrder) {
+    AlbumFolder travel{Uuid::random(), "Travel", std::nullopt, 4, {"https://example.com/a.png"}};
+    AlbumFolder words{Uuid::random(), "Words", "Short ones", 2, {}};
+    Storefront::Section section;
+    section.name = "Picks";
+    section.layout = Storefront::Layout::folders;
+    section.items = {albumCard("One"), travel, albumCard("Two"), words};
+    const AlbumSectionValue value(section);
+    EXPECT_EQ(value.layout(), "folders");
+    const auto albums = valuesOf<AlbumReferenceValue>(value.albums());
+    ASSERT_EQ(albums.size(), 2U);
+    EXPECT_EQ(albums[1].title(), "Two");
+    const auto folders = valuesOf<AlbumFolderValue>(value.folders());
+    ASSERT_EQ(folders.size(), 2U);
+    EXPECT_EQ(folders[0].folder(), travel);
+    EXPECT_FALSE(folders[0].hasDescription());
+    EXPECT_EQ(folders[0].coverURLs(), QStringList{"https://example.com/a.png"});
+    EXPECT_TRUE(folders[1].hasDescription());
+    // The store's blocks hand a folder over as a map and get the same folder back.
+    EXPECT_EQ(folderFrom(folderMap(words)), words);
+    EXPECT_EQ(folderFrom({{"name", "No id"}}), std::nullopt);
+}
+
+TEST_F(AlbumsTest, AFolderOpenedFromTheViewsIsTheRouteItsPageReads) {
+    const AlbumFolder travel{Uuid::random(), "Travel", "Trips", 3, {}};
+    model().openFolder(AlbumFolderValue(travel));
+    EXPECT_EQ(model().path(), (AlbumPath{AlbumRoute::folder(travel)}));
+    const auto routes = valuesOf<AlbumRouteValue>(model().pathValues());
+    ASSERT_EQ(routes.size(), 1U);
+    EXPECT_EQ(routes[0].kind(), "folder");
+    EXPECT_TRUE(routes[0].albumID().isEmpty());
+    AlbumFolderModel* page = model().makeFolderModel(routes[0].folder());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->folder(), travel);
+    EXPECT_EQ(page->folderValue().name(), "Travel");
+    delete page;
 }
 
 TEST_F(AlbumsTest, ShowingAnAlbumFromAnotherScreenGoesThroughThePendingRoute) {

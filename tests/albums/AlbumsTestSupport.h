@@ -102,6 +102,16 @@ private:
 template <class T> std::function<T()> gives(T value) {
     return [value] { return value; };
 }
+// The records of a list the views read, as their own type.
+template <class Value> std::vector<Value> valuesOf(const QVariantList& list) {
+    std::vector<Value> values;
+    for (const QVariant& value : list) {
+        EXPECT_TRUE(value.canConvert<Value>());
+        values.push_back(value.value<Value>());
+    }
+    return values;
+}
+
 inline std::function<void()> succeeds() {
     return [] {};
 }

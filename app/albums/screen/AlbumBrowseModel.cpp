@@ -65,12 +65,12 @@ void AlbumBrowseModel::setAscending(bool ascending) {
     }
 }
 
-QVariantList AlbumBrowseModel::folderMaps() const {
-    QVariantList maps;
+QVariantList AlbumBrowseModel::folderValues() const {
+    QVariantList values;
     for (const AlbumFolder& folder : folders_) {
-        maps << folderMap(folder);
+        values << QVariant::fromValue(AlbumFolderValue(folder));
     }
-    return maps;
+    return values;
 }
 
 const std::vector<AlbumReference>& AlbumBrowseModel::results() const {

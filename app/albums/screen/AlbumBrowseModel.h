@@ -34,7 +34,8 @@ class AlbumBrowseModel : public QObject {
     Q_PROPERTY(bool ascending READ ascending WRITE setAscending NOTIFY ascendingChanged)
     Q_PROPERTY(QString state READ stateName NOTIFY stateChanged)
     Q_PROPERTY(QString failure READ failure NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList folders READ folderMaps NOTIFY foldersChanged)
+    // Of albumFolder values.
+    Q_PROPERTY(QVariantList folders READ folderValues NOTIFY foldersChanged)
     Q_PROPERTY(keystrel::AlbumCardList* results READ resultList CONSTANT)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY isLoadingMoreChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY continuationChanged)
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] QString stateName() const { return state_.name(); }
     [[nodiscard]] QString failure() const { return state_.failure; }
     [[nodiscard]] const std::vector<AlbumFolder>& folders() const noexcept { return folders_; }
-    [[nodiscard]] QVariantList folderMaps() const;
+    [[nodiscard]] QVariantList folderValues() const;
     [[nodiscard]] const std::vector<AlbumReference>& results() const;
     [[nodiscard]] AlbumCardList* resultList() const noexcept { return results_; }
     [[nodiscard]] bool isLoadingMore() const noexcept { return isLoadingMore_; }

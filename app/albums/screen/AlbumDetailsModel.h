@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlbumLoadState.h"
+#include "AlbumPageValues.h"
 #include "AlbumValues.h"
 #include "api/albums/AlbumPreview.h"
 #include "api/reviews/AlbumReview.h"
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -36,9 +36,7 @@ class AlbumDetailsModel : public QObject {
     Q_PROPERTY(bool isKept READ isKept NOTIFY progressChanged)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(QString title READ title NOTIFY factsChanged)
-    // The album's facts from the kept copy, else the preview, else empty: title, owner, description,
-    // category, coverURL, pricing, kind, textsCount, rating, reviews, acquisitions.
-    Q_PROPERTY(QVariantMap facts READ facts NOTIFY factsChanged)
+    Q_PROPERTY(keystrel::AlbumFactsValue facts READ facts NOTIFY factsChanged)
     Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY progressChanged)
     // "getIt", "download", "start", "resume" or "goAgain", with its title.
     Q_PROPERTY(QString primaryAction READ primaryActionName NOTIFY factsChanged)
@@ -48,18 +46,15 @@ class AlbumDetailsModel : public QObject {
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
     Q_PROPERTY(int passedCount READ passedCount NOTIFY progressChanged)
     Q_PROPERTY(int stepCount READ stepCount NOTIFY progressChanged)
-    // The texts card's rows: key, stepID, number, title, state ("locked", "open", "passed"), requirements,
-    // attempts, bestWpm, isFavorite, isNext, hasActions, canReset.
+    // Of albumStepRow values.
     Q_PROPERTY(QVariantList stepRows READ stepRows NOTIFY stepRowsChanged)
-    // The statistics card's figures, or null while an album that is not kept is loading.
-    Q_PROPERTY(QVariant statsValues READ statsValues NOTIFY statsValuesChanged)
+    Q_PROPERTY(keystrel::AlbumStatsValue statsValues READ statsValues NOTIFY statsValuesChanged)
 
     Q_PROPERTY(QString reviewsState READ reviewsStateName NOTIFY reviewsStateChanged)
     Q_PROPERTY(QString reviewsFailure READ reviewsFailure NOTIFY reviewsStateChanged)
     Q_PROPERTY(
         bool wantsReviewForm READ wantsReviewForm WRITE setWantsReviewForm NOTIFY wantsReviewFormChanged)
-    // averageRating, count and counts (five numbers), or null.
-    Q_PROPERTY(QVariant reviewStats READ reviewStatsValue NOTIFY reviewsChanged)
+    Q_PROPERTY(keystrel::AlbumReviewStatsValue reviewStats READ reviewStatsValue NOTIFY reviewsChanged)
     Q_PROPERTY(keystrel::AlbumReviewValue userReview READ userReviewValue NOTIFY reviewsChanged)
     // Of albumReview values.
     Q_PROPERTY(QVariantList reviews READ reviewList NOTIFY reviewsChanged)
@@ -83,7 +78,7 @@ public:
     [[nodiscard]] const std::optional<AlbumRunStats>& stats() const noexcept { return stats_; }
     [[nodiscard]] bool isKept() const noexcept { return progress_.has_value(); }
     [[nodiscard]] QString title() const;
-    [[nodiscard]] QVariantMap facts() const;
+    [[nodiscard]] AlbumFactsValue facts() const;
     [[nodiscard]] bool isFavorite() const noexcept { return progress_ && progress_->album.isFavorite; }
     [[nodiscard]] AlbumPrimaryAction primaryAction() const;
     [[nodiscard]] QString primaryActionName() const;
@@ -94,7 +89,7 @@ public:
     [[nodiscard]] int passedCount() const;
     [[nodiscard]] int stepCount() const;
     [[nodiscard]] QVariantList stepRows() const;
-    [[nodiscard]] QVariant statsValues() const;
+    [[nodiscard]] AlbumStatsValue statsValues() const;
 
     [[nodiscard]] const AlbumLoadState& reviewsState() const noexcept { return reviewsState_; }
     [[nodiscard]] QString reviewsStateName() const { return reviewsState_.name(); }
@@ -102,7 +97,7 @@ public:
     [[nodiscard]] bool wantsReviewForm() const noexcept { return wantsReviewForm_; }
     void setWantsReviewForm(bool wants);
     [[nodiscard]] const std::optional<AlbumReviewStats>& reviewStats() const noexcept { return reviewStats_; }
-    [[nodiscard]] QVariant reviewStatsValue() const;
+    [[nodiscard]] AlbumReviewStatsValue reviewStatsValue() const;
     [[nodiscard]] const std::optional<AlbumReview>& userReview() const noexcept { return userReview_; }
     [[nodiscard]] AlbumReviewValue userReviewValue() const;
     [[nodiscard]] const std::vector<AlbumReview>& reviews() const noexcept { return reviews_; }

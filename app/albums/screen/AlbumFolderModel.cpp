@@ -19,10 +19,6 @@ AlbumFolderModel::~AlbumFolderModel() {
     }
 }
 
-QVariantMap AlbumFolderModel::folderMap() const {
-    return keystrel::folderMap(folder_);
-}
-
 void AlbumFolderModel::setState(AlbumLoadState state) {
     if (state_ != state) {
         state_ = std::move(state);

@@ -2,11 +2,11 @@
 
 #include "AlbumCardList.h"
 #include "AlbumLoadState.h"
+#include "AlbumRecords.h"
 #include "api/albums/AlbumsLoading.h"
 #include "app/support/BackgroundWork.h"
 
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <stop_token>
@@ -20,7 +20,7 @@ class AlbumFolderModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("the albums model makes folder models")
 
-    Q_PROPERTY(QVariantMap folder READ folderMap CONSTANT)
+    Q_PROPERTY(keystrel::AlbumFolderValue folder READ folderValue CONSTANT)
     Q_PROPERTY(QString state READ stateName NOTIFY stateChanged)
     Q_PROPERTY(QString failure READ failure NOTIFY stateChanged)
     Q_PROPERTY(keystrel::AlbumCardList* albums READ albumList CONSTANT)
@@ -31,7 +31,7 @@ public:
     ~AlbumFolderModel() override;
 
     [[nodiscard]] const AlbumFolder& folder() const noexcept { return folder_; }
-    [[nodiscard]] QVariantMap folderMap() const;
+    [[nodiscard]] AlbumFolderValue folderValue() const { return AlbumFolderValue(folder_); }
     [[nodiscard]] const std::string& languageCode() const noexcept { return languageCode_; }
     [[nodiscard]] const AlbumLoadState& state() const noexcept { return state_; }
     [[nodiscard]] QString stateName() const { return state_.name(); }

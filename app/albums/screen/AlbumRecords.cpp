@@ -2,7 +2,8 @@
 
 #include "app/support/TextConversion.h"
 
-#include <QUrl>
+#include <algorithm>
+#include <limits>
 
 namespace keystrel {
 
@@ -26,6 +27,11 @@ QDateTime dateTime(Date date) {
     return QDateTime::fromMSecsSinceEpoch(date.time_since_epoch().count(), Qt::UTC);
 }
 
+int wholeNumber(int64_t value) {
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 QString pricingName(AlbumPricing pricing) {
     return pricing == AlbumPricing::paid ? QStringLiteral("paid") : QStringLiteral("free");
 }
@@ -34,34 +40,15 @@ QString kindName(AlbumKind kind) {
     return kind == AlbumKind::challenging ? QStringLiteral("challenging") : QStringLiteral("casual");
 }
 
-QVariantMap albumReferenceMap(const AlbumReference& album) {
-    return {
-        {QStringLiteral("id"), idText(album.id)},
-        {QStringLiteral("title"), qText(album.title)},
-        {QStringLiteral("coverURL"), urlText(album.coverImageURL)},
-        {QStringLiteral("description"), qText(album.description)},
-        {QStringLiteral("category"), qText(album.category)},
-        {QStringLiteral("pricing"), pricingName(album.pricing)},
-        {QStringLiteral("kind"), kindName(album.kind)},
-        {QStringLiteral("textsCount"), QVariant::fromValue<qint64>(album.textsCount)},
-        {QStringLiteral("reviewsCount"), QVariant::fromValue<qint64>(album.reviewsCount)},
-        {QStringLiteral("averageRating"), album.averageRating},
-        {QStringLiteral("purchasesCount"), QVariant::fromValue<qint64>(album.purchasesCount)},
-    };
-}
-
 QVariantMap folderMap(const AlbumFolder& folder) {
-    QStringList covers;
-    for (const std::string& url : folder.coverImageURLs) {
-        covers << qText(url);
-    }
+    const AlbumFolderValue value(folder);
     return {
-        {QStringLiteral("id"), idText(folder.id)},
-        {QStringLiteral("name"), qText(folder.name)},
-        {QStringLiteral("description"), qText(folder.description.value_or(""))},
-        {QStringLiteral("hasDescription"), folder.description.has_value()},
+        {QStringLiteral("id"), value.id()},
+        {QStringLiteral("name"), value.name()},
+        {QStringLiteral("description"), value.description()},
+        {QStringLiteral("hasDescription"), value.hasDescription()},
         {QStringLiteral("albumsCount"), QVariant::fromValue<qint64>(folder.albumsCount)},
-        {QStringLiteral("coverURLs"), covers},
+        {QStringLiteral("coverURLs"), value.coverURLs()},
     };
 }
 
@@ -83,23 +70,79 @@ std::optional<AlbumFolder> folderFrom(const QVariantMap& map) {
     return folder;
 }
 
-QVariantMap sectionMap(const Storefront::Section& section) {
+QString AlbumReferenceValue::title() const {
+    return qText(album_.title);
+}
+
+QString AlbumReferenceValue::coverURL() const {
+    return urlText(album_.coverImageURL);
+}
+
+QString AlbumReferenceValue::description() const {
+    return qText(album_.description);
+}
+
+QString AlbumReferenceValue::category() const {
+    return qText(album_.category);
+}
+
+QString AlbumFolderValue::name() const {
+    return qText(folder_.name);
+}
+
+QString AlbumFolderValue::description() const {
+    return qText(folder_.description.value_or(""));
+}
+
+QStringList AlbumFolderValue::coverURLs() const {
+    QStringList covers;
+    for (const std::string& url : folder_.coverImageURLs) {
+        covers << qText(url);
+    }
+    return covers;
+}
+
+QString AlbumSectionValue::name() const {
+    return qText(section_.name);
+}
+
+QString AlbumSectionValue::layout() const {
     static const char* const layouts[] = {"shelf", "spotlight", "grid", "rail", "folders"};
+    return QString::fromLatin1(layouts[static_cast<int>(section_.layout)]);
+}
+
+QVariantList AlbumSectionValue::albums() const {
     QVariantList albums;
-    QVariantList folders;
-    for (const Storefront::Item& item : section.items) {
+    for (const Storefront::Item& item : section_.items) {
         if (const auto* album = std::get_if<AlbumReference>(&item)) {
-            albums << albumReferenceMap(*album);
-        } else if (const auto* folder = std::get_if<AlbumFolder>(&item)) {
-            folders << folderMap(*folder);
+            albums << QVariant::fromValue(AlbumReferenceValue(*album));
         }
     }
-    return {
-        {QStringLiteral("name"), qText(section.name)},
-        {QStringLiteral("layout"), QString::fromLatin1(layouts[static_cast<int>(section.layout)])},
-        {QStringLiteral("albums"), albums},
-        {QStringLiteral("folders"), folders},
-    };
+    return albums;
+}
+
+QVariantList AlbumSectionValue::folders() const {
+    QVariantList folders;
+    for (const Storefront::Item& item : section_.items) {
+        if (const auto* folder = std::get_if<AlbumFolder>(&item)) {
+            folders << QVariant::fromValue(AlbumFolderValue(*folder));
+        }
+    }
+    return folders;
+}
+
+QString AlbumRouteValue::kind() const {
+    return route_.albumID() ? QStringLiteral("album") : QStringLiteral("folder");
+}
+
+QString AlbumRouteValue::albumID() const {
+    const Uuid* album = route_.albumID();
+    return album ? idText(*album) : QString();
+}
+
+AlbumFolderValue AlbumRouteValue::folder() const {
+    const AlbumFolder* folder = route_.folderPage();
+    return folder ? AlbumFolderValue(*folder) : AlbumFolderValue();
 }
 
 } // namespace keystrel

@@ -4,20 +4,7 @@
 #include "AlbumTexts.h"
 #include "app/support/TextConversion.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace keystrel {
-
-namespace {
-
-// Counts as sent may be any 64-bit figure; QML reads whole numbers as int.
-int wholeNumber(int64_t value) {
-    return static_cast<int>(
-        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 KeptAlbumValue::KeptAlbumValue(const KeptAlbum& kept, const QDateTime& now)
     : id_(idText(kept.album.id)), title_(qText(kept.album.title)),

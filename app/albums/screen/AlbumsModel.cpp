@@ -89,21 +89,12 @@ void AlbumsModel::pathDidChange(const AlbumPath& previous) {
     }
 }
 
-QVariantList AlbumsModel::pathMaps() const {
-    QVariantList maps;
+QVariantList AlbumsModel::pathValues() const {
+    QVariantList values;
     for (size_t index = 0; index < path_.size(); ++index) {
-        const AlbumRoute& route = path_[index];
-        QVariantMap map{{QStringLiteral("key"), QString::number(pathKeys_[index])}};
-        if (const Uuid* album = route.albumID()) {
-            map.insert(QStringLiteral("kind"), QStringLiteral("album"));
-            map.insert(QStringLiteral("albumID"), idText(*album));
-        } else if (const AlbumFolder* folder = route.folderPage()) {
-            map.insert(QStringLiteral("kind"), QStringLiteral("folder"));
-            map.insert(QStringLiteral("folder"), folderMap(*folder));
-        }
-        maps << map;
+        values << QVariant::fromValue(AlbumRouteValue(path_[index], pathKeys_[index]));
     }
-    return maps;
+    return values;
 }
 
 void AlbumsModel::setPendingRoute(std::optional<AlbumRoute> route) {
@@ -113,12 +104,12 @@ void AlbumsModel::setPendingRoute(std::optional<AlbumRoute> route) {
     }
 }
 
-QVariantList AlbumsModel::sectionMaps() const {
-    QVariantList maps;
+QVariantList AlbumsModel::sectionValues() const {
+    QVariantList values;
     for (const Storefront::Section& section : sections_) {
-        maps << sectionMap(section);
+        values << QVariant::fromValue(AlbumSectionValue(section));
     }
-    return maps;
+    return values;
 }
 
 QVariantList AlbumsModel::keptValues() const {
@@ -309,11 +300,19 @@ void AlbumsModel::openReview(const QString& albumID) {
     }
 }
 
+void AlbumsModel::openFolder(AlbumFolder folder) {
+    AlbumPath path = path_;
+    path.push_back(AlbumRoute::folder(std::move(folder)));
+    setPath(std::move(path));
+}
+
+void AlbumsModel::openFolder(const AlbumFolderValue& folder) {
+    openFolder(folder.folder());
+}
+
 void AlbumsModel::openFolder(const QVariantMap& folder) {
     if (auto read = folderFrom(folder)) {
-        AlbumPath path = path_;
-        path.push_back(AlbumRoute::folder(std::move(*read)));
-        setPath(std::move(path));
+        openFolder(std::move(*read));
     }
 }
 
@@ -343,13 +342,8 @@ AlbumDetailsModel* AlbumsModel::detailsModel(const QString& albumID) {
     return id ? detailsModel(*id) : nullptr;
 }
 
-AlbumFolderModel* AlbumsModel::makeFolderModel(const QVariantMap& folder) {
-    auto read = folderFrom(folder);
-    if (!read) {
-        return nullptr;
-    }
-    auto* model =
-        new AlbumFolderModel(std::move(*read), languageCodeText(), services_.loader, services_.work);
+AlbumFolderModel* AlbumsModel::makeFolderModel(const AlbumFolderValue& folder) {
+    auto* model = new AlbumFolderModel(folder.folder(), languageCodeText(), services_.loader, services_.work);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }

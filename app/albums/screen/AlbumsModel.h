@@ -4,6 +4,7 @@
 #include "AlbumDetailsModel.h"
 #include "AlbumFolderModel.h"
 #include "AlbumLoadState.h"
+#include "AlbumRecords.h"
 #include "AlbumValues.h"
 #include "AlbumsServices.h"
 #include "CoverFlight.h"
@@ -36,13 +37,13 @@ class AlbumsModel : public QObject {
     Q_PROPERTY(bool hasService READ hasService CONSTANT)
     // "store", "all" or "mine".
     Q_PROPERTY(QString tab READ tabName WRITE setTabName NOTIFY tabChanged)
-    // The pages over the tabs, bottom first: { key, kind: "folder", folder } or { key, kind: "album",
-    // albumID }; `key` tells a page apart from an equal one pushed again.
-    Q_PROPERTY(QVariantList path READ pathMaps NOTIFY pathChanged)
+    // The pages over the tabs, bottom first, of albumRoute values.
+    Q_PROPERTY(QVariantList path READ pathValues NOTIFY pathChanged)
     Q_PROPERTY(bool hasPendingRoute READ hasPendingRoute NOTIFY pendingRouteChanged)
     Q_PROPERTY(QString storeState READ storeStateName NOTIFY storeStateChanged)
     Q_PROPERTY(QString storeFailure READ storeFailure NOTIFY storeStateChanged)
-    Q_PROPERTY(QVariantList sections READ sectionMaps NOTIFY sectionsChanged)
+    // Of albumSection values.
+    Q_PROPERTY(QVariantList sections READ sectionValues NOTIFY sectionsChanged)
     // Of keptAlbum values.
     Q_PROPERTY(QVariantList kept READ keptValues NOTIFY keptChanged)
     Q_PROPERTY(QStringList storeTaskKey READ storeTaskKey NOTIFY storeTaskKeyChanged)
@@ -72,7 +73,7 @@ public:
     [[nodiscard]] const AlbumPath& path() const noexcept { return path_; }
     // Every assignment, an equal one too, is followed by the cover's return flight when it popped an album.
     void setPath(AlbumPath path);
-    [[nodiscard]] QVariantList pathMaps() const;
+    [[nodiscard]] QVariantList pathValues() const;
     [[nodiscard]] const std::optional<AlbumRoute>& pendingRoute() const noexcept { return pendingRoute_; }
     [[nodiscard]] bool hasPendingRoute() const noexcept { return pendingRoute_.has_value(); }
     [[nodiscard]] const std::optional<std::string>& shownLanguage() const noexcept { return shownLanguage_; }
@@ -80,7 +81,7 @@ public:
     [[nodiscard]] QString storeStateName() const { return storeState_.name(); }
     [[nodiscard]] QString storeFailure() const { return storeState_.failure; }
     [[nodiscard]] const std::vector<Storefront::Section>& sections() const noexcept { return sections_; }
-    [[nodiscard]] QVariantList sectionMaps() const;
+    [[nodiscard]] QVariantList sectionValues() const;
     [[nodiscard]] const std::vector<KeptAlbum>& kept() const noexcept { return kept_; }
     [[nodiscard]] QVariantList keptValues() const;
     [[nodiscard]] int storeGeneration() const noexcept { return storeGeneration_; }
@@ -111,8 +112,11 @@ public:
     // The album's page with its review form asked for.
     void openReview(const Uuid& albumID);
     Q_INVOKABLE void openReview(const QString& albumID);
-    // Pushes a store folder's page; `folder` is a folder map of the views.
-    Q_INVOKABLE void openFolder(const QVariantMap& folder);
+    // Pushes a store folder's page.
+    void openFolder(AlbumFolder folder);
+    Q_INVOKABLE void openFolder(const keystrel::AlbumFolderValue& folder);
+    // The store's blocks hand their folders over as maps; one without a readable id opens nothing.
+    void openFolder(const QVariantMap& folder);
     // The navigation stack's own back step, and its way to the root page.
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goToRoot();
@@ -120,7 +124,7 @@ public:
     [[nodiscard]] AlbumDetailsModel* detailsModel(const Uuid& albumID);
     Q_INVOKABLE keystrel::AlbumDetailsModel* detailsModel(const QString& albumID);
     // A new model for a folder page, owned by the page that asked.
-    Q_INVOKABLE keystrel::AlbumFolderModel* makeFolderModel(const QVariantMap& folder);
+    Q_INVOKABLE keystrel::AlbumFolderModel* makeFolderModel(const keystrel::AlbumFolderValue& folder);
 
     // After an album attempt or a pull of album progress: the kept albums and every page model.
     Q_INVOKABLE void reloadProgress();

@@ -209,16 +209,4 @@ FlightFrame CoverFlight::frameAt(int64_t ticks) const {
     return coverFlightFrame(flight_->from, flight_->to, seconds);
 }
 
-QVariantMap CoverFlight::currentFrame() const {
-    if (!flight_) {
-        return {};
-    }
-    const FlightFrame frame = frameAt(clock_.now());
-    return {{QStringLiteral("x"), frame.rect.x},
-            {QStringLiteral("y"), frame.rect.y},
-            {QStringLiteral("width"), frame.rect.width},
-            {QStringLiteral("height"), frame.rect.height},
-            {QStringLiteral("radius"), frame.radius}};
-}
-
 } // namespace keystrel

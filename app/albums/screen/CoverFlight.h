@@ -10,7 +10,6 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <map>
@@ -89,8 +88,6 @@ public:
     [[nodiscard]] std::optional<Source> source(const QString& albumID) const;
     [[nodiscard]] std::optional<std::pair<FlightRect, double>> destination(const QString& albumID) const;
 
-    // Where the cover stands now: x, y, width, height and radius; an empty map when nothing flies.
-    Q_INVOKABLE [[nodiscard]] QVariantMap currentFrame() const;
     [[nodiscard]] FlightFrame frameAt(int64_t ticks) const;
     [[nodiscard]] FlightFrame currentFlightFrame() const { return frameAt(clock_.now()); }
 

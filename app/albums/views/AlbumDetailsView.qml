@@ -19,9 +19,9 @@ QQC.ScrollView {
     readonly property real measuredWidth: Math.max(0, availableWidth - 56)
     readonly property bool wide: measuredWidth >= 900
     readonly property bool loading: model.state === "idle" || model.state === "loading"
-    readonly property var facts: model.facts
-    readonly property real shownRating: model.reviewStats ? model.reviewStats.averageRating : facts.rating
-    readonly property int shownRatings: model.reviewStats ? model.reviewStats.count : facts.reviews
+    readonly property albumFacts facts: model.facts
+    readonly property real shownRating: model.reviewStats.isValid ? model.reviewStats.averageRating : facts.rating
+    readonly property int shownRatings: model.reviewStats.isValid ? model.reviewStats.count : facts.reviews
     readonly property url coverURL: facts.coverURL !== "" ? facts.coverURL
                                   : (albums.flight ? albums.flight.sourceURL(model.albumID) : "")
 
@@ -332,7 +332,7 @@ QQC.ScrollView {
                         Repeater {
                             model: root.model.stepRows
                             AlbumStepRow {
-                                required property var modelData
+                                required property albumStepRow modelData
                                 row: modelData
                                 Layout.fillWidth: true
                                 // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.

@@ -1,6 +1,5 @@
 import QtQuick
 import Keystrel.UI
-import Keystrel.Albums
 
 // Placeholder cards in the album grid's columns, while albums load.
 Item {

@@ -97,10 +97,8 @@ CardSurface {
             Layout.fillWidth: true
 
             ReviewStatsView {
-                visible: root.model.reviewStats !== null && root.model.reviewStats !== undefined
-                         && root.model.reviewStats.count > 0
-                stats: root.model.reviewStats ? root.model.reviewStats
-                                              : ({ averageRating: 0, count: 0, counts: [0, 0, 0, 0, 0] })
+                visible: root.model.reviewStats.count > 0
+                stats: root.model.reviewStats
             }
 
             CardSurface {

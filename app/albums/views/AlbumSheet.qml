@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Keystrel.UI
-import Keystrel.Albums
 
 // A dialog over the whole window, modal and closed with Escape, whose content is made each time it opens.
 Popup {

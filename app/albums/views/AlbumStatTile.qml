@@ -1,6 +1,5 @@
 import QtQuick
 import Keystrel.UI
-import Keystrel.Albums
 
 // One figure of the album's statistics: its caption with a symbol, the figure (or a bone while loading)
 // and the line under it. `AlbumStatsCard` draws the tile's background, behind all of its tiles.

@@ -8,13 +8,14 @@ import Keystrel.Albums
 CardSurface {
     id: root
 
-    // averageWpm, bestWpm, averageAccuracy, averageCpm, sessions, textsDone, hasFigures; null while loading.
-    property var values: null
+    // Not valid while loading.
+    property albumStats values
 
-    readonly property bool loading: values === null || values === undefined
+    readonly property bool loading: !values.isValid
     readonly property bool hasFigures: !loading && values.hasFigures
 
-    contentItem: ColumnLayout {
+    // The card's content is made with the card either way: its ids cost no deferral worth keeping.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 16
 
         RowLayout {

@@ -10,9 +10,9 @@ Rectangle {
     id: root
 
     // A step row of the album page model.
-    property var row: ({})
+    property albumStepRow row
     readonly property bool locked: row.state === "locked"
-    readonly property bool actions: row.hasActions === true
+    readonly property bool actions: row.hasActions
 
     signal favorite()
     signal practise()
@@ -23,7 +23,7 @@ Rectangle {
     color: row.isNext ? Qt.rgba(ColorTokens.accent.r, ColorTokens.accent.g, ColorTokens.accent.b, 0.08) : "transparent"
     opacity: locked ? 0.7 : 1
     Accessible.role: Accessible.ListItem
-    Accessible.name: (row.title || "") + ", " + (row.secondLine || "")
+    Accessible.name: row.title + ", " + row.secondLine
 
     RowLayout {
         id: layout
@@ -33,7 +33,7 @@ Rectangle {
         spacing: 12
 
         Text {
-            text: root.row.numberText || ""
+            text: root.row.numberText
             font: {
                 const chosen = TextStyles.roundedFont(20, Font.Bold)
                 return chosen
@@ -64,7 +64,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 role: "bodyStrong"
                 tint: root.locked ? ColorTokens.secondaryLabel : ColorTokens.label
-                text: root.row.title || ""
+                text: root.row.title
                 elide: Text.ElideRight
                 Layout.fillWidth: true
 
@@ -77,7 +77,7 @@ Rectangle {
             RoleText {
                 objectName: "secondLine"
                 role: "caption"
-                text: root.row.secondLine || ""
+                text: root.row.secondLine
                 visible: text !== ""
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -85,18 +85,18 @@ Rectangle {
         }
 
         ColumnLayout {
-            visible: (root.row.attempts || 0) >= 1
+            visible: root.row.attempts >= 1
             spacing: 2
             Layout.minimumWidth: implicitWidth
             RoleText {
                 role: "bodyStrong"
                 monospacedDigits: true
-                text: root.row.bestWpmText || ""
+                text: root.row.bestWpmText
                 Layout.alignment: Qt.AlignRight
             }
             RoleText {
                 role: "caption"
-                text: root.row.attemptsText || ""
+                text: root.row.attemptsText
                 Layout.alignment: Qt.AlignRight
             }
         }
@@ -113,7 +113,7 @@ Rectangle {
         KitButton {
             objectName: "practiceButton"
             visible: !root.locked && root.actions
-            prominent: root.row.isNext === true
+            prominent: root.row.isNext
             text: root.row.isNext ? qsTr("Start") : qsTr("Practice")
             onClicked: root.practise()
         }
@@ -134,7 +134,7 @@ Rectangle {
         }
         QQC.MenuItem {
             text: qsTr("Reset Progress")
-            enabled: root.row.canReset === true
+            enabled: root.row.canReset
             onTriggered: root.reset()
         }
     }

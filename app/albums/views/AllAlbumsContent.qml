@@ -122,7 +122,7 @@ ColumnLayout {
                 Repeater {
                     model: root.browse.folders
                     AlbumFolderCard {
-                        required property var modelData
+                        required property albumFolder modelData
                         name: modelData.name
                         albumsCount: modelData.albumsCount
                         coverURLs: modelData.coverURLs

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
-import Keystrel.Albums
 
 // The "no albums" block: a symbol, a heading, a message and the caller's buttons.
 Item {

@@ -18,7 +18,8 @@ CardSurface {
     Accessible.name: kept.title
     Accessible.onPressAction: clicked()
 
-    contentItem: RowLayout {
+    // The row's content is made with the card either way: its ids cost no deferral worth keeping.
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: 16
 
         AlbumCover {

@@ -7,8 +7,7 @@ import Keystrel.Albums
 RowLayout {
     id: root
 
-    // averageRating, count and counts (one-star first).
-    property var stats: ({ averageRating: 0, count: 0, counts: [0, 0, 0, 0, 0] })
+    property albumReviewStats stats
 
     spacing: 24
 
@@ -61,7 +60,7 @@ RowLayout {
                         color: AlbumTints.yellow
                         width: parent.width * Math.min(1, Math.max(0,
                             // Qt 6.4's lint takes the file's names for unknown inside a delegate or a component, here and below.
-                            Number(root.stats.counts[countRow.modelData - 1]) / Math.max(Number(root.stats.count), 1))) // qmllint disable unqualified
+                            (root.stats.counts[countRow.modelData - 1] || 0) / Math.max(root.stats.count, 1))) // qmllint disable unqualified
                     }
                 }
             }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
-import Keystrel.Albums
 
 // The placeholder of the ratings and reviews while their first page loads.
 ColumnLayout {

@@ -1,5 +1,4 @@
 import QtQuick
-import Keystrel.Albums
 
 // An operation tied to a view: it runs while the view is shown, runs again (after stopping) whenever its
 // key changes, and stops when the view is hidden or goes away.

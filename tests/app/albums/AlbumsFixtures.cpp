@@ -1,6 +1,7 @@
 #include "AlbumsFixtures.h"
 
 #include "app/albums/demo/DemoAlbums.h"
+#include "app/albums/screen/AlbumPageValues.h"
 #include "app/albums/screen/AlbumValues.h"
 #include "app/albums/screen/AlbumsModel.h"
 
@@ -37,6 +38,31 @@ QVariant AlbumsFixtures::makeReview(const QString& name, int rating, bool dated)
         review.createdAt = Date{std::chrono::milliseconds{1'700'000'000'000}};
     }
     return QVariant::fromValue(AlbumReviewValue(std::move(review)));
+}
+
+QVariant AlbumsFixtures::makeStepRow(const QString& title, const QString& state, int number, bool isNext,
+                                     bool kept) {
+    if (!kept) {
+        return QVariant::fromValue(
+            AlbumStepRowValue({Uuid::random(), title.toStdString(), number, {}}, number));
+    }
+    KeptAlbumProgress::Step entry;
+    entry.step.id = Uuid::random();
+    entry.step.title = title.toStdString();
+    entry.step.state = state == QLatin1String("passed") ? AlbumRunStep::State::passed
+                       : state == QLatin1String("open") ? AlbumRunStep::State::open
+                                                        : AlbumRunStep::State::locked;
+    return QVariant::fromValue(AlbumStepRowValue(entry, number, isNext));
+}
+
+QVariant AlbumsFixtures::makeStats(bool loading, double averageWpm, double bestWpm, double averageAccuracy,
+                                   double averageCpm, int sessions, int textsDone) {
+    if (loading) {
+        return QVariant::fromValue(AlbumStatsValue());
+    }
+    return QVariant::fromValue(AlbumStatsValue({static_cast<float>(averageWpm), static_cast<float>(bestWpm),
+                                                static_cast<float>(averageAccuracy),
+                                                static_cast<float>(averageCpm), sessions, textsDone}));
 }
 
 } // namespace keystrel

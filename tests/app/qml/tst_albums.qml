@@ -41,15 +41,6 @@ Item {
         }
     }
 
-    function rowData(fields) {
-        const row = { key: "1", stepID: "", number: 1, numberText: "01", title: "Text 1", state: "open",
-                      secondLine: "", attempts: 0, bestWpm: 0, isFavorite: false, isNext: false,
-                      hasActions: true, canReset: false, bestWpmText: "", attemptsText: "" }
-        for (const key in fields)
-            row[key] = fields[key]
-        return row
-    }
-
     function figures(card) {
         const found = []
         const walk = item => {
@@ -81,46 +72,54 @@ Item {
 
         function test_lockedRowsHaveNoActions() {
             const locked = createTemporaryObject(stepRow, root, {
-                row: root.rowData({ state: "locked", number: 5, secondLine: "Locked until you complete text #4" })
+                row: AlbumsFixtures.makeStepRow("Text 5", "locked", 5, false, true)
             })
             compare(findChild(locked, "favoriteButton").visible, false)
             compare(findChild(locked, "practiceButton").visible, false)
             compare(locked.opacity, 0.7)
             compare(findChild(locked, "secondLine").text, "Locked until you complete text #4")
 
-            const next = createTemporaryObject(stepRow, root, { row: root.rowData({ isNext: true }) })
+            const next = createTemporaryObject(stepRow, root, {
+                row: AlbumsFixtures.makeStepRow("Text 1", "open", 1, true, true)
+            })
             const practice = findChild(next, "practiceButton")
             verify(practice.visible)
             compare(practice.text, "Start")
             verify(practice.prominent)
-            compare(findChild(createTemporaryObject(stepRow, root, { row: root.rowData({}) }), "practiceButton").text,
-                    "Practice")
-            verify(!findChild(createTemporaryObject(stepRow, root, { row: root.rowData({ hasActions: false }) }),
-                              "practiceButton").visible)
+            const open = AlbumsFixtures.makeStepRow("Text 1", "open", 1, false, true)
+            compare(findChild(createTemporaryObject(stepRow, root, { row: open }), "practiceButton").text, "Practice")
+            const previewed = AlbumsFixtures.makeStepRow("Text 1", "open", 1, false, false)
+            verify(!findChild(createTemporaryObject(stepRow, root, { row: previewed }), "practiceButton").visible)
         }
 
         function test_aCutStepTitleGivesItsTooltipTheWholeTitle() {
             const title = "The quick brown fox jumps over the lazy dog while the typist keeps on practising every key"
-            const cut = findChild(createTemporaryObject(stepRow, root, { row: root.rowData({ title: title }) }), "titleTip")
+            const cut = findChild(createTemporaryObject(stepRow, root, {
+                row: AlbumsFixtures.makeStepRow(title, "open", 1, false, true)
+            }), "titleTip")
             verify(cut.elided)
             compare(cut.text, title)
-            verify(!findChild(createTemporaryObject(stepRow, root, { row: root.rowData({}) }), "titleTip").elided)
+            verify(!findChild(createTemporaryObject(stepRow, root, {
+                row: AlbumsFixtures.makeStepRow("Text 1", "open", 1, false, true)
+            }), "titleTip").elided)
         }
 
         function test_statsCardShowsBonesDashesOrFigures() {
-            const loading = createTemporaryObject(statsCard, root, { values: null })
+            const loading = createTemporaryObject(statsCard, root, {
+                values: AlbumsFixtures.makeStats(true, 0, 0, 0, 0, 0, 0)
+            })
             compare(root.figures(loading), ["bone", "bone", "bone", "bone", "bone", "bone"])
             verify(!findChild(loading, "footnote").visible)
 
-            const fresh = createTemporaryObject(statsCard, root, { values: {
-                averageWpm: 0, bestWpm: 0, averageAccuracy: 0, averageCpm: 0, sessions: 0, textsDone: 2,
-                hasFigures: false } })
+            const fresh = createTemporaryObject(statsCard, root, {
+                values: AlbumsFixtures.makeStats(false, 0, 0, 0, 0, 0, 2)
+            })
             compare(root.figures(fresh), ["\u2014", "\u2014", "\u2014", "0", "\u2014", "2"])
             verify(findChild(fresh, "footnote").visible)
 
-            const played = createTemporaryObject(statsCard, root, { values: {
-                averageWpm: 64.6, bestWpm: 70.2, averageAccuracy: 97.34, averageCpm: 321, sessions: 3, textsDone: 1,
-                hasFigures: true } })
+            const played = createTemporaryObject(statsCard, root, {
+                values: AlbumsFixtures.makeStats(false, 64.6, 70.2, 97.34, 321, 3, 1)
+            })
             compare(root.figures(played), ["65", "70", "97.3%", "3", "321", "1"])
             verify(!findChild(played, "footnote").visible)
         }
