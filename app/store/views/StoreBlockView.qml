@@ -79,7 +79,7 @@ Item {
                 model: root.shelves || []
 
                 StoreShelfCard {
-                    required property var modelData
+                    required property storeShelf modelData
                     title: modelData.title
                     items: modelData.items
                     showsAll: true
