@@ -139,9 +139,6 @@ TEST(AlbumRecordsTest, ASectionReadsItsAlbumsAndFoldersApartInOrder) {
     EXPECT_FALSE(folders[0].hasDescription());
     EXPECT_EQ(folders[0].coverURLs(), QStringList{"https://example.com/a.png"});
     EXPECT_TRUE(folders[1].hasDescription());
-    // The store's blocks hand a folder over as a map and get the same folder back.
-    EXPECT_EQ(folderFrom(folderMap(words)), words);
-    EXPECT_EQ(folderFrom({{"name", "No id"}}), std::nullopt);
 }
 
 TEST_F(AlbumsTest, AFolderOpenedFromTheViewsIsTheRouteItsPageReads) {
@@ -161,7 +158,7 @@ TEST_F(AlbumsTest, AFolderOpenedFromTheViewsIsTheRouteItsPageReads) {
 
 TEST_F(AlbumsTest, ShowingAnAlbumFromAnotherScreenGoesThroughThePendingRoute) {
     const Uuid album = Uuid::random();
-    model().openFolder({{"id", idText(Uuid::random())}, {"name", "Travel"}});
+    model().openFolder(AlbumFolder{Uuid::random(), "Travel", std::nullopt, 0, {}});
     screen = Screen::home;
     model().showAlbum(album);
     EXPECT_EQ(model().path(), (AlbumPath{AlbumRoute::album(album)}));
@@ -193,8 +190,7 @@ TEST_F(AlbumsTest, APendingRouteComesBackAfterTheLanguageStepClearedThePath) {
 
 TEST_F(AlbumsTest, OpeningAReviewKeepsThePagesUnderneath) {
     const Uuid album = Uuid::random();
-    const QVariantMap travel{{"id", idText(Uuid::random())}, {"name", "Travel"}};
-    model().openFolder(travel);
+    model().openFolder(AlbumFolder{Uuid::random(), "Travel", std::nullopt, 0, {}});
     model().openReview(album);
     ASSERT_EQ(model().path().size(), 2U);
     EXPECT_EQ(model().path()[1], AlbumRoute::album(album));

@@ -1,6 +1,7 @@
 #include "StoreFixtures.h"
 #include "albums/AlbumsTestSupport.h"
 #include "app/store/screen/StoreBlocksModel.h"
+#include "app/store/screen/StoreValues.h"
 
 #include <QSignalSpy>
 
@@ -20,8 +21,8 @@ protected:
         return blocks.data(blocks.index(row), which);
     }
 
-    [[nodiscard]] QVariantMap card(int row, int position) const {
-        return role(row, StoreBlocksModel::ItemsRole).toList().value(position).toMap();
+    [[nodiscard]] StoreCardValue card(int row, int position) const {
+        return role(row, StoreBlocksModel::ItemsRole).toList().value(position).value<StoreCardValue>();
     }
 
     StoreBlocksModel blocks;
@@ -30,16 +31,16 @@ protected:
 TEST_F(StoreBlocksTest, KeptMarksFollowTheKeptAlbumsWithoutRebuildingTheBlocks) {
     const AlbumReference album = storeAlbum("Speed");
     show({{"Hot", Storefront::Layout::rail, {album, storeAlbum("Other")}}});
-    EXPECT_EQ(card(0, 0).value("action"), "get");
+    EXPECT_EQ(card(0, 0).action(), "get");
 
     QSignalSpy reset(&blocks, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&blocks, &QAbstractItemModel::dataChanged);
     keepAlbum(2, album.id);
     model().reloadKept();
     settle();
-    EXPECT_EQ(card(0, 0).value("action"), "open");
-    EXPECT_EQ(card(0, 0).value("isKept"), true);
-    EXPECT_EQ(card(0, 1).value("action"), "get");
+    EXPECT_EQ(card(0, 0).action(), "open");
+    EXPECT_TRUE(card(0, 0).isKept());
+    EXPECT_EQ(card(0, 1).action(), "get");
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -54,15 +55,27 @@ TEST_F(StoreBlocksTest, RepeatedSectionNamesStillDrawEveryBlockAndShelfOnceInOrd
     EXPECT_EQ(role(1, StoreBlocksModel::ItemsRole).toList().size(), 3);
     const QVariantList shelves = role(2, StoreBlocksModel::ShelvesRole).toList();
     ASSERT_EQ(shelves.size(), 2);
-    EXPECT_EQ(shelves[0].toMap().value("key"), "Shelf");
-    EXPECT_EQ(shelves[1].toMap().value("key"), "Shelf#2");
+    EXPECT_EQ(shelves[0].value<StoreShelfValue>().key(), "Shelf");
+    EXPECT_EQ(shelves[1].value<StoreShelfValue>().key(), "Shelf#2");
     EXPECT_EQ(role(2, StoreBlocksModel::BlockIdRole), "shelves:Shelf+Shelf");
 }
 
 TEST_F(StoreBlocksTest, OpensFoldersAsFolderPagesAndEveryOtherIdAsAnAlbum) {
     const AlbumFolder folder = storeFolder("Start");
+    const AlbumFolder rowFolder = storeFolder("Collected");
     const AlbumReference album = storeAlbum("Speed");
-    show({{"Featured", Storefront::Layout::spotlight, {folder, album}}});
+    show({{"Featured", Storefront::Layout::spotlight, {folder, album}},
+          {"Collections", Storefront::Layout::folders, {rowFolder}}});
+
+    // A folder row's card opens by the id it carries.
+    const QVariantList rowFolders = role(1, StoreBlocksModel::FoldersRole).toList();
+    ASSERT_EQ(rowFolders.size(), 1);
+    const auto card = rowFolders[0].value<StoreFolderValue>();
+    EXPECT_EQ(card.name(), "Collected");
+    blocks.open(card.id());
+    ASSERT_EQ(model().path().size(), 1U);
+    EXPECT_EQ(model().path()[0], AlbumRoute::folder(rowFolder));
+    model().goToRoot();
 
     blocks.open(idText(folder.id));
     ASSERT_EQ(model().path().size(), 1U);

@@ -40,36 +40,6 @@ QString kindName(AlbumKind kind) {
     return kind == AlbumKind::challenging ? QStringLiteral("challenging") : QStringLiteral("casual");
 }
 
-QVariantMap folderMap(const AlbumFolder& folder) {
-    const AlbumFolderValue value(folder);
-    return {
-        {QStringLiteral("id"), value.id()},
-        {QStringLiteral("name"), value.name()},
-        {QStringLiteral("description"), value.description()},
-        {QStringLiteral("hasDescription"), value.hasDescription()},
-        {QStringLiteral("albumsCount"), QVariant::fromValue<qint64>(folder.albumsCount)},
-        {QStringLiteral("coverURLs"), value.coverURLs()},
-    };
-}
-
-std::optional<AlbumFolder> folderFrom(const QVariantMap& map) {
-    const auto id = idFrom(map.value(QStringLiteral("id")).toString());
-    if (!id) {
-        return std::nullopt;
-    }
-    AlbumFolder folder;
-    folder.id = *id;
-    folder.name = map.value(QStringLiteral("name")).toString().toStdString();
-    if (map.value(QStringLiteral("hasDescription")).toBool()) {
-        folder.description = map.value(QStringLiteral("description")).toString().toStdString();
-    }
-    folder.albumsCount = map.value(QStringLiteral("albumsCount")).toLongLong();
-    for (const QString& url : map.value(QStringLiteral("coverURLs")).toStringList()) {
-        folder.coverImageURLs.push_back(url.toStdString());
-    }
-    return folder;
-}
-
 QString AlbumReferenceValue::title() const {
     return qText(album_.title);
 }

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <cstdint>
 #include <optional>
@@ -27,12 +26,6 @@ namespace keystrel {
 
 [[nodiscard]] QString pricingName(AlbumPricing pricing);
 [[nodiscard]] QString kindName(AlbumKind kind);
-
-// The store's blocks hand their folders to the views as maps: id, name, description, hasDescription,
-// albumsCount, coverURLs.
-[[nodiscard]] QVariantMap folderMap(const AlbumFolder& folder);
-// The folder a view hands back; none without a readable id.
-[[nodiscard]] std::optional<AlbumFolder> folderFrom(const QVariantMap& map);
 
 // One store album as a section reads it.
 class AlbumReferenceValue {

@@ -310,12 +310,6 @@ void AlbumsModel::openFolder(const AlbumFolderValue& folder) {
     openFolder(folder.folder());
 }
 
-void AlbumsModel::openFolder(const QVariantMap& folder) {
-    if (auto read = folderFrom(folder)) {
-        openFolder(std::move(*read));
-    }
-}
-
 void AlbumsModel::goBack() {
     if (!path_.empty()) {
         setPath(AlbumPath(path_.begin(), path_.end() - 1));

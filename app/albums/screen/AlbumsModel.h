@@ -115,8 +115,6 @@ public:
     // Pushes a store folder's page.
     void openFolder(AlbumFolder folder);
     Q_INVOKABLE void openFolder(const keystrel::AlbumFolderValue& folder);
-    // The store's blocks hand their folders over as maps; one without a readable id opens nothing.
-    void openFolder(const QVariantMap& folder);
     // The navigation stack's own back step, and its way to the root page.
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goToRoot();

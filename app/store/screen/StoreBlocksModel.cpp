@@ -1,9 +1,8 @@
 #include "StoreBlocksModel.h"
 
 #include "AlbumRecords.h"
-#include "AlbumTexts.h"
 #include "AlbumsModel.h"
-#include "app/store/model/AlbumStats.h"
+#include "StoreValues.h"
 #include "app/store/model/StoreItems.h"
 #include "app/support/TextConversion.h"
 
@@ -15,67 +14,23 @@ namespace {
 const char* const roleKeys[] = {"key",    "kind",  "blockId", "title",   "hasSlides",
                                 "slides", "tiles", "items",   "shelves", "folders"};
 
-QString actionName(StoreAction action) {
-    switch (action) {
-    case StoreAction::view:
-        return QStringLiteral("view");
-    case StoreAction::open:
-        return QStringLiteral("open");
-    case StoreAction::get:
-        break;
-    }
-    return QStringLiteral("get");
-}
-
-QVariantMap statsMap(const AlbumStatsLine& line) {
-    return {
-        {QStringLiteral("rating"), line.rating},
-        {QStringLiteral("separator"), line.separator},
-        {QStringLiteral("downloadText"), line.downloadText},
-        {QStringLiteral("downloadGroup"), line.downloadGroup},
-    };
-}
-
-QVariantMap cardMap(const StoreAlbumItem& item) {
-    return {
-        {QStringLiteral("id"), idText(item.id)},
-        {QStringLiteral("title"), qText(item.title)},
-        {QStringLiteral("category"), qText(item.category)},
-        {QStringLiteral("coverURL"), qText(item.coverURL.value_or(""))},
-        {QStringLiteral("isFolder"), item.isFolder()},
-        {QStringLiteral("isKept"), item.isKept},
-        {QStringLiteral("action"), actionName(actionOf(item))},
-        {QStringLiteral("ratingText"), AlbumTexts::ratingText(item.rating)},
-        {QStringLiteral("downloadsText"), qText(compactCount(item.downloads, AlbumTexts::localeName()))},
-        {QStringLiteral("folderAlbums"), QVariant::fromValue<qint64>(item.folderAlbums.value_or(0))},
-        {QStringLiteral("full"), statsMap(statsLine(item, false))},
-        {QStringLiteral("compact"), statsMap(statsLine(item, true))},
-    };
-}
-
-QVariantList cardMaps(const Storefront::Section& section, const std::unordered_set<Uuid>& kept) {
-    QVariantList maps;
+QVariantList cards(const Storefront::Section& section, const std::unordered_set<Uuid>& kept) {
+    QVariantList values;
     for (const StoreAlbumItem& item : albumItems(section, kept)) {
-        maps << cardMap(item);
+        values << QVariant::fromValue(StoreCardValue(item));
     }
-    return maps;
+    return values;
 }
 
-QVariantList spotlightMaps(const std::optional<Storefront::Section>& section) {
-    QVariantList maps;
+QVariantList spotlightEntries(const std::optional<Storefront::Section>& section) {
+    QVariantList values;
     if (!section) {
-        return maps;
+        return values;
     }
     for (const StoreSpotlightItem& item : spotlightItems(*section)) {
-        maps << QVariantMap{
-            {QStringLiteral("id"), idText(item.id)},
-            {QStringLiteral("title"), qText(item.title)},
-            {QStringLiteral("description"), qText(item.description)},
-            {QStringLiteral("coverURL"), qText(item.coverURL.value_or(""))},
-            {QStringLiteral("isFolder"), item.isFolder},
-        };
+        values << QVariant::fromValue(StoreSpotlightValue(item));
     }
-    return maps;
+    return values;
 }
 
 } // namespace
@@ -149,49 +104,38 @@ std::vector<StoreBlocksModel::Row> StoreBlocksModel::rowsFor(const std::vector<S
     std::vector<Row> rows;
     rows.reserve(blocks.size());
     for (std::size_t index = 0; index < blocks.size(); ++index) {
-        // Every role has a value in every row, so the delegates' typed properties always take one.
-        QVariantMap values{
-            {QStringLiteral("blockId"), qText(ids[index])}, {QStringLiteral("title"), QString()},
-            {QStringLiteral("hasSlides"), false},           {QStringLiteral("slides"), QVariantList()},
-            {QStringLiteral("tiles"), QVariantList()},      {QStringLiteral("items"), QVariantList()},
-            {QStringLiteral("shelves"), QVariantList()},    {QStringLiteral("folders"), QVariantList()},
-        };
+        Row row;
+        row.key = qText(keys[index]);
+        row.blockId = qText(ids[index]);
         if (const auto* spotlight = std::get_if<StoreBlock::Spotlight>(&blocks[index].payload)) {
-            values[QStringLiteral("kind")] = QStringLiteral("spotlight");
-            values[QStringLiteral("hasSlides")] = spotlight->slides.has_value();
-            values[QStringLiteral("slides")] = spotlightMaps(spotlight->slides);
-            values[QStringLiteral("tiles")] = spotlightMaps(spotlight->tiles);
+            row.kind = QStringLiteral("spotlight");
+            row.hasSlides = spotlight->slides.has_value();
+            row.slides = spotlightEntries(spotlight->slides);
+            row.tiles = spotlightEntries(spotlight->tiles);
         } else if (const auto* rail = std::get_if<StoreBlock::Rail>(&blocks[index].payload)) {
-            values[QStringLiteral("kind")] = QStringLiteral("rail");
-            values[QStringLiteral("title")] = qText(rail->section.name);
-            values[QStringLiteral("items")] = cardMaps(rail->section, kept);
+            row.kind = QStringLiteral("rail");
+            row.title = qText(rail->section.name);
+            row.items = cards(rail->section, kept);
         } else if (const auto* shelves = std::get_if<StoreBlock::Shelves>(&blocks[index].payload)) {
-            values[QStringLiteral("kind")] = QStringLiteral("shelves");
+            row.kind = QStringLiteral("shelves");
             std::vector<std::string> names;
             for (const Storefront::Section& section : shelves->sections) {
                 names.push_back(section.name);
             }
             const std::vector<std::string> shelfKeys = occurrenceKeys(names);
-            QVariantList shelfMaps;
             for (std::size_t shelf = 0; shelf < shelves->sections.size(); ++shelf) {
-                shelfMaps << QVariantMap{
-                    {QStringLiteral("key"), qText(shelfKeys[shelf])},
-                    {QStringLiteral("title"), qText(names[shelf])},
-                    {QStringLiteral("items"), cardMaps(shelves->sections[shelf], kept)},
-                };
+                row.shelves << QVariant::fromValue(StoreShelfValue(
+                    qText(shelfKeys[shelf]), qText(names[shelf]), cards(shelves->sections[shelf], kept)));
             }
-            values[QStringLiteral("shelves")] = shelfMaps;
         } else {
-            const auto& row = std::get<StoreBlock::Folders>(blocks[index].payload);
-            values[QStringLiteral("kind")] = QStringLiteral("folders");
-            values[QStringLiteral("title")] = qText(row.section.name);
-            QVariantList maps;
-            for (const AlbumFolder& folder : folders(row.section)) {
-                maps << folderMap(folder);
+            const auto& folderRow = std::get<StoreBlock::Folders>(blocks[index].payload);
+            row.kind = QStringLiteral("folders");
+            row.title = qText(folderRow.section.name);
+            for (const AlbumFolder& folder : folders(folderRow.section)) {
+                row.folders << QVariant::fromValue(StoreFolderValue(folder));
             }
-            values[QStringLiteral("folders")] = maps;
         }
-        rows.push_back({qText(keys[index]), std::move(values)});
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -215,7 +159,7 @@ void StoreBlocksModel::rebuild() {
     }
     // The same blocks with new content keep their views and only take the new values.
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (rows[index].values != rows_[index].values) {
+        if (rows[index] != rows_[index]) {
             rows_[index] = std::move(rows[index]);
             const QModelIndex changed = this->index(static_cast<int>(index));
             emit dataChanged(changed, changed);
@@ -228,14 +172,34 @@ int StoreBlocksModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StoreBlocksModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count() || role < KeyRole || role > FoldersRole) {
+    if (!index.isValid() || index.row() >= count()) {
         return {};
     }
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
-    if (role == KeyRole) {
+    switch (role) {
+    case KeyRole:
         return row.key;
+    case KindRole:
+        return row.kind;
+    case BlockIdRole:
+        return row.blockId;
+    case TitleRole:
+        return row.title;
+    case HasSlidesRole:
+        return row.hasSlides;
+    case SlidesRole:
+        return row.slides;
+    case TilesRole:
+        return row.tiles;
+    case ItemsRole:
+        return row.items;
+    case ShelvesRole:
+        return row.shelves;
+    case FoldersRole:
+        return row.folders;
+    default:
+        return {};
     }
-    return row.values.value(QString::fromLatin1(roleKeys[role - KeyRole]));
 }
 
 QHash<int, QByteArray> StoreBlocksModel::roleNames() const {
@@ -258,12 +222,6 @@ void StoreBlocksModel::open(const QString& id) {
         return;
     }
     albums_->openAlbum(*parsed);
-}
-
-void StoreBlocksModel::openFolder(const QVariantMap& folder) {
-    if (albums_) {
-        albums_->openFolder(folder);
-    }
 }
 
 void StoreBlocksModel::showAll() {

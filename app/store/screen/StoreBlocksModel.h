@@ -7,10 +7,18 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <QtQml/qqml.h>
 #include <vector>
 
 namespace keystrel {
+
+// Qt 6.4 describes no QAbstractItemModel to QML's tools, so that a model derived from it does not resolve;
+// the blocks model's base is described here.
+struct StoreItemModelBase {
+    Q_GADGET
+    QML_FOREIGN(QAbstractItemModel)
+    QML_ANONYMOUS
+};
 
 // The store page's blocks as the views draw them, one row per block in drawing order. Rebuilt when the
 // storefront changes; when only the kept albums change, the rows keep their places and their cards get the
@@ -27,10 +35,9 @@ class StoreBlocksModel : public QAbstractListModel {
 public:
     // key: the block's id, told apart from an equal one before it; kind: "spotlight", "rail", "shelves" or
     // "folders"; blockId; title: the rail's or folder row's section name; hasSlides; slides and tiles:
-    // spotlight entries { id, title, description, coverURL, isFolder }; items: a rail's cards; shelves:
-    // { key, title, items } per shelf; folders: the folder maps of a folder row. A card is { id, title,
-    // category, coverURL, isFolder, isKept, action ("view", "open", "get"), ratingText, downloadsText,
-    // folderAlbums, full and compact: { rating, separator, downloadText, downloadGroup } }.
+    // storeSpotlight values; items: a rail's storeCard values; shelves: storeShelf values; folders: the
+    // storeFolder values of a folder row. Every role has a value in every row, so that the delegates' typed
+    // properties always take one.
     enum Role {
         KeyRole = Qt::UserRole + 1,
         KindRole,
@@ -59,7 +66,6 @@ public:
 
     // A folder of the storefront with this id opens its page; any other id opens as an album.
     Q_INVOKABLE void open(const QString& id);
-    Q_INVOKABLE void openFolder(const QVariantMap& folder);
     Q_INVOKABLE void showAll();
 
 signals:
@@ -70,7 +76,17 @@ signals:
 private:
     struct Row {
         QString key;
-        QVariantMap values;
+        QString kind;
+        QString blockId;
+        QString title;
+        bool hasSlides = false;
+        QVariantList slides;
+        QVariantList tiles;
+        QVariantList items;
+        QVariantList shelves;
+        QVariantList folders;
+
+        friend bool operator==(const Row&, const Row&) = default;
     };
 
     void rebuild();

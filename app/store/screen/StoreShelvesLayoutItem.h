@@ -6,7 +6,7 @@
 namespace keystrel {
 
 // The shelves block's columns, and the skeleton's: each row of cards as tall as its tallest.
-class StoreShelvesLayoutItem : public KitLayout {
+class StoreShelvesLayoutItem : public keystrel::KitLayout {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoreShelvesLayout)
     Q_PROPERTY(double minWidth MEMBER minWidth_ NOTIFY changed)

@@ -79,8 +79,11 @@ ColumnLayout {
                 StoreBlockView {
                     required property string key
                     objectName: "block:" + key
+                    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                    // qmllint disable unqualified
                     width: stack.width
                     blocks: storeBlocks
+                    // qmllint enable unqualified
                 }
             }
         }

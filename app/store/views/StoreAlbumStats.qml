@@ -8,15 +8,10 @@ import Keystrel.Albums
 Item {
     id: root
 
-    // A store card map (StoreBlocksModel).
-    property var item: ({})
+    property storeCard item
     property bool compact: false
-    readonly property var parts: item && item.full ? (compact ? item.compact : item.full) : ({})
-    readonly property bool isFolder: item ? item.isFolder === true : false
-
-    function shows(part) {
-        return !isFolder && parts[part] === true
-    }
+    readonly property storeStats parts: compact ? item.compact : item.full
+    readonly property bool isFolder: item.isFolder
     readonly property font captionFont: TextStyles.font("caption")
 
     implicitWidth: row.implicitWidth
@@ -28,8 +23,9 @@ Item {
         font: root.captionFont
     }
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
     component Part: Text {
-        font: root.captionFont
+        font: root.captionFont // qmllint disable unqualified
         color: ColorTokens.secondaryLabel
         textFormat: Text.PlainText
         maximumLineCount: 1
@@ -48,7 +44,7 @@ Item {
         }
         Row {
             objectName: "rating"
-            visible: root.shows("rating")
+            visible: !root.isFolder && root.parts.rating
             spacing: 3
             anchors.verticalCenter: parent.verticalCenter
             SymbolImage {
@@ -58,22 +54,22 @@ Item {
                 height: 10
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Part { text: root.item ? root.item.ratingText || "" : "" }
+            Part { text: root.item.ratingText }
         }
         Part {
-            visible: root.shows("separator")
+            visible: !root.isFolder && root.parts.separator
             text: "\u00b7"
             color: ColorTokens.tertiaryLabel
             Accessible.ignored: true
         }
         Part {
             objectName: "downloadText"
-            visible: root.shows("downloadText")
-            text: qsTr("%1 downloads").arg(root.item ? root.item.downloadsText || "" : "")
+            visible: !root.isFolder && root.parts.downloadText
+            text: qsTr("%1 downloads").arg(root.item.downloadsText)
         }
         Row {
             objectName: "downloadGroup"
-            visible: root.shows("downloadGroup")
+            visible: !root.isFolder && root.parts.downloadGroup
             spacing: 3
             anchors.verticalCenter: parent.verticalCenter
             SymbolImage {
@@ -83,7 +79,7 @@ Item {
                 height: 10
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Part { text: root.item ? root.item.downloadsText || "" : "" }
+            Part { text: root.item.downloadsText }
         }
     }
 }

@@ -19,7 +19,7 @@ Item {
     required property var folders
     property StoreBlocksModel blocks
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.implicitHeight
 
     Loader {
         id: loader
@@ -29,6 +29,8 @@ Item {
                        : root.kind === "shelves" ? shelvesBlock : foldersRail
     }
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+    // qmllint disable unqualified
     Component {
         id: spotlight
         StoreSpotlightRow {
@@ -54,7 +56,9 @@ Item {
             card: Component {
                 StoreRailCard {
                     required property int index
-                    item: albumRail.items[index] || ({})
+                    // A card the rail drops may read past the items once more.
+                    property storeCard blank
+                    item: albumRail.items[index] || blank
                     onActivated: root.blocks.open(item.id)
                 }
             }
@@ -75,7 +79,7 @@ Item {
                 model: root.shelves || []
 
                 StoreShelfCard {
-                    required property var modelData
+                    required property storeShelf modelData
                     title: modelData.title
                     items: modelData.items
                     showsAll: true
@@ -97,15 +101,18 @@ Item {
             card: Component {
                 AlbumFolderCard {
                     required property int index
-                    readonly property var folder: folderRail.items[index] || ({})
-                    name: folder.name || ""
-                    albumsCount: folder.albumsCount || 0
-                    coverURLs: folder.coverURLs || []
-                    onClicked: root.blocks.openFolder(folder)
+                    // A card the rail drops may read past the items once more.
+                    property storeFolder blank
+                    readonly property storeFolder folder: folderRail.items[index] || blank
+                    name: folder.name
+                    albumsCount: folder.albumsCount
+                    coverURLs: folder.coverURLs
+                    onClicked: root.blocks.open(folder.id)
 
                     HoverScaleModifier { maxGrowth: 4 }
                 }
             }
         }
     }
+    // qmllint enable unqualified
 }

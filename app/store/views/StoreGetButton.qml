@@ -10,11 +10,11 @@ T.AbstractButton {
 
     property string title
     // The artwork's backdrop colour; undefined for a button on the page.
-    property var onArtwork: undefined
-    readonly property bool overArtwork: onArtwork !== undefined
+    property var artwork: undefined
+    readonly property bool overArtwork: artwork !== undefined
 
-    implicitWidth: Math.max(64, label.implicitWidth + 28)
-    implicitHeight: label.implicitHeight + 8
+    implicitWidth: Math.max(64, implicitContentWidth + 28)
+    implicitHeight: implicitContentHeight + 8
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -25,10 +25,9 @@ T.AbstractButton {
     }
 
     contentItem: Text {
-        id: label
         text: root.title
         font: TextStyles.systemFont(12, Font.Bold)
-        color: root.overArtwork ? root.onArtwork : ColorTokens.accent
+        color: root.overArtwork ? root.artwork : ColorTokens.accent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -7,7 +7,7 @@ import Keystrel.Store
 RowLayout {
     id: root
 
-    property var item: ({})
+    property storeCard item
     property bool compact: false
 
     signal activated()
@@ -24,7 +24,7 @@ RowLayout {
     }
     StoreGetButton {
         objectName: "getButton"
-        title: root.actionTitle(root.item ? root.item.action : "get")
+        title: root.actionTitle(root.item.action)
         Layout.alignment: Qt.AlignVCenter
         onClicked: root.activated()
     }

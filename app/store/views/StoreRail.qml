@@ -97,8 +97,8 @@ ColumnLayout {
             id: titleButton
             objectName: "railTitle"
             enabled: root.showsAll
-            implicitWidth: titleRow.implicitWidth
-            implicitHeight: titleRow.implicitHeight
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             Accessible.role: root.showsAll ? Accessible.Button : Accessible.Heading
             Accessible.name: root.title
             Layout.fillWidth: true
@@ -111,7 +111,6 @@ ColumnLayout {
             }
 
             contentItem: Row {
-                id: titleRow
                 spacing: 4
                 RoleText {
                     role: "subtitle"

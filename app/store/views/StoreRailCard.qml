@@ -9,7 +9,7 @@ import Keystrel.Albums
 Item {
     id: root
 
-    property var item: ({})
+    property storeCard item
     readonly property bool isHovered: hover.hovered
 
     signal activated()
@@ -18,7 +18,7 @@ Item {
     implicitWidth: 160
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button
-    Accessible.name: item.title || ""
+    Accessible.name: item.title
     Accessible.onPressAction: activated()
 
     HoverHandler {
@@ -47,13 +47,13 @@ Item {
             Layout.preferredHeight: 160
 
             AlbumCover {
-                url: root.item.coverURL || ""
+                url: root.item.coverURL
                 size: 160
                 radius: 13
 
                 CoverFlightSource {
-                    albumID: root.item.isFolder ? "" : root.item.id || ""
-                    url: root.item.coverURL || ""
+                    albumID: root.item.isFolder ? "" : root.item.id
+                    url: root.item.coverURL
                     radius: 13
                 }
             }
@@ -61,7 +61,7 @@ Item {
             CoverFillImage {
                 objectName: "coverZoom"
                 anchors.fill: parent
-                url: root.item.coverURL || ""
+                url: root.item.coverURL
                 points: 160
                 radius: 13
                 zoom: root.isHovered && !Appearance.motionReduced ? 1.05 : 1
@@ -88,7 +88,7 @@ Item {
         RoleText {
             role: "bodyStrong"
             horizontalAlignment: Text.AlignLeft
-            text: root.item.title || ""
+            text: root.item.title
             tint: root.isHovered ? ColorTokens.accent : undefined
             wrapMode: Text.Wrap
             maximumLineCount: 2

@@ -70,8 +70,8 @@ Item {
                 id: viewAll
                 objectName: "viewAll"
                 visible: root.showsAll
-                implicitWidth: viewAllRow.implicitWidth
-                implicitHeight: viewAllRow.implicitHeight
+                implicitWidth: implicitContentWidth
+                implicitHeight: implicitContentHeight
                 Accessible.name: qsTr("View All")
                 onClicked: root.showAll()
 
@@ -79,7 +79,6 @@ Item {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
 
                 contentItem: Row {
-                    id: viewAllRow
                     spacing: 4
                     Text {
                         text: qsTr("View All")
@@ -113,7 +112,9 @@ Item {
                 width: parent.width
                 spacing: 24
 
-                // Both columns always exist, so that a card growing past the wide width keeps its rows.
+                // Both columns always exist, so that a card growing past the wide width keeps its rows. The
+                // lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+                // qmllint disable unqualified
                 Repeater {
                     model: 2
 
@@ -132,19 +133,22 @@ Item {
                                 required property int index
                                 readonly property int entry: StoreRules.shelfEntryAt(root.page, shelfColumn.index, index,
                                                                                      root.items.length, root.measuredWidth)
+                                // The card of a slot without an entry: Qt 6.4 makes no card of a JS object.
+                                property storeCard blank
                                 width: shelfColumn.width
                                 height: 112
 
                                 StoreShelfRow {
                                     visible: slot.entry >= 0
                                     anchors.fill: parent
-                                    item: slot.entry >= 0 ? root.items[slot.entry] : ({})
+                                    item: slot.entry >= 0 ? root.items[slot.entry] : slot.blank
                                     onActivated: root.open(item.id)
                                 }
                             }
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
 
             ParallelAnimation {

@@ -8,7 +8,7 @@ import Keystrel.Albums
 Item {
     id: root
 
-    property var item: ({})
+    property storeCard item
     readonly property bool isHovered: hover.hovered
 
     signal activated()
@@ -16,7 +16,8 @@ Item {
     implicitHeight: 112
     implicitWidth: 320
     Accessible.role: Accessible.Button
-    Accessible.name: [item.title, item.category].filter(part => part).join(", ")
+    Accessible.name: item.title !== "" && item.category !== "" ? item.title + ", " + item.category
+                                                                 : item.title + item.category
     Accessible.description: footer.actionTitle(item.action)
     Accessible.onPressAction: activated()
 
@@ -52,14 +53,14 @@ Item {
         spacing: 14
 
         AlbumCover {
-            url: root.item.coverURL || ""
+            url: root.item.coverURL
             size: 96
             radius: 10
             Layout.alignment: Qt.AlignTop
 
             CoverFlightSource {
-                albumID: root.item.isFolder ? "" : root.item.id || ""
-                url: root.item.coverURL || ""
+                albumID: root.item.isFolder ? "" : root.item.id
+                url: root.item.coverURL
                 radius: 10
             }
         }
@@ -74,7 +75,7 @@ Item {
             RoleText {
                 role: "bodyStrong"
                 horizontalAlignment: Text.AlignLeft
-                text: root.item.title || ""
+                text: root.item.title
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -84,7 +85,7 @@ Item {
                 visible: text !== ""
                 role: "caption"
                 horizontalAlignment: Text.AlignLeft
-                text: root.item.category || ""
+                text: root.item.category
                 font: TextStyles.captionStrong()
                 tint: ColorTokens.accent
                 elide: Text.ElideRight

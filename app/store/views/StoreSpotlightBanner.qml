@@ -20,8 +20,11 @@ Item {
     readonly property real bannerWidth: width > 0 ? width : 900
     readonly property bannerLayout layout: StoreRules.bannerLayout(bannerWidth)
     readonly property int current: StoreRules.currentSlide(index, items.length)
-    readonly property var currentItem: current >= 0 ? items[current] : null
-    readonly property color currentBackdrop: currentItem && backdrops[currentItem.id] !== undefined
+    readonly property bool hasCurrent: current >= 0
+    // Empty without slides: Qt 6.4 makes no value of a JS object.
+    property storeSpotlight noSlide
+    readonly property storeSpotlight currentItem: hasCurrent ? items[current] : noSlide
+    readonly property color currentBackdrop: hasCurrent && backdrops[currentItem.id] !== undefined
                                              ? backdrops[currentItem.id] : StoreRules.placeholderColor
     readonly property bool mirrored: LayoutMirroring.enabled
     // The auto-advance restarts whenever one of these changes.
@@ -55,7 +58,7 @@ Item {
     }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: currentItem ? currentItem.title : ""
+    Accessible.name: currentItem.title
 
     HoverHandler {
         id: hover
@@ -64,8 +67,8 @@ Item {
     // Under every control: a click that none of them takes opens the entry shown.
     MouseArea {
         anchors.fill: parent
-        cursorShape: root.currentItem ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (root.currentItem) root.open(root.currentItem.id)
+        cursorShape: root.hasCurrent ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (root.hasCurrent) root.open(root.currentItem.id)
     }
 
     Rectangle {
@@ -83,7 +86,7 @@ Item {
     Item {
         id: slide
         anchors.fill: parent
-        visible: root.currentItem !== null
+        visible: root.hasCurrent
 
         CoverFill {
             id: cover
@@ -91,12 +94,12 @@ Item {
             anchors.right: parent.right
             width: parent.height
             height: parent.height
-            url: root.currentItem ? root.currentItem.coverURL : ""
+            url: root.currentItem.coverURL
             points: parent.height
             radius: 20
             fadesLeading: true
             onLoaded: colour => {
-                if (!root.currentItem)
+                if (!root.hasCurrent)
                     return
                 const recorded = Object.assign({}, root.backdrops)
                 recorded[root.currentItem.id] = colour
@@ -104,8 +107,8 @@ Item {
             }
 
             CoverFlightSource {
-                albumID: root.currentItem && !root.currentItem.isFolder ? root.currentItem.id : ""
-                url: root.currentItem ? root.currentItem.coverURL : ""
+                albumID: root.currentItem.isFolder ? "" : root.currentItem.id
+                url: root.currentItem.coverURL
                 radius: 0
             }
         }
@@ -141,7 +144,7 @@ Item {
 
             Text {
                 objectName: "bannerTitle"
-                text: root.currentItem ? root.currentItem.title : ""
+                text: root.currentItem.title
                 font: TextStyles.systemFont(root.layout.titleSize, Font.Bold)
                 color: "white"
                 wrapMode: Text.Wrap
@@ -156,7 +159,7 @@ Item {
             Text {
                 objectName: "bannerDescription"
                 visible: text !== ""
-                text: root.currentItem ? root.currentItem.description : ""
+                text: root.currentItem.description
                 font: TextStyles.font("body")
                 color: Qt.rgba(1, 1, 1, 0.75)
                 wrapMode: Text.Wrap
@@ -168,10 +171,10 @@ Item {
             }
             StoreGetButton {
                 objectName: "getButton"
-                title: root.currentItem && root.currentItem.isFolder ? qsTr("View") : qsTr("Get")
-                onArtwork: root.currentBackdrop
+                title: root.currentItem.isFolder ? qsTr("View") : qsTr("Get")
+                artwork: root.currentBackdrop
                 Layout.topMargin: 8
-                onClicked: if (root.currentItem) root.open(root.currentItem.id)
+                onClicked: if (root.hasCurrent) root.open(root.currentItem.id)
             }
         }
 
@@ -216,7 +219,8 @@ Item {
             visible: root.items.length >= 2
             count: root.items.length
             selection: root.current
-            onArtwork: true
+            // The kit's property, which the lint of Qt 6.4 reads as a handler and reports as unqualified.
+            onArtwork: true // qmllint disable unqualified
             onPageChosen: chosen => root.index = chosen
         }
 
@@ -226,8 +230,12 @@ Item {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: root.showsAll && root.bannerWidth >= 560
-            implicitWidth: viewAllRow.implicitWidth + 24
-            implicitHeight: viewAllRow.implicitHeight + 8
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 4
+            bottomPadding: 4
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
             Accessible.name: qsTr("View All")
             onClicked: root.showAll()
 
@@ -237,24 +245,20 @@ Item {
                 radius: height / 2
                 color: Qt.rgba(1, 1, 1, 0.16)
             }
-            contentItem: Item {
-                Row {
-                    id: viewAllRow
-                    anchors.centerIn: parent
-                    spacing: 4
-                    Text {
-                        text: qsTr("View All")
-                        font: TextStyles.systemFont(12, Font.DemiBold)
-                        color: "white"
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    SymbolImage {
-                        name: root.mirrored ? "chevron.backward" : "chevron.forward"
-                        color: "white"
-                        width: 10
-                        height: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
+            contentItem: Row {
+                spacing: 4
+                Text {
+                    text: qsTr("View All")
+                    font: TextStyles.systemFont(12, Font.DemiBold)
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                SymbolImage {
+                    name: root.mirrored ? "chevron.backward" : "chevron.forward"
+                    color: "white"
+                    width: 10
+                    height: 10
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
         }

@@ -9,13 +9,13 @@ import Keystrel.Albums
 Item {
     id: root
 
-    property var item: ({})
+    property storeSpotlight item
     property color backdrop: StoreRules.placeholderColor
 
     signal activated()
 
     Accessible.role: Accessible.Button
-    Accessible.name: item.title || ""
+    Accessible.name: item.title
     Accessible.onPressAction: activated()
 
     HoverScaleModifier { maxGrowth: 4 }
@@ -28,15 +28,15 @@ Item {
 
     CoverFill {
         anchors.fill: parent
-        url: root.item.coverURL || ""
+        url: root.item.coverURL
         points: 300
         topAligned: true
         radius: 13
         onLoaded: colour => root.backdrop = colour
 
         CoverFlightSource {
-            albumID: root.item.isFolder ? "" : root.item.id || ""
-            url: root.item.coverURL || ""
+            albumID: root.item.isFolder ? "" : root.item.id
+            url: root.item.coverURL
             radius: 13
         }
     }
@@ -63,7 +63,7 @@ Item {
         spacing: 12
 
         Text {
-            text: root.item.title || ""
+            text: root.item.title
             font: TextStyles.font("bodyStrong")
             color: "white"
             wrapMode: Text.Wrap
@@ -76,7 +76,7 @@ Item {
         StoreGetButton {
             objectName: "getButton"
             title: root.item.isFolder ? qsTr("View") : qsTr("Get")
-            onArtwork: root.backdrop
+            artwork: root.backdrop
             onClicked: root.activated()
         }
     }

@@ -22,12 +22,16 @@ Item {
     columns: root.columns
     spacing: root.spacing
 
+    // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
+    // qmllint disable unqualified
     Repeater {
         model: root.rowCount * root.columns
 
         Item {
             id: cell
             required property int index
+            // The tile of a cell without an entry: Qt 6.4 makes no value of a JS object.
+            property storeSpotlight blank
             width: (root.width - (root.columns - 1) * root.spacing) / root.columns
             height: root.cellHeight >= 0 ? root.cellHeight
                                          : (root.height - (root.rowCount - 1) * root.spacing) / Math.max(root.rowCount, 1)
@@ -35,12 +39,13 @@ Item {
             StoreSpotlightTile {
                 visible: cell.index < root.tiles.length
                 anchors.fill: parent
-                item: cell.index < root.tiles.length ? root.tiles[cell.index] : ({})
+                item: cell.index < root.tiles.length ? root.tiles[cell.index] : cell.blank
                 onActivated: root.open(item.id)
 
                 EntranceModifier { order: cell.index + 1 }
             }
         }
     }
+    // qmllint enable unqualified
 }
 }

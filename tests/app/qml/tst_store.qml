@@ -4,6 +4,7 @@ import Keystrel.UI
 import Keystrel.Albums
 import Keystrel.AlbumsFixtures
 import Keystrel.Store
+import Keystrel.StoreViewFixtures
 
 // The album store's views: the spotlight carousel, a click on a card or its button, the shelf card's pages,
 // the rail's chevrons, the spotlight's arrangement by width and the store tab over a made-up album service.
@@ -17,23 +18,18 @@ Item {
     Component { id: shelfRow; StoreShelfRow { width: 420 } }
     Component { id: shelfCard; StoreShelfCard {} }
     Component { id: railView; StoreRail { width: 512 } }
-    Component { id: railCard; StoreRailCard { required property int index; item: ({ id: "a" + index, title: "A" }) } }
+    Component { id: railCard; StoreRailCard { required property int index; item: StoreViewFixtures.card(index) } }
     Component { id: storeContent; AlbumsStoreContent { width: 1100 } }
     Component { id: skeleton; StoreSkeleton {} }
     Component { id: coverFill; CoverFill { width: 200; height: 120; points: 120 } }
     Component { id: spy; SignalSpy {} }
 
     function slide(index, folder) {
-        return { id: "00000000-0000-4000-8000-00000000000" + index, title: "Slide " + index,
-                 description: index === 2 ? "" : "About slide " + index, coverURL: "", isFolder: folder === true }
+        return StoreViewFixtures.slide(index, folder === true)
     }
 
     function card(index, action) {
-        const stats = { rating: true, separator: true, downloadText: true, downloadGroup: false }
-        return { id: "00000000-0000-4000-8000-0000000000" + (10 + index), title: "Album " + index,
-                 category: "Speed", coverURL: "", isFolder: action === "view", isKept: action === "open",
-                 action: action || "get", ratingText: "4.3", downloadsText: "1.2K", folderAlbums: 4,
-                 full: stats, compact: stats }
+        return StoreViewFixtures.card(index, action || "")
     }
 
     TestCase {
@@ -206,6 +202,8 @@ Item {
         }
 
         function test_theStoreTabShowsTheOfflineNoticeOrTheStorefrontAndOpensItsEntries() {
+            // Every card of the storefront takes the value its block hands it.
+            failOnWarning(/Unable to assign|undefined/)
             const offline = createTemporaryObject(storeContent, root, { model: AlbumsFixtures.makeModel(3, false) })
             verify(findChild(offline, "offlineNotice").visible)
             verify(!findChild(offline, "storefront").visible)
@@ -221,6 +219,19 @@ Item {
             tryVerify(() => findChild(shelf, "viewAll") !== null)
             mouseClick(findChild(shelf, "viewAll"))
             compare(model.tab, "all")
+
+            // The folder row's card shows its folder and opens its page.
+            model.tab = "store"
+            const folders = findChild(view, "block:folders:Folders")
+            verify(folders)
+            const row = findChild(folders, "railRow")
+            tryVerify(() => row.itemAtIndex(0) !== null)
+            const card = row.itemAtIndex(0)
+            compare(card.name, "Start Here")
+            compare(card.albumsCount, 4)
+            compare(card.coverURLs.length, 4)
+            card.clicked()
+            compare(model.path.length, 1)
         }
     }
 }
