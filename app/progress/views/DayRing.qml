@@ -9,8 +9,7 @@ import Keystrel.Progress
 Column {
     id: root
 
-    // { key, runs, target, state, weekday, weekdayName }
-    property var day
+    property weekDay day
     property real ringSize: 54
 
     readonly property bool isToday: day.state === "today"

@@ -72,7 +72,7 @@ WidgetCard {
 
     component LegendChip: Rectangle {
         id: chip
-        required property var modelData
+        required property progressItem modelData
         required property int index
         implicitWidth: chipRow.implicitWidth + 16
         implicitHeight: chipRow.implicitHeight + 6

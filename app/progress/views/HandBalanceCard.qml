@@ -9,8 +9,7 @@ import Keystrel.Results
 WidgetCard {
     id: root
 
-    // { left, right, leftShare, rightShare, balance, difference }
-    property var hands: ({ left: 0, right: 0, leftShare: 0, rightShare: 0, balance: "none", difference: 0 })
+    property handSpeeds hands
 
     readonly property bool measured: hands.balance !== "none"
 

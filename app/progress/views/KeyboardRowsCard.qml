@@ -11,7 +11,7 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    // [{ row, title, wpm, rank, keys: [{ id, label, ratio }] }], number row first.
+    // keyRow values, number row first.
     property var rows: []
 
     readonly property var fastest: {
@@ -79,14 +79,14 @@ WidgetCard {
 
     component KeyChips: RowLayout {
         id: chips
-        property var row
+        property keyRow row
         property real indent
         spacing: 3
         Layout.leftMargin: indent
         Repeater {
             model: chips.row.keys
             Rectangle {
-                required property var modelData
+                required property keySpeed modelData
                 objectName: "key-" + modelData.id
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -112,13 +112,13 @@ WidgetCard {
 
     component RowLine: Item {
         id: line
-        property var row
+        property keyRow row
         property bool wide
         implicitHeight: wide ? wideLine.implicitHeight : compactLine.implicitHeight
         implicitWidth: wide ? wideLine.implicitWidth : compactLine.implicitWidth
         Accessible.role: Accessible.StaticText
         Accessible.name: row.title
-        Accessible.description: row.wpm === null ? ProgressWords.noTestsYet : root.speedText(row)
+        Accessible.description: row.wpm === null ? ProgressWords.noTestsYet : root.speedText(row) // qmllint disable unqualified
 
         RowLayout {
             id: wideLine
@@ -160,7 +160,7 @@ WidgetCard {
         visible: false
         Repeater {
             model: root.rows
-            RoleText { required property var modelData; role: "caption"; text: modelData.title }
+            RoleText { required property keyRow modelData; role: "caption"; text: modelData.title }
         }
     }
 
@@ -177,7 +177,7 @@ WidgetCard {
             Repeater {
                 model: root.rows
                 RowLine {
-                    required property var modelData
+                    required property keyRow modelData
                     row: modelData
                     wide: true
                     Layout.fillWidth: true
@@ -190,7 +190,7 @@ WidgetCard {
             spacing: 12
             Repeater {
                 model: root.rows
-                RowLine { required property var modelData; row: modelData; wide: false; Layout.fillWidth: true }
+                RowLine { required property keyRow modelData; row: modelData; wide: false; Layout.fillWidth: true }
             }
         }
     }

@@ -103,17 +103,16 @@ void ProgressModel::showMoreHistory() {
 }
 
 // Absent figures read as null in QML.
-QVariant ProgressModel::weeklyData() const {
-    return weekly_ ? QVariant::fromValue(weeklyValue(*weekly_, texts_)) : QVariant::fromValue(nullptr);
+WeeklyValue ProgressModel::weeklyData() const {
+    return weekly_ ? weeklyValue(*weekly_, texts_) : WeeklyValue{};
 }
 
-QVariant ProgressModel::trainingDayData() const {
-    return trainingDay_ ? QVariant::fromValue(trainingDayValue(*trainingDay_, texts_))
-                        : QVariant::fromValue(nullptr);
+TrainingDayValue ProgressModel::trainingDayData() const {
+    return trainingDay_ ? trainingDayValue(*trainingDay_, texts_) : TrainingDayValue{};
 }
 
-QVariant ProgressModel::speedData() const {
-    return speed_ ? QVariant::fromValue(speedValue(*speed_, texts_)) : QVariant::fromValue(nullptr);
+SpeedProgressValue ProgressModel::speedData() const {
+    return speed_ ? speedValue(*speed_, texts_) : SpeedProgressValue{};
 }
 
 QVariantList ProgressModel::slowestCharactersData() const {
@@ -128,8 +127,8 @@ QVariantList ProgressModel::wordDropsData() const {
     return wordDropsValue(keystrokes_.wordDrops);
 }
 
-QVariant ProgressModel::handsData() const {
-    return QVariant::fromValue(handsValue(keystrokes_.hands));
+HandSpeedsValue ProgressModel::handsData() const {
+    return handsValue(keystrokes_.hands);
 }
 
 QVariantList ProgressModel::rowsData() const {

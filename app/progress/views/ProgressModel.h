@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgressTexts.h"
+#include "ProgressValues.h"
 #include "RaceHistorySaving.h"
 #include "SavePanelRaceHistorySaver.h"
 #include "app/progress/model/ProgressCards.h"
@@ -51,18 +52,18 @@ class ProgressModel final : public QObject {
 
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString languageName READ languageName NOTIFY languageChanged)
-    Q_PROPERTY(QVariant weekly READ weeklyData NOTIFY weeklyChanged)
+    Q_PROPERTY(keystrel::WeeklyValue weekly READ weeklyData NOTIFY weeklyChanged)
     Q_PROPERTY(bool canGoToPreviousWeek READ canGoToPreviousWeek NOTIFY canGoToPreviousWeekChanged)
     Q_PROPERTY(bool canGoToNextWeek READ canGoToNextWeek NOTIFY weeklyChanged)
-    Q_PROPERTY(QVariant trainingDay READ trainingDayData NOTIFY trainingDayChanged)
+    Q_PROPERTY(keystrel::TrainingDayValue trainingDay READ trainingDayData NOTIFY trainingDayChanged)
     Q_PROPERTY(bool canGoToPreviousDay READ canGoToPreviousDay NOTIFY canGoToPreviousDayChanged)
     Q_PROPERTY(bool canGoToNextDay READ canGoToNextDay NOTIFY trainingDayChanged)
-    Q_PROPERTY(QVariant speed READ speedData NOTIFY speedChanged)
+    Q_PROPERTY(keystrel::SpeedProgressValue speed READ speedData NOTIFY speedChanged)
     Q_PROPERTY(int keystrokeRuns READ keystrokeRuns NOTIFY keystrokeRunsChanged)
     Q_PROPERTY(QVariantList slowestCharacters READ slowestCharactersData NOTIFY slowestCharactersChanged)
     Q_PROPERTY(QVariantList slowestPairs READ slowestPairsData NOTIFY slowestPairsChanged)
     Q_PROPERTY(QVariantList wordDrops READ wordDropsData NOTIFY wordDropsChanged)
-    Q_PROPERTY(QVariant hands READ handsData NOTIFY handsChanged)
+    Q_PROPERTY(keystrel::HandSpeedsValue hands READ handsData NOTIFY handsChanged)
     Q_PROPERTY(QVariantList rows READ rowsData NOTIFY rowsChanged)
     Q_PROPERTY(bool failedToLoad READ failedToLoad NOTIFY failedToLoadChanged)
     // The rows of the history under the filter, newest first.
@@ -108,13 +109,13 @@ public:
     [[nodiscard]] bool isExportingHistory() const noexcept { return isExportingHistory_; }
     [[nodiscard]] Generation::Value reloadGeneration() const noexcept { return reloadGeneration_.current(); }
 
-    [[nodiscard]] QVariant weeklyData() const;
-    [[nodiscard]] QVariant trainingDayData() const;
-    [[nodiscard]] QVariant speedData() const;
+    [[nodiscard]] WeeklyValue weeklyData() const;
+    [[nodiscard]] TrainingDayValue trainingDayData() const;
+    [[nodiscard]] SpeedProgressValue speedData() const;
     [[nodiscard]] QVariantList slowestCharactersData() const;
     [[nodiscard]] QVariantList slowestPairsData() const;
     [[nodiscard]] QVariantList wordDropsData() const;
-    [[nodiscard]] QVariant handsData() const;
+    [[nodiscard]] HandSpeedsValue handsData() const;
     [[nodiscard]] QVariantList rowsData() const;
     [[nodiscard]] QVariantList filteredHistoryData() const;
     [[nodiscard]] QString historyFilterName() const;

@@ -13,6 +13,10 @@ Item {
     id: root
 
     property ProgressModel model
+    // What the cards show without a model: nothing loaded, no hands measured.
+    property weeklyPractice noWeek
+    property trainingDay noTrainingDay
+    property handSpeeds noHands
     // Page width from which the padded content stops growing and is centred.
     readonly property real maximumContentWidth: 1280
 
@@ -120,7 +124,7 @@ Item {
 
                 WeeklyPracticeCard {
                     id: weeklyCard
-                    weekly: root.model ? root.model.weekly : null
+                    weekly: root.model ? root.model.weekly : root.noWeek
                     canGoBack: root.model !== null && root.model.canGoToPreviousWeek
                     canGoForward: root.model !== null && root.model.canGoToNextWeek
                     onStepped: by => root.model.moveWeek(by)
@@ -130,7 +134,7 @@ Item {
                 Loader {
                     id: speedSection
                     objectName: "speedSection"
-                    active: root.model !== null && root.model.speed !== null && root.model.speed !== undefined
+                    active: root.model !== null && root.model.speed.isValid
                     visible: active
                     Layout.fillWidth: true
                     sourceComponent: SpeedProgressCards {
@@ -149,7 +153,7 @@ Item {
 
                     TrainingTimeCard {
                         id: trainingCard
-                        trainingDay: root.model ? root.model.trainingDay : null
+                        trainingDay: root.model ? root.model.trainingDay : root.noTrainingDay
                         canGoBack: root.model !== null && root.model.canGoToPreviousDay
                         canGoForward: root.model !== null && root.model.canGoToNextDay
                         onStepped: by => root.model.moveDay(by)
@@ -172,7 +176,7 @@ Item {
                     }
                     HandBalanceCard {
                         id: handsCard
-                        hands: root.model ? root.model.hands : ({ left: 0, right: 0, leftShare: 0, rightShare: 0, balance: "none", difference: 0 })
+                        hands: root.model ? root.model.hands : root.noHands
                     }
                     KeyboardRowsCard {
                         id: rowsCard

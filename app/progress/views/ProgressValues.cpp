@@ -96,6 +96,7 @@ PracticeTimeValue practiceValue(const SpeedProgress::PracticeTime& practice, con
 
 WeeklyValue weeklyValue(const WeeklyPractice& weekly, const ProgressTexts& texts) {
     WeeklyValue value;
+    value.isValid = true;
     int64_t weekRuns = 0;
     for (const auto& day : weekly.days) {
         weekRuns += day.runs;
@@ -116,6 +117,7 @@ WeeklyValue weeklyValue(const WeeklyPractice& weekly, const ProgressTexts& texts
 
 TrainingDayValue trainingDayValue(const TrainingDay& day, const ProgressTexts& texts) {
     TrainingDayValue value;
+    value.isValid = true;
     for (size_t slot = 0; slot < TrainingDay::slotCount; ++slot) {
         value.counts.append(figure(day.counts[slot]));
         value.slotLabels.append(
@@ -132,6 +134,7 @@ TrainingDayValue trainingDayValue(const TrainingDay& day, const ProgressTexts& t
 
 SpeedProgressValue speedValue(const SpeedProgress& speed, const ProgressTexts& texts) {
     SpeedProgressValue value;
+    value.isValid = true;
     value.improvement = absent();
     if (speed.improvement) {
         const auto& found = *speed.improvement;

@@ -19,7 +19,8 @@
 namespace keystrel {
 
 // The progress figures as the cards read them: typed values of Keystrel.Progress, with every date,
-// duration and sentence already written for the user. A figure that cannot be shown as a whole number (not
+// duration and sentence already written for the user. The week, the training day and the speed progress
+// are not valid until the model has loaded them. A figure that cannot be shown as a whole number (not
 // finite, or beyond every integer) is null, which the cards show as an en dash. Dates are milliseconds since
 // 1970. Whole figures are doubles, exact below 2^53, since QML's numbers are and its tools know no 64-bit
 // integer type.
@@ -60,6 +61,7 @@ class WeeklyValue {
     Q_PROPERTY(QString rangeTitle MEMBER rangeTitle)
     // weekDay values, Monday first.
     Q_PROPERTY(QVariantList days MEMBER days)
+    Q_PROPERTY(bool isValid MEMBER isValid)
 
 public:
     double weekStart = 0;
@@ -69,6 +71,7 @@ public:
     double weekRuns = 0;
     QString rangeTitle;
     QVariantList days;
+    bool isValid = false;
 
     friend bool operator==(const WeeklyValue&, const WeeklyValue&) = default;
 };
@@ -85,6 +88,7 @@ class TrainingDayValue {
     // Twelve numbers, midnight first.
     Q_PROPERTY(QVariantList counts MEMBER counts)
     Q_PROPERTY(QStringList slotLabels MEMBER slotLabels)
+    Q_PROPERTY(bool isValid MEMBER isValid)
 
 public:
     double day = 0;
@@ -93,6 +97,7 @@ public:
     QString durationText;
     QVariantList counts;
     QStringList slotLabels;
+    bool isValid = false;
 
     friend bool operator==(const TrainingDayValue&, const TrainingDayValue&) = default;
 };
@@ -214,6 +219,7 @@ class SpeedProgressValue {
     // A speedImprovement, or null.
     Q_PROPERTY(QVariant improvement MEMBER improvement)
     Q_PROPERTY(keystrel::PracticeTimeValue practice MEMBER practice)
+    Q_PROPERTY(bool isValid MEMBER isValid)
 
 public:
     double runs = 0;
@@ -224,6 +230,7 @@ public:
     QVariant historySummary;
     QVariant improvement;
     PracticeTimeValue practice;
+    bool isValid = false;
 
     friend bool operator==(const SpeedProgressValue&, const SpeedProgressValue&) = default;
 };
@@ -270,17 +277,17 @@ class HandSpeedsValue {
     Q_PROPERTY(QVariant right MEMBER right)
     Q_PROPERTY(double leftShare MEMBER leftShare)
     Q_PROPERTY(double rightShare MEMBER rightShare)
-    // "none", "balanced", "left" or "right".
+    // "none", "balanced", "left" or "right"; "none" until measured.
     Q_PROPERTY(QString balance MEMBER balance)
     Q_PROPERTY(QVariant difference MEMBER difference)
 
 public:
-    QVariant left;
-    QVariant right;
+    QVariant left = 0.0;
+    QVariant right = 0.0;
     double leftShare = 0;
     double rightShare = 0;
-    QString balance;
-    QVariant difference;
+    QString balance = QStringLiteral("none");
+    QVariant difference = 0.0;
 
     friend bool operator==(const HandSpeedsValue&, const HandSpeedsValue&) = default;
 };

@@ -7,8 +7,7 @@ import Keystrel.Progress
 CardGridLayout {
     id: root
 
-    // A race row value (see ProgressValues.h).
-    property var race
+    property raceRow race
 
     columns: 3
     minColumnWidth: 130

@@ -12,13 +12,12 @@ import Keystrel.Progress
 Item {
     id: root
 
-    // A race row value (see ProgressValues.h).
-    property var race
+    property raceRow race
     // When the run was practised, relative to now; the row value's own text unless the list keeps it current.
-    property string practicedAtText: race ? race.practicedAtText : ""
+    property string practicedAtText: race.practicedAtText
     property bool isBest: false
     property bool isCurrent: false
-    readonly property bool keptOnlyInMemory: race ? race.keptOnlyInMemory === true : false
+    readonly property bool keptOnlyInMemory: race.keptOnlyInMemory
     property bool expanded: false
 
     implicitHeight: column.implicitHeight + 16

@@ -53,7 +53,7 @@ Rectangle {
 
             ColumnLayout {
                 id: entry
-                required property var modelData
+                required property raceRow modelData
                 required property int index
                 spacing: 0
                 Layout.fillWidth: true
@@ -61,8 +61,7 @@ Rectangle {
                 RaceRow {
                     Layout.fillWidth: true
                     race: entry.modelData
-                    practicedAtText: entry.modelData.practicedAt !== undefined
-                                     ? RaceTimes.relativeText(entry.modelData.practicedAt, root.now) : entry.modelData.practicedAtText
+                    practicedAtText: RaceTimes.relativeText(entry.modelData.practicedAt, root.now) // qmllint disable unqualified
                     isBest: root.bestTimeTicks >= 0 && entry.modelData.hasTime && entry.modelData.bestComparedTicks === root.bestTimeTicks // qmllint disable unqualified
                     isCurrent: root.currentRaceID !== "" && entry.modelData.id === root.currentRaceID // qmllint disable unqualified
                 }

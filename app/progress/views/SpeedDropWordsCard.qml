@@ -86,7 +86,7 @@ WidgetCard {
             ScrollBar.vertical: ScrollBar {}
             delegate: RowLayout {
                 id: wordRow
-                required property var modelData
+                required property wordDrop modelData
                 width: ListView.view.width
                 height: 30
                 spacing: 8

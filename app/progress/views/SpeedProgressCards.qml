@@ -10,12 +10,11 @@ import Keystrel.Progress
 AdaptiveTrioLayout {
     id: root
 
-    // The model's speed value (see ProgressValues.h).
-    property var speed
+    property speedProgress speed
 
     readonly property int runs: speed.runs
     readonly property var improvement: speed.improvement
-    readonly property var practice: speed.practice
+    readonly property practiceTime practice: speed.practice
     // Card 1's change: only once the first ten tests are behind.
     readonly property var firstChange: speed.first !== null && speed.now !== null && runs >= 11 ? speed.now - speed.first : null
 
@@ -226,7 +225,7 @@ AdaptiveTrioLayout {
                 barRadius: 5
                 gradientFill: true
                 accessibleLabel: qsTr("Minutes practiced, the last 8 weeks")
-                bars: root.practice.weeks.map(week => ({
+                bars: Array.from(root.practice.weeks).map(week => ({
                     key: week.key,
                     value: week.minutes,
                     color: ColorTokens.chart0,

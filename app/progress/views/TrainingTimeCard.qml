@@ -8,8 +8,8 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    // The day's value, or null before the first load.
-    property var trainingDay: null
+    // The day's value, not valid before the first load.
+    property trainingDay trainingDay
     property bool canGoBack: false
     property bool canGoForward: false
 
@@ -17,7 +17,7 @@ WidgetCard {
     signal stepped(int by)
     readonly property int busiest: {
         let most = 0
-        for (const count of trainingDay ? trainingDay.counts : [])
+        for (const count of trainingDay.counts)
             most = Math.max(most, count)
         return most
     }
@@ -35,7 +35,7 @@ WidgetCard {
     }
 
     ColumnLayout {
-        visible: root.trainingDay !== null
+        visible: root.trainingDay.isValid
         width: parent.width
         spacing: 12
 
@@ -45,7 +45,7 @@ WidgetCard {
             RoleText {
                 objectName: "dayTitle"
                 role: "bodyStrong"
-                text: root.trainingDay ? root.trainingDay.title : ""
+                text: root.trainingDay.title
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -61,7 +61,7 @@ WidgetCard {
                     anchors.centerIn: parent
                     role: "bodyStrong"
                     monospacedDigits: true
-                    text: root.trainingDay ? root.trainingDay.durationText : ""
+                    text: root.trainingDay.durationText
                 }
             }
         }
@@ -82,8 +82,6 @@ WidgetCard {
                 accessibleLabel: qsTr("Tests by time of day")
                 bars: {
                     const list = []
-                    if (!root.trainingDay)
-                        return list
                     for (let slot = 0; slot < root.trainingDay.counts.length; ++slot) {
                         const count = root.trainingDay.counts[slot]
                         const label = root.trainingDay.slotLabels[slot]
@@ -112,7 +110,7 @@ WidgetCard {
                 objectName: "emptyDay"
                 anchors.centerIn: parent
                 spacing: 4
-                visible: root.trainingDay !== null && root.trainingDay.runs === 0
+                visible: root.trainingDay.isValid && root.trainingDay.runs === 0
                 SymbolImage {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "clock"

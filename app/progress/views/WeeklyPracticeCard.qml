@@ -10,8 +10,8 @@ import Keystrel.Progress
 WidgetCard {
     id: root
 
-    // The week's value, or null before the first load.
-    property var weekly: null
+    // The week's value, not valid before the first load.
+    property weeklyPractice weekly
     property bool canGoBack: false
     property bool canGoForward: false
 
@@ -36,9 +36,9 @@ WidgetCard {
         spacing: ringSize >= 48 ? 8 : 4
 
         Repeater {
-            model: root.weekly ? root.weekly.days : [] // qmllint disable unqualified
+            model: root.weekly.days // qmllint disable unqualified
             DayRing {
-                required property var modelData
+                required property weekDay modelData
                 day: modelData
                 ringSize: ringRow.ringSize // qmllint disable unqualified
                 Layout.fillWidth: true
@@ -51,11 +51,11 @@ WidgetCard {
     component TargetPanel: Rectangle {
         id: panel
         property bool tall: true
-        readonly property bool hit: root.weekly !== null && root.weekly.targetHit // qmllint disable unqualified
-        readonly property string heading: !root.weekly ? "" // qmllint disable unqualified
+        readonly property bool hit: root.weekly.targetHit // qmllint disable unqualified
+        readonly property string heading: !root.weekly.isValid ? "" // qmllint disable unqualified
                                         : !root.weekly.isCurrentWeek ? root.weekly.rangeTitle
                                         : hit ? qsTr("Target hit!") : qsTr("Today's target")
-        readonly property string weekLine: root.weekly ? qsTr("%1 this week").arg(ProgressWords.testCount(root.weekly.weekRuns)) : "" // qmllint disable unqualified
+        readonly property string weekLine: root.weekly.isValid ? qsTr("%1 this week").arg(ProgressWords.testCount(root.weekly.weekRuns)) : "" // qmllint disable unqualified
 
         implicitWidth: (tall ? tallContent.implicitWidth : compactContent.implicitWidth) + 32
         implicitHeight: (tall ? tallContent.implicitHeight : compactContent.implicitHeight) + 24
@@ -71,7 +71,7 @@ WidgetCard {
             id: targetFigure
             visible: false
             role: "metric"
-            text: root.weekly ? ProgressWords.testCount(root.weekly.target) : "" // qmllint disable unqualified
+            text: root.weekly.isValid ? ProgressWords.testCount(root.weekly.target) : "" // qmllint disable unqualified
         }
 
         ColumnLayout {
@@ -129,7 +129,7 @@ WidgetCard {
     FirstThatFits {
         id: arrangements
         objectName: "arrangements"
-        visible: root.weekly !== null
+        visible: root.weekly.isValid
         width: parent.width
 
         RowLayout {

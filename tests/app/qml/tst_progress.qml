@@ -2,32 +2,46 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Progress
+import Keystrel.ProgressFixtures
 
-// The progress page's cards over plain values, as the progress model hands them over.
+// The progress page's cards over values of the progress model's own types.
 Item {
     id: root
     width: 1200
     height: 1000
 
+    // A card's value before its model is given.
+    property weeklyPractice noWeek
+    property trainingDay noDay
+
     function day(key, runs, target, state) {
-        return { key: key, runs: runs, target: target, state: state, weekday: "Mon", weekdayName: "Monday" }
+        return ProgressFixtures.weekDay({ key: key, runs: runs, target: target, state: state, weekday: "Mon",
+                                          weekdayName: "Monday" })
     }
     function week(targetHit, isCurrentWeek) {
         const days = []
         for (let i = 0; i < 7; ++i)
             days.push(day(i, i === 2 ? 12 : 1, 10, i < 3 ? "past" : i === 3 ? "today" : "upcoming"))
-        return { weekStart: 0, isCurrentWeek: isCurrentWeek, target: 10, targetHit: targetHit, weekRuns: 18,
-                 rangeTitle: "Feb 24 – Mar 2", days: days }
+        return ProgressFixtures.weeklyPractice({ weekStart: 0, isCurrentWeek: isCurrentWeek, target: 10,
+                                                 targetHit: targetHit, weekRuns: 18, rangeTitle: "Feb 24 – Mar 2",
+                                                 days: days })
     }
-    function row(name, wpm, rank, ratios) {
-        return { row: name, title: name, wpm: wpm, rank: rank,
-                 keys: ratios.map((ratio, index) => ({ id: name + index, label: "k", ratio: ratio })) }
+    function row(name, wpm, rank, ratios, title) {
+        return ProgressFixtures.keyRow({ row: name, title: title === undefined ? name : title, wpm: wpm, rank: rank,
+                                         keys: ratios.map((ratio, index) => ProgressFixtures.keySpeed({ id: name + index, label: "k", ratio: ratio })) })
+    }
+    function handSpeeds(left, right, leftShare, balance) {
+        return ProgressFixtures.handSpeeds({ left: left, right: right, leftShare: leftShare, rightShare: 1 - leftShare,
+                                             balance: balance, difference: Math.abs(left - right) })
+    }
+    function item(label, value) {
+        return ProgressFixtures.progressItem({ label: label, value: value, rounded: Math.round(value) })
     }
     function trainingDay(counts) {
         const labels = ["12-2 AM", "2-4 AM", "4-6 AM", "6-8 AM", "8-10 AM", "10 AM-12 PM", "12-2 PM", "2-4 PM",
                         "4-6 PM", "6-8 PM", "8-10 PM", "10 PM-12 AM"]
-        return { day: 0, title: "Thursday, Mar 6", runs: counts.reduce((a, b) => a + b, 0), durationText: "4m",
-                 counts: counts, slotLabels: labels }
+        return ProgressFixtures.trainingDay({ day: 0, title: "Thursday, Mar 6", runs: counts.reduce((a, b) => a + b, 0),
+                                              durationText: "4m", counts: counts, slotLabels: labels })
     }
 
     Component { id: modelStub; ProgressModelStub {} }
@@ -36,7 +50,7 @@ Item {
         id: weeklyCard
         WeeklyPracticeCard {
             property QtObject model
-            weekly: model ? model.weekly : null
+            weekly: model ? model.weekly : root.noWeek
             canGoBack: model !== null && model.canGoToPreviousWeek
             canGoForward: model !== null && model.canGoToNextWeek
             onStepped: by => model.moveWeek(by)
@@ -47,7 +61,7 @@ Item {
         TrainingTimeCard {
             property QtObject model
             width: 560
-            trainingDay: model ? model.trainingDay : null
+            trainingDay: model ? model.trainingDay : root.noDay
             canGoBack: model !== null && model.canGoToPreviousDay
             canGoForward: model !== null && model.canGoToNextDay
             onStepped: by => model.moveDay(by)
@@ -174,7 +188,7 @@ Item {
 
         function test_aLongRowTitleIsNotCutAndTheKeysStillStartTogether() {
             const longTitle = "\u0627\u0644\u0635\u0641 \u0627\u0644\u0623\u0633\u0627\u0633\u064a \u0627\u0644\u0623\u0648\u0633\u0637"
-            const rows = [row("Number row", 50, 1, [0]), Object.assign(row("Home row", 60, 0, [1]), { title: longTitle })]
+            const rows = [row("Number row", 50, 1, [0]), row("Home row", 60, 0, [1], longTitle)]
             const card = createTemporaryObject(rowsCard, root, { rows: rows, width: 700 })
             waitForRendering(card)
             compare(shownArrangement(card), "wide")
@@ -206,7 +220,7 @@ Item {
             const second = findChild(rows, "key-Top row1")
             verify(first.mapToItem(rows, 0, 0).x < second.mapToItem(rows, 0, 0).x)
 
-            const hands = createTemporaryObject(handsCard, root, { hands: { left: 40, right: 46, leftShare: 0.46, rightShare: 0.54, balance: "right", difference: 6 } })
+            const hands = createTemporaryObject(handsCard, root, { hands: handSpeeds(40, 46, 0.46, "right") })
             hands.LayoutMirroring.enabled = true
             hands.LayoutMirroring.childrenInherit = true
             waitForRendering(hands)
@@ -215,18 +229,23 @@ Item {
 
         function test_theHandsNoteNamesTheFasterHand() {
             const cases = [
-                [{ left: 41, right: 42, leftShare: 0.498, rightShare: 0.502, balance: "balanced", difference: 0 }, "Your hands are balanced."],
-                [{ left: 40, right: 46, leftShare: 0.46, rightShare: 0.54, balance: "right", difference: 6 }, "Your right hand is 6 WPM faster than your left hand."],
-                [{ left: 0, right: 0, leftShare: 0, rightShare: 0, balance: "none", difference: 0 }, ""]
+                [handSpeeds(41, 42, 0.498, "balanced"), "Your hands are balanced."],
+                [handSpeeds(40, 46, 0.46, "right"), "Your right hand is 6 WPM faster than your left hand."],
+                [handSpeeds(46, 34, 0.575, "left"), "Your left hand is 12 WPM faster than your right hand."],
+                [handSpeeds(0, 0, 0, "none"), ""]
             ]
-            for (const [hands, note] of cases) {
-                const card = createTemporaryObject(handsCard, root, { hands: hands })
+            for (const [value, note] of cases) {
+                const card = createTemporaryObject(handsCard, root, { hands: value })
                 compare(card.note, note)
-                compare(findChild(card, "balanceBar").visible, hands.balance !== "none")
-                compare(findChild(card, "emptyState").visible, hands.balance === "none")
+                compare(findChild(card, "balanceBar").visible, value.balance !== "none")
+                compare(findChild(card, "emptyState").visible, value.balance === "none")
             }
+            // The card's own value, before any is given, is the unmeasured one.
+            const unset = createTemporaryObject(handsCard, root, { width: 500 })
+            compare(unset.note, "")
+            verify(findChild(unset, "emptyState").visible)
             // The message stands clear of the hands' outlines.
-            const empty = createTemporaryObject(handsCard, root, { hands: cases[2][0], width: 500 })
+            const empty = createTemporaryObject(handsCard, root, { hands: cases[3][0], width: 500 })
             waitForRendering(empty)
             const message = findChild(empty, "emptyState")
             const rightHand = findChild(empty, "rightFill").parent
@@ -234,7 +253,7 @@ Item {
         }
 
         function test_theDonutCardsNoteAndSpokenValue() {
-            const items = [{ label: "E", value: 182.4, rounded: 182 }, { label: "T", value: 160, rounded: 160 }]
+            const items = [item("E", 182.4), item("T", 160)]
             const card = createTemporaryObject(donutCard, root, { kind: "characters", items: items, width: 500 })
             waitForRendering(card)
             compare(card.note, "E is dropping your speed the most at 182 ms per keystroke.")
@@ -244,7 +263,7 @@ Item {
             waitForRendering(narrow)
             compare(shownArrangement(narrow), "narrow")
 
-            const slowestIsZero = createTemporaryObject(donutCard, root, { kind: "pairs", items: [{ label: "TH", value: 0, rounded: 0 }] })
+            const slowestIsZero = createTemporaryObject(donutCard, root, { kind: "pairs", items: [item("TH", 0)] })
             compare(slowestIsZero.note, "Complete practice sessions to see your slowest character pairs")
             verify(findChild(slowestIsZero, "arrangements").visible)
             const none = createTemporaryObject(donutCard, root, { kind: "characters", items: [] })
@@ -254,7 +273,7 @@ Item {
         function test_theWordsCardChartsFiveAndListsAll() {
             const words = []
             for (let i = 0; i < 7; ++i)
-                words.push({ word: "word" + i, drop: 12 - i, seen: 3 })
+                words.push(ProgressFixtures.wordDrop({ word: "word" + i, drop: 12 - i, seen: 3 }))
             const card = createTemporaryObject(wordsCard, root, { words: words, runs: 15 })
             const chart = findChild(card, "wordsChart")
             compare(chart.bars.length, 5)
@@ -276,13 +295,18 @@ Item {
             verify(findChild(none, "emptyState").visible)
         }
 
-        // A new user's speed figures: no runs, so the cards show their notes and no figures.
-        function noSpeed() {
+        // The speed figures of a user with no speed yet: without runs the cards show their notes and no
+        // figures; `practised` runs took `lastWeekMinutes` in the last of the eight weeks.
+        function noSpeed(practised, lastWeekMinutes) {
             const weeks = []
-            for (let i = 0; i < 8; ++i)
-                weeks.push({ key: i, minutes: 0, roundedMinutes: 0, weekOf: "March " + (i + 1) })
-            return { runs: 0, first: null, now: null, firstNote: "", history: [], historySummary: null,
-                     improvement: null, practice: { totalText: "0m", runs: 0, days: 0, weeks: weeks } }
+            for (let i = 0; i < 8; ++i) {
+                const minutes = i === 7 && lastWeekMinutes !== undefined ? lastWeekMinutes : 0
+                weeks.push(ProgressFixtures.practiceWeek({ key: i, minutes: minutes, roundedMinutes: Math.round(minutes),
+                                                           weekOf: "March " + (i + 1) }))
+            }
+            const practice = ProgressFixtures.practiceTime({ totalText: "0m", runs: practised || 0, days: 0, weeks: weeks })
+            return ProgressFixtures.speedProgress({ runs: 0, first: null, now: null, firstNote: "", history: [],
+                                                    historySummary: null, improvement: null, practice: practice })
         }
 
         function test_speedCardsFirstLaidOutAtNoWidthFitTheWidthTheyAreGiven() {
@@ -303,10 +327,7 @@ Item {
         }
 
         function test_theMinutesChartMarksWholeMinutesOnly() {
-            const speed = noSpeed()
-            speed.practice.runs = 3
-            speed.practice.weeks[7].minutes = 1.6
-            const cards = createTemporaryObject(speedCards, root, { speed: speed })
+            const cards = createTemporaryObject(speedCards, root, { speed: noSpeed(3, 1.6) })
             const marks = findChild(cards, "weeksChart").marks
             compare(marks.filter(mark => mark !== Math.round(mark)), [], "marks " + marks)
             verify(marks[marks.length - 1] >= 1.6)

@@ -2,18 +2,21 @@ import QtQuick
 import QtTest
 import Keystrel.UI
 import Keystrel.Progress
+import Keystrel.ProgressFixtures
 
-// The progress page's race history and the runs of a text, over plain values, as the progress model hands
-// them over.
+// The progress page's race history and the runs of a text, over values of the progress model's own types.
 Item {
     id: root
     width: 1200
     height: 1000
 
-    function race(index) {
-        return { id: "race" + index, isOffline: index % 2 === 0, textTitle: "Text " + index, wpm: 60, cpm: 300,
-                 topWpm: 70, minWpm: 40, accuracyText: "97%", accuracyDetailText: "97.35%", hasTime: index !== 1,
-                 totalTimeTicks: 600000000, timeText: "01:00.000", practicedAtText: "yesterday" }
+    // A run practised the day before the tests' moment, with `fields` in place of its own.
+    function race(index, fields) {
+        return ProgressFixtures.raceRow(Object.assign({
+            id: "race" + index, isOffline: index % 2 === 0, textTitle: "Text " + index, wpm: 60, cpm: 300, topWpm: 70,
+            minWpm: 40, accuracyText: "97%", accuracyDetailText: "97.35%", hasTime: index !== 1,
+            totalTimeTicks: 600000000, timeText: "01:00.000", practicedAt: new Date(2025, 2, 5, 12, 0).getTime(),
+            practicedAtText: "yesterday" }, fields))
     }
 
     Component { id: modelStub; ProgressModelStub {} }
@@ -158,7 +161,7 @@ Item {
 
         function test_theRunsOfATextTellTheirTimesFromTheListsMoment() {
             const practiced = new Date(2025, 2, 6, 15, 0)
-            const races = [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)]
+            const races = [race(0, { practicedAt: practiced.getTime() }), race(1)]
             const list = createTemporaryObject(racesList, root, { races: races })
             list.now = new Date(2025, 2, 6, 15, 2)
             const rows = findChild(list, "rows")
@@ -167,13 +170,13 @@ Item {
             list.now = new Date(2025, 2, 6, 15, 5)
             compare(rows.children[0].children[0].practicedAtText, "5 minutes ago")
             // New runs are told from a moment after them.
-            list.races = [Object.assign(race(2), { practicedAt: Date.now() })].concat(races)
+            list.races = [race(2, { practicedAt: Date.now() })].concat(races)
             compare(rows.children[0].children[0].practicedAtText, "now")
         }
 
         function test_aRunKeptOnlyInMemorySaysItIsNotSaved() {
             const list = createTemporaryObject(racesList, root, {
-                races: [Object.assign(race(0), { keptOnlyInMemory: true }), race(2)] })
+                races: [race(0, { keptOnlyInMemory: true }), race(2)] })
             const rows = findChild(list, "rows")
             const marks = [0, 1].map(index => findChild(rows.children[index].children[0], "notSaved"))
             verify(marks[0].visible)
@@ -185,8 +188,8 @@ Item {
         // The best is kept in the sector clock's total, a moment longer than the typing clock's total time
         // that the row shows, so the row is matched by the former.
         function test_marksTheRunWhoseSectorTotalIsTheTextsBest() {
-            const races = [Object.assign(race(0), { totalTimeTicks: 28094144, bestComparedTicks: 28095603 }),
-                           Object.assign(race(2), { totalTimeTicks: 28095603, bestComparedTicks: 28097000 })]
+            const races = [race(0, { totalTimeTicks: 28094144, bestComparedTicks: 28095603 }),
+                           race(2, { totalTimeTicks: 28095603, bestComparedTicks: 28097000 })]
             const list = createTemporaryObject(racesList, root, { races: races, bestTimeTicks: 28095603 })
             const rows = findChild(list, "rows")
             compare(rows.children[0].children[0].isBest, true)
@@ -303,7 +306,7 @@ Item {
         function test_anOpenHistoryFollowsTheClockAndKeepsAnOpenRowOpen() {
             const practiced = new Date(2025, 2, 6, 15, 0)
             const model = createTemporaryObject(modelStub, root, {
-                filteredHistory: [Object.assign(race(0), { practicedAt: practiced.getTime() }), race(1)] })
+                filteredHistory: [race(0, { practicedAt: practiced.getTime() }), race(1)] })
             const card = createTemporaryObject(historyCard, root, { model: model })
             const rows = findChild(card, "rows")
             const first = rows.children[0].children[0]
