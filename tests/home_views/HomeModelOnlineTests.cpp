@@ -1,18 +1,9 @@
 #include "core/Cancelled.h"
 #include "home_views/HomeModelTest.h"
-
-#include <QMetaProperty>
+#include "support/QmlValues.h"
 
 namespace keystrel::testing {
 namespace {
-
-// A property of a value as QML reads it, by its name there.
-template <typename Gadget> QVariant readAsQML(const QVariant& value, const char* name) {
-    const Gadget gadget = value.value<Gadget>();
-    const QMetaProperty property =
-        Gadget::staticMetaObject.property(Gadget::staticMetaObject.indexOfProperty(name));
-    return property.readOnGadget(&gadget);
-}
 
 class HomeModelOnline : public HomeModelTest {
 protected:
@@ -43,8 +34,7 @@ TEST_F(HomeModelOnline, AppliesTheThreeAnswersTogetherAndAsksTheStarterOncePerLa
     EXPECT_EQ(loader->newestAsked.front().second, 8);
     EXPECT_EQ(home().newestAlbumsValue().size(), 1);
     EXPECT_EQ(home().topSessionsContentName(), "sessions");
-    EXPECT_EQ(readAsQML<HomeTopSessionValue>(home().topSessionsValue().front(), "speedText").toString(),
-              "73");
+    EXPECT_EQ(readAsQML(home().topSessionsValue().front(), "speedText").toString(), "73");
     ASSERT_TRUE(home().extras().defaultAlbum());
     EXPECT_EQ(home().extras().defaultAlbum()->title, "Starter");
 
@@ -122,7 +112,7 @@ TEST_F(HomeModelOnline, ANewerLoadOrAnotherLanguageDropsTheAnswers) {
     home().loadOnline();
     settle();
     ASSERT_EQ(home().newestAlbumsValue().size(), 1);
-    EXPECT_EQ(readAsQML<HomeAlbumValue>(home().newestAlbumsValue().front(), "title").toString(), "New");
+    EXPECT_EQ(readAsQML(home().newestAlbumsValue().front(), "title").toString(), "New");
 }
 
 } // namespace

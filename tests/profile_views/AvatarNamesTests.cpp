@@ -1,6 +1,7 @@
 #include "ProfileTestSupport.h"
 #include "app/profile/session/AvatarNames.h"
 #include "app/profile/session/ShippedCatalogs.h"
+#include "support/QmlValues.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,8 +14,8 @@ namespace {
 
 QString nameOf(const QVariantList& options, const QString& id) {
     for (const QVariant& option : options) {
-        if (option.toMap().value(QStringLiteral("id")).toString() == id) {
-            return option.toMap().value(QStringLiteral("name")).toString();
+        if (readAsQML(option, "id").toString() == id) {
+            return readAsQML(option, "name").toString();
         }
     }
     return {};
@@ -46,8 +47,9 @@ TEST(AvatarNames, ReadAndAreFoundInTheInterfaceLanguage) {
               QStringLiteral("Rakete"));
     EXPECT_EQ(nameOf(AvatarCatalogue::search(QStringLiteral("rocket")), QStringLiteral("rocket")),
               QStringLiteral("Rakete"));
-    EXPECT_EQ(AvatarCatalogue::achievement(QStringLiteral("first-ten")).value(QStringLiteral("name")),
-              QStringLiteral("Die ersten zehn"));
+    EXPECT_EQ(
+        readAsQML(QVariant::fromValue(AvatarCatalogue::achievement(QStringLiteral("first-ten"))), "name"),
+        QStringLiteral("Die ersten zehn"));
     EXPECT_EQ(translatedAvatarName("Rocket Racer 7"), QStringLiteral("Rocket Racer 7"));
     QCoreApplication::removeTranslator(&german);
     EXPECT_EQ(nameOf(AvatarCatalogue::search({}), QStringLiteral("rocket")), QStringLiteral("Rocket"));

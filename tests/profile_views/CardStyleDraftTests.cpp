@@ -1,5 +1,6 @@
 #include "ProfileTestSupport.h"
 #include "app/profile/session/CardStyleDraft.h"
+#include "support/QmlValues.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -11,7 +12,7 @@ namespace {
 QStringList fontNames(const CardStyleDraft& draft) {
     QStringList names;
     for (const auto& option : draft.fontOptions(QStringLiteral("name"))) {
-        names.push_back(option.toMap().value(QStringLiteral("title")).toString());
+        names.push_back(testing::readAsQML(option, "title").toString());
     }
     return names;
 }
@@ -36,8 +37,8 @@ TEST(CardStyleDraft, AccentChoicesKeepTheirSettingsWhileNoneIsChosen) {
 
 QString choiceName(const QVariantList& choices, const QString& id) {
     for (const QVariant& choice : choices) {
-        if (choice.toMap().value(QStringLiteral("id")).toString() == id) {
-            return choice.toMap().value(QStringLiteral("name")).toString();
+        if (testing::readAsQML(choice, "id").toString() == id) {
+            return testing::readAsQML(choice, "name").toString();
         }
     }
     return {};
@@ -65,6 +66,36 @@ TEST(CardStyleDraft, TheChipsAndSwatchesNamesReadInTheInterfaceLanguage) {
     EXPECT_EQ(choiceName(CardStyleDraft::accentChoices(), QStringLiteral("wave")), QStringLiteral("Wave"));
 }
 
+QVariant choice(const QVariantList& choices, const QString& id) {
+    for (const QVariant& entry : choices) {
+        if (testing::readAsQML(entry, "id").toString() == id) {
+            return entry;
+        }
+    }
+    return {};
+}
+
+// What each chip draws: one colour for a solid colour and its stops for a gradient, no stroke for no
+// accent, and no theme for the default card look.
+TEST(CardStyleDraft, TheChipsCarryWhatTheyDraw) {
+    using testing::readAsQML;
+    EXPECT_EQ(readAsQML(choice(CardStyleDraft::solidColorPresets(), QStringLiteral("black")), "colors"),
+              QStringList{QStringLiteral("#111827")});
+    EXPECT_GT(readAsQML(choice(CardStyleDraft::gradientPresets(), QStringLiteral("rose-gold")), "colors")
+                  .toStringList()
+                  .size(),
+              1);
+    EXPECT_EQ(readAsQML(choice(CardStyleDraft::accentChoices(), QStringLiteral("none")), "path"), QString());
+    EXPECT_NE(readAsQML(choice(CardStyleDraft::accentChoices(), QStringLiteral("wave")), "path"), QString());
+    const auto theme = [](const char* id) {
+        return readAsQML(choice(CardStyleDraft::themeChoices(), QString::fromLatin1(id)), "theme")
+            .value<CardTheme>()
+            .isValid();
+    };
+    EXPECT_FALSE(theme("default"));
+    EXPECT_TRUE(theme("sunset"));
+}
+
 TEST(CardStyleDraft, DefaultsAreStoredAsNothing) {
     CardStyleDraft draft;
     draft.setTextField(QStringLiteral("name"), QStringLiteral("fontID"), QStringLiteral("martel"));
@@ -87,6 +118,44 @@ TEST(CardStyleDraft, SwitchingColourModesKeepsBothChoices) {
     EXPECT_EQ(draft.style().speed.solidColorID, "cyan");
     EXPECT_EQ(draft.style().speed.gradientID, "ocean");
     EXPECT_EQ(draft.style().name, LeaderboardCardStyle::TextStyle{});
+}
+
+// The editor's controls read the draft's text styles and accent by these names, each id empty for none and
+// the accent "none" while there is none.
+TEST(CardStyleDraft, TheControlsReadTheDraftByName) {
+    CardStyleDraft draft;
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("colorMode"), QStringLiteral("gradient"));
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("gradientID"), QStringLiteral("ocean"));
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("weight"), QStringLiteral("semiBold"));
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("textCase"), QStringLiteral("upper"));
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("style"), QStringLiteral("smallCaps"));
+    draft.setTextField(QStringLiteral("speed"), QStringLiteral("fontID"), QStringLiteral("martel"));
+    const QVariant speed = QVariant::fromValue(draft.speedStyle());
+    const QVariant name = QVariant::fromValue(draft.nameStyle());
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, const char*>>{{"fontID", "martel"},
+                                                          {"weight", "semiBold"},
+                                                          {"style", "smallCaps"},
+                                                          {"textCase", "upper"},
+                                                          {"colorMode", "gradient"},
+                                                          {"solidColorID", ""},
+                                                          {"gradientID", "ocean"}}) {
+        EXPECT_EQ(testing::readAsQML(speed, field), QString::fromUtf8(value)) << field;
+        EXPECT_TRUE(testing::readAsQML(name, field).isValid()) << field;
+    }
+    EXPECT_EQ(testing::readAsQML(name, "fontID"), QString());
+
+    EXPECT_EQ(testing::readAsQML(QVariant::fromValue(draft.accentValues()), "accentID"),
+              QStringLiteral("none"));
+    draft.selectAccent(QStringLiteral("wave"));
+    draft.selectAccentColor(QStringLiteral("gold"));
+    draft.setAccentThickness(3.5);
+    draft.setAccentSize(QStringLiteral("long"));
+    const QVariant accent = QVariant::fromValue(draft.accentValues());
+    EXPECT_EQ(testing::readAsQML(accent, "accentID"), QStringLiteral("wave"));
+    EXPECT_EQ(testing::readAsQML(accent, "colorID"), QStringLiteral("gold"));
+    EXPECT_EQ(testing::readAsQML(accent, "thickness"), 4);
+    EXPECT_EQ(testing::readAsQML(accent, "size"), QStringLiteral("long"));
 }
 
 TEST(CardStyleDraft, AFontTheCatalogueDoesNotOfferStaysInTheMenu) {

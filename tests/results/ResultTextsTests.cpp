@@ -1,5 +1,6 @@
 #include "DrillLengths.h"
 #include "ResultTexts.h"
+#include "support/QmlValues.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST_F(ResultTextsTest, WritesArabicIndicDigitsInClocksAndPercentages) {
     EXPECT_EQ(ResultTexts::secondsText(12'000'000), QStringLiteral("١٫٢"));
     EXPECT_EQ(ResultTexts::integerText(12345), QStringLiteral("١٢٬٣٤٥"));
     const std::unique_ptr<DrillLengths> lengths(DrillLengths::create(nullptr, nullptr));
-    EXPECT_EQ(lengths->options().front().toMap().value(QStringLiteral("title")).toString(),
+    EXPECT_EQ(keystrel::testing::readAsQML(lengths->options().front(), "title").toString(),
               QStringLiteral("Short (١٠ times)"));
 }
 

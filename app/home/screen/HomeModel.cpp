@@ -258,9 +258,8 @@ QVariantList HomeModel::speedDomain() const {
 QVariantList HomeModel::speedRanges() const {
     QVariantList ranges;
     for (SpeedRange range : allSpeedRanges) {
-        ranges.push_back(
-            QVariantMap{{QStringLiteral("title"), qText(speedRangeTitle(range, services_.locale))},
-                        {QStringLiteral("value"), qText(std::string(rawValue(range)))}});
+        ranges.push_back(QVariant::fromValue(HomeSpeedRangeValue(
+            qText(speedRangeTitle(range, services_.locale)), qText(std::string(rawValue(range))))));
     }
     return ranges;
 }

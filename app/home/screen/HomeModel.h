@@ -179,7 +179,7 @@ public:
     Q_INVOKABLE [[nodiscard]] keystrel::HomeSpeedCalloutValue speedCallout(int picked) const;
     // The x axis range of the chart: [low, high].
     Q_INVOKABLE [[nodiscard]] QVariantList speedDomain() const;
-    // The segment titles of the range picker, in range order: { title, value }.
+    // The segments of the range picker, in range order, as homeSpeedRange values.
     Q_INVOKABLE [[nodiscard]] QVariantList speedRanges() const;
     Q_INVOKABLE [[nodiscard]] QString speedEmptyText() const;
 

@@ -1,18 +1,15 @@
 #include "AchievementsModel.h"
 
 #include "AchievementTexts.h"
+#include "AchievementValues.h"
 #include "AvatarNames.h"
 #include "ProfileLog.h"
-#include "core/IcuLocale.h"
-#include "core/NumberText.h"
 #include "data/AppDatabase.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QPointer>
 #include <algorithm>
 #include <memory>
-#include <unicode/datefmt.h>
 
 namespace keystrel {
 
@@ -20,46 +17,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString earnedText(const std::optional<Date>& unlockedAt) {
-    if (!unlockedAt) {
-        return QCoreApplication::translate("Achievements", "Earned");
-    }
-    // Day, abbreviated month and year in the locale's order ("Mar 4, 2025").
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createInstanceForSkeleton(
-        icu::UnicodeString("yMMMd"), icuLocale(QLocale().name().toStdString()), status));
-    icu::UnicodeString text;
-    if (U_SUCCESS(status) && format) {
-        format->format(static_cast<UDate>(unlockedAt->time_since_epoch().count()), text);
-    }
-    return QCoreApplication::translate("Achievements", "Earned on %1")
-        .arg(QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length()));
-}
-
-QVariantMap progressValue(const AchievementProgress& entry) {
-    const auto& achievement = entry.achievement;
-    const double fraction = entry.isOwned ? 1.0 : entry.fraction();
-    return {
-        {QStringLiteral("id"), QString::fromStdString(achievement.id)},
-        {QStringLiteral("name"), translatedAvatarName(achievement.name)},
-        {QStringLiteral("category"), categoryTitle(achievement.category)},
-        {QStringLiteral("summary"), ruleSummary(achievement.rule)},
-        {QStringLiteral("isOwned"), entry.isOwned},
-        {QStringLiteral("current"), static_cast<qlonglong>(entry.current)},
-        {QStringLiteral("target"), static_cast<qlonglong>(achievement.rule.target)},
-        {QStringLiteral("fraction"), fraction},
-        // Halves away from zero, as spoken; an achievement under way never speaks as done.
-        {QStringLiteral("percent"), static_cast<int>(wholePercent(fraction))},
-        {QStringLiteral("countsText"),
-         groupedNumber(entry.current) + QStringLiteral(" / ") + groupedNumber(achievement.rule.target)},
-        {QStringLiteral("earnedText"), earnedText(entry.unlockedAt)},
-    };
-}
-
 QVariantList valuesOf(const std::vector<AchievementProgress>& entries) {
     QVariantList values;
     for (const auto& entry : entries) {
-        values.push_back(progressValue(entry));
+        values.push_back(QVariant::fromValue(AchievementProgressValue(entry)));
     }
     return values;
 }

@@ -31,8 +31,7 @@ class AchievementsModel final : public QObject {
 
     // "all", "earned" or "inProgress"; every assignment, also of the same value, recomputes `visible`.
     Q_PROPERTY(QString filter READ filterName WRITE setFilterName NOTIFY filterChanged)
-    // Each entry: id, name, category (its title), summary, isOwned, current, target, fraction (0...1,
-    // 1 when owned), percent (for the spoken value), countsText ("3 / 10"), earnedText ("Earned on …").
+    // Of achievementProgress values, in page order.
     Q_PROPERTY(QVariantList progress READ progressValues NOTIFY loaded)
     Q_PROPERTY(QVariantList visible READ visibleValues NOTIFY visibleChanged)
     Q_PROPERTY(QStringList ownedIDs READ ownedIDList NOTIFY loaded)

@@ -66,18 +66,8 @@ std::optional<std::string> optionalID(const QString& id) {
     return id.isEmpty() ? std::nullopt : std::optional(id.toStdString());
 }
 
-QVariantMap textValues(const LeaderboardCardStyle::TextStyle& style) {
-    return {{QStringLiteral("fontID"), optionalText(style.fontID)},
-            {QStringLiteral("weight"), qText(rawValue(style.weight))},
-            {QStringLiteral("style"), qText(rawValue(style.style))},
-            {QStringLiteral("textCase"), qText(rawValue(style.textCase))},
-            {QStringLiteral("colorMode"), qText(rawValue(style.colorMode))},
-            {QStringLiteral("solidColorID"), optionalText(style.solidColorID)},
-            {QStringLiteral("gradientID"), optionalText(style.gradientID)}};
-}
-
-QVariantList colorList(const std::vector<std::string_view>& colors) {
-    QVariantList list;
+QStringList colorList(const std::vector<std::string_view>& colors) {
+    QStringList list;
     for (const auto color : colors) {
         list.push_back(qText(color));
     }
@@ -102,19 +92,27 @@ void CardStyleDraft::edit(const std::function<void(LeaderboardCardStyle&)>& chan
     setStyle(edited);
 }
 
-QVariantMap CardStyleDraft::nameStyle() const {
-    return textValues(style_.name);
+CardTextDraftValue::CardTextDraftValue(const LeaderboardCardStyle::TextStyle& style)
+    : fontID_(optionalText(style.fontID)), weight_(qText(rawValue(style.weight))),
+      style_(qText(rawValue(style.style))), textCase_(qText(rawValue(style.textCase))),
+      colorMode_(qText(rawValue(style.colorMode))), solidColorID_(optionalText(style.solidColorID)),
+      gradientID_(optionalText(style.gradientID)) {}
+
+CardAccentDraftValue::CardAccentDraftValue(const LeaderboardCardStyle::AccentStyle& accent)
+    : accentID_(QString::fromStdString(accent.accentID.value_or("none"))),
+      colorID_(optionalText(accent.colorID)), thickness_(static_cast<int>(accent.thickness)),
+      size_(qText(rawValue(accent.size))) {}
+
+CardTextDraftValue CardStyleDraft::nameStyle() const {
+    return CardTextDraftValue(style_.name);
 }
 
-QVariantMap CardStyleDraft::speedStyle() const {
-    return textValues(style_.speed);
+CardTextDraftValue CardStyleDraft::speedStyle() const {
+    return CardTextDraftValue(style_.speed);
 }
 
-QVariantMap CardStyleDraft::accentValues() const {
-    return {{QStringLiteral("accentID"), QString::fromStdString(style_.accent.accentID.value_or("none"))},
-            {QStringLiteral("colorID"), optionalText(style_.accent.colorID)},
-            {QStringLiteral("thickness"), static_cast<qlonglong>(style_.accent.thickness)},
-            {QStringLiteral("size"), qText(rawValue(style_.accent.size))}};
+CardAccentDraftValue CardStyleDraft::accentValues() const {
+    return CardAccentDraftValue(style_.accent);
 }
 
 QString CardStyleDraft::themeID() const {
@@ -195,10 +193,8 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
     for (const auto& [id, name] : Catalog::fontOptions()) {
         const QString tag = id ? qText(*id) : QString();
         listed = listed || (current && id && *id == *current);
-        options.push_back(
-            QVariantMap{{QStringLiteral("value"), tag},
-                        {QStringLiteral("title"),
-                         id ? qText(name) : QCoreApplication::translate("CardStyle", "Default")}});
+        options.push_back(QVariant::fromValue(
+            FontOptionValue(tag, id ? qText(name) : QCoreApplication::translate("CardStyle", "Default"))));
     }
     if (!listed) {
         QString name = qText(Catalog::displayName(*current));
@@ -207,10 +203,9 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
                 name = qText(known);
             }
         }
-        options.push_back(QVariantMap{
-            {QStringLiteral("value"), QString::fromStdString(*current)},
-            {QStringLiteral("title"),
-             QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name)}});
+        options.push_back(QVariant::fromValue(FontOptionValue(
+            QString::fromStdString(*current),
+            QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name))));
     }
     return options;
 }
@@ -237,9 +232,7 @@ QVariant CardStyleDraft::previewRow(const QString& name, const QString& countryC
 QVariantList CardStyleDraft::solidColorPresets() {
     QVariantList presets;
     for (const auto& [id, hex] : Catalog::solidColors()) {
-        presets.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
-                                      {QStringLiteral("name"), chipName(id)},
-                                      {QStringLiteral("colors"), QVariantList{qText(hex)}}});
+        presets.push_back(QVariant::fromValue(ColorPresetValue(qText(id), chipName(id), {qText(hex)})));
     }
     return presets;
 }
@@ -247,9 +240,7 @@ QVariantList CardStyleDraft::solidColorPresets() {
 QVariantList CardStyleDraft::gradientPresets() {
     QVariantList presets;
     for (const auto& [id, colors] : Catalog::gradients()) {
-        presets.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
-                                      {QStringLiteral("name"), chipName(id)},
-                                      {QStringLiteral("colors"), colorList(colors)}});
+        presets.push_back(QVariant::fromValue(ColorPresetValue(qText(id), chipName(id), colorList(colors))));
     }
     return presets;
 }
@@ -257,9 +248,8 @@ QVariantList CardStyleDraft::gradientPresets() {
 QVariantList CardStyleDraft::accentChoices() {
     QVariantList choices;
     for (const auto& [id, path] : Catalog::accents()) {
-        choices.push_back(QVariantMap{{QStringLiteral("id"), qText(id)},
-                                      {QStringLiteral("name"), chipName(id)},
-                                      {QStringLiteral("path"), path ? qText(*path) : QString()}});
+        choices.push_back(
+            QVariant::fromValue(AccentChoiceValue(qText(id), chipName(id), path ? qText(*path) : QString())));
     }
     return choices;
 }
@@ -267,11 +257,9 @@ QVariantList CardStyleDraft::accentChoices() {
 QVariantList CardStyleDraft::themeChoices() {
     QVariantList choices;
     for (const auto& theme : Catalog::themes()) {
-        choices.push_back(QVariantMap{
-            {QStringLiteral("id"), qText(theme.id)},
-            {QStringLiteral("name"), chipName(theme.id)},
-            {QStringLiteral("theme"),
-             QVariant::fromValue(CardTheme(theme.id == "default" ? std::nullopt : std::optional(theme)))}});
+        choices.push_back(QVariant::fromValue(
+            ThemeChoiceValue(qText(theme.id), chipName(theme.id),
+                             CardTheme(theme.id == "default" ? std::nullopt : std::optional(theme)))));
     }
     return choices;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/leaderboard/style/LeaderboardCardStyle.h"
+#include "app/profile/session/CardStyleValues.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace keystrel {
@@ -19,10 +19,9 @@ class CardStyleDraft : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
-    Q_PROPERTY(QVariantMap name READ nameStyle NOTIFY changed)
-    Q_PROPERTY(QVariantMap speed READ speedStyle NOTIFY changed)
-    // accentID ("none" when there is none), colorID, thickness, size ("short", "medium", "long").
-    Q_PROPERTY(QVariantMap accent READ accentValues NOTIFY changed)
+    Q_PROPERTY(keystrel::CardTextDraftValue name READ nameStyle NOTIFY changed)
+    Q_PROPERTY(keystrel::CardTextDraftValue speed READ speedStyle NOTIFY changed)
+    Q_PROPERTY(keystrel::CardAccentDraftValue accent READ accentValues NOTIFY changed)
     // "default" when there is none.
     Q_PROPERTY(QString themeID READ themeID NOTIFY changed)
 
@@ -33,9 +32,9 @@ public:
     void setStyle(const LeaderboardCardStyle& style);
 
     [[nodiscard]] bool isDefault() const { return style_.isDefault(); }
-    [[nodiscard]] QVariantMap nameStyle() const;
-    [[nodiscard]] QVariantMap speedStyle() const;
-    [[nodiscard]] QVariantMap accentValues() const;
+    [[nodiscard]] CardTextDraftValue nameStyle() const;
+    [[nodiscard]] CardTextDraftValue speedStyle() const;
+    [[nodiscard]] CardAccentDraftValue accentValues() const;
     [[nodiscard]] QString themeID() const;
 
     // Starts from a stored card style text (empty: the default style).
@@ -53,9 +52,8 @@ public:
     Q_INVOKABLE void setAccentSize(const QString& size);
     Q_INVOKABLE void selectTheme(const QString& id);
 
-    // The font menu of a text style, as the menu reads it: value (the tag, empty for the default) and
-    // title (the name); a font id the catalogue does not offer is kept as one more entry, "<name> (shown in
-    // the system font here)".
+    // The font menu of a text style, of fontOption values; a font id the catalogue does not offer is kept
+    // as one more entry, "<name> (shown in the system font here)".
     Q_INVOKABLE [[nodiscard]] QVariantList fontOptions(const QString& text) const;
     // The card text of the draft, empty for the default style.
     Q_INVOKABLE [[nodiscard]] QString jsonText() const;
@@ -64,7 +62,7 @@ public:
                                                   const QString& pictureURL, int wpm,
                                                   const QString& avatarID) const;
 
-    // The catalogue's choices for the editor's chips: id, name and what each chip draws.
+    // The catalogue's choices for the editor's chips: colorPreset, accentChoice and themeChoice values.
     Q_INVOKABLE [[nodiscard]] static QVariantList solidColorPresets();
     Q_INVOKABLE [[nodiscard]] static QVariantList gradientPresets();
     Q_INVOKABLE [[nodiscard]] static QVariantList accentChoices();

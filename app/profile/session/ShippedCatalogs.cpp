@@ -88,12 +88,10 @@ QUrl AvatarCatalogue::achievementPicture(const QString& id, double size) {
     return avatarPicture(optionalID(id), ui::SpeedLevel::average, size > 80);
 }
 
-QVariantMap AvatarCatalogue::achievement(const QString& id) {
+AchievementEntryValue AvatarCatalogue::achievement(const QString& id) {
     for (const Achievement& achievement : shippedAchievements()) {
         if (achievement.id == id.toStdString()) {
-            return {{QStringLiteral("id"), id},
-                    {QStringLiteral("name"), translatedAvatarName(achievement.name)},
-                    {QStringLiteral("summary"), ruleSummary(achievement.rule)}};
+            return {id, translatedAvatarName(achievement.name), ruleSummary(achievement.rule)};
         }
     }
     return {};
@@ -102,10 +100,9 @@ QVariantMap AvatarCatalogue::achievement(const QString& id) {
 QVariantList AvatarCatalogue::search(const QString& query) {
     QVariantList matches;
     for (const AvatarOption& option : AvatarSearch::filter(translatedOptions(), query.toStdString())) {
-        matches.push_back(QVariantMap{{QStringLiteral("id"), QString::fromStdString(option.id)},
-                                      {QStringLiteral("name"), QString::fromStdString(option.name)},
-                                      {QStringLiteral("tier"), tierName(option.tier)},
-                                      {QStringLiteral("category"), QString::fromStdString(option.category)}});
+        matches.push_back(QVariant::fromValue(
+            AvatarMatchValue(QString::fromStdString(option.id), QString::fromStdString(option.name),
+                             tierName(option.tier), QString::fromStdString(option.category))));
     }
     return matches;
 }

@@ -2,11 +2,11 @@
 
 #include "app/profile/model/AchievementCatalog.h"
 #include "app/profile/model/AvatarCatalog.h"
+#include "app/profile/session/AchievementValues.h"
 
 #include <QObject>
 #include <QUrl>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <string>
@@ -48,9 +48,9 @@ public:
     // An achievement's avatar as the achievement cards draw it, at the average speed's tyre when it has no
     // picture of its own.
     Q_INVOKABLE [[nodiscard]] static QUrl achievementPicture(const QString& id, double size);
-    // The achievement of an id: id, name, summary (its rule's line); empty for an unknown id.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap achievement(const QString& id);
-    // The options that `query` finds, best first: id, name, tier ("free" or "earned"), category.
+    // The achievement of an id; not valid for an unknown id.
+    Q_INVOKABLE [[nodiscard]] static keystrel::AchievementEntryValue achievement(const QString& id);
+    // The options that `query` finds, best first, as avatarMatch values.
     Q_INVOKABLE [[nodiscard]] static QVariantList search(const QString& query);
     // The tier of the worn avatar's option ("free" or "earned"); "free" when there is no such option.
     Q_INVOKABLE [[nodiscard]] static QString tierOf(const QString& avatarID);

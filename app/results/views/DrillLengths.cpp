@@ -3,7 +3,6 @@
 #include "app/results/model/DrillLength.h"
 
 #include <QLocale>
-#include <QVariantMap>
 
 namespace keystrel {
 
@@ -35,9 +34,8 @@ QVariantList DrillLengths::options() const {
     QVariantList options;
     for (auto length : allDrillLengths) {
         const auto repetitions = static_cast<int>(rawValue(length));
-        options.append(
-            QVariantMap{{"title", tr("%1 (%2 times)").arg(title(length), QLocale().toString(repetitions))},
-                        {"value", repetitions}});
+        options.append(QVariant::fromValue(DrillLengthOptionValue(
+            tr("%1 (%2 times)").arg(title(length), QLocale().toString(repetitions)), repetitions)));
     }
     return options;
 }

@@ -3,6 +3,7 @@ import QtTest
 import Keystrel.UI
 import Keystrel.Profile
 import Keystrel.ResultFixtures
+import Keystrel.ProfileFixtures
 
 // An achievement's tile as the page's grid shows it.
 Item {
@@ -18,8 +19,7 @@ Item {
 
         function test_aSummaryOfTwoLinesShowsBoth() {
             const tile = createTemporaryObject(tileComponent, root, {
-                progress: { id: "englishFlyer", name: "Englisch-Flieger", category: "Meisterschaft", percent: 40,
-                            summary: "Schaffe zuletzt im Schnitt 80 WPM (en) auf deinen Texten" } })
+                progress: ProfileFixtures.progress("English Flyer", "mastery", "recent_wpm", 80, "en", 32, "de") })
             waitForRendering(tile)
             const summary = findChild(tile, "summary")
             compare(summary.lineCount, 2)
@@ -29,7 +29,8 @@ Item {
         function test_saysItsPercentInTheInterfaceLanguagesDigits() {
             ResultFixtures.setLocale("ar_EG")
             try {
-                const tile = createTemporaryObject(tileComponent, root, { progress: { id: "x", percent: 40 } })
+                const tile = createTemporaryObject(tileComponent, root, {
+                    progress: ProfileFixtures.progress("Century", "milestones", "total_races", 100, "", 40) })
                 compare(tile.Accessible.description, "\u0664\u0660 percent")
             } finally {
                 ResultFixtures.setLocale("en_US")

@@ -10,7 +10,7 @@ CardSurface {
     id: tile
 
     // An entry of AchievementsModel.progress.
-    property var progress: ({})
+    property achievementProgress progress
     property var wearer: null
     property bool isWorn: false
     // Whether the earned tile offers "Apply"; `apply` is then told.
@@ -18,12 +18,12 @@ CardSurface {
 
     signal apply()
 
-    readonly property bool isOwned: progress.isOwned === true
+    readonly property bool isOwned: progress.isOwned
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: progress.name || ""
+    Accessible.name: progress.name
     Accessible.description: isOwned ? (isWorn ? qsTr("Earned, worn") : qsTr("Earned"))
-                                    : qsTr("%1 percent").arg(Number(progress.percent || 0).toLocaleString(Qt.locale(), "f", 0))
+                                    : qsTr("%1 percent").arg(Number(progress.percent).toLocaleString(Qt.locale(), "f", 0))
 
     // Outside the deferred content so that the content can name it.
     FontMetrics {
@@ -39,7 +39,7 @@ CardSurface {
             Layout.fillWidth: true
 
             AchievementAvatar {
-                achievementID: tile.progress.id || ""
+                achievementID: tile.progress.id
                 size: 96
                 isOwned: tile.isOwned
                 wearer: tile.wearer
@@ -75,13 +75,13 @@ CardSurface {
             }
             RoleText {
                 role: "bodyStrong"
-                text: tile.progress.name || ""
+                text: tile.progress.name
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
             }
             Tag {
-                text: tile.progress.category || ""
+                text: tile.progress.category
                 tint: ColorTokens.secondaryLabel
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -94,7 +94,7 @@ CardSurface {
             RoleText {
                 objectName: "summary"
                 role: "caption"
-                text: tile.progress.summary || ""
+                text: tile.progress.summary
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -115,13 +115,13 @@ CardSurface {
                     Accessible.ignored: tile.isOwned
 
                     CapsuleProgressBar {
-                        value: tile.isOwned ? 1 : (tile.progress.fraction || 0)
+                        value: tile.isOwned ? 1 : tile.progress.fraction
                         Layout.fillWidth: true
                     }
                     RoleText {
                         role: "caption"
                         monospacedDigits: true
-                        text: tile.progress.countsText || ""
+                        text: tile.progress.countsText
                     }
                 }
 
@@ -142,7 +142,7 @@ CardSurface {
                         RoleText {
                             role: "caption"
                             tint: ColorTokens.success
-                            text: tile.progress.earnedText || ""
+                            text: tile.progress.earnedText
                         }
                     }
                     StandardButtonStyle {

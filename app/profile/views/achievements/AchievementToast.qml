@@ -16,7 +16,7 @@ ToastCard {
     signal view()
 
     readonly property var entries: achievements.map(id => AvatarCatalogue.achievement(id))
-                                               .filter(entry => entry.id !== undefined)
+                                               .filter(entry => entry.isValid)
 
     emoji: "partyPopper"
     kind: "success"
@@ -65,7 +65,7 @@ ToastCard {
             model: toast.entries.length !== 1 ? toast.entries : []
 
             AchievementAvatar {
-                required property var modelData
+                required property achievementEntry modelData
                 achievementID: modelData.id
                 size: 48
                 isOwned: true

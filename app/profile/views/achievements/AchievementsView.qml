@@ -163,7 +163,7 @@ Item {
                         model: page.model.visible
 
                         AchievementTile {
-                            required property var modelData
+                            required property achievementProgress modelData
                             progress: modelData
                             // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
                             // qmllint disable unqualified

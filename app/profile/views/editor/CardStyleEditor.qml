@@ -151,7 +151,7 @@ DialogScaffold {
                         model: working.accentChoices()
 
                         AccentChip {
-                            required property var modelData
+                            required property accentChoice modelData
                             objectName: "accent_" + modelData.id
                             name: modelData.name
                             path: modelData.path
@@ -252,7 +252,7 @@ DialogScaffold {
                 model: working.themeChoices()
 
                 ThemeChip {
-                    required property var modelData
+                    required property themeChoice modelData
                     objectName: "theme_" + modelData.id
                     name: modelData.name
                     theme: modelData.theme

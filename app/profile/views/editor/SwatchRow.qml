@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Profile
 
 // A wrapping row of colour chips with at most one chosen; choosing one tells `pick` its id.
 Flow {
@@ -7,7 +8,7 @@ Flow {
 
     // The chosen id; empty chooses none.
     property string selected
-    // { id, name, colors } in order.
+    // colorPreset values in order.
     property var presets: []
 
     signal pick(string id)
@@ -18,7 +19,7 @@ Flow {
         model: row.presets
 
         SwatchChip {
-            required property var modelData
+            required property colorPreset modelData
             objectName: "swatch_" + modelData.id
             name: modelData.name
             colors: modelData.colors

@@ -14,7 +14,7 @@ ColumnLayout {
     property string text: "name"
     property bool showsCase: true
 
-    readonly property var style: text === "speed" ? draft.speed : draft.name
+    readonly property cardTextDraft style: text === "speed" ? draft.speed : draft.name
 
     function set(field, value) {
         draft.setTextField(text, field, value)

@@ -144,7 +144,7 @@ Item {
                     model: sheet.visibleOptions
 
                     AvatarChoice {
-                        required property var modelData
+                        required property avatarMatch modelData
                         objectName: "choice_" + modelData.id
                         avatarID: modelData.id
                         name: modelData.name
