@@ -56,6 +56,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -104,12 +105,24 @@ bool startDetached(const QString& program) {
     return failed == 0;
 }
 
-// The application's icon at the sizes compiled in, the same picture the desktop entry names.
-QIcon windowIcon() {
-    QIcon icon;
+// The application's icon at the sizes compiled in, the same picture the desktop entry names. Decoding the
+// large ones takes longer than anything else before the models, so it runs beside them.
+std::vector<QImage> decodeWindowIconSizes() {
+    std::vector<QImage> images;
     const QDir sizes(QStringLiteral(":/keystrel/WindowIcon"));
     for (const QString& size : sizes.entryList(QDir::Files)) {
-        icon.addFile(sizes.filePath(size));
+        QImage image(sizes.filePath(size));
+        if (!image.isNull()) {
+            images.push_back(std::move(image));
+        }
+    }
+    return images;
+}
+
+QIcon windowIcon(const std::vector<QImage>& sizes) {
+    QIcon icon;
+    for (const QImage& size : sizes) {
+        icon.addPixmap(QPixmap::fromImage(size));
     }
     return icon;
 }
@@ -135,7 +148,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     quitSignals_ = new QuitSignals(this);
     connect(quitSignals_, &QuitSignals::quitRequested, &application_, &QCoreApplication::quit);
     connect(&application_, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
-    QGuiApplication::setWindowIcon(windowIcon());
+    windowIconSizes_ = std::async(std::launch::async, decodeWindowIconSizes);
 
     // The interface language is fixed for the whole launch, before any text is made.
     QString settingsSetAside;
@@ -183,13 +196,15 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
                                     "account is taken back from the keyring where it can be.")
                                      .arg(settingsSetAside)));
     }
+    // The kit's fonts register beside the content and the database, which do not draw text.
+    auto fonts = std::async(std::launch::async, TextStyles::loadFonts);
     content_ = BuiltInContent::load(
         [](const std::string& sentence) { qCCritical(dataLog).noquote() << qText(sentence); });
     openDatabase();
     addBuiltInTexts();
     probe.mark("database");
 
-    TextStyles::loadFonts();
+    fonts.get();
     QGuiApplication::setFont(TextStyles::font(TextRole::body));
     probe.mark("fonts");
 
@@ -443,6 +458,10 @@ void KeystrelApp::checkLanguageRules() {
 }
 
 bool KeystrelApp::showMainWindow() {
+    // Before the window is made, so that it is mapped with its icon.
+    if (windowIconSizes_.valid()) {
+        QGuiApplication::setWindowIcon(windowIcon(windowIconSizes_.get()));
+    }
     // A plain engine: the application engine's file selector looked for variants ("+name" folders, which
     // the app does not ship) under every file and picture it resolved, through all of the app's resources,
     // a sixteenth of a start.

@@ -8,11 +8,13 @@
 #include "telemetry/SecretsFile.h"
 #include "texts/BuiltInContent.h"
 
+#include <QImage>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +138,8 @@ private:
     QGuiApplication& application_;
     const bool underTest_;
     std::unique_ptr<InstanceClaim> claim_;
+    // The window icon's sizes, decoded away from the main thread while the models are built.
+    std::future<std::vector<QImage>> windowIconSizes_;
     // The secrets file, read once; empty without one.
     Secrets secrets_;
     std::shared_ptr<Preferences> preferences_;

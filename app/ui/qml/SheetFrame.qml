@@ -44,14 +44,16 @@ Popup {
         LayoutMirroring.childrenInherit: true
         active: root.visible
         focus: true
-        onActiveChanged: {
-            if (!active)
-                return
+        function load() {
             if (root.sheet)
                 sourceComponent = root.sheet
             else
                 setSource(root.sheetSource, root.sheetProperties)
         }
+        // A sheet shown as its window is made (the welcome tour) is open before its content exists, and
+        // sees no change of active.
+        Component.onCompleted: if (active) load()
+        onActiveChanged: if (active) load()
     }
 
     // The card's colour over the window's, so that nothing behind shows through.

@@ -38,6 +38,21 @@ Item {
             }
         }
     }
+    Component {
+        id: windowShowingSheet
+        ApplicationWindow {
+            property alias sheet: frame
+            width: 900
+            height: 620
+            visible: true
+            SheetFrame {
+                id: frame
+                framed: false
+                shown: true
+                sheet: Component { Item { implicitWidth: 600; implicitHeight: 572 } }
+            }
+        }
+    }
     Component { id: card; ToastCard {} }
 
     function fileAction(bar, title) {
@@ -88,6 +103,15 @@ Item {
             tryVerify(() => sheet.height > 0 && sheet.y === Math.round(bar + (620 - bar - sheet.height) / 2))
             verify(sheet.y >= bar)
             sheet.shown = false
+        }
+
+        // The welcome tour of a first launch is shown from the moment the window is made.
+        function test_aSheetShownAsItsWindowIsMadeHasItsContent() {
+            const made = createTemporaryObject(windowShowingSheet, null)
+            const sheet = made.sheet
+            tryCompare(sheet, "opened", true)
+            verify(sheet.sheetItem !== null)
+            tryVerify(() => sheet.height === 572 && sheet.width === 600)
         }
 
         function test_aMenuHangsFromItsTitlesLeadingEdge_data() {
