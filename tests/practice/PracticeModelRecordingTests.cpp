@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "app/results/views/ResultValues.h"
 
 namespace keystrel::testing {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(PracticeModelRecordingTest, TheHeatmapShowsAfterTheFloorAndNeverOnTheNext
     settle();
     EXPECT_FALSE(model().heatmap().has_value());
     EXPECT_FALSE(model().isAnalyzingHeatmap());
+}
+
+// The summaries and the heatmap reach QML as the results' own values, and as nothing before the run ends.
+TEST_F(PracticeModelRecordingTest, TheResultsReachQmlAsTheResultsValues) {
+    addText("Rivers", "water runs");
+    for (const char* name : {"speedSummary", "accuracySummary", "heatmap"}) {
+        EXPECT_FALSE(model().property(name).isValid()) << name;
+    }
+    finishText("water runs");
+    settle();
+    advance(1s);
+    ASSERT_TRUE(model().heatmap().has_value());
+    const auto accuracy = model().property("accuracySummary").value<AccuracySummaryValue>();
+    EXPECT_EQ(accuracy, accuracySummaryValue(*model().accuracySummary()));
+    EXPECT_EQ(accuracy.accuracy, 100.0F);
+    EXPECT_TRUE(accuracy.words.isEmpty());
+    const auto heatmap = model().property("heatmap").value<SessionAnalysisValue>();
+    EXPECT_EQ(heatmap, sessionAnalysisValue(*model().heatmap()));
+    ASSERT_EQ(heatmap.words.size(), 2);
+    EXPECT_EQ(heatmap.words[1].value<WordAnalysisValue>().word, "runs");
+    EXPECT_EQ(heatmap.typedWordsCount, 2);
+    EXPECT_EQ(model().property("speedSummary").value<SpeedSummaryValue>(),
+              speedSummaryValue(*model().speedSummary()));
 }
 
 TEST_F(PracticeModelRecordingTest, ASlowAnalysisIsPublishedWhenItEnds) {

@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace keystrel::testing {
 namespace {
@@ -120,6 +121,35 @@ TEST_F(PracticeModelSettingsTest, TheUsersOwnTextKeepsItsRunWhenOnlyTheLengthCha
     EXPECT_NE(model().sessionGeneration(), generation);
     EXPECT_EQ(model().typingText()->id, own.id);
     EXPECT_EQ(model().timeLimit(), std::nullopt);
+}
+
+TEST_F(PracticeModelSettingsTest, TheLanguagesReachQmlAsTypedValuesNamedInTheInterfaceLanguage) {
+    std::vector<PracticeLanguageValue> languages;
+    for (const auto& language : model().property("languages").toList()) {
+        ASSERT_TRUE(language.canConvert<PracticeLanguageValue>());
+        languages.push_back(language.value<PracticeLanguageValue>());
+    }
+    EXPECT_EQ(languages,
+              (std::vector<PracticeLanguageValue>{{"en", "English"}, {"de", "German"}, {"ar", "Arabic"}}));
+}
+
+// QML hands the caret over as a CaretStyle, which is stored as its raw value; a number that names no style
+// leaves the style as it is.
+TEST_F(PracticeModelSettingsTest, TheCaretTravelsTypedAndIsStoredAsItsRawValue) {
+    const std::pair<CaretShape::Shape, std::string> shapes[] = {{CaretShape::Shape::Underline, "underline"},
+                                                                {CaretShape::Shape::Block, "block"},
+                                                                {CaretShape::Shape::Line, "line"}};
+    for (const auto& [shape, raw] : shapes) {
+        auto value = model().textStyleValue();
+        value.setCaret(shape);
+        model().setTextStyleValue(value);
+        EXPECT_EQ(model().textStyleValue().caret(), shape) << raw;
+        EXPECT_EQ(nlohmann::json::parse(*defaults->stringValue("practice.textStyle"))["caret"], raw);
+    }
+    auto value = model().textStyleValue();
+    value.setCaret(static_cast<CaretShape::Shape>(7));
+    model().setTextStyleValue(value);
+    EXPECT_EQ(model().textStyle().caret, CaretStyle::line);
 }
 
 TEST_F(PracticeModelSettingsTest, AStyleOrHandWithANumberThatIsNotFiniteIsRefused) {

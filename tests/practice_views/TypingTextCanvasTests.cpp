@@ -173,10 +173,15 @@ TEST_F(Canvas, CaretFollowsStyleVisibilityAndBlink) {
     canvas->ensurePolished();
     EXPECT_TRUE(caret.isBlinking());
     // A block while waiting: lighter, still blinking.
-    canvas->setCaretStyle("block");
+    canvas->setCaretStyle(CaretShape::Shape::Block);
     canvas->ensurePolished();
     EXPECT_EQ(caret.baseOpacity(), 0.35);
     EXPECT_TRUE(caret.isBlinking());
+    // A number that names no style keeps the block.
+    canvas->setCaretStyle(static_cast<CaretShape::Shape>(7));
+    canvas->ensurePolished();
+    EXPECT_EQ(canvas->caretStyle(), CaretShape::Shape::Block);
+    EXPECT_EQ(caret.baseOpacity(), 0.35);
     canvas->setCaretBlinks(false);
     canvas->setShowsCaret(false);
     canvas->ensurePolished();

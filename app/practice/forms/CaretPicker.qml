@@ -1,13 +1,15 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Practice
 
-// The shape of the practice text's caret, as segments; each segment is named by its title.
+// The shape of the practice text's caret, as segments; each segment is named by its title. The caret is a
+// CaretStyle.
 FormRow {
     id: root
 
-    property string caret
+    property int caret: CaretStyle.Line
 
-    signal picked(string caret)
+    signal picked(int caret)
 
     title: qsTr("Cursor")
     controlWidth: segments.implicitWidth
@@ -18,9 +20,9 @@ FormRow {
         accessibleLabel: qsTr("Cursor")
         value: root.caret
         options: [
-            { title: qsTr("Line"), value: "line" },
-            { title: qsTr("Block"), value: "block" },
-            { title: qsTr("Underline"), value: "underline" }
+            { title: qsTr("Line"), value: CaretStyle.Line },
+            { title: qsTr("Block"), value: CaretStyle.Block },
+            { title: qsTr("Underline"), value: CaretStyle.Underline }
         ]
         onActivated: value => root.picked(value)
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Keystrel.UI
 import Keystrel.Practice
+import Keystrel.Results
 
 // The result of the run just ended: speed and accuracy, the mistyped words as drills, the heatmap's
 // findings, and whether the run was saved.
@@ -45,7 +46,7 @@ Column {
         }
         FigureTile { title: "WPM"; value: root.speed ? root.speed.wpm : 0 }
         FigureTile { title: "CPM"; value: root.speed ? root.speed.cpm : 0 }
-        FigureTile { title: "Accuracy"; value: root.accuracy ? root.accuracy.accuracyText : "" }
+        FigureTile { title: "Accuracy"; value: root.accuracy ? ResultTexts.accuracyText(root.accuracy.accuracy) : "" }
         FigureTile { title: "Words"; value: root.speed ? root.speed.typedWords : 0 }
         FigureTile { title: "Fastest word"; value: root.speed ? root.speed.topWpm + " WPM" : "" }
     }
@@ -73,7 +74,7 @@ Column {
         Repeater {
             model: root.accuracy ? root.accuracy.words : []
             PillButtonStyle {
-                required property var modelData
+                required property mistakeCount modelData
                 text: modelData.text + " ×" + modelData.count
                 onClicked: root.practice.makeWordDrill(modelData.text, root.drillLength) // qmllint disable unqualified
             }

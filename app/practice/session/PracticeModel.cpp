@@ -212,8 +212,8 @@ QString PracticeModel::languageDisplayName() const {
 QVariantList PracticeModel::languages() const {
     QVariantList list;
     for (const auto& language : content_.languages) {
-        list.append(QVariantMap{{QStringLiteral("code"), qText(language.code)},
-                                {QStringLiteral("name"), qText(language.displayName(interfaceLocale_))}});
+        list.append(QVariant::fromValue(
+            PracticeLanguageValue{qText(language.code), qText(language.displayName(interfaceLocale_))}));
     }
     return list;
 }
@@ -281,48 +281,11 @@ QVariant PracticeModel::speedSummaryData() const {
 }
 
 QVariant PracticeModel::accuracySummaryData() const {
-    if (!accuracySummary_) {
-        return {};
-    }
-    const auto counts = [](const std::vector<AccuracySummary::Count>& list) {
-        QVariantList entries;
-        for (const auto& entry : list) {
-            entries.append(QVariantMap{{QStringLiteral("text"), qText(entry.text)},
-                                       {QStringLiteral("count"), qint64(entry.count)}});
-        }
-        return entries;
-    };
-    return QVariantMap{{QStringLiteral("accuracy"), accuracySummary_->accuracy},
-                       {QStringLiteral("accuracyText"),
-                        qText(AccuracySummary::accuracyText(interfaceLocale_, accuracySummary_->accuracy))},
-                       {QStringLiteral("words"), counts(accuracySummary_->words)},
-                       {QStringLiteral("characters"), counts(accuracySummary_->characters)}};
+    return accuracySummary_ ? QVariant::fromValue(accuracySummaryValue(*accuracySummary_)) : QVariant();
 }
 
 QVariant PracticeModel::heatmapData() const {
-    if (!heatmap_) {
-        return {};
-    }
-    QVariantList slowest;
-    for (const auto& word : heatmap_->slowestWords) {
-        slowest.append(
-            QVariantMap{{QStringLiteral("word"), qText(word.word)}, {QStringLiteral("cpm"), word.cpm}});
-    }
-    QVariantList words;
-    for (const auto& word : heatmap_->words) {
-        words.append(QVariantMap{{QStringLiteral("word"), qText(word.word)},
-                                 {QStringLiteral("start"), qint64(word.start)},
-                                 {QStringLiteral("end"), qint64(word.end)},
-                                 {QStringLiteral("hasSpeed"), word.hasSpeed},
-                                 {QStringLiteral("cpm"), word.cpm},
-                                 {QStringLiteral("mistakes"), qint64(word.mistakes)},
-                                 {QStringLiteral("hasLongPause"), word.hasLongPause}});
-    }
-    return QVariantMap{{QStringLiteral("medianCpm"), heatmap_->medianCpm},
-                       {QStringLiteral("cleanWords"), qint64(heatmap_->cleanWordsCount)},
-                       {QStringLiteral("typedWords"), qint64(heatmap_->typedWordsCount)},
-                       {QStringLiteral("slowestWords"), slowest},
-                       {QStringLiteral("words"), words}};
+    return heatmap_ ? QVariant::fromValue(sessionAnalysisValue(*heatmap_)) : QVariant();
 }
 
 QString PracticeModel::saveFailure() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KeyboardGuideModel.h"
+#include "PracticeLanguageValue.h"
 #include "PracticeOptionsValue.h"
 #include "PracticeServices.h"
 #include "TextStyleValue.h"
@@ -55,6 +56,7 @@ class PracticeModel final : public QObject {
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString languageName READ languageDisplayName NOTIFY languageChanged)
+    // practiceLanguage values in the built-in order.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(bool capsLock READ capsLock WRITE setCapsLock NOTIFY capsLockChanged)
     Q_PROPERTY(keystrel::PracticeOptionsValue options READ optionsValue NOTIFY optionsChanged)
@@ -82,9 +84,11 @@ class PracticeModel final : public QObject {
     Q_PROPERTY(bool showsKeyboard READ showsKeyboard NOTIFY runRulesChanged)
     Q_PROPERTY(bool showsHeatmap READ showsHeatmap NOTIFY runRulesChanged)
 
+    // The results' speedSummary and accuracySummary values of the run just ended, else undefined.
     Q_PROPERTY(QVariant speedSummary READ speedSummaryData NOTIFY resultChanged)
     Q_PROPERTY(QVariant accuracySummary READ accuracySummaryData NOTIFY resultChanged)
     Q_PROPERTY(bool isAnalyzingHeatmap READ isAnalyzingHeatmap NOTIFY isAnalyzingHeatmapChanged)
+    // The results' sessionAnalysis value of the run's heatmap, else undefined.
     Q_PROPERTY(QVariant heatmap READ heatmapData NOTIFY heatmapChanged)
     Q_PROPERTY(bool hasOutcome READ hasOutcome NOTIFY outcomeChanged)
     Q_PROPERTY(bool isPersonalBest READ isPersonalBest NOTIFY outcomeChanged)

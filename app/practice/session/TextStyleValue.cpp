@@ -36,12 +36,8 @@ void TextStyleValue::setSize(const QString& name) {
     }
 }
 
-QString TextStyleValue::caret() const {
-    return qText(rawValue(style_.caret));
-}
-
-void TextStyleValue::setCaret(const QString& raw) {
-    if (auto caret = caretStyleFromRawValue(raw.toStdString())) {
+void TextStyleValue::setCaret(CaretShape::Shape shape) {
+    if (auto caret = CaretShape::styleOf(shape)) {
         style_.caret = *caret;
     }
 }

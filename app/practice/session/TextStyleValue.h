@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaretShape.h"
 #include "app/practice/model/TypingTextStyle.h"
 
 #include <QObject>
@@ -10,9 +11,11 @@
 
 namespace keystrel {
 
-// The text style as a QML value. Enumerations are their raw values (the size by its case name, "medium");
-// an unknown one is ignored. The font is a text, or null for the default font. The text style form writes
-// one field at a time (practice.textStyle.caret = "block"), which stores the whole style.
+// The text style as a QML value. The caret is a CaretStyle, held as its number: the compiled bindings of
+// Qt 6.4 fail on the type of a value's property of an enumeration type. The other enumerations are their
+// raw values (the size by its case name, "medium"). An unknown value is ignored. The font is a text, or
+// null for the default font. The text style form writes one field at a time (practice.textStyle.caret =
+// CaretStyle.Block), which stores the whole style.
 class TextStyleValue {
     Q_GADGET
     QML_VALUE_TYPE(textStyle)
@@ -20,7 +23,7 @@ class TextStyleValue {
     Q_PROPERTY(QVariant fontFamily READ fontFamily WRITE setFontFamily)
     Q_PROPERTY(QString size READ size WRITE setSize)
     Q_PROPERTY(double pointSize READ pointSize)
-    Q_PROPERTY(QString caret READ caret WRITE setCaret)
+    Q_PROPERTY(int caret READ caretNumber WRITE setCaretNumber)
     Q_PROPERTY(bool soundEnabled READ soundEnabled WRITE setSoundEnabled)
     Q_PROPERTY(QString soundTheme READ soundTheme WRITE setSoundTheme)
     Q_PROPERTY(double soundVolume READ soundVolume WRITE setSoundVolume)
@@ -47,8 +50,10 @@ public:
     [[nodiscard]] QString size() const;
     void setSize(const QString& name);
     [[nodiscard]] double pointSize() const { return rawValue(style_.size); }
-    [[nodiscard]] QString caret() const;
-    void setCaret(const QString& raw);
+    [[nodiscard]] CaretShape::Shape caret() const { return CaretShape::shapeOf(style_.caret); }
+    void setCaret(CaretShape::Shape shape);
+    [[nodiscard]] int caretNumber() const { return static_cast<int>(caret()); }
+    void setCaretNumber(int shape) { setCaret(static_cast<CaretShape::Shape>(shape)); }
     [[nodiscard]] bool soundEnabled() const { return style_.soundEnabled; }
     void setSoundEnabled(bool on) { style_.soundEnabled = on; }
     [[nodiscard]] QString soundTheme() const;

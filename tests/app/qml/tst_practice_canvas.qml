@@ -35,11 +35,11 @@ Rectangle {
         }
 
         function test_typingPositionReachesTheCanvas() {
-            const view = createTemporaryObject(textView, root, { correctEnd: 4, wrongEnd: 6, caretStyle: "block" })
+            const view = createTemporaryObject(textView, root, { correctEnd: 4, wrongEnd: 6, caretStyle: CaretStyle.Block })
             const canvas = findChild(view, "canvas")
             compare(canvas.correctEnd, 4)
             compare(canvas.wrongEnd, 6)
-            compare(canvas.caretStyle, "block")
+            compare(canvas.caretStyle, CaretStyle.Block)
             compare(canvas.hoveredWord, -1)
         }
     }

@@ -99,7 +99,7 @@ Item {
             root.practice.textStyle.leftHand = Qt.point(30, -10)
             root.practice.textStyle.rightHand = Qt.point(5, 5)
             root.practice.textStyle.handScale = 1.8
-            root.practice.textStyle.caret = "block"
+            root.practice.textStyle.caret = CaretStyle.Block
             root.practice.textStyle.soundVolume = 1
         }
 
@@ -156,8 +156,21 @@ Item {
             compare(root.practice.textStyle.leftHand, Qt.point(0, 0))
             compare(root.practice.textStyle.rightHand, Qt.point(0, 0))
             compare(root.practice.textStyle.handScale, 1)
-            compare(root.practice.textStyle.caret, "block")
+            compare(root.practice.textStyle.caret, CaretStyle.Block)
             compare(root.practice.textStyle.guidance, "fingersOnly")
+        }
+
+        // The picker hands the model a typed style; a number that names no style leaves the style as it is.
+        function test_caretPickerWritesTheTypedStyleAndIgnoresAnUnknownOne() {
+            const form = createTemporaryObject(styleForm, root)
+            const picker = find(form, "caretPicker")
+            for (const shape of [CaretStyle.Underline, CaretStyle.Line, CaretStyle.Block]) {
+                picker.activated(shape)
+                compare(root.practice.textStyle.caret, shape)
+                compare(picker.value, shape)
+            }
+            root.practice.textStyle.caret = 7
+            compare(root.practice.textStyle.caret, CaretStyle.Block)
         }
 
         function test_arabicOffersItsOwnFonts() {

@@ -141,5 +141,16 @@ Item {
             compare(empty.windowTitle, "Practice")
             compare(empty.windowSubtitle, "")
         }
+
+        // The model's text style hands the page's canvas its caret as it is, each style in turn.
+        function test_theStylesCaretReachesTheCanvas() {
+            const model = PracticeFixtures.model("ready")
+            const page = createTemporaryObject(pageComponent, root, { model: model })
+            const canvas = findChild(findChild(page, "practiceText"), "canvas")
+            for (const shape of [CaretStyle.Block, CaretStyle.Underline, CaretStyle.Line]) {
+                model.textStyle.caret = shape
+                compare(canvas.caretStyle, shape)
+            }
+        }
     }
 }

@@ -6,10 +6,6 @@
 
 namespace keystrel {
 
-CaretStyle caretStyleNamed(QStringView name) {
-    return caretStyleFromRawValue(name.toString().toStdString()).value_or(CaretStyle::line);
-}
-
 QRectF caretRect(const PracticeTextLayout& layout, int wrongEnd, CaretStyle style) {
     const auto half = layout.fontSize() * 0.5;
     const auto lineHeight = layout.lineHeight();

@@ -74,7 +74,7 @@ void TypingTextCanvas::requestProgress() {
     // text or width takes its progress in the polish, together with the new layout.
     if (requested_.text == text_ && requested_.isRightToLeft == isRightToLeft_ &&
         requested_.fontSize == fontSize_ && requested_.fontFamily == fontFamily_ &&
-        laidOutWidth_ == width() && caretStyleNamed(requested_.caretStyle) == caretStyle_) {
+        laidOutWidth_ == width() && requested_.caretStyle == caretStyle_) {
         applyProgress(requested_.correctEnd, requested_.wrongEnd, requested_.showsCaret,
                       requested_.caretBlinks);
     }
@@ -108,9 +108,10 @@ void TypingTextCanvas::setFontFamily(const QString& family) {
     }
 }
 
-void TypingTextCanvas::setCaretStyle(const QString& style) {
-    if (style != requested_.caretStyle) {
-        requested_.caretStyle = style;
+void TypingTextCanvas::setCaretStyle(CaretShape::Shape shape) {
+    const auto style = CaretShape::styleOf(shape);
+    if (style && *style != requested_.caretStyle) {
+        requested_.caretStyle = *style;
         request();
     }
 }
@@ -179,7 +180,7 @@ void TypingTextCanvas::applyInputs() {
     if (laidOutWidth_ != width()) {
         relayout();
     }
-    applyCaretStyle(caretStyleNamed(requested_.caretStyle));
+    applyCaretStyle(requested_.caretStyle);
     applyProgress(requested_.correctEnd, requested_.wrongEnd, requested_.showsCaret, requested_.caretBlinks);
     // The heatmap is built only when the analysis or the text changed, and applied only when it differs.
     if (analysisChanged_ || textChanged) {

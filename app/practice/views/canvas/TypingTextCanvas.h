@@ -4,6 +4,7 @@
 #include "PracticeTextLayout.h"
 #include "TextHeatmap.h"
 #include "TextScrolling.h"
+#include "app/practice/session/CaretShape.h"
 #include "core/SessionAnalysis.h"
 
 #include <QColor>
@@ -40,8 +41,8 @@ class TypingTextCanvas : public QQuickItem {
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY inputsChanged)
     // Empty for the system font; a family that is not installed falls back to it.
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY inputsChanged)
-    // "line", "block" or "underline".
-    Q_PROPERTY(QString caretStyle READ caretStyle WRITE setCaretStyle NOTIFY inputsChanged)
+    Q_PROPERTY(
+        keystrel::CaretShape::Shape caretStyle READ caretStyle WRITE setCaretStyle NOTIFY inputsChanged)
     Q_PROPERTY(int correctEnd READ correctEnd WRITE setCorrectEnd NOTIFY inputsChanged)
     Q_PROPERTY(int wrongEnd READ wrongEnd WRITE setWrongEnd NOTIFY inputsChanged)
     Q_PROPERTY(bool showsCaret READ showsCaret WRITE setShowsCaret NOTIFY inputsChanged)
@@ -70,8 +71,9 @@ public:
     void setFontSize(qreal size);
     [[nodiscard]] QString fontFamily() const { return requested_.fontFamily; }
     void setFontFamily(const QString& family);
-    [[nodiscard]] QString caretStyle() const { return requested_.caretStyle; }
-    void setCaretStyle(const QString& style);
+    [[nodiscard]] CaretShape::Shape caretStyle() const { return CaretShape::shapeOf(requested_.caretStyle); }
+    // A number that names no style is ignored.
+    void setCaretStyle(CaretShape::Shape shape);
     [[nodiscard]] int correctEnd() const { return requested_.correctEnd; }
     void setCorrectEnd(int end);
     [[nodiscard]] int wrongEnd() const { return requested_.wrongEnd; }
@@ -135,7 +137,7 @@ private:
         bool isRightToLeft = false;
         qreal fontSize = 0;
         QString fontFamily;
-        QString caretStyle = QStringLiteral("line");
+        CaretStyle caretStyle = CaretStyle::line;
         int correctEnd = 0;
         int wrongEnd = 0;
         bool showsCaret = true;

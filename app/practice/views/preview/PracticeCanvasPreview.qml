@@ -9,7 +9,7 @@ Window {
     id: window
 
     property string languageCode: "en"
-    property string caretStyle: "line"
+    property int caretStyle: CaretStyle.Line
     property real fontSize: 29
     property string sampleText: ""
     readonly property var samples: ({

@@ -1,4 +1,5 @@
 #include "KeystrelQmlPlugins.h"
+#include "app/practice/session/CaretShape.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/DesktopAppearance.h"
 #include "app/ui/TextStyles.h"
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <cstdio>
 
 // A window with a practice text on the canvas, the typing field, the on-screen keyboard and a bare typing
 // session behind them, for looking at the practice page's text side without the practice model.
@@ -38,6 +40,12 @@ int main(int argc, char* argv[]) {
         parser.addOption(*option);
     }
     parser.process(app);
+    const auto caretStyle = keystrel::caretStyleFromRawValue(parser.value(caret).toStdString());
+    if (!caretStyle) {
+        std::fprintf(stderr, "Unknown caret \"%s\": use line, block or underline.\n",
+                     qPrintable(parser.value(caret)));
+        return 2;
+    }
 
     auto* appearance = keystrel::Appearance::instance();
     keystrel::DesktopAppearance desktop(appearance);
@@ -51,10 +59,11 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("languageCode"), parser.value(language)},
-                                 {QStringLiteral("sampleText"), parser.value(text)},
-                                 {QStringLiteral("caretStyle"), parser.value(caret)},
-                                 {QStringLiteral("fontSize"), parser.value(size).toDouble()}});
+    engine.setInitialProperties(
+        {{QStringLiteral("languageCode"), parser.value(language)},
+         {QStringLiteral("sampleText"), parser.value(text)},
+         {QStringLiteral("caretStyle"), QVariant::fromValue(keystrel::CaretShape::shapeOf(*caretStyle))},
+         {QStringLiteral("fontSize"), parser.value(size).toDouble()}});
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
