@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Keystrel.UI
+import Keystrel.Practice
 import Keystrel.Shell
 
 // The practice language: its flag and name, and a menu of the built-in languages with the current one
@@ -61,7 +62,7 @@ T.AbstractButton {
             // The lint of Qt 6.4 cannot see the file's ids from inside a delegate, where QML can.
             // qmllint disable unqualified
             MenuItem {
-                required property var modelData
+                required property practiceLanguage modelData
 
                 text: modelData.name
                 checkable: true
