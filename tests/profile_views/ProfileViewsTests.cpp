@@ -1,5 +1,6 @@
 #include "KeystrelQmlPlugins.h"
 #include "ProfileTestSupport.h"
+#include "app/account/session/Wearer.h"
 #include "app/profile/model/PictureCrop.h"
 #include "app/profile/session/ShippedCatalogs.h"
 #include "app/ui/Appearance.h"
@@ -89,10 +90,11 @@ protected:
         return nullptr;
     }
 
-    static QVariantMap wearer() {
-        return {{QStringLiteral("name"), QStringLiteral("Ada")},
-                {QStringLiteral("pictureURL"), QString()},
-                {QStringLiteral("countryCode"), QStringLiteral("de")}};
+    static QVariant wearer() {
+        return QVariant::fromValue(Wearer{.isValid = true,
+                                          .name = QStringLiteral("Ada"),
+                                          .countryCode = QStringLiteral("de"),
+                                          .pictureURL = {}});
     }
 
     std::unique_ptr<AchievementsModel> achievements;

@@ -62,6 +62,13 @@ QUrl AccountModel::profilePictureURL() const {
     return address ? QUrl(qText(*address)) : QUrl();
 }
 
+Wearer AccountModel::wearer() const {
+    return {.isValid = true,
+            .name = displayName(),
+            .countryCode = account_ ? qText(account_->country).toLower() : QString(),
+            .pictureURL = profilePictureURL()};
+}
+
 bool AccountModel::showsDetails() const {
     return !account_ || counts(account_->showsDetails);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountRecord.h"
+#include "Wearer.h"
 #include "api/auth/AuthSession.h"
 #include "app/support/BackgroundWork.h"
 #include "app/support/SyncPass.h"
@@ -37,6 +38,8 @@ class AccountModel : public QObject, public ProfileSyncing {
     Q_PROPERTY(QString displayName READ displayName NOTIFY accountChanged)
     // Empty without a picture that may be fetched.
     Q_PROPERTY(QUrl profilePictureURL READ profilePictureURL NOTIFY accountChanged)
+    // The display name, the country and the picture together, as the profile's views draw the user.
+    Q_PROPERTY(keystrel::Wearer wearer READ wearer NOTIFY accountChanged)
     Q_PROPERTY(bool showsDetails READ showsDetails NOTIFY accountChanged)
     Q_PROPERTY(bool sendsUpdates READ sendsUpdates NOTIFY accountChanged)
     // "noAccount", "guest", "sessionEnded" or "signedIn", the ended session before the guest.
@@ -69,6 +72,7 @@ public:
     [[nodiscard]] bool isStarted() const noexcept { return isStarted_; }
     [[nodiscard]] QString displayName() const;
     [[nodiscard]] QUrl profilePictureURL() const;
+    [[nodiscard]] Wearer wearer() const;
     [[nodiscard]] bool showsDetails() const;
     [[nodiscard]] bool sendsUpdates() const;
     [[nodiscard]] QString stateName() const;

@@ -214,13 +214,12 @@ QString CardStyleDraft::jsonText() const {
     return style_.isDefault() ? QString() : QString::fromStdString(style_.jsonText());
 }
 
-QVariant CardStyleDraft::previewRow(const QString& name, const QString& countryCode,
-                                    const QString& pictureURL, int wpm, const QString& avatarID) const {
+QVariant CardStyleDraft::previewRow(const Wearer& wearer, int wpm, const QString& avatarID) const {
     LeaderboardEntry entry;
     entry.userId = Uuid::random();
-    entry.displayName = name.toStdString();
-    entry.profilePicture = optionalID(pictureURL);
-    entry.country = countryCode.toStdString();
+    entry.displayName = wearer.name.toStdString();
+    entry.profilePicture = optionalID(wearer.pictureURL.toString());
+    entry.country = wearer.countryCode.toStdString();
     entry.rank = 1;
     entry.rankedRecentWpm = static_cast<float>(wpm);
     entry.isPublic = true;

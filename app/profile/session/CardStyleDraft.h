@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/account/session/Wearer.h"
 #include "app/leaderboard/style/LeaderboardCardStyle.h"
 #include "app/profile/session/CardStyleValues.h"
 
@@ -58,8 +59,7 @@ public:
     // The card text of the draft, empty for the default style.
     Q_INVOKABLE [[nodiscard]] QString jsonText() const;
     // The user's own leaderboard card drawn in the draft, as others will see it: rank 1, the given speed.
-    Q_INVOKABLE [[nodiscard]] QVariant previewRow(const QString& name, const QString& countryCode,
-                                                  const QString& pictureURL, int wpm,
+    Q_INVOKABLE [[nodiscard]] QVariant previewRow(const keystrel::Wearer& wearer, int wpm,
                                                   const QString& avatarID) const;
 
     // The catalogue's choices for the editor's chips: colorPreset, accentChoice and themeChoice values.

@@ -97,10 +97,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Guest</source>
-        <translation>ضيف</translation>
-    </message>
-    <message>
         <source>Keystrel</source>
         <translation>Keystrel</translation>
     </message>

@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Shell
 
 // The column of toast cards over the top trailing corner of the page, oldest on top. The pointer over a
@@ -9,7 +10,7 @@ Item {
 
     property AppToasts toasts: null
     // The user as a racer, handed to the achievement toast.
-    property var wearer: null
+    property wearer wearer
     // Draws a toast that carries avatars (with its avatars, the wearer and the view and close actions);
     // without one such toasts are drawn as plain cards.
     property Component achievementToast: null
@@ -62,7 +63,7 @@ Item {
             required property string title
             required property string message
             required property string actionTitle
-            required property var avatars
+            required property list<string> avatars
 
             width: 320
             sourceComponent: avatars.length > 0 && root.achievementToast ? root.achievementToast : plainCard

@@ -52,13 +52,7 @@ ApplicationWindow {
     property LeaderboardModel leaderboard: null
 
     // The user as the rest of the window draws them.
-    readonly property var wearer: ({
-        name: account ? account.displayName : qsTr("Guest"),
-        countryCode: account && account.account ? account.account.country.toLowerCase() : "",
-        pictureURL: account ? account.profilePictureURL : "",
-        wpm: customization ? customization.currentWpm : 0,
-        avatarID: customization ? customization.avatarID : ""
-    })
+    readonly property wearer wearer: account.wearer
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
     readonly property string accountEmail: account && account.account ? account.account.email : ""
     readonly property string accountCountry: account && account.account ? account.account.country : ""

@@ -234,6 +234,23 @@ TEST_F(AccountModelTest, ShowsOnlyAPictureThatMayBeFetched) {
     EXPECT_TRUE(model().profilePictureURL().isEmpty());
 }
 
+// The profile's views draw the user from this one value: the guest without an account, the flag's lower-case
+// country code and only a picture that may be fetched.
+TEST_F(AccountModelTest, DrawsTheWearerFromTheAccountOrAsTheGuest) {
+    EXPECT_EQ(model().wearer(),
+              (Wearer{.isValid = true, .name = "Guest", .countryCode = {}, .pictureURL = {}}));
+    Account user = testUser();
+    user.profilePicture = "https://pictures.example/ada.png";
+    model().setAccount(user);
+    EXPECT_EQ(model().wearer(), (Wearer{.isValid = true,
+                                        .name = QString::fromStdString(user.displayName),
+                                        .countryCode = "gb",
+                                        .pictureURL = QUrl("https://pictures.example/ada.png")}));
+    user.profilePicture = "file:///home/ada/.ssh/id_rsa";
+    model().setAccount(user);
+    EXPECT_TRUE(model().wearer().pictureURL.isEmpty());
+}
+
 class AccountWithoutServiceTest : public AccountFixture {
 protected:
     AccountModel& offline() {

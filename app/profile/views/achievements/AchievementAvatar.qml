@@ -1,5 +1,6 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Profile
 
 // The avatar an achievement unlocks, around the wearer's picture when there is a wearer, dimmed until it is
@@ -10,8 +11,8 @@ Item {
     property string achievementID
     property real size: 96
     property bool isOwned: false
-    // The user as a racer ({ name, pictureURL }), or null.
-    property var wearer: null
+    // The user as a racer; invalid draws the avatar alone.
+    property wearer wearer
 
     readonly property url picture: AvatarCatalogue.achievementPicture(achievementID, size)
 
@@ -25,10 +26,10 @@ Item {
 
     Avatar {
         anchors.centerIn: parent
-        visible: root.wearer !== null
+        visible: root.wearer.isValid
         size: root.size * 2 / 3
-        name: root.wearer ? root.wearer.name : ""
-        imageURL: root.wearer ? root.wearer.pictureURL : ""
+        name: root.wearer.name
+        imageURL: root.wearer.pictureURL
     }
 
     Image {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Profile
 
 // One achievement in the page's grid: its avatar, name and category, what it takes, and either the
@@ -11,7 +12,7 @@ CardSurface {
 
     // An entry of AchievementsModel.progress.
     property achievementProgress progress
-    property var wearer: null
+    property wearer wearer
     property bool isWorn: false
     // Whether the earned tile offers "Apply"; `apply` is then told.
     property bool canApply: false

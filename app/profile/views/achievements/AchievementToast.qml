@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Profile
 
 // The toast that announces newly unlocked avatars: one with its name and rule, several as a row of small
@@ -11,7 +12,7 @@ ToastCard {
 
     // The ids of the achievements just unlocked.
     property var achievements: []
-    property var wearer: null
+    property wearer wearer
 
     signal view()
 

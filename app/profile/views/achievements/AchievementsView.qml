@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Profile
 
 // The achievements screen: the filter bar, the gate card while fewer than ten sessions are done, the error
@@ -12,7 +13,7 @@ Item {
     property AchievementsModel model
     // When given, earned tiles put their avatar on through it.
     property CustomizationModel customization: null
-    property var wearer: null
+    property wearer wearer
 
     // A count in the interface language's digits.
     function count(value) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Leaderboard
 import Keystrel.Profile
 
@@ -15,7 +16,7 @@ DialogScaffold {
     LayoutMirroring.childrenInherit: true
 
     property CustomizationModel model
-    property var wearer: null
+    property wearer wearer
     property string tab: "name"
     property string failure: ""
 
@@ -68,10 +69,7 @@ DialogScaffold {
                 // Rebuilt on every change of the draft, through the same card text the service sends.
                 row: {
                     working.name; working.speed; working.accent; working.themeID
-                    return working.previewRow(editor.wearer ? editor.wearer.name : "",
-                                            editor.wearer ? editor.wearer.countryCode : "",
-                                            editor.wearer ? editor.wearer.pictureURL.toString() : "",
-                                            editor.model.currentWpm, editor.model.avatarID)
+                    return working.previewRow(editor.wearer, editor.model.currentWpm, editor.model.avatarID)
                 }
                 Layout.fillWidth: true
                 Accessible.ignored: false

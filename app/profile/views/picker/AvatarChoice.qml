@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Leaderboard
 
 // One avatar of the picker's grid: the avatar around the user's picture, its name, a check while it is worn
@@ -11,7 +12,7 @@ T.AbstractButton {
 
     property string avatarID
     property string name
-    property var wearer: null
+    property wearer wearer
     property int wpm: 0
     property bool isWorn: false
     // Why the avatar cannot be worn yet; empty when it can.
@@ -55,8 +56,8 @@ T.AbstractButton {
             RacerAvatar {
                 anchors.fill: parent
                 size: 64
-                name: choice.wearer ? choice.wearer.name : ""
-                pictureURL: choice.wearer ? choice.wearer.pictureURL : ""
+                name: choice.wearer.name
+                pictureURL: choice.wearer.pictureURL
                 avatarID: choice.avatarID
                 wpm: choice.wpm
                 opacity: choice.isLocked ? 0.4 : 1

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Account
 import Keystrel.Profile
 
 // The sheet in which the user chooses the avatar around their picture: the free and the earned avatars,
@@ -15,7 +16,7 @@ Item {
 
     property CustomizationModel model
     property AchievementsModel achievements
-    property var wearer: null
+    property wearer wearer
     // Offers "Profile Picture…" when set; `changeProfilePicture` is then told.
     property bool canChangeProfilePicture: false
     property string query: ""
