@@ -51,7 +51,7 @@ class CustomTextsModel final : public QObject {
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(QString languageName READ languageDisplayName NOTIFY languageChanged)
     Q_PROPERTY(QString languageLocalizedName READ languageLocalizedName NOTIFY languageChanged)
-    // The practice languages as maps with code and name, for the editor's picker.
+    // The practice languages as practiceLanguage values, for the editor's picker.
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 
 public:

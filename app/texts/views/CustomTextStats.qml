@@ -12,40 +12,50 @@ Row {
     spacing: 16
     topPadding: 2
 
-    Repeater {
-        model: [
-            { label: qsTr("Words"), value: CustomTextFormat.whole(root.item.totalWords) },
-            { label: qsTr("Best WPM"), value: CustomTextFormat.speed(root.item.bestWpm) },
-            { label: qsTr("WPM"), value: CustomTextFormat.speed(root.item.lastWpm) },
-            { label: qsTr("Total Practices"), value: CustomTextFormat.whole(root.item.runs) }
-        ]
+    // A label and its value.
+    component Figure: Row {
+        id: figureRow
 
-        Row {
-            id: figureRow
-            // A label and its value.
-            required property var modelData
+        required property string label
+        required property string value
 
-            spacing: 4
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.label + " " + modelData.value
+        spacing: 4
+        Accessible.role: Accessible.StaticText
+        Accessible.name: label + " " + value
 
-            RoleText {
-                anchors.verticalCenter: parent.verticalCenter
-                role: "caption"
-                text: figureRow.modelData.label
-            }
-            Text {
-                objectName: "figure"
-                anchors.verticalCenter: parent.verticalCenter
-                text: figureRow.modelData.value
-                textFormat: Text.PlainText
-                color: ColorTokens.label
-                font: {
-                    const figure = TextStyles.monospacedDigitFont("caption")
-                    figure.weight = Font.DemiBold
-                    return figure
-                }
+        RoleText {
+            anchors.verticalCenter: parent.verticalCenter
+            role: "caption"
+            text: figureRow.label
+        }
+        Text {
+            objectName: "figure"
+            anchors.verticalCenter: parent.verticalCenter
+            text: figureRow.value
+            textFormat: Text.PlainText
+            color: ColorTokens.label
+            font: {
+                const figure = TextStyles.monospacedDigitFont("caption")
+                figure.weight = Font.DemiBold
+                return figure
             }
         }
+    }
+
+    Figure {
+        label: qsTr("Words")
+        value: CustomTextFormat.whole(root.item.totalWords)
+    }
+    Figure {
+        label: qsTr("Best WPM")
+        value: CustomTextFormat.speed(root.item.bestWpm)
+    }
+    Figure {
+        label: qsTr("WPM")
+        value: CustomTextFormat.speed(root.item.lastWpm)
+    }
+    Figure {
+        label: qsTr("Total Practices")
+        value: CustomTextFormat.whole(root.item.runs)
     }
 }

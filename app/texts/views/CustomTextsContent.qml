@@ -8,7 +8,8 @@ Item {
     id: root
 
     property CustomTextsModel model
-    property Item page
+    // What the page has chosen, which the list reads and writes.
+    property TextChoice choice
 
     readonly property string shown: {
         if (model.failedToLoad)
@@ -100,7 +101,7 @@ Item {
         CustomTextsList {
             objectName: "list"
             texts: root.model
-            page: root.page
+            choice: root.choice
         }
     }
     // qmllint enable unqualified

@@ -9,9 +9,8 @@ ListView {
     id: root
 
     property CustomTextsModel texts
-    // The page, which holds the selection and the deletion waiting for its answer: a CustomTextsView, which
-    // this list cannot name as its type, as the page is made of it.
-    property var page
+    // The page's selection and the deletion waiting for its answer.
+    property TextChoice choice
 
     // The row's menu, open while it is shown.
     readonly property alias textMenu: menu
@@ -74,7 +73,7 @@ ListView {
     function askToDelete(id) {
         const found = loadedItem(id)
         if (found !== null)
-            root.page.pendingDeletion = found
+            root.choice.pendingDeletion = found
     }
 
     function symbol(name) {
@@ -85,9 +84,9 @@ ListView {
         const items = root.texts.visibleItems
         if (items.length === 0)
             return
-        let index = visibleIndex(root.page.selection)
+        let index = visibleIndex(root.choice.selection)
         index = index < 0 ? 0 : Math.max(0, Math.min(items.length - 1, index + step))
-        root.page.selection = items[index].id
+        root.choice.selection = items[index].id
         positionViewAtIndex(index, ListView.Contain)
     }
 
@@ -105,19 +104,19 @@ ListView {
     Accessible.role: Accessible.List
     Accessible.name: qsTr("My Texts")
 
-    Keys.onDeletePressed: askToDelete(root.page.selection)
+    Keys.onDeletePressed: askToDelete(root.choice.selection)
     // The Menu key and Shift+F10 open the selected row's menu, as a right click does.
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
-            openMenu(root.page.selection, true)
+            openMenu(root.choice.selection, true)
             event.accepted = true
         }
     }
     Keys.onUpPressed: moveSelection(-1)
     Keys.onDownPressed: moveSelection(1)
     Keys.onReturnPressed: {
-        if (loadedItem(root.page.selection) !== null)
-            root.texts.practise(root.page.selection)
+        if (loadedItem(root.choice.selection) !== null)
+            root.texts.practise(root.choice.selection)
     }
 
     // The inset group the rows sit in.
@@ -145,7 +144,7 @@ ListView {
 
         required property customTextItem modelData
         required property int index
-        readonly property bool selected: root.page.selection === modelData.id
+        readonly property bool selected: root.choice.selection === modelData.id
 
         width: root.width - root.leftMargin - root.rightMargin
         height: content.implicitHeight + 12 + 16
@@ -176,7 +175,7 @@ ListView {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: mouse => {
                 // The menu acts on the row it was opened on, so that row is the one highlighted.
-                root.page.selection = row.modelData.id
+                root.choice.selection = row.modelData.id
                 if (mouse.button === Qt.RightButton) {
                     root.openMenu(row.modelData.id)
                     return
@@ -184,7 +183,7 @@ ListView {
                 // A click on the list that holds the keyboard already takes its ring away, as on a control.
                 root.reachedByKeyboard = false
                 root.forceActiveFocus()
-                root.page.selection = row.modelData.id
+                root.choice.selection = row.modelData.id
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
@@ -217,8 +216,8 @@ ListView {
         id: menu
         objectName: "textMenu"
 
-        // The customTextItem the menu was opened on, or null.
-        property var item: null
+        // The text the menu was opened on.
+        property customTextItem item
         readonly property bool isMirrored: Application.layoutDirection === Qt.RightToLeft
 
         TextMenuItem {
@@ -228,8 +227,8 @@ ListView {
             onTriggered: root.texts.practise(menu.item.id)
         }
         TextMenuItem {
-            text: menu.item && menu.item.isHighlighted ? qsTr("Remove Highlight") : qsTr("Highlight Text")
-            icon.source: root.symbol(menu.item && menu.item.isHighlighted ? "star.slash" : "star")
+            text: menu.item.isHighlighted ? qsTr("Remove Highlight") : qsTr("Highlight Text")
+            icon.source: root.symbol(menu.item.isHighlighted ? "star.slash" : "star")
             icon.color: ColorTokens.label
             onTriggered: root.texts.toggleHighlight(menu.item.id)
         }
@@ -245,7 +244,7 @@ ListView {
             icon.source: root.symbol("trash")
             icon.color: ColorTokens.danger
             palette.windowText: ColorTokens.danger
-            onTriggered: root.page.pendingDeletion = menu.item
+            onTriggered: root.choice.pendingDeletion = menu.item
         }
     }
 }

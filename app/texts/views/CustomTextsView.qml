@@ -11,9 +11,9 @@ PageEntranceModifier {
 
     property CustomTextsModel model
     // The id of the selected row's text; empty for none.
-    property string selection: ""
-    // The customTextItem whose deletion waits for the user's answer, or null.
-    property var pendingDeletion: null
+    property alias selection: choice.selection
+    // The text whose deletion waits for the user's answer; invalid while none does.
+    property alias pendingDeletion: choice.pendingDeletion
 
     isReady: true
 
@@ -27,7 +27,11 @@ PageEntranceModifier {
         function onLanguageChanged() { root.model.load() }
     }
 
-    onPendingDeletionChanged: pendingDeletion !== null ? deletionDialog.open() : deletionDialog.close()
+    onPendingDeletionChanged: pendingDeletion.isValid ? deletionDialog.open() : deletionDialog.close()
+
+    TextChoice {
+        id: choice
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -87,7 +91,7 @@ PageEntranceModifier {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: root.model
-            page: root
+            choice: choice
         }
     }
 
@@ -175,7 +179,7 @@ PageEntranceModifier {
         y: parent ? Math.round((parent.height - height) / 3) : 0
         // Closed in any way, the question is answered.
         onClosed: {
-            root.pendingDeletion = null
+            root.pendingDeletion = choice.none
             pageContent.focusList()
         }
         SheetKeyboard { popup: deletionDialog; givesFocusBack: false }
@@ -187,16 +191,17 @@ PageEntranceModifier {
             LayoutMirroring.enabled: Application.layoutDirection === Qt.RightToLeft
             LayoutMirroring.childrenInherit: true
             visible: deletionDialog.visible
-            title: root.pendingDeletion ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""
+            title: root.pendingDeletion.isValid ? qsTr("Delete “%1”?").arg(root.pendingDeletion.title) : ""
             message: qsTr("Your runs of it stay in your stats.")
             cancelTitle: qsTr("Cancel")
             primaryTitle: qsTr("Delete")
             primaryRole: "destructive"
-            onCancel: root.pendingDeletion = null
+            onCancel: root.pendingDeletion = choice.none
             onPrimary: {
-                const pending = root.pendingDeletion
-                root.pendingDeletion = null
-                root.model.remove(pending.id)
+                // The id first: a value read from a property follows the property once it is cleared.
+                const id = root.pendingDeletion.id
+                root.pendingDeletion = choice.none
+                root.model.remove(id)
             }
         }
     }

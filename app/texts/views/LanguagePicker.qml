@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Keystrel.UI
+import Keystrel.Practice
 
 // The editor's language: a pop-up list of the practice languages by their names; `chosen` reports a pick.
 QQC.ComboBox {
     id: root
 
-    // Maps with code and name, in the order shown.
+    // Each a practiceLanguage, in the order shown.
     property var languages: []
     property string code
 
@@ -56,8 +57,7 @@ QQC.ComboBox {
     // every id outside an inline component for unqualified.
     delegate: QQC.ItemDelegate {
         id: entry
-        // A language's code and name.
-        required property var modelData
+        required property practiceLanguage modelData
         required property int index
 
         width: root.popup.width

@@ -154,7 +154,7 @@ Item {
             const list = find(page, "list")
             list.forceActiveFocus()
             keyClick(Qt.Key_Delete)
-            compare(page.pendingDeletion, null)
+            verify(!page.pendingDeletion.isValid)
 
             mouseClick(findAll(list, "row")[0], 300, 30)
             compare(page.selection, page.model.items[0].id)
@@ -164,12 +164,12 @@ Item {
             compare(dialog.title, "Delete “Doomed”?")
             keyClick(Qt.Key_Escape)
             verify(list.activeFocus)
-            compare(page.pendingDeletion, null)
+            verify(!page.pendingDeletion.isValid)
             compare(page.model.items.length, 2)
 
             keyClick(Qt.Key_Delete)
             mouseClick(find(dialog, "primaryButton"))
-            compare(page.pendingDeletion, null)
+            verify(!page.pendingDeletion.isValid)
             compare(page.model.items.map(item => item.title), ["Kept"])
         }
 
