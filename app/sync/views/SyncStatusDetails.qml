@@ -15,6 +15,45 @@ ColumnLayout {
     width: 300
     spacing: 12
 
+    // The caption role is the platform's callout size. The name takes what it needs, at most half the row;
+    // the value takes the rest, at the row's trailing edge. Anchors rather than a row layout: each part's
+    // height follows the lines its width wraps it to.
+    component SyncFact: Item {
+        id: fact
+
+        // Names the parts for the tests: "<name>Label" and "<name>Value".
+        required property string name
+        required property string label
+        required property string value
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(factLabel.implicitHeight, factValue.implicitHeight)
+
+        RoleText {
+            id: factLabel
+            objectName: fact.name + "Label"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            width: Math.min(implicitWidth, (fact.width - 8) / 2)
+            role: "caption"
+            text: fact.label
+            wrapMode: Text.WordWrap
+        }
+        RoleText {
+            id: factValue
+            objectName: fact.name + "Value"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: fact.width - factLabel.width - 8
+            role: "caption"
+            tint: ColorTokens.label
+            monospacedDigits: true
+            text: fact.value
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+
     Item {
         Layout.preferredHeight: 4
     }
@@ -46,54 +85,33 @@ ColumnLayout {
         Layout.rightMargin: 16
         spacing: 4
 
-        Repeater {
-            model: [
-                { "name": "server", "label": qsTr("Server"), "value": root.status.serverName },
-                { "name": "lastSynced", "label": qsTr("Last synced"), "value": root.status.lastSyncedText },
-                { "name": "waiting", "label": qsTr("Waiting"),
-                  "value": root.status.pending === 0 ? qsTr("Nothing") : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0) }
-            ].concat(root.status.kept > 0 ? [
-                { "name": "kept", "label": qsTr("Kept on this computer"),
-                  "value": qsTr("%n change(s) this copy cannot send", "", root.status.kept) }
-            ] : []).concat(root.status.refused > 0 ? [
-                { "name": "refused", "label": qsTr("Refused by the server"),
-                  "value": qsTr("%n race(s), kept on this computer", "", root.status.refused) }
-            ] : [])
-
-            // The caption role is the platform's callout size. The name takes what it needs, at most half
-            // the row; the value takes the rest, at the row's trailing edge. Anchors rather than a row
-            // layout: each part's height follows the lines its width wraps it to.
-            Item {
-                id: fact
-                required property var modelData
-
-                Layout.fillWidth: true
-                implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
-
-                RoleText {
-                    id: label
-                    objectName: fact.modelData.name + "Label"
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    width: Math.min(implicitWidth, (fact.width - 8) / 2)
-                    role: "caption"
-                    text: fact.modelData.label
-                    wrapMode: Text.WordWrap
-                }
-                RoleText {
-                    id: value
-                    objectName: fact.modelData.name + "Value"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    width: fact.width - label.width - 8
-                    role: "caption"
-                    tint: ColorTokens.label
-                    monospacedDigits: true
-                    text: fact.modelData.value
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignRight
-                }
-            }
+        SyncFact {
+            name: "server"
+            label: qsTr("Server")
+            value: root.status.serverName
+        }
+        SyncFact {
+            name: "lastSynced"
+            label: qsTr("Last synced")
+            value: root.status.lastSyncedText
+        }
+        SyncFact {
+            name: "waiting"
+            label: qsTr("Waiting")
+            value: root.status.pending === 0 ? qsTr("Nothing")
+                                             : Number(root.status.pending).toLocaleString(Qt.locale(), "f", 0)
+        }
+        SyncFact {
+            name: "kept"
+            visible: root.status.kept > 0
+            label: qsTr("Kept on this computer")
+            value: qsTr("%n change(s) this copy cannot send", "", root.status.kept)
+        }
+        SyncFact {
+            name: "refused"
+            visible: root.status.refused > 0
+            label: qsTr("Refused by the server")
+            value: qsTr("%n race(s), kept on this computer", "", root.status.refused)
         }
     }
 
