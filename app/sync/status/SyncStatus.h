@@ -43,9 +43,10 @@ class SyncStatus : public QObject, public SyncStatusing {
     // "Last synced" as the details show it: a relative date in words, in the interface language; "Not yet"
     // before the first clean sync. It follows the clock while the status is watched.
     Q_PROPERTY(QString lastSyncedText READ lastSyncedText NOTIFY lastSyncedTextChanged)
-    Q_PROPERTY(qint64 pending READ pending NOTIFY pendingChanged)
-    Q_PROPERTY(qint64 kept READ kept NOTIFY pendingChanged)
-    Q_PROPERTY(qint64 refused READ refused NOTIFY pendingChanged)
+    // The counts are JavaScript's numbers for the views, exact far beyond any count of changes.
+    Q_PROPERTY(double pending READ pending NOTIFY pendingChanged)
+    Q_PROPERTY(double kept READ kept NOTIFY pendingChanged)
+    Q_PROPERTY(double refused READ refused NOTIFY pendingChanged)
     Q_PROPERTY(QString serverName READ serverName CONSTANT)
     Q_PROPERTY(bool hasFailures READ hasFailures NOTIFY hasFailuresChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)

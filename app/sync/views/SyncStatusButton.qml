@@ -9,8 +9,8 @@ import Keystrel.Sync
 T.AbstractButton {
     id: root
 
-    // The SyncStatus shown, or the tests' stand-in for it, which QML cannot name as a SyncStatus.
-    required property var status
+    // The SyncStatus shown.
+    required property SyncStatus status
 
     readonly property string sentence: SyncTexts.sentence(status.state, status.pending,
                                                           status.nextRetryText, status.refused)

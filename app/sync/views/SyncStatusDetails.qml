@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import Keystrel.UI
+import Keystrel.Sync
 
 // The facts behind the sync state, built when the popover opens, and "Sync Now". A fact's name and value
 // share its row, each wrapping within its part of the 300 points, in every language.
 ColumnLayout {
     id: root
 
-    // The SyncStatus shown, or the tests' stand-in for it.
-    required property var status
+    // The SyncStatus shown.
+    required property SyncStatus status
     required property string sentence
     required property string symbol
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Keystrel.PracticeFixtures
 import Keystrel.Sync
+import Keystrel.SyncFixtures
 import Keystrel.UI
 
 Rectangle {
@@ -10,22 +11,10 @@ Rectangle {
     height: 400
     color: ColorTokens.windowBackground
 
-    // Stands in for the application's SyncStatus, which outlives every button: the views only read it and
-    // call Sync Now.
-    QtObject {
+    // The application's SyncStatus, which outlives every button, with the facts each test shows: the views
+    // only read it and call Sync Now.
+    SyncStatusStandIn {
         id: fakeStatus
-        property int state: SyncStatus.Synced
-        property int pending: 0
-        property int runningJobs: 0
-        property string serverName: "prod"
-        property string lastSyncedText: "Not yet"
-        property bool isWatched: false
-        property int kept: 0
-        property int refused: 0
-        property string nextRetryText: ""
-        property bool canSyncNow: true
-        property int syncNowCalls: 0
-        function syncNow() { syncNowCalls += 1 }
     }
 
     Component {
