@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
-#include "app/shell/model/AppVersion.h"
-#include "app/shell/settings/AppSettings.h"
+#include "app/settings/general/AppSettings.h"
+#include "app/settings/model/AppVersion.h"
 #include "telemetry/TelemetryTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/shell/model/AppVersion.h"
+#include "app/settings/model/AppVersion.h"
 
 #include <gtest/gtest.h>
 

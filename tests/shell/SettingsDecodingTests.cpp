@@ -1,5 +1,5 @@
+#include "app/settings/model/AppTheme.h"
 #include "app/settings/model/InterfaceLanguage.h"
-#include "app/shell/model/AppTheme.h"
 
 #include <gtest/gtest.h>
 

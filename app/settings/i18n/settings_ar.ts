@@ -283,6 +283,13 @@
     </message>
 </context>
 <context>
+    <name>keystrel::AppSettings</name>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>الإصدار %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::CountryChoice</name>
     <message>
         <source>The country could not be changed. Try again.</source>

@@ -8,8 +8,7 @@ import Keystrel.Settings
 Item {
     id: root
 
-    // AppSettings, which lives above this module: shortVersion, isPreRelease, versionText.
-    property var settings
+    property AppSettings settings
     property aboutLinks links
 
     signal openLink(url link)

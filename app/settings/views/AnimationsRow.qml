@@ -1,13 +1,13 @@
 import QtQuick
 import Keystrel.UI
+import Keystrel.Settings
 
 // The switch of the application's own animations. While the desktop asks for reduced motion the switch
 // shows off and takes no change, and the stored setting is kept for when the desktop allows motion again.
 SettingRow {
     id: root
 
-    // AppSettings, which lives above this module: animationsEnabled.
-    property var settings
+    property AppSettings settings
 
     emoji: "sparkles"
     title: qsTr("Animations")

@@ -10,8 +10,7 @@ import Keystrel.Settings
 SettingRow {
     id: root
 
-    // AppSettings, which lives above this module: remindersEnabled.
-    property var settings
+    property AppSettings settings
     property NotificationAccess notifications
     // "notDetermined" until the first answer, then "authorized" or "denied".
     property string status: "notDetermined"

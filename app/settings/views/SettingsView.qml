@@ -11,8 +11,7 @@ import Keystrel.Account
 Item {
     id: root
 
-    // AppSettings, which lives above this module: theme, shareUsageData and what the rows read.
-    property var settings
+    property AppSettings settings
     property AccountModel account
     property InterfaceLanguageSetting interfaceLanguage
     property NotificationAccess notifications

@@ -285,13 +285,6 @@
     </message>
 </context>
 <context>
-    <name>keystrel::AppSettings</name>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>الإصدار %1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::AppUpdater</name>
     <message>
         <source>The release information is not served over a secure connection.</source>

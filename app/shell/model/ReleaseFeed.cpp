@@ -1,6 +1,6 @@
 #include "app/shell/model/ReleaseFeed.h"
 
-#include "app/shell/model/AppVersion.h"
+#include "app/settings/model/AppVersion.h"
 #include "core/DecodingError.h"
 #include "core/JsonFields.h"
 

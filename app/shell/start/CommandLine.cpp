@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
+#include "app/settings/general/AppSettings.h"
 #include "app/settings/model/InterfaceLanguage.h"
-#include "app/shell/settings/AppSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

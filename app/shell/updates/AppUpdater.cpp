@@ -1,6 +1,6 @@
 #include "AppUpdater.h"
 
-#include "app/shell/model/AppVersion.h"
+#include "app/settings/model/AppVersion.h"
 #include "app/shell/model/ReleaseFeed.h"
 #include "app/support/WebAddresses.h"
 

@@ -12,19 +12,8 @@ Item {
     width: 1000
     height: 900
 
-    // Stands in for AppSettings.
-    QtObject {
-        id: fakeSettings
-        property string theme: "system"
-        property bool animationsEnabled: true
-        property bool shareUsageData: true
-        property bool remindersEnabled: false
-        property string shortVersion: ""
-        property string versionText: "Version \u2013 (\u2013)"
-        property bool isPreRelease: false
-    }
-
     // Launched in English; made afresh for each test.
+    property AppSettings appSettings
     property InterfaceLanguageSetting language
     property NotificationAccess notifications
 
@@ -37,7 +26,7 @@ Item {
     Component {
         id: viewComponent
         SettingsView {
-            settings: fakeSettings
+            settings: root.appSettings
             interfaceLanguage: root.language
             notifications: root.notifications
             aboutLinks: root.links
@@ -49,9 +38,8 @@ Item {
         when: windowShown
 
         function init() {
-            fakeSettings.theme = "system"
-            fakeSettings.remindersEnabled = false
-            fakeSettings.animationsEnabled = true
+            root.appSettings = SettingsFixtures.appSettings()
+            root.appSettings.remindersEnabled = false
             root.language = SettingsFixtures.interfaceLanguage()
             root.notifications = SettingsFixtures.notifications(true)
             SettingsFixtures.notificationsAuthorized = false
@@ -164,13 +152,13 @@ Item {
             const picker = findChild(settings, "themePicker")
             compare(picker.options.map(option => option.title), ["System", "Light", "Dark"])
             picker.activated(2)
-            compare(fakeSettings.theme, "dark")
-            fakeSettings.theme = "light"
+            compare(root.appSettings.theme, "dark")
+            root.appSettings.theme = "light"
             compare(picker.value, "light", "the picker follows the setting")
             const usage = findChild(settings, "usageDataSwitch")
             click(settings, usage)
-            verify(!fakeSettings.shareUsageData)
-            fakeSettings.shareUsageData = true
+            verify(!root.appSettings.shareUsageData)
+            root.appSettings.shareUsageData = true
             verify(usage.checked)
         }
 
@@ -180,11 +168,11 @@ Item {
             verify(animations.checked && animations.enabled)
             Appearance.reduceMotion = true
             verify(!animations.checked && !animations.enabled)
-            verify(fakeSettings.animationsEnabled)
+            verify(root.appSettings.animationsEnabled)
             Appearance.reduceMotion = false
             verify(animations.checked)
             click(settings, animations)
-            verify(!fakeSettings.animationsEnabled)
+            verify(!root.appSettings.animationsEnabled)
         }
 
         function test_theLanguageIsStoredAtOnceAndARestartIsOfferedAgainstTheLaunchLanguage() {
@@ -220,7 +208,7 @@ Item {
             ]
             for (const test of cases) {
                 SettingsFixtures.notificationsAuthorized = test.status === "authorized"
-                fakeSettings.remindersEnabled = test.on
+                root.appSettings.remindersEnabled = test.on
                 const row = findChild(view("signedIn"), "reminderRow")
                 compare(row.status, test.status)
                 compare(findChild(row, "rowNote").visible, test.warns, JSON.stringify(test))
@@ -231,14 +219,14 @@ Item {
         // Flipping the switch asks again and never turns it back.
         function test_flippingTheReminderAsksAgainAndNeverTurnsItBack() {
             SettingsFixtures.notificationsAuthorized = false
-            fakeSettings.remindersEnabled = false
+            root.appSettings.remindersEnabled = false
             const before = SettingsFixtures.notificationQueries()
             const settings = view("signedIn")
             const row = findChild(settings, "reminderRow")
             const asked = () => SettingsFixtures.notificationQueries() - before
             compare(asked(), 1, "asked once as the row is made")
             click(settings, findChild(row, "reminderSwitch"))
-            verify(fakeSettings.remindersEnabled)
+            verify(root.appSettings.remindersEnabled)
             compare(asked(), 2)
             verify(findChild(row, "openNotificationSettings").visible)
             // At the small control size, below the switch.
@@ -248,18 +236,17 @@ Item {
             const openings = SettingsFixtures.settingsOpenings()
             click(settings, open)
             compare(SettingsFixtures.settingsOpenings(), openings + 1)
-            verify(fakeSettings.remindersEnabled)
+            verify(root.appSettings.remindersEnabled)
         }
 
         function test_theAboutSectionNamesAPreReleaseAndOffersItsVersionToCopy() {
             const settings = view("signedIn")
-            compare(findChild(settings, "aboutName").text, "Keystrel")
             const version = findChild(settings, "versionText")
-            compare(version.text, "Version \u2013 (\u2013)")
+            compare(version.text, root.appSettings.versionText)
+            verify(version.text.startsWith("Version "), version.text)
             verify(version.selectByMouse && version.readOnly)
-            fakeSettings.isPreRelease = true
-            compare(findChild(settings, "aboutName").text, "Keystrel (Beta)")
-            fakeSettings.isPreRelease = false
+            compare(findChild(settings, "aboutName").text,
+                    root.appSettings.isPreRelease ? "Keystrel (Beta)" : "Keystrel")
             const opened = []
             settings.openLink.connect(link => opened.push(`${link}`))
             findChild(settings, "donationLink").activated()

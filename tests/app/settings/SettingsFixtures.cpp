@@ -1,5 +1,6 @@
 #include "SettingsFixtures.h"
 
+#include "app/settings/general/AppSettings.h"
 #include "app/settings/language/InterfaceLanguageSetting.h"
 #include "app/settings/reminder/NotificationAccess.h"
 
@@ -11,6 +12,11 @@ namespace keystrel {
 SettingsFixtures::SettingsFixtures(QObject* parent) : QObject(parent) {}
 
 SettingsFixtures::~SettingsFixtures() = default;
+
+AppSettings* SettingsFixtures::appSettings() {
+    auto& preferences = *preferences_.emplace_back(std::make_unique<InMemoryPreferences>());
+    return new AppSettings(preferences, {}, {}, this);
+}
 
 InterfaceLanguageSetting* SettingsFixtures::interfaceLanguage() {
     auto& preferences = *preferences_.emplace_back(std::make_unique<InMemoryPreferences>());

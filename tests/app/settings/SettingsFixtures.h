@@ -11,12 +11,13 @@
 
 namespace keystrel {
 
+class AppSettings;
 class InterfaceLanguageSetting;
 class NotificationAccess;
 
-// The settings views' models for the Quick Tests: a real interface language setting over preferences of its
-// own, notification access that answers as the test says and counts what it was asked, and about links
-// configured as the test lists them.
+// The settings views' models for the Quick Tests: real application settings and a real interface language
+// setting, each over preferences of its own, notification access that answers as the test says and counts
+// what it was asked, and about links configured as the test lists them.
 class SettingsFixtures : public QObject {
     Q_OBJECT
     // What every notification query answers from now on.
@@ -26,6 +27,8 @@ public:
     explicit SettingsFixtures(QObject* parent = nullptr);
     ~SettingsFixtures() override;
 
+    // Nothing stored yet, no reminder to withdraw or plan, no theme applied.
+    Q_INVOKABLE keystrel::AppSettings* appSettings();
     // A setting stored and launched in English, over preferences of its own.
     Q_INVOKABLE keystrel::InterfaceLanguageSetting* interfaceLanguage();
     // How many times any setting made here asked to relaunch.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/model/AppTheme.h"
+#include "app/settings/model/AppTheme.h"
 #include "core/Preferences.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/shell/model/AppTheme.h"
+#include "app/settings/model/AppTheme.h"
 
 namespace keystrel {
 

@@ -1,6 +1,6 @@
 #include "AppSettings.h"
 
-#include "app/shell/model/AppVersion.h"
+#include "app/settings/model/AppVersion.h"
 #include "telemetry/Telemetry.h"
 
 namespace keystrel {
