@@ -232,17 +232,16 @@ QVariant PracticePage::canvasHeatmap() const {
     return QVariant::fromValue(*model_->heatmap());
 }
 
-QVariant PracticePage::analysis() const {
-    return model_ && model_->heatmap() ? QVariant::fromValue(sessionAnalysisValue(*model_->heatmap()))
-                                       : none();
+SessionAnalysisValue PracticePage::analysis() const {
+    return model_ && model_->heatmap() ? sessionAnalysisValue(*model_->heatmap()) : SessionAnalysisValue();
 }
 
-QVariant PracticePage::heatmapWord(int sequence) const {
+WordAnalysisValue PracticePage::heatmapWord(int sequence) const {
     if (!model_ || !model_->heatmap() || sequence < 0 ||
         static_cast<size_t>(sequence) >= model_->heatmap()->words.size()) {
-        return none();
+        return {};
     }
-    return QVariant::fromValue(wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]));
+    return wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]);
 }
 
 QString PracticePage::accuracyPercentText(float accuracy) {

@@ -51,9 +51,9 @@ class PracticePage : public QObject {
     Q_PROPERTY(QVariant accuracySummary READ accuracySummary NOTIFY resultChanged)
     Q_PROPERTY(bool hasMistakes READ hasMistakes NOTIFY resultChanged)
     // The heatmap: for the canvas (a SessionAnalysis, only once the run finished) and for the insights
-    // (a session analysis value, or null while it is analysed).
+    // (a session analysis value, invalid while it is analysed).
     Q_PROPERTY(QVariant canvasHeatmap READ canvasHeatmap NOTIFY heatmapChanged)
-    Q_PROPERTY(QVariant analysis READ analysis NOTIFY heatmapChanged)
+    Q_PROPERTY(keystrel::SessionAnalysisValue analysis READ analysis NOTIFY heatmapChanged)
 
     // The open album step, if any, and the banner after an attempt at it (without a kind when there is
     // none).
@@ -97,9 +97,9 @@ public:
     [[nodiscard]] QVariant accuracySummary() const;
     [[nodiscard]] bool hasMistakes() const;
     [[nodiscard]] QVariant canvasHeatmap() const;
-    [[nodiscard]] QVariant analysis() const;
-    // The word of the heatmap at `sequence` as the word card reads it; null when there is none.
-    Q_INVOKABLE [[nodiscard]] QVariant heatmapWord(int sequence) const;
+    [[nodiscard]] SessionAnalysisValue analysis() const;
+    // The word of the heatmap at `sequence` as the word card reads it; invalid when there is none.
+    Q_INVOKABLE [[nodiscard]] keystrel::WordAnalysisValue heatmapWord(int sequence) const;
 
     [[nodiscard]] bool hasAlbumStep() const;
     [[nodiscard]] AlbumStepBarValue albumStep() const;
