@@ -80,7 +80,7 @@ Item {
             Text { text: button.text; font: button.font; color: "white"; textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter }
         }
         onClicked: {
-            SpeedPictureSaver.recordShared(root.summary.wpm)
+            saver.recordShared(root.summary.wpm)
             menu.popup(button, 0, button.height + 4)
         }
         HoverScaleModifier {}
