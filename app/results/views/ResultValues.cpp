@@ -54,6 +54,7 @@ QVariantList SpeedSummaryValue::sortedWords(const QString& sort) const {
 
 SpeedSummaryValue speedSummaryValue(const SpeedSummary& summary) {
     SpeedSummaryValue value;
+    value.isValid = true;
     value.wpm = figure(summary.wpm);
     value.cpm = figure(summary.cpm);
     value.typedWords = figure(summary.typedWords);
@@ -73,7 +74,7 @@ SpeedSummaryValue speedSummaryValue(const SpeedSummary& summary) {
 }
 
 AccuracySummaryValue accuracySummaryValue(const AccuracySummary& summary) {
-    return {summary.accuracy, UiKit::accuracyLevel(summary.accuracy), countValues(summary.words),
+    return {true, summary.accuracy, UiKit::accuracyLevel(summary.accuracy), countValues(summary.words),
             countValues(summary.characters)};
 }
 

@@ -44,6 +44,7 @@ class SpeedSummaryValue {
     Q_GADGET
     QML_VALUE_TYPE(speedSummary)
     QML_UNCREATABLE("A speed summary comes from a finished run.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(double wpm MEMBER wpm)
     Q_PROPERTY(double cpm MEMBER cpm)
     Q_PROPERTY(double typedWords MEMBER typedWords)
@@ -60,6 +61,7 @@ class SpeedSummaryValue {
     Q_PROPERTY(bool isSingleWordText MEMBER isSingleWordText)
 
 public:
+    bool isValid = false;
     double wpm = 0;
     double cpm = 0;
     double typedWords = 0;
@@ -102,6 +104,7 @@ class AccuracySummaryValue {
     Q_GADGET
     QML_VALUE_TYPE(accuracySummary)
     QML_UNCREATABLE("An accuracy summary comes from a finished run.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(float accuracy MEMBER accuracy)
     Q_PROPERTY(QString level MEMBER level)
     // mistakeCount values.
@@ -109,6 +112,7 @@ class AccuracySummaryValue {
     Q_PROPERTY(QVariantList characters MEMBER characters)
 
 public:
+    bool isValid = false;
     float accuracy = 0;
     QString level;
     QVariantList words;

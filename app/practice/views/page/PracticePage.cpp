@@ -206,15 +206,14 @@ RacerValue PracticePage::competitor() const {
     return hasCompetitor() ? racerValue(*model_->competitor()) : RacerValue();
 }
 
-QVariant PracticePage::speedSummary() const {
-    return model_ && model_->speedSummary() ? QVariant::fromValue(speedSummaryValue(*model_->speedSummary()))
-                                            : none();
+SpeedSummaryValue PracticePage::speedSummary() const {
+    return model_ && model_->speedSummary() ? speedSummaryValue(*model_->speedSummary())
+                                            : SpeedSummaryValue();
 }
 
-QVariant PracticePage::accuracySummary() const {
-    return model_ && model_->accuracySummary()
-               ? QVariant::fromValue(accuracySummaryValue(*model_->accuracySummary()))
-               : none();
+AccuracySummaryValue PracticePage::accuracySummary() const {
+    return model_ && model_->accuracySummary() ? accuracySummaryValue(*model_->accuracySummary())
+                                               : AccuracySummaryValue();
 }
 
 bool PracticePage::hasMistakes() const {
