@@ -109,7 +109,7 @@ TEST_F(PracticePageTest, TheStatusBarRoundsTheSpeedsAndFollowsThePhase) {
     typeText("six seven eight nine ten", 50ms);
     EXPECT_EQ(page().status().toStdString(), "finished");
     // Finished: the results are there as the result cards read them.
-    EXPECT_FALSE(page().speedSummary().value<SpeedSummaryValue>().sortedWords("textOrder").isEmpty());
+    EXPECT_FALSE(page().speedSummary().sortedWords("textOrder").isEmpty());
     EXPECT_TRUE(page().hasMistakes());
 }
 

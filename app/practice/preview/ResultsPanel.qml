@@ -11,8 +11,11 @@ Column {
     id: root
 
     required property PracticeModel practice
-    readonly property var speed: practice.speedSummary
-    readonly property var accuracy: practice.accuracySummary
+    // The run's summaries; until one ends the model has none and these the invalid defaults.
+    property speedSummary noSpeed
+    property accuracySummary noAccuracy
+    readonly property speedSummary speed: practice.speedSummary ?? noSpeed
+    readonly property accuracySummary accuracy: practice.accuracySummary ?? noAccuracy
     property int drillLength: 20
 
     spacing: 12
@@ -32,23 +35,23 @@ Column {
 
     Row {
         spacing: 24
-        visible: root.speed !== undefined && root.speed !== null
+        visible: root.speed.isValid
 
         Column {
             spacing: 4
-            RoleText { role: "title"; text: root.speed ? root.speed.title : "" }
-            RoleText { role: "body"; text: root.speed ? root.speed.message : ""; width: 520; wrapMode: Text.Wrap }
+            RoleText { role: "title"; text: root.speed.isValid ? root.speed.title : "" }
+            RoleText { role: "body"; text: root.speed.isValid ? root.speed.message : ""; width: 520; wrapMode: Text.Wrap }
             RoleText {
                 role: "caption"
                 text: (root.practice.isPersonalBest ? "A personal best! " : "")
                       + (root.practice.hasOutcome ? "Saved · runs of this text: " + root.practice.historyCount : "Saving…")
             }
         }
-        FigureTile { title: "WPM"; value: root.speed ? root.speed.wpm : 0 }
-        FigureTile { title: "CPM"; value: root.speed ? root.speed.cpm : 0 }
-        FigureTile { title: "Accuracy"; value: root.accuracy ? ResultTexts.accuracyText(root.accuracy.accuracy) : "" }
-        FigureTile { title: "Words"; value: root.speed ? root.speed.typedWords : 0 }
-        FigureTile { title: "Fastest word"; value: root.speed ? root.speed.topWpm + " WPM" : "" }
+        FigureTile { title: "WPM"; value: root.speed.isValid ? root.speed.wpm : 0 }
+        FigureTile { title: "CPM"; value: root.speed.isValid ? root.speed.cpm : 0 }
+        FigureTile { title: "Accuracy"; value: root.accuracy.isValid ? ResultTexts.accuracyText(root.accuracy.accuracy) : "" }
+        FigureTile { title: "Words"; value: root.speed.isValid ? root.speed.typedWords : 0 }
+        FigureTile { title: "Fastest word"; value: root.speed.isValid ? root.speed.topWpm + " WPM" : "" }
     }
 
     RoleText {
@@ -62,7 +65,7 @@ Column {
 
     Row {
         spacing: 8
-        visible: !!root.accuracy && root.accuracy.words.length > 0
+        visible: root.accuracy.isValid && root.accuracy.words.length > 0
         RoleText { role: "body"; text: "Drill a mistyped word:"; anchors.verticalCenter: parent.verticalCenter }
         SegmentedControl {
             accessibleLabel: "Drill length"
@@ -72,7 +75,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
         }
         Repeater {
-            model: root.accuracy ? root.accuracy.words : []
+            model: root.accuracy.words
             PillButtonStyle {
                 required property mistakeCount modelData
                 text: modelData.text + " ×" + modelData.count

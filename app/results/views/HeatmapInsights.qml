@@ -4,15 +4,15 @@ import Keystrel.Results
 
 // Under the heatmap: its legend, an indicator while the analysis runs, and four insight tiles (clean
 // words, slowest words, most missed characters, longest pause), sample placeholders until `analysis`
-// (a session analysis value, or null) arrives.
+// (a session analysis value, invalid until then) arrives.
 // (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
 // there are marked for it.)
 Item {
     id: root
 
-    property var analysis: null
+    property sessionAnalysis analysis
 
-    readonly property bool hasAnalysis: analysis !== null && analysis !== undefined
+    readonly property bool hasAnalysis: analysis.isValid
 
     function mistakeCountText(count) {
         if (count === 0)
@@ -56,8 +56,8 @@ Item {
         },
         {
             title: qsTr("Longest pause"),
-            value: analysis.longestPause ? qsTr("%1s").arg(ResultTexts.secondsText(analysis.longestPause.hesitation)) : "—",
-            detail: analysis.longestPause ? qsTr("before \"%1\"").arg(ResultTexts.shownWord(analysis.longestPause.word)) : qsTr("No long pauses"),
+            value: analysis.longestPause.isValid ? qsTr("%1s").arg(ResultTexts.secondsText(analysis.longestPause.hesitation)) : "—",
+            detail: analysis.longestPause.isValid ? qsTr("before \"%1\"").arg(ResultTexts.shownWord(analysis.longestPause.word)) : qsTr("No long pauses"),
             twoLines: false
         }
     ] : [

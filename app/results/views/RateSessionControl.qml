@@ -8,7 +8,7 @@ import Keystrel.Results
 Item {
     id: root
 
-    property var rating
+    property SessionRating rating
     property bool showsForm: false
 
     readonly property bool isSending: rating.sendState === "sending"

@@ -29,12 +29,12 @@ QVariantList countValues(const std::vector<AccuracySummary::Count>& counts) {
     return values;
 }
 
-QVariant resultValue(const std::optional<SectorResult>& result) {
+SectorResultValue resultValue(const std::optional<SectorResult>& result) {
     if (!result) {
         return {};
     }
-    return QVariant::fromValue(SectorResultValue{figure(result->time.ticks), figure(result->difference.ticks),
-                                                 static_cast<int>(result->state)});
+    return {true, figure(result->time.ticks), figure(result->difference.ticks),
+            static_cast<int>(result->state)};
 }
 
 QVariantList wordAnalysisValues(const std::vector<WordAnalysis>& words) {
@@ -54,6 +54,7 @@ QVariantList SpeedSummaryValue::sortedWords(const QString& sort) const {
 
 SpeedSummaryValue speedSummaryValue(const SpeedSummary& summary) {
     SpeedSummaryValue value;
+    value.isValid = true;
     value.wpm = figure(summary.wpm);
     value.cpm = figure(summary.cpm);
     value.typedWords = figure(summary.typedWords);
@@ -73,12 +74,13 @@ SpeedSummaryValue speedSummaryValue(const SpeedSummary& summary) {
 }
 
 AccuracySummaryValue accuracySummaryValue(const AccuracySummary& summary) {
-    return {summary.accuracy, UiKit::accuracyLevel(summary.accuracy), countValues(summary.words),
+    return {true, summary.accuracy, UiKit::accuracyLevel(summary.accuracy), countValues(summary.words),
             countValues(summary.characters)};
 }
 
 WordAnalysisValue wordAnalysisValue(const WordAnalysis& word) {
-    return {qText(word.word),
+    return {true,
+            qText(word.word),
             figure(word.sequence),
             word.hasSpeed,
             figure(word.typingTime.ticks),
@@ -92,6 +94,7 @@ WordAnalysisValue wordAnalysisValue(const WordAnalysis& word) {
 
 SessionAnalysisValue sessionAnalysisValue(const SessionAnalysis& analysis) {
     SessionAnalysisValue value;
+    value.isValid = true;
     value.words = wordAnalysisValues(analysis.words);
     value.medianCpm = analysis.medianCpm;
     value.cleanWordsCount = figure(analysis.cleanWordsCount);
@@ -107,7 +110,7 @@ SessionAnalysisValue sessionAnalysisValue(const SessionAnalysis& analysis) {
     }
     value.missedCharacters = figure(missed);
     if (analysis.longestPause) {
-        value.longestPause = QVariant::fromValue(wordAnalysisValue(*analysis.longestPause));
+        value.longestPause = wordAnalysisValue(*analysis.longestPause);
     }
     return value;
 }
@@ -116,16 +119,25 @@ SectorTimerValue sectorTimerValue(const SectorTimer& timer) {
     SectorTimerValue value;
     value.sectorCount = static_cast<double>(timer.sectorCount());
     for (const auto& sector : timer.sectors()) {
-        value.sectors.append(resultValue(sector));
+        value.sectors.append(QVariant::fromValue(resultValue(sector)));
     }
     value.overall = resultValue(timer.overall());
     value.targetTime = figure(timer.targetTime().ticks);
     return value;
 }
 
+SectorResultValue SectorTimerValue::sector(int index) const {
+    return index >= 0 && index < sectors.size() ? sectors[index].value<SectorResultValue>()
+                                                : SectorResultValue();
+}
+
 RacerValue racerValue(const Racer& racer) {
-    return {qText(racer.name), qText(racer.countryCode.value_or("")), qText(racer.pictureURL.value_or("")),
-            qText(racer.avatarID.value_or("")), figure(racer.wpm)};
+    return {true,
+            qText(racer.name),
+            qText(racer.countryCode.value_or("")),
+            qText(racer.pictureURL.value_or("")),
+            qText(racer.avatarID.value_or("")),
+            figure(racer.wpm)};
 }
 
 } // namespace keystrel

@@ -18,8 +18,9 @@ namespace keystrel {
 // durations as tick counts, grades by their case names ("fast") and timing states by their raw values.
 // Whole figures are doubles, exact below 2^53, since QML's own numbers are and its tools know no 64-bit
 // integer type.
-// Lists hold these values; a part that may be missing is null. The models that hold the C++ values
-// publish them through the functions below. The fields can be set, so that a test can vary one.
+// Lists hold these values; a value that may be missing says so in isValid, which a default-made one is not.
+// The models that hold the C++ values publish them through the functions below. The fields can be set, so
+// that a test can vary one.
 
 class SpeedWordValue {
     Q_GADGET
@@ -43,6 +44,7 @@ class SpeedSummaryValue {
     Q_GADGET
     QML_VALUE_TYPE(speedSummary)
     QML_UNCREATABLE("A speed summary comes from a finished run.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(double wpm MEMBER wpm)
     Q_PROPERTY(double cpm MEMBER cpm)
     Q_PROPERTY(double typedWords MEMBER typedWords)
@@ -59,6 +61,7 @@ class SpeedSummaryValue {
     Q_PROPERTY(bool isSingleWordText MEMBER isSingleWordText)
 
 public:
+    bool isValid = false;
     double wpm = 0;
     double cpm = 0;
     double typedWords = 0;
@@ -101,6 +104,7 @@ class AccuracySummaryValue {
     Q_GADGET
     QML_VALUE_TYPE(accuracySummary)
     QML_UNCREATABLE("An accuracy summary comes from a finished run.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(float accuracy MEMBER accuracy)
     Q_PROPERTY(QString level MEMBER level)
     // mistakeCount values.
@@ -108,6 +112,7 @@ class AccuracySummaryValue {
     Q_PROPERTY(QVariantList characters MEMBER characters)
 
 public:
+    bool isValid = false;
     float accuracy = 0;
     QString level;
     QVariantList words;
@@ -120,6 +125,7 @@ class WordAnalysisValue {
     Q_GADGET
     QML_VALUE_TYPE(wordAnalysis)
     QML_UNCREATABLE("A word's analysis comes from a session analysis.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(QString word MEMBER word)
     Q_PROPERTY(double sequence MEMBER sequence)
     Q_PROPERTY(bool hasSpeed MEMBER hasSpeed)
@@ -132,6 +138,7 @@ class WordAnalysisValue {
     Q_PROPERTY(bool hasLongPause MEMBER hasLongPause)
 
 public:
+    bool isValid = false;
     QString word;
     double sequence = 0;
     bool hasSpeed = false;
@@ -165,6 +172,7 @@ class SessionAnalysisValue {
     Q_GADGET
     QML_VALUE_TYPE(sessionAnalysis)
     QML_UNCREATABLE("A session analysis comes from a finished run.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     // wordAnalysis values.
     Q_PROPERTY(QVariantList words MEMBER words)
     Q_PROPERTY(float medianCpm MEMBER medianCpm)
@@ -174,10 +182,10 @@ class SessionAnalysisValue {
     // characterCount values.
     Q_PROPERTY(QVariantList trickiestCharacters MEMBER trickiestCharacters)
     Q_PROPERTY(double missedCharacters MEMBER missedCharacters)
-    // A wordAnalysis, or null.
-    Q_PROPERTY(QVariant longestPause MEMBER longestPause)
+    Q_PROPERTY(keystrel::WordAnalysisValue longestPause MEMBER longestPause)
 
 public:
+    bool isValid = false;
     QVariantList words;
     float medianCpm = 0;
     double cleanWordsCount = 0;
@@ -185,7 +193,7 @@ public:
     QVariantList slowestWords;
     QVariantList trickiestCharacters;
     double missedCharacters = 0;
-    QVariant longestPause;
+    WordAnalysisValue longestPause;
 
     friend bool operator==(const SessionAnalysisValue&, const SessionAnalysisValue&) = default;
 };
@@ -194,11 +202,13 @@ class SectorResultValue {
     Q_GADGET
     QML_VALUE_TYPE(sectorResult)
     QML_UNCREATABLE("A sector result comes from the sector timer.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(double time MEMBER time)
     Q_PROPERTY(double difference MEMBER difference)
     Q_PROPERTY(int state MEMBER state)
 
 public:
+    bool isValid = false;
     double time = 0;
     double difference = 0;
     int state = 0;
@@ -213,14 +223,17 @@ class SectorTimerValue {
     Q_PROPERTY(double sectorCount MEMBER sectorCount)
     // sectorResult values of the closed sectors.
     Q_PROPERTY(QVariantList sectors MEMBER sectors)
-    // A sectorResult once the run is over, else null.
-    Q_PROPERTY(QVariant overall MEMBER overall)
+    // Valid once the run is over.
+    Q_PROPERTY(keystrel::SectorResultValue overall MEMBER overall)
     Q_PROPERTY(double targetTime MEMBER targetTime)
 
 public:
+    // The closed sector at `index`; invalid while that sector is open.
+    Q_INVOKABLE [[nodiscard]] keystrel::SectorResultValue sector(int index) const;
+
     double sectorCount = 0;
     QVariantList sectors;
-    QVariant overall;
+    SectorResultValue overall;
     double targetTime = 0;
 
     friend bool operator==(const SectorTimerValue&, const SectorTimerValue&) = default;
@@ -231,6 +244,7 @@ class RacerValue {
     Q_GADGET
     QML_VALUE_TYPE(racer)
     QML_UNCREATABLE("A racer comes from the race track.")
+    Q_PROPERTY(bool isValid MEMBER isValid)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString countryCode MEMBER countryCode)
     Q_PROPERTY(QString pictureURL MEMBER pictureURL)
@@ -238,6 +252,7 @@ class RacerValue {
     Q_PROPERTY(double wpm MEMBER wpm)
 
 public:
+    bool isValid = false;
     QString name;
     QString countryCode;
     QString pictureURL;

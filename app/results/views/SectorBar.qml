@@ -3,14 +3,14 @@ import Keystrel.UI
 import Keystrel.Results
 
 // One sector of the run: its time over a thin bar, both in the colour of the sector's timing state, with
-// the state's symbol when colour alone must not tell it. `result` is null while the sector is open.
+// the state's symbol when colour alone must not tell it. `result` is invalid while the sector is open.
 Item {
     id: root
 
-    property var result: null
+    property sectorResult result
     property int number: 1
 
-    readonly property int state: result ? result.state : 0
+    readonly property int state: result.isValid ? result.state : 0
     readonly property color tint: ColorTokens[ResultStyle.timingToken(state)]
     readonly property string symbol: Appearance.isHighContrast ? ResultStyle.timingSymbol(state) : ""
 
@@ -39,7 +39,7 @@ Item {
         Text {
             id: timeText
             objectName: "time"
-            text: root.result ? ResultTexts.clockText(root.result.time, 3, qsTr("No Time"), false) : qsTr("No Time")
+            text: root.result.isValid ? ResultTexts.clockText(root.result.time, 3, qsTr("No Time"), false) : qsTr("No Time")
             textFormat: Text.PlainText
             maximumLineCount: 1
             font: TextStyles.calloutMonospaced()

@@ -9,8 +9,9 @@ import Keystrel.Results
 Item {
     id: root
 
-    property var lastSector: null
-    property var overall: null
+    // The sector closed last and the whole run's result; each invalid until there is one.
+    property sectorResult lastSector
+    property sectorResult overall
     property bool showsGap: false
     property bool isRunning: false
     property real elapsed: 0
@@ -22,7 +23,7 @@ Item {
         return ResultTexts.clockText(root.liveElapsed(), 2, "0.00", false) // qmllint disable type
     }
 
-    readonly property string display: showsGap && lastSector ? "gap" : isRunning ? "live" : "final"
+    readonly property string display: showsGap && lastSector.isValid ? "gap" : isRunning ? "live" : "final"
     readonly property string shownText: display === "live" ? live.shownText : fixed.text
 
     implicitWidth: Math.max(live.implicitWidth, fixed.implicitWidth)
@@ -37,9 +38,9 @@ Item {
         anchors.centerIn: parent
         text: root.display === "gap"
               ? ResultTexts.clockText(root.lastSector.difference, 3, "0.00", true)
-              : ResultTexts.clockText(root.elapsed, root.overall ? 3 : 2, "0.00", false)
+              : ResultTexts.clockText(root.elapsed, root.overall.isValid ? 3 : 2, "0.00", false)
         color: ColorTokens[ResultStyle.timingToken(root.display === "gap" ? root.lastSector.state
-                                                   : root.overall ? root.overall.state : 0)]
+                                                   : root.overall.isValid ? root.overall.state : 0)]
     }
 
     Loader {

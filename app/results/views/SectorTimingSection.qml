@@ -11,7 +11,7 @@ Item {
     property string phase
     property real elapsed: 0
     property var liveElapsed: () => root.elapsed
-    property var competitor: null
+    property racer competitor
 
     implicitWidth: card.implicitWidth
     implicitHeight: column.implicitHeight

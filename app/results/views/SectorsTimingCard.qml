@@ -14,14 +14,15 @@ Rectangle {
     property bool isRunning: false
     property real elapsed: 0
     property var liveElapsed: () => root.elapsed
-    property var competitor: null
+    // A ranked opponent, invalid when the user races their own best.
+    property racer competitor
     property bool showsGap: false
 
     readonly property int closedCount: timer.sectors.length
     readonly property string targetText: ResultTexts.clockText(timer.targetTime, 3, qsTr("No Time"), false)
     readonly property string spokenSummary: {
-        const parts = [qsTr("Time %1").arg(ResultTexts.clockText(elapsed, timer.overall ? 3 : 2, "0.00", false))]
-        parts.push(competitor ? qsTr("%1's time %2").arg(competitor.name).arg(targetText)
+        const parts = [qsTr("Time %1").arg(ResultTexts.clockText(elapsed, timer.overall.isValid ? 3 : 2, "0.00", false))]
+        parts.push(competitor.isValid ? qsTr("%1's time %2").arg(competitor.name).arg(targetText)
                               : qsTr("Your best %1").arg(targetText))
         for (let i = 0; i < timer.sectors.length; ++i) {
             const sector = timer.sectors[i]
@@ -87,7 +88,7 @@ Rectangle {
                 x: 16
                 width: parent.side
                 anchors.verticalCenter: parent.verticalCenter
-                lastSector: root.closedCount > 0 ? root.timer.sectors[root.closedCount - 1] : null
+                lastSector: root.timer.sector(root.closedCount - 1)
                 overall: root.timer.overall
                 showsGap: root.showsGap
                 isRunning: root.isRunning
@@ -126,7 +127,7 @@ Rectangle {
                     objectName: "you"
                     role: "caption"
                     text: qsTr("You")
-                    visible: root.competitor === null
+                    visible: !root.competitor.isValid
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
             }
@@ -157,7 +158,7 @@ Rectangle {
                         objectName: "sector" + index
                         width: barRow.share // qmllint disable unqualified
                         number: index + 1
-                        result: index < root.closedCount ? root.timer.sectors[index] : null // qmllint disable unqualified
+                        result: root.timer.sector(index) // qmllint disable unqualified
                     }
                 }
             }

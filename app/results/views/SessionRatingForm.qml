@@ -7,7 +7,7 @@ import Keystrel.Results
 DialogScaffold {
     id: root
 
-    property var rating
+    property SessionRating rating
 
     signal close()
 

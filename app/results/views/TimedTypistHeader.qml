@@ -6,10 +6,10 @@ import Keystrel.Results
 Item {
     id: root
 
-    // { name, countryCode } of a ranked opponent, or null.
-    property var competitor: null
+    // A ranked opponent, invalid when the user races their own best.
+    property racer competitor
 
-    readonly property bool hasFlag: competitor !== null && flag.hasFlag
+    readonly property bool hasFlag: competitor.isValid && flag.hasFlag
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12
@@ -30,7 +30,7 @@ Item {
                 id: flag
                 objectName: "flag"
                 anchors.fill: parent
-                code: root.competitor ? root.competitor.countryCode : ""
+                code: root.competitor.isValid ? root.competitor.countryCode : ""
                 visible: root.hasFlag
             }
             SymbolImage {
@@ -59,7 +59,7 @@ Item {
             objectName: "name"
             role: "bodyStrong"
             italic: true
-            text: root.competitor ? root.competitor.name : qsTr("You")
+            text: root.competitor.isValid ? root.competitor.name : qsTr("You")
             maximumLineCount: 1
             elide: Text.ElideRight
             width: Math.min(implicitWidth, row.width - 18 - 8 - 20 - 8)

@@ -89,12 +89,12 @@ Item {
             waitForRendering(page)
             const text = findChild(page, "practiceText")
             const panel = text.parent
-            for (let x = 20; x < text.width - 20 && panel.hovered === null; x += 15)
+            for (let x = 20; x < text.width - 20 && panel.hoveredSequence < 0; x += 15)
                 mouseMove(text, data.language === "ar" ? text.width - x : x, 36)
-            verify(panel.hovered !== null, "a word under the pointer")
+            verify(panel.hoveredSequence >= 0, "a word under the pointer")
             const card = findChild(panel, "wordCard")
             tryVerify(() => card.item !== null && card.item.implicitHeight > 0)
-            const word = panel.hovered.frame
+            const word = panel.hoveredFrame
             verify(card.y >= word.y + word.height || card.y + card.item.implicitHeight <= word.y,
                    "card " + card.y + "+" + card.item.implicitHeight + ", word " + word.y + "+" + word.height)
             if (galleryFolder !== "") {

@@ -319,7 +319,7 @@ Item {
         }
 
         function test_showsSamplesWhileTheAnalysisRuns() {
-            const insights = createTemporaryObject(insightsComponent, root, { analysis: null })
+            const insights = createTemporaryObject(insightsComponent, root)
             compare(tileTexts(insights, 0), ["88%", "44 of 50 words", true])
             compare(tileTexts(insights, 2), ["e ×2   t ×1", "3 mistakes", true])
             compare(findChild(insights, "tile1").reservesTwoValueLines, true)

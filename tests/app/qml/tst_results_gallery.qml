@@ -57,7 +57,6 @@ Item {
 
             HeatmapInsights {
                 width: parent.width
-                analysis: null
             }
             HeatmapInsights {
                 width: parent.width

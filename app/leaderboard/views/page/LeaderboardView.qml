@@ -159,7 +159,7 @@ Item {
 
             delegate: Item {
                 id: listRow
-                required property var row
+                required property racerRow row
                 required property string rowId
                 readonly property bool meetsViewport: y + height > list.contentY && y < list.contentY + list.height // qmllint disable unqualified
 

@@ -206,15 +206,14 @@ RacerValue PracticePage::competitor() const {
     return hasCompetitor() ? racerValue(*model_->competitor()) : RacerValue();
 }
 
-QVariant PracticePage::speedSummary() const {
-    return model_ && model_->speedSummary() ? QVariant::fromValue(speedSummaryValue(*model_->speedSummary()))
-                                            : none();
+SpeedSummaryValue PracticePage::speedSummary() const {
+    return model_ && model_->speedSummary() ? speedSummaryValue(*model_->speedSummary())
+                                            : SpeedSummaryValue();
 }
 
-QVariant PracticePage::accuracySummary() const {
-    return model_ && model_->accuracySummary()
-               ? QVariant::fromValue(accuracySummaryValue(*model_->accuracySummary()))
-               : none();
+AccuracySummaryValue PracticePage::accuracySummary() const {
+    return model_ && model_->accuracySummary() ? accuracySummaryValue(*model_->accuracySummary())
+                                               : AccuracySummaryValue();
 }
 
 bool PracticePage::hasMistakes() const {
@@ -232,17 +231,16 @@ QVariant PracticePage::canvasHeatmap() const {
     return QVariant::fromValue(*model_->heatmap());
 }
 
-QVariant PracticePage::analysis() const {
-    return model_ && model_->heatmap() ? QVariant::fromValue(sessionAnalysisValue(*model_->heatmap()))
-                                       : none();
+SessionAnalysisValue PracticePage::analysis() const {
+    return model_ && model_->heatmap() ? sessionAnalysisValue(*model_->heatmap()) : SessionAnalysisValue();
 }
 
-QVariant PracticePage::heatmapWord(int sequence) const {
+WordAnalysisValue PracticePage::heatmapWord(int sequence) const {
     if (!model_ || !model_->heatmap() || sequence < 0 ||
         static_cast<size_t>(sequence) >= model_->heatmap()->words.size()) {
-        return none();
+        return {};
     }
-    return QVariant::fromValue(wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]));
+    return wordAnalysisValue(model_->heatmap()->words[static_cast<size_t>(sequence)]);
 }
 
 QString PracticePage::accuracyPercentText(float accuracy) {

@@ -45,15 +45,15 @@ class PracticePage : public QObject {
     Q_PROPERTY(bool hasCompetitor READ hasCompetitor NOTIFY competitorChanged)
     Q_PROPERTY(keystrel::RacerValue competitor READ competitor NOTIFY competitorChanged)
 
-    // The summaries of the run just ended as the result cards read them, or null; whether the accuracy
-    // summary lists a mistyped word or character.
-    Q_PROPERTY(QVariant speedSummary READ speedSummary NOTIFY resultChanged)
-    Q_PROPERTY(QVariant accuracySummary READ accuracySummary NOTIFY resultChanged)
+    // The summaries of the run just ended as the result cards read them, invalid before one ends; whether
+    // the accuracy summary lists a mistyped word or character.
+    Q_PROPERTY(keystrel::SpeedSummaryValue speedSummary READ speedSummary NOTIFY resultChanged)
+    Q_PROPERTY(keystrel::AccuracySummaryValue accuracySummary READ accuracySummary NOTIFY resultChanged)
     Q_PROPERTY(bool hasMistakes READ hasMistakes NOTIFY resultChanged)
     // The heatmap: for the canvas (a SessionAnalysis, only once the run finished) and for the insights
-    // (a session analysis value, or null while it is analysed).
+    // (a session analysis value, invalid while it is analysed).
     Q_PROPERTY(QVariant canvasHeatmap READ canvasHeatmap NOTIFY heatmapChanged)
-    Q_PROPERTY(QVariant analysis READ analysis NOTIFY heatmapChanged)
+    Q_PROPERTY(keystrel::SessionAnalysisValue analysis READ analysis NOTIFY heatmapChanged)
 
     // The open album step, if any, and the banner after an attempt at it (without a kind when there is
     // none).
@@ -93,13 +93,13 @@ public:
     [[nodiscard]] bool hasCompetitor() const;
     [[nodiscard]] RacerValue competitor() const;
 
-    [[nodiscard]] QVariant speedSummary() const;
-    [[nodiscard]] QVariant accuracySummary() const;
+    [[nodiscard]] SpeedSummaryValue speedSummary() const;
+    [[nodiscard]] AccuracySummaryValue accuracySummary() const;
     [[nodiscard]] bool hasMistakes() const;
     [[nodiscard]] QVariant canvasHeatmap() const;
-    [[nodiscard]] QVariant analysis() const;
-    // The word of the heatmap at `sequence` as the word card reads it; null when there is none.
-    Q_INVOKABLE [[nodiscard]] QVariant heatmapWord(int sequence) const;
+    [[nodiscard]] SessionAnalysisValue analysis() const;
+    // The word of the heatmap at `sequence` as the word card reads it; invalid when there is none.
+    Q_INVOKABLE [[nodiscard]] keystrel::WordAnalysisValue heatmapWord(int sequence) const;
 
     [[nodiscard]] bool hasAlbumStep() const;
     [[nodiscard]] AlbumStepBarValue albumStep() const;

@@ -13,8 +13,8 @@ Item {
 
     required property PracticeModel model
     required property PracticePage page
-    readonly property bool hasResults: model.phase === "finished" && page.speedSummary !== null
-                                       && page.accuracySummary !== null
+    readonly property bool hasResults: model.phase === "finished" && page.speedSummary.isValid
+                                       && page.accuracySummary.isValid
     // Building the results' views takes longer than a frame (15 ms and more): a run's
     // last keystroke is shown first, and the views are built after that frame. A page that opens on a
     // finished run shows them at once.

@@ -23,7 +23,7 @@ Item {
             phase: root.model.phase // qmllint disable unqualified
             elapsed: root.model.elapsedTicks // qmllint disable unqualified
             liveElapsed: () => root.model.currentElapsed()
-            competitor: root.showsCompetitor ? root.page.competitor : null // qmllint disable unqualified
+            competitor: root.page.competitor // qmllint disable unqualified
         }
     }
 

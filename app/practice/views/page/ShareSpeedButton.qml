@@ -16,13 +16,13 @@ import Keystrel.Practice
 Item {
     id: root
 
-    property var summary
+    property speedSummary summary
     // The picture once made (a QImage), else null.
     property var picture: null
     readonly property real scale: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     // What the picture shows; a change makes it again.
     readonly property string identity: JSON.stringify(summary) + "|" + Appearance.isDark + "|" + scale
-    readonly property string title: qsTr("My typing speed: %1 WPM").arg(summary ? summary.wpm : 0)
+    readonly property string title: qsTr("My typing speed: %1 WPM").arg(summary.wpm)
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -80,7 +80,7 @@ Item {
             Text { text: button.text; font: button.font; color: "white"; textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter }
         }
         onClicked: {
-            SpeedPictureSaver.recordShared(root.summary.wpm)
+            saver.recordShared(root.summary.wpm)
             menu.popup(button, 0, button.height + 4)
         }
         HoverScaleModifier {}

@@ -20,10 +20,11 @@ Item {
     // The line typed and a glimpse of the next, within the text's insets and the panel's margins.
     readonly property real minimumHeight: Math.max(Math.ceil(textView.tallestLine * 1.25) + 24, 64) + 8 + 12
 
-    // The heatmap word under the pointer: { sequence, frame } in the text's coordinates, or null.
-    property var hovered: null
+    // The heatmap word under the pointer and its frame in the text's coordinates; no word is -1.
+    property int hoveredSequence: -1
+    property rect hoveredFrame
     property bool isOverCard: false
-    readonly property var hoveredWord: hovered !== null ? page.heatmapWord(hovered.sequence) : null
+    readonly property wordAnalysis hoveredWord: page.heatmapWord(hoveredSequence)
     readonly property bool isRightToLeft: Qt.locale(model.languageCode).textDirection === Qt.RightToLeft
 
     // The word under the pointer, or none (a negative sequence): a word shows the card at once, none hides
@@ -31,7 +32,8 @@ Item {
     function hoverWord(sequence, frame) {
         hideTimer.stop()
         if (sequence >= 0) {
-            hovered = { sequence: sequence, frame: frame }
+            hoveredSequence = sequence
+            hoveredFrame = frame
             return
         }
         hideTimer.start()
@@ -60,14 +62,14 @@ Item {
 
     Connections {
         target: root.page
-        function onHeatmapChanged() { root.hovered = null }
+        function onHeatmapChanged() { root.hoveredSequence = -1 }
     }
 
     Timer {
         id: hideTimer
         objectName: "hideTimer"
         interval: 250
-        onTriggered: if (!root.isOverCard) root.hovered = null
+        onTriggered: if (!root.isOverCard) root.hoveredSequence = -1
     }
 
     Rectangle {
@@ -107,7 +109,7 @@ Item {
         Loader {
             id: cardLoader
             objectName: "wordCard"
-            active: root.hoveredWord !== null && root.page.analysis !== null
+            active: root.hoveredWord.isValid && root.page.analysis.isValid
             opacity: active ? 1 : 0
             Behavior on opacity { enabled: !Appearance.motionReduced; NumberAnimation { duration: 150 } }
             readonly property point place: {
@@ -115,7 +117,7 @@ Item {
                     return Qt.point(0, 0)
                 const top = root.viewport ? parent.mapToItem(root.viewport, 0, 0).y : 0
                 const bottom = root.viewport ? root.viewport.height - top - parent.height : 0
-                return root.cardPosition(root.hovered.frame, parent.width, parent.height, item.implicitHeight,
+                return root.cardPosition(root.hoveredFrame, parent.width, parent.height, item.implicitHeight,
                                          Math.max(0, top), Math.max(0, bottom))
             }
             x: place.x
@@ -123,9 +125,9 @@ Item {
 
             sourceComponent: WordHeatmapCard {
                 word: root.hoveredWord // qmllint disable unqualified
-                medianCpm: root.page.analysis ? root.page.analysis.medianCpm : 0 // qmllint disable unqualified
+                medianCpm: root.page.analysis.medianCpm // qmllint disable unqualified
                 practice: text => {
-                    root.hovered = null
+                    root.hoveredSequence = -1
                     root.model.makeWordDrill(text, 20)
                 }
 

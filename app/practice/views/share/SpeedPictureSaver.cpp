@@ -31,7 +31,7 @@ void SpeedPictureSaver::copy(const QImage& picture) {
     }
 }
 
-void SpeedPictureSaver::recordShared(qint64 wpm) {
+void SpeedPictureSaver::recordShared(int wpm) {
     Telemetry::shared()->track(TelemetryEnvelope::EventKind{"SessionSpeedShared", {}},
                                TelemetryProperties{{"WPM", std::to_string(wpm)}});
 }

@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE void chooseFile(const QUrl& file);
     Q_INVOKABLE void cancelChoice();
     // Records "SessionSpeedShared" with the run's words per minute.
-    Q_INVOKABLE static void recordShared(qint64 wpm);
+    Q_INVOKABLE static void recordShared(int wpm);
 
     // Writes the picture as PNG; the reason it could not, as the end of a sentence, else nothing.
     [[nodiscard]] static std::optional<QString> writePicture(const QString& path, const QImage& picture);
