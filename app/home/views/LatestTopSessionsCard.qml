@@ -264,7 +264,8 @@ CardSurface {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Loading latest top sessions")
                 Repeater {
-                    model: 4
+                    // Made only while loading: the rows would stay behind, hidden, for good.
+                    model: root.content === "loading" ? 4 : 0
                     SkeletonRow {}
                 }
             }
