@@ -147,9 +147,12 @@ CardSurface {
             visible: root.shownState !== "inProgress"
             Layout.fillWidth: true
 
+            // The row is measured while it is hidden, and made only while the block shows; the column, the
+            // fallback that is never measured, only while it is the one shown.
             RowLayout {
                 spacing: 16
                 Loader {
+                    active: root.shownState !== "inProgress"
                     sourceComponent: root.shownState === "starter" ? starterBlock : invitationBlock
                 }
                 Item {
@@ -157,16 +160,20 @@ CardSurface {
                     Layout.minimumWidth: 16
                 }
                 Loader {
+                    active: root.shownState !== "inProgress"
                     sourceComponent: root.shownState === "starter" ? startButton : discoverButton
                 }
             }
             ColumnLayout {
+                id: stacked
                 spacing: 12
                 Loader {
+                    active: stacked.visible
                     Layout.fillWidth: true
                     sourceComponent: root.shownState === "starter" ? starterBlock : invitationBlock
                 }
                 Loader {
+                    active: stacked.visible
                     sourceComponent: root.shownState === "starter" ? startButton : discoverButton
                 }
             }

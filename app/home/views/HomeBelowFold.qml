@@ -20,15 +20,22 @@ ColumnLayout {
         EntranceModifier { target: calendarCard; order: 4 }
     }
 
-    NewestAlbumsSection {
-        objectName: "newestAlbums"
-        visible: root.model !== null && root.model.isOnlineAvailable
-                 && (root.model.isLoadingNewestAlbums || root.model.newestAlbums.length > 0)
+    // Made only while it shows: offline, or without a service, it never does.
+    Loader {
+        active: root.model !== null && root.model.isOnlineAvailable
+                && (root.model.isLoadingNewestAlbums || root.model.newestAlbums.length > 0)
+        visible: active
         Layout.fillWidth: true
-        albums: root.model ? root.model.newestAlbums : []
-        isLoading: root.model !== null && root.model.isLoadingNewestAlbums
-        onOpenAlbum: id => root.model.openAlbum(id)
-        onOpenStore: root.model.openAlbumsStore()
+        // The lint of Qt 6.4 cannot see the file's ids from inside a component, where QML can.
+        // qmllint disable unqualified
+        sourceComponent: NewestAlbumsSection {
+            objectName: "newestAlbums"
+            albums: root.model ? root.model.newestAlbums : []
+            isLoading: root.model !== null && root.model.isLoadingNewestAlbums
+            onOpenAlbum: id => root.model.openAlbum(id)
+            onOpenStore: root.model.openAlbumsStore()
+        }
+        // qmllint enable unqualified
     }
 
     HomeCoachTipBar {

@@ -194,27 +194,27 @@ Item {
     }
     // qmllint enable unqualified
 
-    // The buttons at the trailing edge while everything fits in one row, else below the identity.
-    FirstThatFits {
+    // The buttons at the trailing edge while everything fits in one row, else below the identity. One
+    // identity and one set of buttons, rearranged: a hidden second arrangement cost the home page's first
+    // frame a hundred objects.
+    GridLayout {
         id: arrangement
+        readonly property bool inOneRow: identity.implicitWidth + 3 * columnSpacing + buttons.implicitWidth <= width
         width: root.width
+        columns: inOneRow ? 3 : 1
+        columnSpacing: 16
+        rowSpacing: 12
 
-        RowLayout {
-            spacing: 16
-            Identity {
-                Layout.fillWidth: true
-            }
-            Item {
-                Layout.minimumWidth: 16
-            }
-            Buttons {}
+        Identity {
+            id: identity
+            Layout.fillWidth: true
         }
-        ColumnLayout {
-            spacing: 12
-            Identity {
-                Layout.fillWidth: true
-            }
-            Buttons {}
+        Item {
+            visible: arrangement.inOneRow
+            Layout.minimumWidth: 16
+        }
+        Buttons {
+            id: buttons
         }
     }
 }

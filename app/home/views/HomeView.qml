@@ -188,28 +188,37 @@ Item {
                     // qmllint enable unqualified
                 }
 
-                Banner {
-                    objectName: "statsError"
-                    visible: root.model !== null && root.model.failedToLoad
-                    severity: "error"
-                    title: qsTr("Some of your stats could not be loaded")
+                // The two faults' banners are made only while they show: most starts show neither.
+                // qmllint disable unqualified
+                Loader {
+                    active: root.model !== null && root.model.failedToLoad
+                    visible: active
                     Layout.fillWidth: true
+                    sourceComponent: Banner {
+                        objectName: "statsError"
+                        severity: "error"
+                        title: qsTr("Some of your stats could not be loaded")
 
-                    StandardButtonStyle {
-                        objectName: "retryButton"
-                        text: qsTr("Retry")
-                        onClicked: root.model.reloadNow()
+                        StandardButtonStyle {
+                            objectName: "retryButton"
+                            text: qsTr("Retry")
+                            onClicked: root.model.reloadNow()
+                        }
                     }
                 }
 
-                Banner {
-                    objectName: "notSaved"
-                    visible: root.model !== null && root.model.figuresKeptOnlyInMemory
-                    severity: "warning"
-                    title: qsTr("Your figures count runs that are not saved")
-                    message: qsTr("Keystrel could not open its database, so the runs of this session are kept only until you quit.")
+                Loader {
+                    active: root.model !== null && root.model.figuresKeptOnlyInMemory
+                    visible: active
                     Layout.fillWidth: true
+                    sourceComponent: Banner {
+                        objectName: "notSaved"
+                        severity: "warning"
+                        title: qsTr("Your figures count runs that are not saved")
+                        message: qsTr("Keystrel could not open its database, so the runs of this session are kept only until you quit.")
+                    }
                 }
+                // qmllint enable unqualified
 
                 BentoHeroLayout {
                     id: heroRow

@@ -227,22 +227,29 @@ CardSurface {
                                ? qsTr("The latest top sessions show once the server answers again.")
                                : qsTr("Connect to the internet to see the latest top sessions.")
             }
-            ContentUnavailableView {
-                objectName: "failedNotice"
+            // The two notices are made only while they show.
+            // qmllint disable unqualified
+            Loader {
                 anchors.fill: parent
-                visible: root.content === "failed"
-                title: qsTr("The top sessions could not be loaded")
-                symbol: "exclamationmark.triangle"
-                description: qsTr("They load again the next time this page opens.")
+                active: root.content === "failed"
+                sourceComponent: ContentUnavailableView {
+                    objectName: "failedNotice"
+                    title: qsTr("The top sessions could not be loaded")
+                    symbol: "exclamationmark.triangle"
+                    description: qsTr("They load again the next time this page opens.")
+                }
             }
-            ContentUnavailableView {
-                objectName: "emptyNotice"
+            Loader {
                 anchors.fill: parent
-                visible: root.content === "empty"
-                title: qsTr("No top sessions yet")
-                emoji: "firstPlaceMedal"
-                description: qsTr("Complete a ranked session in %1 to appear here.").arg(root.languageName)
+                active: root.content === "empty"
+                sourceComponent: ContentUnavailableView {
+                    objectName: "emptyNotice"
+                    title: qsTr("No top sessions yet")
+                    emoji: "firstPlaceMedal"
+                    description: qsTr("Complete a ranked session in %1 to appear here.").arg(root.languageName)
+                }
             }
+            // qmllint enable unqualified
             ListView {
                 objectName: "sessionList"
                 anchors.fill: parent
@@ -264,7 +271,8 @@ CardSurface {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Loading latest top sessions")
                 Repeater {
-                    model: 4
+                    // Made only while loading: the rows would stay behind, hidden, for good.
+                    model: root.content === "loading" ? 4 : 0
                     SkeletonRow {}
                 }
             }

@@ -167,7 +167,8 @@ CardSurface {
             Accessible.name: qsTr("Loading newest albums")
 
             Repeater {
-                model: 6
+                // Made only while loading: the placeholders would stay behind, hidden, for good.
+                model: root.isLoading && root.albums.length === 0 ? 6 : 0
                 Column {
                     spacing: 8
                     Accessible.ignored: true

@@ -26,8 +26,8 @@ Rectangle {
 
         property int count
 
-        Layout.preferredHeight: 18
-        Layout.preferredWidth: Math.max(18, label.implicitWidth + 10)
+        implicitHeight: 18
+        implicitWidth: Math.max(18, label.implicitWidth + 10)
         radius: 9
         color: Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.1)
 
@@ -107,11 +107,15 @@ Rectangle {
                         elide: Text.ElideRight
                         Accessible.ignored: true
                     }
-                    Badge {
-                        objectName: "badge"
-                        visible: row.badge > 0
+                    // Made only where there is a count: one row of seven has one.
+                    Loader {
+                        active: row.badge > 0
+                        visible: active
                         Layout.rightMargin: 8
-                        count: row.badge
+                        sourceComponent: Badge {
+                            objectName: "badge"
+                            count: row.badge
+                        }
                     }
                 }
             }

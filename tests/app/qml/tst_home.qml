@@ -49,6 +49,21 @@ Item {
             }
         }
 
+        // The buttons stand beside the identity while both fit, else below it, and follow the width both ways.
+        function test_theHeadersButtonsMoveBelowTheIdentityWhereTheyDoNotFit() {
+            const header = createTemporaryObject(identityHeader, root)
+            const avatar = findChild(header, "avatarButton")
+            const button = findChild(header, "achievementsButton")
+            for (const [width, beside] of [[1000, true], [420, false], [1000, true]]) {
+                header.width = width
+                waitForRendering(header)
+                const top = button.mapToItem(avatar, 0, 0).y
+                compare(top < avatar.height, beside, "width " + width)
+                verify(button.mapToItem(header, button.width, 0).x <= header.width + 0.5, "inside at width " + width)
+                compare(header.implicitHeight > avatar.height + button.height, !beside, "height at width " + width)
+            }
+        }
+
         // A copy without a service signs nobody in and says where a guest's runs stay, as the settings do.
         function test_aCopyWithoutAServiceOffersNoSignIn() {
             for (const hasService of [true, false]) {
@@ -67,6 +82,22 @@ Item {
                 { tag: "noService", title: "Works offline",
                   description: "The top sessions need a Keystrel service, which this copy is not set up to reach." }
             ]
+        }
+
+        // Each state shows its own notice or rows and no other's; a state left behind leaves nothing shown.
+        function test_theTopSessionsShowOneStateAtATime() {
+            const card = createTemporaryObject(topSessions, root, { languageName: "English" })
+            const shown = () => ["offlineNotice", "failedNotice", "emptyNotice", "sessionList", "loadingRows"]
+                .filter(name => { const found = findChild(card, name); return found !== null && found.visible })
+            for (const [content, only] of [["failed", "failedNotice"], ["loading", "loadingRows"],
+                                           ["empty", "emptyNotice"], ["offline", "offlineNotice"]]) {
+                card.content = content
+                compare(shown(), [only], content)
+            }
+            card.content = "empty"
+            compare(findChild(card, "emptyNotice").description, "Complete a ranked session in English to appear here.")
+            // Only the repeater stays of the placeholders once the load is over.
+            compare(findChild(card, "loadingRows").children.length, 1)
         }
 
         function test_theOfflineTopSessionsSayWhy(data) {

@@ -23,6 +23,7 @@ Item {
         AppMenuBar { navigation: root.navigation; practice: bridge }
     }
     Component { id: picker; LanguagePicker { practice: bridge } }
+    Component { id: sidebar; Sidebar { width: 200; height: 400; navigation: root.navigation } }
     Component {
         id: windowWithSheet
         ApplicationWindow {
@@ -279,6 +280,40 @@ Item {
             compare(emptyBridge.languages.length, 0)
             emptyBridge.newSession()
             emptyBridge.setCanRace(true)
+        }
+    }
+
+    TestCase {
+        name: "Sidebar"
+        when: windowShown
+
+        // The list's rows are not the sidebar's object children, so this looks through what is drawn.
+        function drawnChild(item, name) {
+            for (let at = 0; at < item.children.length; ++at) {
+                const child = item.children[at]
+                const found = child.objectName === name ? child : drawnChild(child, name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // My Texts alone counts its texts, and only while there is one.
+        function test_onlyMyTextsShowsItsCount() {
+            const made = createTemporaryObject(sidebar, root)
+            waitForRendering(made)
+            compare(drawnChild(made, "badge"), null)
+            made.customTextsCount = 1200
+            const badge = drawnChild(made, "badge")
+            verify(badge && badge.visible)
+            compare(badge.count, 1200)
+            verify(badge.width >= badge.height && badge.height === 18, badge.width + " x " + badge.height)
+            let row = badge
+            while (row && row.Accessible.name === "")
+                row = row.parent
+            compare(row.Accessible.name, "My Texts")
+            made.customTextsCount = 0
+            compare(drawnChild(made, "badge"), null)
         }
     }
 
