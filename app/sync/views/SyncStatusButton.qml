@@ -39,8 +39,11 @@ T.AbstractButton {
                ? Qt.rgba(ColorTokens.label.r, ColorTokens.label.g, ColorTokens.label.b, 0.08) : "transparent"
     }
 
-    contentItem: Item {
+    // The animator on the symbol's rotation has no target of its own to set back upright when it stops, so
+    // the symbol has an id, which makes the content item with the button rather than late.
+    contentItem: Item { // qmllint disable deferred-property-id
         SymbolImage {
+            id: symbol
             objectName: "syncSymbol"
             anchors.centerIn: parent
             width: 18
@@ -54,7 +57,7 @@ T.AbstractButton {
                 to: 360
                 duration: 1200
                 loops: Animation.Infinite
-                onRunningChanged: if (!running) target.rotation = 0
+                onRunningChanged: if (!running) symbol.rotation = 0
             }
         }
     }

@@ -132,8 +132,12 @@ Rectangle {
         }
 
         function test_theSymbolTurnsWhileAJobRunsUnlessMotionIsReduced() {
+            failOnWarning(/TypeError/)
             const made = make({ state: SyncStatus.Syncing, runningJobs: 1 })
             verify(made.button.turning)
+            const symbol = findChild(made.button, "syncSymbol")
+            // An animator turns the symbol's node, and writes the angle it stopped at back to the symbol.
+            wait(300)
             Appearance.reducesAppMotion = true
             verify(!made.button.turning)
             Appearance.reducesAppMotion = false
@@ -142,7 +146,7 @@ Rectangle {
             Appearance.reduceMotion = false
             made.status.runningJobs = 0
             verify(!made.button.turning)
-            compare(findChild(made.button, "syncSymbol").rotation, 0)
+            compare(symbol.rotation, 0, "stopped upright")
         }
 
         // Every fact, the longest rows among them, stays inside the panel: its name and value wrap within
