@@ -36,7 +36,8 @@ Item {
     readonly property var picked: hover.hovered && plotWidth > 0
                                   ? Math.round(valueAt(hover.point.position.x)) : null
     readonly property homeSpeedCallout callout: picked === null || !model ? noCallout : model.speedCallout(picked)
-    readonly property var pickedSlot: callout.isValid ? slots[callout.index] : null
+    // The picked slot's index, or -1.
+    readonly property int pickedIndex: callout.isValid ? callout.index : -1
 
     // Right to left, time runs from the right and the value marks stand at the right: every x is taken
     // from the other edge, and the curve, drawn left to right, is flipped.
@@ -175,8 +176,8 @@ Item {
 
     Rectangle {
         objectName: "rule"
-        visible: plot.pickedSlot !== null
-        x: plot.pickedSlot ? plot.xOf(plot.pickedSlot.index) : 0
+        visible: plot.pickedIndex >= 0
+        x: plot.pickedIndex >= 0 ? plot.xOf(plot.pickedIndex) : 0
         y: plot.plotTop
         width: 1
         height: plot.plotHeight
@@ -190,7 +191,7 @@ Item {
         // qmllint disable unqualified
         Rectangle {
             required property homeSpeedSlot modelData
-            readonly property bool isPicked: plot.pickedSlot !== null && plot.pickedSlot.index === modelData.index
+            readonly property bool isPicked: plot.pickedIndex === modelData.index
             readonly property real side: isPicked ? 9.5 : 6
             x: plot.xOf(modelData.index) - side / 2
             y: plot.yOf(modelData.wpm) - side / 2
@@ -212,7 +213,7 @@ Item {
         z: 1
         width: calloutColumn.implicitWidth + 16
         height: calloutColumn.implicitHeight + 16
-        x: plot.pickedSlot ? Math.max(0, Math.min(plot.width - width, plot.xOf(plot.pickedSlot.index) - width / 2)) : 0
+        x: plot.pickedIndex >= 0 ? Math.max(0, Math.min(plot.width - width, plot.xOf(plot.pickedIndex) - width / 2)) : 0
         y: 0
         radius: 10
         color: ColorTokens.cardFillSecondary
