@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <map>
 #include <memory>

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QObject>
 #include <QVariantList>
-#include <QVariantMap>
 #include <filesystem>
 #include <functional>
 #include <future>
