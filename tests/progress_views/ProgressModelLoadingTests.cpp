@@ -1,5 +1,6 @@
 #include "ProgressModelTest.h"
 #include "app/progress/views/ProgressValues.h"
+#include "app/ui/ChoiceOptionValue.h"
 
 #include <QSignalSpy>
 
@@ -146,8 +147,8 @@ TEST_F(ProgressModelLoading, EachFilterOptionChoosesItsFilter) {
     ASSERT_EQ(options.size(), static_cast<qsizetype>(allRaceHistoryFilters.size()));
     for (size_t index = 0; index < allRaceHistoryFilters.size(); ++index) {
         const QVariant& option = options[static_cast<qsizetype>(index)];
-        ASSERT_TRUE(option.canConvert<HistoryFilterOptionValue>());
-        const auto value = option.value<HistoryFilterOptionValue>();
+        ASSERT_TRUE(option.canConvert<ChoiceOptionValue>());
+        const auto value = option.value<ChoiceOptionValue>();
         EXPECT_FALSE(value.title.isEmpty());
         progress().setHistoryFilterName(value.value);
         EXPECT_EQ(progress().historyFilter(), allRaceHistoryFilters[index]) << value.value.toStdString();

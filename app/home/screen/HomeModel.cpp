@@ -10,6 +10,7 @@
 #include "app/practice/session/PracticeModel.h"
 #include "app/support/TextConversion.h"
 #include "app/support/WorkResult.h"
+#include "app/ui/ChoiceOptionValue.h"
 #include "core/Cancelled.h"
 
 #include <utility>
@@ -258,8 +259,8 @@ QVariantList HomeModel::speedDomain() const {
 QVariantList HomeModel::speedRanges() const {
     QVariantList ranges;
     for (SpeedRange range : allSpeedRanges) {
-        ranges.push_back(QVariant::fromValue(HomeSpeedRangeValue(
-            qText(speedRangeTitle(range, services_.locale)), qText(std::string(rawValue(range))))));
+        ranges.push_back(QVariant::fromValue(ChoiceOptionValue{
+            qText(speedRangeTitle(range, services_.locale)), qText(std::string(rawValue(range)))}));
     }
     return ranges;
 }

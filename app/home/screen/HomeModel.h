@@ -179,7 +179,7 @@ public:
     Q_INVOKABLE [[nodiscard]] keystrel::HomeSpeedCalloutValue speedCallout(int picked) const;
     // The x axis range of the chart: [low, high].
     Q_INVOKABLE [[nodiscard]] QVariantList speedDomain() const;
-    // The segments of the range picker, in range order, as homeSpeedRange values.
+    // The segments of the range picker, in range order, as choiceOption values.
     Q_INVOKABLE [[nodiscard]] QVariantList speedRanges() const;
     Q_INVOKABLE [[nodiscard]] QString speedEmptyText() const;
 

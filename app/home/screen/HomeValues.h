@@ -147,26 +147,6 @@ private:
     QStringList lines_;
 };
 
-// One segment of the speed chart's range picker: its title and the range's name.
-class HomeSpeedRangeValue {
-    Q_GADGET
-    QML_VALUE_TYPE(homeSpeedRange)
-    QML_UNCREATABLE("the home model makes the ranges")
-
-    Q_PROPERTY(QString title MEMBER title_ CONSTANT)
-    Q_PROPERTY(QString value MEMBER value_ CONSTANT)
-
-public:
-    HomeSpeedRangeValue() = default;
-    HomeSpeedRangeValue(QString title, QString value) : title_(std::move(title)), value_(std::move(value)) {}
-
-    friend bool operator==(const HomeSpeedRangeValue&, const HomeSpeedRangeValue&) = default;
-
-private:
-    QString title_;
-    QString value_;
-};
-
 // The album in progress or completed, as the spotlight card shows it; invalid without one.
 class HomeKeptAlbumValue {
     Q_GADGET

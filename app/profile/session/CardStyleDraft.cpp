@@ -3,6 +3,7 @@
 #include "app/leaderboard/model/RacerRow.h"
 #include "app/leaderboard/style/LeaderboardStyleCatalog.h"
 #include "app/support/TextConversion.h"
+#include "app/ui/ChoiceOptionValue.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -194,7 +195,7 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
         const QString tag = id ? qText(*id) : QString();
         listed = listed || (current && id && *id == *current);
         options.push_back(QVariant::fromValue(
-            FontOptionValue(tag, id ? qText(name) : QCoreApplication::translate("CardStyle", "Default"))));
+            ChoiceOptionValue{id ? qText(name) : QCoreApplication::translate("CardStyle", "Default"), tag}));
     }
     if (!listed) {
         QString name = qText(Catalog::displayName(*current));
@@ -203,9 +204,9 @@ QVariantList CardStyleDraft::fontOptions(const QString& which) const {
                 name = qText(known);
             }
         }
-        options.push_back(QVariant::fromValue(FontOptionValue(
-            QString::fromStdString(*current),
-            QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name))));
+        options.push_back(QVariant::fromValue(ChoiceOptionValue{
+            QCoreApplication::translate("CardStyle", "%1 (shown in the system font here)").arg(name),
+            QString::fromStdString(*current)}));
     }
     return options;
 }

@@ -53,7 +53,7 @@ public:
     Q_INVOKABLE void setAccentSize(const QString& size);
     Q_INVOKABLE void selectTheme(const QString& id);
 
-    // The font menu of a text style, of fontOption values; a font id the catalogue does not offer is kept
+    // The font menu of a text style, of choiceOption values; a font id the catalogue does not offer is kept
     // as one more entry, "<name> (shown in the system font here)".
     Q_INVOKABLE [[nodiscard]] QVariantList fontOptions(const QString& text) const;
     // The card text of the draft, empty for the default style.

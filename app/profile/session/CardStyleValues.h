@@ -72,26 +72,6 @@ private:
     QString size_;
 };
 
-// One entry of a text style's font menu: the tag (empty for the default) and the name the menu shows.
-class FontOptionValue {
-    Q_GADGET
-    QML_VALUE_TYPE(fontOption)
-    QML_UNCREATABLE("the card style draft makes the font menu")
-
-    Q_PROPERTY(QString value MEMBER value_ CONSTANT)
-    Q_PROPERTY(QString title MEMBER title_ CONSTANT)
-
-public:
-    FontOptionValue() = default;
-    FontOptionValue(QString value, QString title) : value_(std::move(value)), title_(std::move(title)) {}
-
-    friend bool operator==(const FontOptionValue&, const FontOptionValue&) = default;
-
-private:
-    QString value_;
-    QString title_;
-};
-
 // A colour or gradient chip: its hex colour texts, one for a solid colour.
 class ColorPresetValue {
     Q_GADGET

@@ -5,6 +5,7 @@
 #include "SavePanelRaceHistorySaver.h"
 #include "app/practice/session/PracticeModel.h"
 #include "app/support/WorkResult.h"
+#include "app/ui/ChoiceOptionValue.h"
 
 Q_LOGGING_CATEGORY(progressLog, "progress")
 
@@ -159,8 +160,8 @@ QVariantList ProgressModel::historyFilters() {
     for (const RaceHistoryFilter filter : allRaceHistoryFilters) {
         const std::string_view raw = rawValue(filter);
         list.append(QVariant::fromValue(
-            HistoryFilterOptionValue{ProgressTexts::translated(title(filter)),
-                                     QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()))}));
+            ChoiceOptionValue{ProgressTexts::translated(title(filter)),
+                              QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()))}));
     }
     return list;
 }

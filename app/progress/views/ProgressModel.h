@@ -71,7 +71,7 @@ class ProgressModel final : public QObject {
     // "all", "ranked" or "practice"; every assignment shows 10 rows again.
     Q_PROPERTY(
         QString historyFilter READ historyFilterName WRITE setHistoryFilterName NOTIFY historyFilterChanged)
-    // The filters in their order, as historyFilterOption values.
+    // The filters in their order, as choiceOption values.
     Q_PROPERTY(QVariantList historyFilters READ historyFilters CONSTANT)
     Q_PROPERTY(int historyShown READ historyShown WRITE setHistoryShown NOTIFY historyShownChanged)
     Q_PROPERTY(bool isExportingHistory READ isExportingHistory NOTIFY isExportingHistoryChanged)

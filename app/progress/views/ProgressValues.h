@@ -376,20 +376,6 @@ public:
 };
 
 // One choice of the race history's filter: its title in the interface language and its raw value.
-class HistoryFilterOptionValue {
-    Q_GADGET
-    QML_VALUE_TYPE(historyFilterOption)
-    QML_UNCREATABLE("A filter option comes from the race history's filters.")
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString value MEMBER value)
-
-public:
-    QString title;
-    QString value;
-
-    friend bool operator==(const HistoryFilterOptionValue&, const HistoryFilterOptionValue&) = default;
-};
-
 [[nodiscard]] WeeklyValue weeklyValue(const WeeklyPractice& weekly, const ProgressTexts& texts);
 [[nodiscard]] TrainingDayValue trainingDayValue(const TrainingDay& day, const ProgressTexts& texts);
 [[nodiscard]] SpeedProgressValue speedValue(const SpeedProgress& speed, const ProgressTexts& texts);

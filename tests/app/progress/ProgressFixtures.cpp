@@ -1,6 +1,7 @@
 #include "ProgressFixtures.h"
 
 #include "app/progress/views/ProgressValues.h"
+#include "app/ui/ChoiceOptionValue.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -76,7 +77,7 @@ QVariant ProgressFixtures::raceRow(const QVariantMap& fields) const {
 }
 
 QVariant ProgressFixtures::historyFilterOption(const QVariantMap& fields) const {
-    return made<HistoryFilterOptionValue>(fields);
+    return made<ChoiceOptionValue>(fields);
 }
 
 } // namespace keystrel
