@@ -1,9 +1,13 @@
 #include "QuickFixture.h"
+#include "app/practice/model/TypingFont.h"
+#include "app/practice/session/TypingFonts.h"
 #include "app/ui/Appearance.h"
 #include "canvas/CanvasCaret.h"
 #include "canvas/TextScrolling.h"
 #include "canvas/TypingTextCanvas.h"
+#include "field/TypingInputField.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -137,6 +141,29 @@ TEST_F(Canvas, SameTextAgainKeepsLayoutAndScroll) {
     canvas->ensurePolished();
     EXPECT_EQ(canvas->textLayout().layoutCount(), layouts);
     EXPECT_EQ(canvas->offset(), offset);
+}
+
+// The stored name of a typing font is not its family ("Chango-Regular" draws as "Chango").
+TEST_F(Canvas, TheTextAndItsBoxDrawInTheFaceThePickerShows) {
+    const auto system = QFontInfo(TextStyles::font(TextRole::body)).family();
+    auto* canvas = canvasWith(longText);
+    auto* field = place(new TypingInputField, 600, 52);
+    for (const char* language : {"en", "ar"}) {
+        for (const auto& font : TypingFont::catalog(language)) {
+            const auto name = font.fontName ? QString::fromStdString(*font.fontName) : QString();
+            const auto picked = QFontInfo(TypingFonts::font(name, 13)).family();
+            canvas->setFontFamily(name);
+            canvas->ensurePolished();
+            field->setFontFamily(name);
+            EXPECT_EQ(QFontInfo(canvas->textLayout().font()).family(), picked)
+                << language << name.toStdString();
+            EXPECT_EQ(QFontInfo(field->font()).family(), picked) << language << name.toStdString();
+            EXPECT_EQ(picked == system, !font.fontName) << name.toStdString();
+        }
+    }
+    canvas->setFontFamily(QStringLiteral("No Such Font"));
+    canvas->ensurePolished();
+    EXPECT_EQ(QFontInfo(canvas->textLayout().font()).family(), system);
 }
 
 TEST_F(Canvas, NewFontSizeLaysOutOnceAndRestoresTheTypingPosition) {

@@ -119,11 +119,13 @@ QFont TypingFonts::font(const std::optional<std::string>& fontName, double pixel
     return body;
 }
 
+QFont TypingFonts::font(const QString& fontName, double pixelSize) {
+    return font(fontName.isEmpty() ? std::nullopt : std::optional<std::string>(fontName.toStdString()),
+                pixelSize);
+}
+
 QFont TypingFonts::fontFor(const QVariant& fontName, double pixelSize) const {
-    if (fontName.isNull() || !fontName.isValid()) {
-        return font(std::nullopt, pixelSize);
-    }
-    return font(fontName.toString().toStdString(), pixelSize);
+    return font(fontName.isNull() ? QString() : fontName.toString(), pixelSize);
 }
 
 QList<TypingFontValue> TypingFonts::catalog(const QString& languageCode) const {

@@ -52,8 +52,11 @@ public:
     // first screen shows none never reads them.
     static void ensureRegistered();
 
-    // The font of a stored font name at a pixel size; the kit's body font when there is none.
+    // The font of a stored font name at a pixel size; the kit's body font when there is none, or when the
+    // name is none of the catalogue's.
     [[nodiscard]] static QFont font(const std::optional<std::string>& fontName, double pixelSize);
+    // The same for a name that is empty for the system font.
+    [[nodiscard]] static QFont font(const QString& fontName, double pixelSize);
 
     // For QML: `fontName` is a text, or null for the system font.
     Q_INVOKABLE [[nodiscard]] QFont fontFor(const QVariant& fontName, double pixelSize) const;

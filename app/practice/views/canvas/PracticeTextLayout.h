@@ -54,6 +54,7 @@ public:
     [[nodiscard]] int length() const { return static_cast<int>(text_.size()); }
     [[nodiscard]] const QString& text() const { return text_; }
     [[nodiscard]] bool isRightToLeft() const { return isRightToLeft_; }
+    [[nodiscard]] const QFont& font() const { return font_; }
     [[nodiscard]] qreal fontSize() const { return fontSize_; }
     [[nodiscard]] qreal lineHeight() const { return lineHeight_; }
     [[nodiscard]] qreal width() const { return width_; }

@@ -2,7 +2,7 @@
 
 #include "CanvasAccessibility.h"
 #include "CanvasCaret.h"
-#include "CanvasFont.h"
+#include "app/practice/session/TypingFonts.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
 #include "app/ui/rules/Palette.h"
@@ -208,7 +208,7 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
     isRightToLeft_ = isRightToLeft;
     fontSize_ = fontSize;
     fontFamily_ = fontFamily;
-    layout_.setText(text, canvasFont(fontFamily, fontSize), fontSize, isRightToLeft);
+    layout_.setText(text, TypingFonts::font(fontFamily, fontSize), fontSize, isRightToLeft);
     correctEnd_ = 0;
     wrongEnd_ = 0;
     peekTimer_.stop();

@@ -39,7 +39,8 @@ class TypingTextCanvas : public QQuickItem {
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft WRITE setRightToLeft NOTIFY inputsChanged)
     // Points; the line spacing is 0.4 of it.
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY inputsChanged)
-    // Empty for the system font; a family that is not installed falls back to it.
+    // A typing font's stored name (`TypingFonts`), empty for the system font, which a name the typing
+    // fonts lack falls back to.
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY inputsChanged)
     Q_PROPERTY(
         keystrel::CaretShape::Shape caretStyle READ caretStyle WRITE setCaretStyle NOTIFY inputsChanged)

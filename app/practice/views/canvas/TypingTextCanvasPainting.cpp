@@ -1,5 +1,4 @@
 // The pictures of the canvas's lines: painted whole, or only where a keystroke recoloured them.
-#include "CanvasFont.h"
 #include "TypingTextCanvas.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
@@ -140,7 +139,7 @@ void TypingTextCanvas::drawLine(QPainter& painter, int line) const {
     painter.setPen(Palette::color(ui::SystemColor::label));
     layout_.drawLine(painter, line, origin, colours(from, to));
 
-    QFontMetricsF metrics(canvasFont(fontFamily_, fontSize_));
+    QFontMetricsF metrics(layout_.font());
     auto underlineY = origin.y() + layout_.baseline(line) + metrics.underlinePos();
     auto underline = [&](int start, int end, const QColor& colour, qreal thickness, Qt::PenStyle style) {
         for (const auto& r : layout_.segmentRects(std::max(start, from), std::min(end, to))) {

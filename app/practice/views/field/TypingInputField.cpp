@@ -5,9 +5,7 @@
 #include "app/practice/session/TypingFonts.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/Palette.h"
-#include "app/ui/TextStyles.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -28,16 +26,8 @@ namespace {
 constexpr qreal fieldFontSize = 22;
 constexpr qreal sideInset = 12;
 
-QFont fieldFont(const QString& family) {
-    if (!family.isEmpty()) {
-        TypingFonts::ensureRegistered();
-    }
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
-        QFont font(family);
-        font.setPixelSize(static_cast<int>(fieldFontSize));
-        return font;
-    }
-    return TextStyles::systemFont(fieldFontSize);
+QFont fieldFont(const QString& fontName) {
+    return TypingFonts::font(fontName, fieldFontSize);
 }
 
 // Where the middle between the top of a capital and the bottom of a descender lies below the top of a

@@ -28,7 +28,8 @@ class TypingInputField : public QQuickItem {
     // Whether the field edits at all; a field that does not lets key presses go on to the window.
     Q_PROPERTY(bool isEnabled READ isFieldEnabled WRITE setFieldEnabled NOTIFY isEnabledChanged)
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft WRITE setRightToLeft NOTIFY isRightToLeftChanged)
-    // Empty for the system font; a family that is not installed falls back to it. Always 22 points.
+    // A typing font's stored name (`TypingFonts`), empty for the system font, which a name the typing
+    // fonts lack falls back to. Always 22 points.
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
     // Every new value asks for the keyboard focus.
     Q_PROPERTY(int focusRequest READ focusRequest WRITE setFocusRequest NOTIFY focusRequestChanged)
