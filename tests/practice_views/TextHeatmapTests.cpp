@@ -89,10 +89,8 @@ TEST(TextHeatmapValue, IsBuiltFromTheAnalysis) {
     EXPECT_TRUE(heatmap.runs[2].isDotted);
     EXPECT_EQ(heatmap.mistakes, std::vector<int>{5});
     ASSERT_EQ(heatmap.words.size(), 3U);
-    EXPECT_EQ(heatmap.peek, 1);
     // Without a median every word with speed is at the middle stop.
     EXPECT_EQ(TextHeatmap(analysisOf("one two", 0)).runs[1].speedRatio, 1.0);
-    EXPECT_FALSE(TextHeatmap(analysisOf("one")).peek.has_value());
     EXPECT_EQ(TextHeatmap(analysis), heatmap);
     analysis.characters[0].mistakes = 1;
     EXPECT_NE(TextHeatmap(analysis), heatmap);
@@ -190,33 +188,31 @@ TEST_F(Heatmap, APointerAtRestWhereTheCanvasCameUnderItPointsAtNoWord) {
     EXPECT_EQ(canvas->hoveredWord(), 1);
 }
 
-TEST_F(Heatmap, PeekShowsTheSlowestVisibleWordOnceAndAHoverCancelsIt) {
-    // The slowest word in view; the slowest word scrolled out of view; two words; a hover in time.
-    auto* inView = canvasWith("one two three four");
-    show(inView, analysisOf("one two three four"));
-    const std::string tall =
-        "alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi rho";
-    auto* scrolled = canvasWith(QString::fromStdString(tall), 40);
-    auto far = analysisOf(QString::fromStdString(tall));
-    far.slowestWords = {far.words.back()};
-    show(scrolled, far);
-    auto* two = canvasWith("one two");
-    auto pair = analysisOf("one two");
-    pair.slowestWords.clear();
-    show(two, pair);
-    auto* cancelled = canvasWith("one two three four");
-    show(cancelled, analysisOf("one two three four"));
-    hover(cancelled, QPointF(1, 1));
-
+// No card opens by itself: only a word the pointer comes onto or that is clicked is pointed at, and a
+// click on another word points at that one at once, the pointer having jumped onto it or not.
+TEST_F(Heatmap, OnlyAHoverOrAClickPointsAtAWord) {
+    auto* canvas = canvasWith("one two three four");
+    show(canvas, analysisOf("one two three four"));
+    QSignalSpy reports(canvas, &TypingTextCanvas::hoverWord);
     QTest::qWait(1100);
-    EXPECT_EQ(inView->hoveredWord(), 1);
-    EXPECT_EQ(scrolled->hoveredWord(), 2);
-    EXPECT_EQ(two->hoveredWord(), 1);
-    EXPECT_EQ(cancelled->hoveredWord(), -1);
+    EXPECT_TRUE(reports.isEmpty());
 
-    // The same analysis again changes nothing: the word stays, no second peek starts.
-    show(inView, analysisOf("one two three four"));
-    EXPECT_EQ(inView->hoveredWord(), 1);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, middleOf(canvas, 4, 7).toPoint());
+    EXPECT_EQ(canvas->hoveredWord(), 1);
+    const auto onThree = middleOf(canvas, 8, 13);
+    QHoverEvent enter(QEvent::HoverEnter, onThree, onThree, onThree);
+    QCoreApplication::sendEvent(canvas, &enter);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, onThree.toPoint());
+    EXPECT_EQ(canvas->hoveredWord(), 2);
+    ASSERT_EQ(reports.size(), 2);
+    EXPECT_EQ(reports[1][1].toRectF(), *canvas->wordRect(2));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, middleOf(canvas, 3, 4).toPoint());
+    EXPECT_EQ(canvas->hoveredWord(), -1);
+
+    // While a run is typed the text takes no clicks.
+    canvas->setHeatmap(QVariant());
+    canvas->ensurePolished();
+    EXPECT_EQ(canvas->acceptedMouseButtons(), Qt::NoButton);
 }
 
 TEST_F(Heatmap, AFinishedTextOpensAtItsFirstLine) {

@@ -27,9 +27,6 @@ TextHeatmap::TextHeatmap(const SessionAnalysis& analysis) {
             mistakes.push_back(static_cast<int>(character.position));
         }
     }
-    if (!analysis.slowestWords.empty()) {
-        peek = static_cast<int>(analysis.slowestWords.front().sequence);
-    }
 }
 
 } // namespace keystrel

@@ -37,7 +37,6 @@ struct TextHeatmap {
     std::vector<Run> runs;
     std::vector<int> mistakes;
     std::vector<Word> words;
-    std::optional<int> peek;
 
     explicit TextHeatmap(const SessionAnalysis& analysis);
 

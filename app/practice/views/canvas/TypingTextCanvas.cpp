@@ -45,15 +45,6 @@ TypingTextCanvas::TypingTextCanvas(QQuickItem* parent) : QQuickItem(parent), car
         heatmapFade_ = 1;
         update();
     });
-    peekTimer_.setSingleShot(true);
-    connect(&peekTimer_, &QTimer::timeout, this, [this] {
-        if (!peekWord_) {
-            showPeek();
-        } else if (hoveredWord_ == peekWord_) {
-            peekWord_.reset();
-            clearHoveredWord();
-        }
-    });
     connect(Appearance::instance(), &Appearance::changed, this, &TypingTextCanvas::appearanceChanged);
     relayout();
 }
@@ -203,6 +194,7 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
     if (text != text_) {
         heatmap_.reset();
         setAcceptHoverEvents(false);
+        setAcceptedMouseButtons(Qt::NoButton);
     }
     text_ = text;
     isRightToLeft_ = isRightToLeft;
@@ -211,8 +203,6 @@ void TypingTextCanvas::applyText(const QString& text, bool isRightToLeft, qreal 
     layout_.setText(text, TypingFonts::font(fontFamily, fontSize), fontSize, isRightToLeft);
     correctEnd_ = 0;
     wrongEnd_ = 0;
-    peekTimer_.stop();
-    peekWord_.reset();
     clearHoveredWord();
     scroll_.stop();
     offset_ = 0;
@@ -260,8 +250,7 @@ void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {
     auto isNew = !heatmap_ && heatmap;
     heatmap_ = std::move(heatmap);
     setAcceptHoverEvents(heatmap_.has_value());
-    peekTimer_.stop();
-    peekWord_.reset();
+    setAcceptedMouseButtons(heatmap_ ? Qt::LeftButton : Qt::NoButton);
     clearHoveredWord();
     if (isNew && !motionReduced() && isShown()) {
         // The lines as they were cross-fade into the heatmap.
@@ -274,9 +263,6 @@ void TypingTextCanvas::applyHeatmap(std::optional<TextHeatmap> heatmap) {
     }
     invalidateAll();
     scrollToCaret(false);
-    if (isNew) {
-        startPeek();
-    }
 }
 
 void TypingTextCanvas::relayout() {

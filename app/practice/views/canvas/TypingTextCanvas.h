@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <map>
 #include <optional>
@@ -118,8 +117,8 @@ signals:
     void hoveredWordChanged();
     void edgeFadeChanged();
     void tallestLineChanged();
-    // The heatmap word under the pointer (or shown by the peek) and its rectangle; -1 and an empty
-    // rectangle when there is none any more.
+    // The heatmap word pointed at or clicked and its rectangle; -1 and an empty rectangle when there is
+    // none any more.
     void hoverWord(int sequence, const QRectF& rect);
 
 protected:
@@ -131,6 +130,7 @@ protected:
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     struct Inputs {
@@ -186,8 +186,8 @@ private:
     void updateEdgeFade();
     void setHoveredWord(std::optional<int> sequence);
     void clearHoveredWord();
-    void startPeek();
-    void showPeek();
+    // The typed word of the heatmap at a point of the canvas, if any.
+    [[nodiscard]] std::optional<int> wordAt(QPointF point) const;
     void appearanceChanged();
     [[nodiscard]] bool motionReduced() const;
     [[nodiscard]] bool isShown() const;
@@ -220,8 +220,6 @@ private:
 
     CanvasCaret* caret_ = nullptr;
     QVariantAnimation scroll_;
-    QTimer peekTimer_;
-    std::optional<int> peekWord_;
 
     std::map<int, Line> lines_;
     // The lines to paint again: a range of their characters, or all of a line.

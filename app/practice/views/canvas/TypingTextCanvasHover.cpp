@@ -1,6 +1,7 @@
-// The heatmap's words under the pointer, and the word the canvas points out by itself once a heatmap shows.
+// The heatmap's words under the pointer or clicked, whose cards the practice page shows.
 #include "TypingTextCanvas.h"
 
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace keystrel {
@@ -24,22 +25,34 @@ void TypingTextCanvas::hoverMoveEvent(QHoverEvent* event) {
         }
         restingPointer_.reset();
     }
-    peekTimer_.stop();
-    peekWord_.reset();
-    auto character = layout_.characterAt(event->position() - textOrigin());
-    if (!character) {
-        clearHoveredWord();
-        return;
-    }
-    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(), [&](const auto& w) {
-        return *character >= w.range.location && *character < w.range.end();
-    });
-    setHoveredWord(word == heatmap_->words.end() ? std::nullopt : std::optional<int>(word->sequence));
+    setHoveredWord(wordAt(event->position()));
 }
 
 void TypingTextCanvas::hoverLeaveEvent(QHoverEvent*) {
     restingPointer_.reset();
     clearHoveredWord();
+}
+
+// A click points at the word clicked, wherever the pointer came from (a word under a pointer at rest, which
+// a hover does not point out, included), and a click beside the words at none.
+void TypingTextCanvas::mousePressEvent(QMouseEvent* event) {
+    if (!heatmap_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    restingPointer_.reset();
+    setHoveredWord(wordAt(event->position()));
+}
+
+std::optional<int> TypingTextCanvas::wordAt(QPointF point) const {
+    auto character = layout_.characterAt(point - textOrigin());
+    if (!character || !heatmap_) {
+        return std::nullopt;
+    }
+    auto word = std::find_if(heatmap_->words.begin(), heatmap_->words.end(), [&](const auto& w) {
+        return *character >= w.range.location && *character < w.range.end();
+    });
+    return word == heatmap_->words.end() ? std::nullopt : std::optional<int>(word->sequence);
 }
 
 void TypingTextCanvas::setHoveredWord(std::optional<int> sequence) {
@@ -85,28 +98,6 @@ std::optional<QRectF> TypingTextCanvas::wordRect(int sequence) const {
     }
     united.setHeight(std::max(united.height(), layout_.lineHeight()));
     return united.translated(textOrigin());
-}
-
-void TypingTextCanvas::startPeek() {
-    peekWord_.reset();
-    peekTimer_.start(900);
-}
-
-void TypingTextCanvas::showPeek() {
-    if (hoveredWord_ || !heatmap_ || heatmap_->words.empty()) {
-        return;
-    }
-    const auto& words = heatmap_->words;
-    auto chosen = words[std::min<std::size_t>(2, words.size() - 1)].sequence;
-    QRectF visible(0, textInsetTop, width(), std::max(0.0, height() - textInsetTop - textInsetBottom));
-    if (heatmap_->peek) {
-        if (auto rect = wordRect(*heatmap_->peek); rect && visible.contains(*rect)) {
-            chosen = *heatmap_->peek;
-        }
-    }
-    setHoveredWord(chosen);
-    peekWord_ = chosen;
-    peekTimer_.start(1500);
 }
 
 } // namespace keystrel
