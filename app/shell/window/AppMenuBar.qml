@@ -106,16 +106,17 @@ MenuBar {
         }
         // Qt's bar takes a menu closed from the keyboard (Escape) under the pointer for one still open, and
         // the next click on its title only closes it again. Its title, still highlighted, is triggered once
-        // more, which closes the closed menu in the bar's books; the next click opens it.
+        // more, which closes the closed menu in the bar's books; the next click opens it. That hands the
+        // keyboard to the title, so the keyboard goes back only after it.
         onClosed: Qt.callLater(() => { // qmllint disable type
-            root.giveFocusBack()
-            if (!lastInput.fromKeyboard || shellMenu.visible)
-                return
-            for (let at = 0; at < root.count; ++at) {
-                const title = root.itemAt(at)
-                if (title && title.menu === shellMenu && title.highlighted)
-                    title.triggered()
+            if (lastInput.fromKeyboard && !shellMenu.visible) {
+                for (let at = 0; at < root.count; ++at) {
+                    const title = root.itemAt(at)
+                    if (title && title.menu === shellMenu && title.highlighted)
+                        title.triggered()
+                }
             }
+            root.giveFocusBack()
         })
 
         delegate: Component {

@@ -55,6 +55,7 @@ Item {
         }
     }
     Component { id: card; ToastCard {} }
+    Component { id: field; TextInput { width: 200; height: 30 } }
 
     function fileAction(bar, title) {
         const file = bar.menuAt(0)
@@ -192,6 +193,31 @@ Item {
                 // The bar settles once the menu has closed, before a hand could click again.
                 wait(100)
             }
+        }
+
+        // Typing goes on where it was once a menu opened with a click closes with Escape.
+        function test_aMenuClosedWithEscapeGivesTheKeyboardBack() {
+            const bar = createTemporaryObject(menus, root)
+            const typing = createTemporaryObject(field, root, { y: 100 })
+            waitForRendering(bar)
+            bar.Window.window.requestActivate()
+            tryVerify(() => bar.Window.active)
+            const title = bar.itemAt(1)
+            for (let time = 0; time < 3; ++time) {
+                typing.forceActiveFocus(Qt.MouseFocusReason)
+                title.hoverEnabled = true
+                mouseMove(title)
+                tryVerify(() => title.hovered)
+                mouseClick(title)
+                tryCompare(bar.menuAt(1), "opened", true)
+                keyClick(Qt.Key_Escape)
+                tryCompare(bar.menuAt(1), "visible", false)
+                tryVerify(() => typing.activeFocus, 1000, "the field has the keyboard again, time " + time)
+                wait(100)
+                verify(typing.activeFocus, "and keeps it, time " + time)
+                keyClick(Qt.Key_C)
+            }
+            compare(typing.text, "ccc")
         }
 
         function test_theHelpMenuOffersAboutKeystrel() {
