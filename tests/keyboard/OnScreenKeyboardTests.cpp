@@ -31,13 +31,15 @@ TEST(OnScreenKeyboard, SizeFraction) {
     EXPECT_NEAR(half.keyHeight * legendSizeFactor, 6.78, 5e-3);
 }
 
-TEST(OnScreenKeyboard, LegendsBelowALegibleSizeAreLeftOut) {
-    const double legibleKeyHeight = legibleLegendSize / legendSizeFactor;
-    EXPECT_DOUBLE_EQ(legendSize(legibleKeyHeight), legibleLegendSize);
+TEST(OnScreenKeyboard, LegendsAreLegibleOrLeftOut) {
     EXPECT_DOUBLE_EQ(legendSize(50), 13);
-    EXPECT_EQ(legendSize(legibleKeyHeight - 0.01), 0);
-    // A keyboard of 400 points would draw its legends under 7 points.
-    EXPECT_EQ(legendSize(KeyboardGeometry(400).keyHeight), 0);
+    EXPECT_DOUBLE_EQ(legendSize(legibleLegendSize / legendSizeFactor), legibleLegendSize);
+    // A keyboard of 400 points, as in the smallest window, would draw its legends under 7 points.
+    EXPECT_DOUBLE_EQ(legendSize(KeyboardGeometry(400).keyHeight), legibleLegendSize);
+    // Keys too small for two legible lines carry none.
+    const double leastKey = legibleLegendSize * legendRowsHeight;
+    EXPECT_DOUBLE_EQ(legendSize(leastKey), legibleLegendSize);
+    EXPECT_EQ(legendSize(leastKey - 0.01), 0);
 }
 
 TEST(OnScreenKeyboard, LitKeys) {

@@ -14,8 +14,8 @@ double keyboardAspectRatio() {
 }
 
 double legendSize(double keyHeight) {
-    const double size = keyHeight * legendSizeFactor;
-    return size >= legibleLegendSize ? size : 0;
+    const double size = std::max(keyHeight * legendSizeFactor, legibleLegendSize);
+    return size * legendRowsHeight <= keyHeight ? size : 0;
 }
 
 KeyboardForm keyboardForm(const KeyboardLayout& layout) {

@@ -17,11 +17,13 @@ inline constexpr NumberRange keyboardSizeRange{30, 100};
 [[nodiscard]] double keyboardWidthFraction(double sizePercent);
 // Width over height of the drawn keyboard, about 2.9685.
 [[nodiscard]] double keyboardAspectRatio();
-// Legends are this share of the key height.
+// Legends are this share of the key height, but never smaller than can be read.
 inline constexpr double legendSizeFactor = 0.26;
-// Smaller legends cannot be read: keys that small are drawn without them.
-inline constexpr double legibleLegendSize = 9;
-// The size of the legends on keys of this height, 0 (none) below the legible size.
+inline constexpr double legibleLegendSize = 8;
+// The height a key needs for its two legends of one size, in multiples of that size: the glyphs of both
+// lines, the padding above and below them and a little room between.
+inline constexpr double legendRowsHeight = 2.4;
+// The size of the legends on keys of this height; 0 (none) for keys too small to hold legible ones.
 [[nodiscard]] double legendSize(double keyHeight);
 
 // The ISO key is drawn when the layout types something on it; right Alt reads AltGr when some character

@@ -1,5 +1,6 @@
 #include "KeyCapPainter.h"
 
+#include "app/keyboard/model/OnScreenKeyboard.h"
 #include "app/ui/TextStyles.h"
 
 #include <QCoreApplication>
@@ -52,13 +53,15 @@ void paintKeyLegend(QPainter& painter, const QRectF& frame, const KeyboardGeomet
     painter.setPen(color);
     if (key.modifier) {
         auto text = legendText(*key.modifier);
-        auto font = TextStyles::systemFont(std::max(1.0, 0.8 * fontSize), QFont::Medium);
+        // At least legible where the word fits the key; else it shrinks to stay on one line, to at most half
+        // the size the key's height gives it.
+        const double size = std::max(0.8 * fontSize, legibleLegendSize);
+        auto font = TextStyles::systemFont(size, QFont::Medium);
         auto available = frame.adjusted(0.3 * fontSize, 0, -0.3 * fontSize, 0);
-        // Shrinks to at most half its size to stay on one line.
         auto width = QFontMetricsF(font).horizontalAdvance(text);
         if (width > available.width() && available.width() > 0) {
-            auto factor = std::max(0.5, available.width() / width);
-            font = TextStyles::systemFont(std::max(1.0, 0.8 * fontSize * factor), QFont::Medium);
+            font = TextStyles::systemFont(std::max(0.4 * fontSize, size * available.width() / width),
+                                          QFont::Medium);
         }
         painter.setFont(font);
         painter.drawText(available, Qt::AlignCenter | Qt::TextSingleLine, text);

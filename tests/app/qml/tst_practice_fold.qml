@@ -66,6 +66,8 @@ Item {
                 verify(top >= 0 && top + item.height <= scroll.height, name)
             }
             verify(findChild(page, "practiceText").height >= 80)
+            // The lit key's legend reads at every window size.
+            verify(keyboard.model.fontSize >= 8, "legends of " + keyboard.model.fontSize)
             // At the first size the text gives up enough for the keyboard to keep most of its width.
             if (data.width === 1300)
                 verify(keyboard.keyboardWidth >= 600, "keyboard " + keyboard.keyboardWidth)
