@@ -73,6 +73,31 @@ Item {
                 verify(keyboard.keyboardWidth >= 600, "keyboard " + keyboard.keyboardWidth)
         }
 
+        // The starting lights leave the text's first line to be read, within the panel, at either size.
+        function test_theStartingLightsLeaveTheFirstLineInView_data() {
+            return [{ tag: "1300x840", width: 1300, height: 840 }, { tag: "900x620", width: 900, height: 620 }]
+        }
+
+        function test_theStartingLightsLeaveTheFirstLineInView(data) {
+            const page = createTemporaryObject(pageComponent, root, {
+                model: PracticeFixtures.model("startingLights", "en"),
+                width: data.width - sidebarWidth,
+                height: data.height - chromeHeight
+            })
+            waitForRendering(page)
+            const text = findChild(page, "practiceText")
+            const panel = text.parent
+            const row = findChild(page, "lightsRow")
+            verify(row !== null && row.visible)
+            // Mapped through the row's scale.
+            const top = row.mapToItem(panel, 0, 0).y
+            const bottom = row.mapToItem(panel, 0, row.height).y
+            verify(top >= text.y + 12 + text.tallestLine, "lights at " + top + ", first line to " + (text.y + 12 + text.tallestLine))
+            verify(bottom <= panel.height, "lights end at " + bottom + " in " + panel.height)
+            const lamp = findChild(row, "lamp")
+            verify(lamp.width * row.scale >= 20, "lamps " + lamp.width * row.scale + " wide")
+        }
+
         // The word card of a finished run's heatmap leaves its word in view, in either reading direction.
         function test_theWordCardLeavesItsWordInView_data() {
             return [{ tag: "en", language: "en" }, { tag: "ar", language: "ar" }]

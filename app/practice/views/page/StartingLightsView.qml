@@ -11,6 +11,10 @@ Item {
     // Lamps lit from the left; 5 or more lights all, 0 or less none.
     property int lit: 0
     readonly property int lamps: 5
+    // Each housing holds only the lamp that lights, for a row with little room.
+    property bool compact: false
+    // The row's height with whole housings.
+    readonly property real wholeHeight: housings.count > 0 ? (housings.itemAt(0) as LightColumn).wholeHeight : 0
 
     implicitWidth: 400
     implicitHeight: row.implicitHeight
@@ -29,12 +33,14 @@ Item {
         spacing: 8
 
         Repeater {
+            id: housings
             model: root.lamps
 
             LightColumn {
                 required property int index
                 objectName: "lightColumn"
                 isOn: index < root.lit // qmllint disable unqualified
+                compact: root.compact // qmllint disable unqualified
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }

@@ -168,17 +168,32 @@ Item {
         }
     }
 
+    // Below the first line of the text, which stays readable while the lights count the run in; they hide
+    // the lines after it and take the room the panel leaves there, at most their own size. Where that is
+    // too little for the housings whole, each shows only the lamp that lights.
     Loader {
+        id: lights
         objectName: "startingLights"
-        anchors.top: parent.top
-        anchors.topMargin: 20
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        // The canvas draws its first line 12 points below its top.
+        readonly property real firstLineEnd: textView.y + 12 + textView.tallestLine
+        x: 8
+        y: firstLineEnd
+        width: parent.width - 16
+        height: Math.max(0, parent.height - 8 - firstLineEnd)
         active: root.model.phase === "startingLights"
-        sourceComponent: StartingLightsView {
-            lit: root.model.litLights // qmllint disable unqualified
+        sourceComponent: Rectangle {
+            color: ColorTokens.textBackground
+
+            StartingLightsView {
+                objectName: "lightsRow"
+                x: 8
+                width: parent.width - 16
+                height: implicitHeight
+                anchors.verticalCenter: parent.verticalCenter
+                compact: parent.height < wholeHeight
+                scale: Math.min(1, parent.height / implicitHeight)
+                lit: root.model.litLights // qmllint disable unqualified
+            }
         }
     }
 }
