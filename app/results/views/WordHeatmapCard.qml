@@ -116,11 +116,11 @@ Item {
             Repeater {
                 model: [
                     { value: root.word.hasSpeed ? ResultTexts.integerText(root.roundedAway(root.word.wpm)) : "—",
-                      label: qsTr("WPM") },
+                      label: qsTr("WPM"), isUnit: true },
                     { value: root.word.hasSpeed ? ResultTexts.integerText(root.roundedAway(root.word.cpm)) : "—",
-                      label: qsTr("CPM") },
+                      label: qsTr("CPM"), isUnit: true },
                     { value: root.word.hasSpeed ? qsTr("%1s").arg(root.seconds(root.word.typingTime)) : "—",
-                      label: qsTr("to type") }
+                      label: qsTr("to type"), isUnit: false }
                 ]
 
                 Column {
@@ -135,6 +135,7 @@ Item {
                     }
                     RoleText {
                         role: "eyebrow"
+                        keepsCase: parent.modelData.isUnit
                         text: parent.modelData.label
                     }
                 }

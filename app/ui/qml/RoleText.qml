@@ -8,10 +8,14 @@ Text {
     property var tint: undefined
     property bool monospacedDigits: false
     property bool italic: false
+    // A unit with a case of its own ("WpM") keeps it in a role that writes in capitals.
+    property bool keepsCase: false
 
     font: {
         const chosen = monospacedDigits ? TextStyles.monospacedDigitFont(role) : TextStyles.font(role)
         chosen.italic = italic
+        if (keepsCase)
+            chosen.capitalization = Font.MixedCase
         return chosen
     }
     color: tint !== undefined ? tint

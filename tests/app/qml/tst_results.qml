@@ -355,6 +355,14 @@ Item {
             compare(findChild(noSpeed, "figure2").children[0].text, "—")
         }
 
+        // German writes its units "WpM" and "ZpM": the capitals of the captions leave them as they are.
+        function test_unitCaptionsKeepTheirOwnCase() {
+            const card = cardFor({ hasSpeed: true }, 100)
+            compare(findChild(card, "figure0").children[1].font.capitalization, Font.MixedCase)
+            compare(findChild(card, "figure1").children[1].font.capitalization, Font.MixedCase)
+            compare(findChild(card, "figure2").children[1].font.capitalization, Font.AllUppercase)
+        }
+
         function test_writesItsFiguresInTheInterfaceLanguagesDigits() {
             ResultFixtures.setLocale("ar_EG")
             try {
