@@ -102,15 +102,18 @@ Rectangle {
         function test_litKeysShowTheirLegend() {
             Appearance.reduceMotion = true
             const view = createTemporaryObject(keyboard, root)
-            for (const size of [70, 80]) {
+            // At 50 the keys are those of the smallest window, whose legends stay at the legible least.
+            for (const size of [70, 80, 50]) {
                 view.sizePercent = size
                 for (const character of ["a", "p", "a"])
                     verify(legendPixels(view, character) > 0, character + " at " + size)
             }
-            // As light as Space, which has no legend: only the backdrop at the cap's corners.
-            view.sizePercent = 50
+            compare(guide.fontSize, 8)
+            // As light as Space, which has no legend: only the backdrop at the cap's corners, a pixel more or
+            // less on keys this small.
+            view.sizePercent = 30
             compare(guide.fontSize, 0)
-            compare(legendPixels(view, "a"), legendPixels(view, " "))
+            verify(Math.abs(legendPixels(view, "a") - legendPixels(view, " ")) <= 1)
         }
 
         function test_litKeysPulseInTheAccentUnlessMotionIsReduced() {
