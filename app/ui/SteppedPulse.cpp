@@ -29,7 +29,7 @@ const QEasingCurve& easingOf(const QString& name) {
 SteppedPulse::SteppedPulse(QObject* parent) : QObject(parent) {}
 
 SteppedPulse::~SteppedPulse() {
-    if (running_) {
+    if (stepping_) {
         StepClock::remove(this);
     }
 }
@@ -61,6 +61,15 @@ void SteppedPulse::setCurve(const QString& curve) {
     restart();
 }
 
+void SteppedPulse::setCycles(int cycles) {
+    if (cycles == cycles_) {
+        return;
+    }
+    cycles_ = cycles;
+    emit settingsChanged();
+    restart();
+}
+
 void SteppedPulse::setRunning(bool running) {
     if (running == running_) {
         return;
@@ -68,19 +77,32 @@ void SteppedPulse::setRunning(bool running) {
     running_ = running;
     if (running_) {
         started_.start();
-        StepClock::add(this, [this] { step(); });
     } else {
-        StepClock::remove(this);
         setValue(1);
     }
+    setStepping(running_);
     emit runningChanged();
 }
 
 void SteppedPulse::restart() {
     if (running_) {
         started_.restart();
+        setStepping(true);
         step();
     }
+}
+
+void SteppedPulse::setStepping(bool stepping) {
+    if (stepping == stepping_) {
+        return;
+    }
+    stepping_ = stepping;
+    if (stepping_) {
+        StepClock::add(this, [this] { step(); });
+    } else {
+        StepClock::remove(this);
+    }
+    emit pulsingChanged();
 }
 
 qreal SteppedPulse::valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod, const QString& curve) {
@@ -94,7 +116,13 @@ qreal SteppedPulse::valueAt(qreal seconds, qreal lowOpacity, qreal halfPeriod, c
 }
 
 void SteppedPulse::step() {
-    setValue(valueAt(static_cast<qreal>(started_.nsecsElapsed()) / 1e9, lowOpacity_, halfPeriod_, curve_));
+    const auto seconds = static_cast<qreal>(started_.nsecsElapsed()) / 1e9;
+    if (cycles_ > 0 && seconds >= cycles_ * 2 * halfPeriod_) {
+        setValue(1);
+        setStepping(false);
+        return;
+    }
+    setValue(valueAt(seconds, lowOpacity_, halfPeriod_, curve_));
 }
 
 void SteppedPulse::setValue(qreal value) {

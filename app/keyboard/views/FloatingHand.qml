@@ -56,17 +56,19 @@ Item {
                 sourceComponent: HandPartItem {
                     id: litPart
                     objectName: "litDigit"
-                    readonly property bool moving: pulse.running
+                    readonly property bool moving: pulse.pulsing
                     part: partLayer.modelData // qmllint disable unqualified
                     isLeft: hand.isLeft // qmllint disable unqualified
                     handScale: hand.handScale // qmllint disable unqualified
                     fillColor: KeyboardPalette.accent
                     opacity: pulse.value
 
+                    // A few pulses, as the lit keys'.
                     SteppedPulse {
                         id: pulse
                         lowOpacity: 0.5
                         halfPeriod: 0.3
+                        cycles: 4
                         running: litPart.Window.window !== null && !Appearance.motionReduced
                     }
                 }

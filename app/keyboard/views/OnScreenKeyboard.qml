@@ -88,16 +88,18 @@ Item {
                 Rectangle {
                     id: fill
                     objectName: "pulse"
-                    readonly property bool pulsing: keyPulse.running
+                    readonly property bool pulsing: keyPulse.pulsing
                     anchors.fill: parent
                     radius: 6
                     color: KeyboardPalette.accent
                     opacity: keyPulse.value
 
+                    // A few pulses show the key; then it stays lit, and a page that waits draws nothing.
                     SteppedPulse {
                         id: keyPulse
                         lowOpacity: 0.5
                         halfPeriod: 0.3
+                        cycles: 4
                         running: litKey.visible && fill.Window.window !== null && !Appearance.motionReduced
                     }
                 }

@@ -33,6 +33,9 @@ CanvasCaret::CanvasCaret(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     pulse_.setLowOpacity(0.5);
     pulse_.setHalfPeriod(0.25);
+    // Five blinks show where the text begins; then the caret stands still, and a page that waits for its
+    // first keystroke draws nothing.
+    pulse_.setCycles(5);
     connect(&pulse_, &SteppedPulse::valueChanged, this,
             [this] { setOpacity(baseOpacity_ * pulse_.value()); });
 }

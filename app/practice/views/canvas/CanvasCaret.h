@@ -11,7 +11,7 @@ namespace keystrel {
 // The caret of the practice text, an item of its own above the drawn lines: a keystroke moves it and
 // starts at most one short spring, and never repaints the text. The spring steps on the keyboard's clock
 // of 30 steps a second, so that its frames are those the hands' glide and the runner draw anyway. It
-// blinks while the run waits for its first keystroke.
+// blinks five times once the run waits for its first keystroke.
 class CanvasCaret : public QQuickItem {
     Q_OBJECT
 
