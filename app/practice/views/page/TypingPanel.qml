@@ -172,7 +172,6 @@ Item {
     // the lines after it and take the room the panel leaves there, at most their own size. Where that is
     // too little for the housings whole, each shows only the lamp that lights.
     Loader {
-        id: lights
         objectName: "startingLights"
         // The canvas draws its first line 12 points below its top.
         readonly property real firstLineEnd: textView.y + 12 + textView.tallestLine
