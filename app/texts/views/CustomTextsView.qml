@@ -112,9 +112,22 @@ PageEntranceModifier {
         // Cancel, Escape and a save end the edit; the editor answers Escape itself.
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
-        // Below the window's menu bar, as the window's own sheets stand.
+        // Below the window's menu bar, as the window's own sheets stand, a third down the room the sheet leaves
+        // as it opens. The top edge stays there while problem rows come and go, so that the fields stay under
+        // the pointer; a sheet that grows past the window's bottom moves up only as far as it must.
         readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-        y: parent ? Math.round(Math.max(menuBarHeight, menuBarHeight + (parent.height - menuBarHeight - height) / 3)) : 0
+        property real openedTop: 0
+        function placeTop() {
+            if (parent)
+                openedTop = Math.round(Math.max(menuBarHeight, menuBarHeight + (parent.height - menuBarHeight - height) / 3))
+        }
+        y: parent ? Math.max(menuBarHeight, Math.min(openedTop, parent.height - height)) : 0
+        onAboutToShow: placeTop()
+        onMenuBarHeightChanged: placeTop()
+        Connections {
+            target: editorSheet.parent
+            function onHeightChanged() { editorSheet.placeTop() }
+        }
 
         onDraftIDChanged: {
             editor.active = false
