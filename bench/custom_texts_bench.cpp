@@ -198,6 +198,7 @@ BENCHMARK(EditorHugePaste)
     ->ReportAggregatesOnly();
 BENCHMARK(ContentChecksOnTheWorker)
     ->Arg(5000)
+    ->Arg(200'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)

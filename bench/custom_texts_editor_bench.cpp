@@ -5,12 +5,14 @@
 // content, with the view following the cursor.
 #include "KeystrelQmlPlugins.h"
 #include "OffscreenQuickApplication.h"
+#include "app/texts/library/CustomTextEditorState.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/TextStyles.h"
 #include "texts_app/CustomTextsWorld.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -18,8 +20,10 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace keystrel;
@@ -67,6 +71,10 @@ public:
         if (!editor_) {
             qFatal("The editor sheet has no content editor");
         }
+        editing_ = root_->findChild<CustomTextEditorState*>(QStringLiteral("editorState"));
+        if (!editing_) {
+            qFatal("The editor sheet has no state");
+        }
         editor_->forceActiveFocus();
         editor_->setProperty("cursorPosition", editor_->property("length"));
         settle();
@@ -96,6 +104,17 @@ public:
         frame();
     }
 
+    // Runs the event loop until the checks of the latest content are in, and a moment after.
+    void awaitChecks() {
+        while (editing_->isChecking()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        }
+        // Idle meanwhile: the frame that the checks ask for is drawn, and no CPU is spent waiting.
+        QEventLoop moment;
+        QTimer::singleShot(20, &moment, &QEventLoop::quit);
+        moment.exec();
+    }
+
     // Lets the checks of the content come back and the idle layout finish, so that a measurement starts from
     // a window at rest.
     void settle(qint64 milliseconds = 3000) {
@@ -122,6 +141,7 @@ private:
     QQmlEngine engine_;
     std::unique_ptr<QQuickItem> root_;
     QQuickItem* editor_ = nullptr;
+    CustomTextEditorState* editing_ = nullptr;
     int typed_ = 0;
 };
 
@@ -147,6 +167,24 @@ void EditorKeystrokeWithFrame(benchmark::State& state) {
     state.counters["slowest_ms"] = slowest;
 }
 
+// The CPU time of the whole process for one key with the content `units` long, the worker's checks of it
+// included: each key waits for its checks before the next, as keys typed at a steady pace do.
+void EditorKeystrokeCpu(benchmark::State& state) {
+    ensureApplication();
+    Sheet sheet(static_cast<std::size_t>(state.range(0)));
+    const auto cpuSeconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    };
+    for (auto _ : state) {
+        const double before = cpuSeconds();
+        sheet.keystroke();
+        sheet.awaitChecks();
+        state.SetIterationTime(cpuSeconds() - before);
+    }
+}
+
 // The paste of `units` units into an empty content field, up to its frame.
 void EditorPasteWithFrame(benchmark::State& state) {
     ensureApplication();
@@ -163,6 +201,14 @@ void EditorPasteWithFrame(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(EditorKeystrokeCpu)
+    ->Arg(5000)
+    ->Arg(200'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 BENCHMARK(EditorPasteWithFrame)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 BENCHMARK(EditorKeystrokeWithFrame)
     ->Args({5000, 0})

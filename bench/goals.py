@@ -43,6 +43,8 @@ BENCHMARK_GOALS = [
      "the country picker's list and flags, first opened"),
     ("custom_texts_bench", r"EditorContentKeystroke/5000$", "real", 4, "ms",
      "the text editor's work after a key, 5,000 units"),
+    ("custom_texts_bench", r"ContentChecksOnTheWorker/200000/", "real", 5, "ms",
+     "the content's checks of a key, 200,000 units"),
     ("custom_texts_bench", r"CustomTextsOf300TextsWith30000Runs$", "real", 30, "ms",
      "customTexts, 300 own texts with 30,000 runs"),
     ("custom_texts_editor_bench", r"EditorKeystrokeWithFrame/1000000/0", "real", 50, "ms",

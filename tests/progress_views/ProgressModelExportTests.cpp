@@ -24,8 +24,19 @@ TEST_F(ProgressModelExport, SavesTheFilteredRunsUnderADatedNameOneExportAtATime)
               "Title,Type,WPM,CPM,TopWPM,MinWPM,Accuracy,TotalTimeSeconds,Mistakes,PracticedAt\r\n"
               "\"Ranked, once\",Ranked,72,362,0,0,97.5,60,0,2025-03-06 10:00\r\n");
     EXPECT_TRUE(progress().isExportingHistory());
-    saver->pending(nullptr, false);
+    QSignalSpy exported(&progress(), &ProgressModel::historyExported);
+    saver->pending(nullptr, QString());
     EXPECT_FALSE(progress().isExportingHistory());
+    EXPECT_EQ(exported.count(), 0) << "a cancelled export says nothing";
+
+    progress().exportHistory();
+    settle();
+    ASSERT_EQ(saver->saves.size(), 2U);
+    saver->pending(nullptr, QStringLiteral("/home/ada/Documents/races.csv"));
+    EXPECT_FALSE(progress().isExportingHistory());
+    ASSERT_EQ(exported.count(), 1);
+    EXPECT_EQ(exported[0][0].toString(), QStringLiteral("Your races were exported"));
+    EXPECT_EQ(exported[0][1].toString(), QStringLiteral("Saved as races.csv in /home/ada/Documents"));
 }
 
 TEST_F(ProgressModelExport, AFailedSaveIsToldAndAFilterWithoutRunsOffersNoFile) {
@@ -34,7 +45,7 @@ TEST_F(ProgressModelExport, AFailedSaveIsToldAndAFilterWithoutRunsOffersNoFile) 
     progress().exportHistory();
     settle();
     ASSERT_EQ(saver->saves.size(), 1U);
-    saver->pending(std::make_exception_ptr(RaceHistorySaveError("Permission denied")), false);
+    saver->pending(std::make_exception_ptr(RaceHistorySaveError("Permission denied")), QString());
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed[0][1].toString(), QStringLiteral("Permission denied"));
     EXPECT_FALSE(progress().isExportingHistory());

@@ -77,7 +77,8 @@ namespace {
 struct Outcome {
     bool failed = false;
     std::string reason;
-    bool written = false;
+    // The file written; empty when nothing was.
+    QString written;
 };
 
 class SavePanelSaver : public ::testing::Test {
@@ -88,7 +89,7 @@ protected:
     std::optional<Outcome> save(SavePanelRaceHistorySaver& saver, const QByteArray& text = "Title\r\n") {
         std::optional<Outcome> outcome;
         saver.save(text, QStringLiteral("races-history-2025-03-06-en"),
-                   [&](std::exception_ptr failure, bool written) {
+                   [&](std::exception_ptr failure, const QString& written) {
                        Outcome ended{failure != nullptr, {}, written};
                        if (failure) {
                            try {
@@ -99,7 +100,8 @@ protected:
                        }
                        outcome = ended;
                    });
-        QTest::qWaitFor([&] { return outcome.has_value(); }, 5000);
+        // A save that never ends shows as no outcome.
+        static_cast<void>(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
         return outcome;
     }
 
@@ -120,7 +122,7 @@ TEST_F(SavePanelSaver, WritesTheMarkAndTextWhereThePortalSays) {
     const auto outcome = save(saver, "Title,Type\r\nA,Practice\r\n");
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->failed) << outcome->reason;
-    EXPECT_TRUE(outcome->written);
+    EXPECT_EQ(outcome->written, path);
     EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBFTitle,Type\r\nA,Practice\r\n"));
 
     EXPECT_EQ(portal.title, QStringLiteral("Export Race History"));
@@ -136,7 +138,7 @@ TEST_F(SavePanelSaver, WritesTheMarkAndTextWhereThePortalSays) {
         QStringLiteral("(sa(us))"));
 
     // A second save over it replaces the file whole.
-    EXPECT_TRUE(save(saver, "Title\r\n")->written);
+    EXPECT_EQ(save(saver, "Title\r\n")->written, path);
     EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBFTitle\r\n"));
 }
 
@@ -149,7 +151,7 @@ TEST_F(SavePanelSaver, ACancelWritesNothingAndAnUnwritableFolderFails) {
     const auto cancelled = save(saver);
     ASSERT_TRUE(cancelled);
     EXPECT_FALSE(cancelled->failed);
-    EXPECT_FALSE(cancelled->written);
+    EXPECT_TRUE(cancelled->written.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
 
     // A place no one can write to, root included: a folder that is a file.
@@ -161,20 +163,21 @@ TEST_F(SavePanelSaver, ACancelWritesNothingAndAnUnwritableFolderFails) {
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->failed);
     EXPECT_FALSE(refused->reason.empty());
-    EXPECT_FALSE(refused->written);
+    EXPECT_TRUE(refused->written.isEmpty());
 }
 
 TEST_F(SavePanelSaver, WithoutAPortalThePagesDialogAsks) {
     SavePanelRaceHistorySaver saver;
     QSignalSpy asked(&saver, &SavePanelRaceHistorySaver::fileDialogRequested);
-    std::optional<bool> written;
-    saver.save("Title\r\n", QStringLiteral("races"),
-               [&](std::exception_ptr failure, bool wrote) { written = failure == nullptr && wrote; });
+    std::optional<QString> written;
+    saver.save("Title\r\n", QStringLiteral("races"), [&](std::exception_ptr failure, const QString& file) {
+        written = failure == nullptr ? file : QString();
+    });
     ASSERT_TRUE(asked.wait(5000));
     EXPECT_EQ(asked[0][0].toString(), QStringLiteral("races.csv"));
     const QString path = folder.filePath(QStringLiteral("dialog.csv"));
     saver.chooseFile(QUrl::fromLocalFile(path));
-    EXPECT_EQ(written, true);
+    EXPECT_EQ(written, path);
     EXPECT_EQ(contents(path), QByteArray("\xEF\xBB\xBFTitle\r\n"));
 }
 

@@ -120,11 +120,15 @@ TEST_F(AppSettingsTest, RemindersAreWithdrawnWhenOffAndPlannedWhenOn) {
     EXPECT_EQ(preferences.stored.boolValue(AppSettings::animationsKey), false);
 }
 
-TEST_F(AppSettingsTest, TheVersionLineNamesBothVersions) {
-    const QString build =
-        AppSettings::buildVersion().isEmpty() ? QStringLiteral("\u2013") : AppSettings::buildVersion();
+TEST_F(AppSettingsTest, TheVersionLineNamesTheBuildOnlyWhereItHasALabel) {
+    EXPECT_EQ(AppSettings::versionText(QStringLiteral("0.1.0"), QStringLiteral("42")),
+              QStringLiteral("Version 0.1.0 (42)"));
+    EXPECT_EQ(AppSettings::versionText(QStringLiteral("0.1.0"), QString()), QStringLiteral("Version 0.1.0"));
+    EXPECT_EQ(AppSettings::versionText(QString(), QString()), QStringLiteral("Version \u2013"));
+    EXPECT_EQ(AppSettings::versionText(QString(), QStringLiteral("42")),
+              QStringLiteral("Version \u2013 (42)"));
     EXPECT_EQ(AppSettings::versionText(),
-              QStringLiteral("Version %1 (%2)").arg(AppSettings::shortVersion(), build));
+              AppSettings::versionText(AppSettings::shortVersion(), AppSettings::buildVersion()));
     EXPECT_EQ(AppSettings::isPreRelease(), isPreRelease(AppSettings::shortVersion().toStdString()));
 }
 

@@ -1,5 +1,5 @@
 #include "KeystrelQmlPlugins.h"
-#include "ShellTestSupport.h"
+#include "ScratchHome.h"
 #include "app/account/session/AccountModel.h"
 #include "app/home/screen/HomeModel.h"
 #include "app/practice/session/PracticeModel.h"
@@ -25,35 +25,8 @@
 namespace keystrel {
 namespace {
 
-// Points the user's folders at a scratch folder for one test.
-class ScratchHome {
-public:
-    ScratchHome() {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-            const auto folder = scratch.path() / name;
-            std::filesystem::create_directories(folder);
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-            saved_.emplace_back(name, qgetenv(name));
-            qputenv(name, QByteArray::fromStdString(folder.string()));
-        }
-    }
-    ~ScratchHome() {
-        for (const auto& [name, value] : saved_) {
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
-        }
-    }
-    [[nodiscard]] std::filesystem::path data() const { return scratch.path() / "XDG_DATA_HOME"; }
-
-    testing::TemporaryFolder scratch;
-
-private:
-    std::vector<std::pair<const char*, QByteArray>> saved_;
-};
-
-QGuiApplication& application() {
-    testing::ensureGuiApplication();
-    return *qGuiApp;
-}
+using testing::application;
+using testing::ScratchHome;
 
 TEST(KeystrelApp, UnderTestEverythingIsBuiltButNothingReachesTheUsersFolders) {
     ScratchHome home;

@@ -457,6 +457,19 @@ TEST_F(BlockTextEditTest, KeepsTheViewOnTheCursorAndTheTextsEndOfAHugePaste) {
     shown.remove(shown.selectionStart(), shown.selectionEnd());
     (void)window.grabWindow();
     EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1);
+
+    // A paste over the whole of a long text that leaves a few thousand units, narrower than the estimate
+    // of their height: the view ends at the text's end, with no empty room below it.
+    for (const QString& pasted : {prose(200'000), QStringLiteral("il ").repeated(1'667)}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        shown.selectAll();
+        shown.paste();
+        (void)window.grabWindow();
+        EXPECT_EQ(shown.length(), pasted.size());
+        EXPECT_NEAR(shown.contentY(), shown.contentHeight() - shown.height(), 1) << pasted.size();
+        const QRectF end = shown.positionToRectangle(shown.length());
+        EXPECT_NEAR(end.bottom(), shown.height() - shown.bottomPadding(), 1) << pasted.size();
+    }
 }
 
 } // namespace

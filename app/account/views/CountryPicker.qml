@@ -106,12 +106,11 @@ T.ComboBox {
             anchors.verticalCenter: parent.verticalCenter
             code: label.flagCode
         }
-        Text {
+        RoleText {
             text: label.name
             font: label.font
             color: label.tint
             elide: Text.ElideRight
-            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -126,7 +125,7 @@ T.ComboBox {
             name: visible ? control.entries[control.currentIndex].name : ""
             font: control.font
         }
-        Text {
+        RoleText {
             objectName: "placeholder"
             visible: control.currentIndex < 0
             width: parent.width
@@ -135,7 +134,6 @@ T.ComboBox {
             font: control.font
             color: ColorTokens.tertiaryLabel
             elide: Text.ElideRight
-            textFormat: Text.PlainText
         }
     }
 

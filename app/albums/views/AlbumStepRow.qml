@@ -67,12 +67,6 @@ Rectangle {
                 text: root.row.title
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-
-                ElidedToolTip {
-                    objectName: "titleTip"
-                    text: stepTitle.text
-                    elided: stepTitle.truncated
-                }
             }
             RoleText {
                 objectName: "secondLine"

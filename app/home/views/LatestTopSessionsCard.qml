@@ -149,9 +149,8 @@ CardSurface {
                 ToolTip.delay: 600
                 // The lint of Qt 6.4 cannot see the file's ids from inside an inline component, where QML can.
                 onClicked: root.practiceText(sessionRow.modelData.textID) // qmllint disable unqualified
-                contentItem: Text {
+                contentItem: RoleText {
                     text: sessionRow.modelData.textTitle
-                    textFormat: Text.PlainText
                     font: TextStyles.font("body")
                     color: ColorTokens.accent
                     elide: Text.ElideRight

@@ -129,9 +129,8 @@ Item {
             spacing: 4
             Layout.fillWidth: true
 
-            Text {
+            RoleText {
                 text: root.eyebrow
-                textFormat: Text.PlainText
                 font: TextStyles.captionStrong()
                 color: root.isEnabled ? root.tint : ColorTokens.secondaryLabel
                 Layout.fillWidth: true

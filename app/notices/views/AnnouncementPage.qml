@@ -57,22 +57,20 @@ Item {
         width: Math.min(280, parent.width - 48)
         spacing: 8
 
-        Text {
+        RoleText {
             width: parent.width
             visible: text !== ""
             text: root.announcement.title
-            textFormat: Text.PlainText
             font: TextStyles.systemFont(17, Font.DemiBold)
             color: "white"
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Text {
+        RoleText {
             width: parent.width
             visible: text !== ""
             text: root.announcement.content
-            textFormat: Text.PlainText
             font: TextStyles.font("caption")
             color: "white"
             wrapMode: Text.Wrap

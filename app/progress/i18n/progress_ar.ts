@@ -622,6 +622,14 @@
         <source>Your races could not be exported</source>
         <translation>تعذّر تصدير سباقاتك</translation>
     </message>
+    <message>
+        <source>Your races were exported</source>
+        <translation>تم تصدير سباقاتك</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <translation>حُفظ باسم %1 في %2</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SavePanelRaceHistorySaver</name>

@@ -606,6 +606,14 @@
         <source>Your races could not be exported</source>
         <translation>Deine Rennen konnten nicht exportiert werden</translation>
     </message>
+    <message>
+        <source>Your races were exported</source>
+        <translation>Deine Rennen wurden exportiert</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <translation>Gespeichert als %1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SavePanelRaceHistorySaver</name>

@@ -606,6 +606,14 @@
         <source>Your races could not be exported</source>
         <translation>Your races could not be exported</translation>
     </message>
+    <message>
+        <source>Your races were exported</source>
+        <translation>Your races were exported</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <translation>Saved as %1 in %2</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SavePanelRaceHistorySaver</name>

@@ -606,6 +606,14 @@
         <source>Your races could not be exported</source>
         <translation>No se han podido exportar tus carreras</translation>
     </message>
+    <message>
+        <source>Your races were exported</source>
+        <translation>Se han exportado tus carreras</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <translation>Guardado como %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::SavePanelRaceHistorySaver</name>

@@ -72,6 +72,10 @@ int main(int argc, char* argv[]) {
                      [](const QString& title, const QString& message) {
                          qWarning().noquote() << title + QStringLiteral(": ") + message;
                      });
+    QObject::connect(&progress, &ProgressModel::historyExported,
+                     [](const QString& title, const QString& message) {
+                         qInfo().noquote() << title + QStringLiteral(": ") + message;
+                     });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

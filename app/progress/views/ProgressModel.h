@@ -157,6 +157,8 @@ signals:
     void isExportingHistoryChanged();
     // An export could not be written or read: the title and the reason, translated, for a toast.
     void exportFailed(const QString& title, const QString& message);
+    // An export was written: the title and where the file went, translated, for a toast.
+    void historyExported(const QString& title, const QString& message);
 
 private:
     // The inputs of a computation on the worker, copied on the main thread.

@@ -2,6 +2,9 @@
 #include "app/practice/session/PracticeModel.h"
 #include "app/support/WorkResult.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace keystrel {
 
 void ProgressModel::exportHistory() {
@@ -33,7 +36,7 @@ void ProgressModel::exportHistory() {
 void ProgressModel::saveFile(const RaceHistoryFile& file) {
     QPointer<ProgressModel> model(this);
     saver_->save(QByteArray::fromStdString(file.text), QString::fromStdString(file.suggestedName),
-                 [model](std::exception_ptr failure, bool) {
+                 [model](std::exception_ptr failure, const QString& writtenFile) {
                      if (model.isNull()) {
                          return;
                      }
@@ -42,6 +45,13 @@ void ProgressModel::saveFile(const RaceHistoryFile& file) {
                          return;
                      }
                      model->setExporting(false);
+                     if (!writtenFile.isEmpty()) {
+                         const QFileInfo written(writtenFile);
+                         emit model->historyExported(
+                             tr("Your races were exported"),
+                             tr("Saved as %1 in %2")
+                                 .arg(written.fileName(), QDir::toNativeSeparators(written.absolutePath())));
+                     }
                  });
 }
 

@@ -96,7 +96,7 @@ SavePanelRaceHistorySaver::SavePanelRaceHistorySaver(QDBusConnection bus, QObjec
 
 void SavePanelRaceHistorySaver::save(QByteArray text, QString suggestedName, Done done) {
     if (pending_) {
-        done(std::make_exception_ptr(RaceHistorySaveError("Another export is being saved")), false);
+        done(std::make_exception_ptr(RaceHistorySaveError("Another export is being saved")), {});
         return;
     }
     pending_ = Pending{std::move(text), suggestedName + QStringLiteral(".csv"), std::move(done)};
@@ -161,13 +161,12 @@ void SavePanelRaceHistorySaver::portalAnswered(uint response, const QVariantMap&
         return;
     }
     if (response == portalCancelled) {
-        finish(nullptr, false);
+        finish(nullptr);
         return;
     }
     const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
     if (response != portalAccepted || uris.isEmpty()) {
-        finish(std::make_exception_ptr(RaceHistorySaveError("The file chooser closed without a place")),
-               false);
+        finish(std::make_exception_ptr(RaceHistorySaveError("The file chooser closed without a place")));
         return;
     }
     writeTo(QUrl(uris.constFirst()));
@@ -175,8 +174,7 @@ void SavePanelRaceHistorySaver::portalAnswered(uint response, const QVariantMap&
 
 void SavePanelRaceHistorySaver::askDialog() {
     if (!isSignalConnected(QMetaMethod::fromSignal(&SavePanelRaceHistorySaver::fileDialogRequested))) {
-        finish(std::make_exception_ptr(RaceHistorySaveError("No file dialog is open to choose a place")),
-               false);
+        finish(std::make_exception_ptr(RaceHistorySaveError("No file dialog is open to choose a place")));
         return;
     }
     emit fileDialogRequested(pending_->fileName, QUrl::fromLocalFile(documentsFolder()));
@@ -190,7 +188,7 @@ void SavePanelRaceHistorySaver::chooseFile(const QUrl& file) {
 
 void SavePanelRaceHistorySaver::cancelChoice() {
     if (pending_) {
-        finish(nullptr, false);
+        finish(nullptr);
     }
 }
 
@@ -200,14 +198,14 @@ bool SavePanelRaceHistorySaver::fileExists(const QUrl& file) {
 
 void SavePanelRaceHistorySaver::writeTo(const QUrl& file) {
     if (!file.isLocalFile()) {
-        finish(std::make_exception_ptr(RaceHistorySaveError("The chosen place is not a local file")), false);
+        finish(std::make_exception_ptr(RaceHistorySaveError("The chosen place is not a local file")));
         return;
     }
     try {
         writeFile(file.toLocalFile(), pending_->text);
-        finish(nullptr, true);
+        finish(nullptr, file.toLocalFile());
     } catch (const RaceHistorySaveError&) {
-        finish(std::current_exception(), false);
+        finish(std::current_exception());
     }
 }
 
@@ -223,10 +221,10 @@ void SavePanelRaceHistorySaver::writeFile(const QString& path, const QByteArray&
     }
 }
 
-void SavePanelRaceHistorySaver::finish(std::exception_ptr failure, bool written) {
+void SavePanelRaceHistorySaver::finish(std::exception_ptr failure, const QString& writtenFile) {
     auto pending = std::move(pending_);
     pending_.reset();
-    pending->done(std::move(failure), written);
+    pending->done(std::move(failure), writtenFile);
 }
 
 void SavePanelRaceHistorySaver::stopListening() {

@@ -67,7 +67,7 @@ private:
 
     void askPortal();
     void askDialog();
-    void finish(std::exception_ptr failure, bool written);
+    void finish(std::exception_ptr failure, const QString& writtenFile = {});
     void writeTo(const QUrl& file);
     void stopListening();
 

@@ -64,11 +64,6 @@ Item {
             elide: Text.ElideRight
             width: Math.min(implicitWidth, row.width - 18 - 8 - 20 - 8)
             anchors.verticalCenter: parent.verticalCenter
-
-            ElidedToolTip {
-                text: typistName.text
-                elided: typistName.truncated
-            }
         }
     }
 }

@@ -93,11 +93,15 @@ bool AppSettings::isPreRelease() {
 }
 
 QString AppSettings::versionText() {
-    const QString missing = QStringLiteral("\u2013");
-    const QString version = shortVersion();
-    const QString build = buildVersion();
-    return tr("Version %1 (%2)")
-        .arg(version.isEmpty() ? missing : version, build.isEmpty() ? missing : build);
+    return versionText(shortVersion(), buildVersion());
+}
+
+// A build without a label of its own, as one from source usually is, names its version alone: an empty
+// pair of brackets would read as a fault.
+QString AppSettings::versionText(const QString& shortVersion, const QString& buildVersion) {
+    const QString version = shortVersion.isEmpty() ? QStringLiteral("\u2013") : shortVersion;
+    return buildVersion.isEmpty() ? tr("Version %1").arg(version)
+                                  : tr("Version %1 (%2)").arg(version, buildVersion);
 }
 
 } // namespace keystrel

@@ -69,8 +69,10 @@ public:
     [[nodiscard]] static QString shortVersion();
     [[nodiscard]] static QString buildVersion();
     [[nodiscard]] static bool isPreRelease();
-    // "Version 0.1.0 (42)", with an en dash for a version the build did not name.
+    // "Version 0.1.0 (42)" for this build: the version and the build's label, or the version alone for a
+    // build without a label ("Version 0.1.0"); an en dash stands for a version the build did not name.
     [[nodiscard]] static QString versionText();
+    [[nodiscard]] static QString versionText(const QString& shortVersion, const QString& buildVersion);
 
 signals:
     void themeChanged();

@@ -288,6 +288,10 @@
         <source>Version %1 (%2)</source>
         <translation>Versión %1 (%2)</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::CountryChoice</name>

@@ -127,12 +127,16 @@ QIcon windowIcon(const std::vector<QImage>& sizes) {
     return icon;
 }
 
-Toast errorToast(const QString& title, const QString& message) {
+Toast toastOf(ToastKind kind, const QString& title, const QString& message) {
     Toast toast;
-    toast.kind = ToastKind::error;
+    toast.kind = kind;
     toast.title = title.toStdString();
     toast.message = message.toStdString();
     return toast;
+}
+
+Toast errorToast(const QString& title, const QString& message) {
+    return toastOf(ToastKind::error, title, message);
 }
 
 } // namespace
@@ -337,6 +341,10 @@ void KeystrelApp::makeLibraryModels() {
     connect(
         progress_, &ProgressModel::exportFailed, this,
         [this](const QString& title, const QString& message) { toasts_->show(errorToast(title, message)); });
+    connect(progress_, &ProgressModel::historyExported, this,
+            [this](const QString& title, const QString& message) {
+                toasts_->show(toastOf(ToastKind::success, title, message));
+            });
 }
 
 void KeystrelApp::startTelemetry() {

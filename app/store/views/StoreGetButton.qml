@@ -24,7 +24,7 @@ T.AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
-    contentItem: Text {
+    contentItem: RoleText {
         text: root.title
         font: TextStyles.systemFont(12, Font.Bold)
         color: root.overArtwork ? root.artwork : ColorTokens.accent
@@ -32,7 +32,6 @@ T.AbstractButton {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         maximumLineCount: 1
-        textFormat: Text.PlainText
         leftPadding: 14
         rightPadding: 14
     }

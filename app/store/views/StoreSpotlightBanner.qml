@@ -142,7 +142,7 @@ Item {
             width: root.layout.columnMaxWidth
             spacing: 8
 
-            Text {
+            RoleText {
                 objectName: "bannerTitle"
                 text: root.currentItem.title
                 font: TextStyles.systemFont(root.layout.titleSize, Font.Bold)
@@ -150,13 +150,12 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft
                 style: root.layout.narrow ? Text.Raised : Text.Normal
                 styleColor: Qt.rgba(0, 0, 0, 0.4)
                 Layout.fillWidth: true
             }
-            Text {
+            RoleText {
                 objectName: "bannerDescription"
                 visible: text !== ""
                 text: root.currentItem.description
@@ -166,7 +165,6 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 maximumLineCount: root.layout.descriptionLines
                 elide: Text.ElideRight
-                textFormat: Text.PlainText
                 Layout.fillWidth: true
             }
             StoreGetButton {

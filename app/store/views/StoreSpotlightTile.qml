@@ -62,7 +62,7 @@ Item {
         anchors.bottomMargin: 14
         spacing: 12
 
-        Text {
+        RoleText {
             text: root.item.title
             font: TextStyles.font("bodyStrong")
             color: "white"
@@ -70,7 +70,6 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
-            textFormat: Text.PlainText
             Layout.fillWidth: true
         }
         StoreGetButton {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyleHints>
 #include <algorithm>
+#include <tuple>
 
 namespace keystrel {
 
@@ -430,17 +431,24 @@ void BlockTextEdit::scrollToCursor() {
 }
 
 void BlockTextEdit::updatePolish() {
-    // A text that got shorter leaves no empty room below its end.
-    if (const qreal most = std::max<qreal>(0, contentHeight() - height()); contentY_ > most) {
-        contentY_ = most;
-        emit contentYChanged();
-    }
     if (followsCursor_) {
         scrollToCursor();
     }
-    const auto [first, last] = blocksInView();
-    for (int index = first; index <= last; ++index) {
-        blocks_.layOut(index);
+    // A text that got shorter leaves no empty room below its end. Its height is known only once the blocks
+    // in view are laid out (a new block's estimate can be far off), and a view moved up for it shows blocks
+    // that may turn out shorter still.
+    auto [first, last] = blocksInView();
+    for (;;) {
+        for (int index = first; index <= last; ++index) {
+            blocks_.layOut(index);
+        }
+        const qreal most = std::max<qreal>(0, contentHeight() - height());
+        if (contentY_ <= most) {
+            break;
+        }
+        contentY_ = most;
+        emit contentYChanged();
+        std::tie(first, last) = blocksInView();
     }
     // Layouts out of view are dropped, but for the cursor's block, which the next key needs.
     const int kept = blocks_.blockAt(cursor_);
@@ -478,6 +486,10 @@ void BlockTextEdit::measureSome() {
     }
     setImplicitHeight(contentHeight());
     emit contentHeightChanged();
+    // Blocks below the view that turned out shorter can leave it past the text's end.
+    if (contentY_ > std::max<qreal>(0, contentHeight() - height())) {
+        polish();
+    }
     if (!blocks_.allMeasured()) {
         measuring_.start();
     }

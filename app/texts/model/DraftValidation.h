@@ -34,7 +34,11 @@ titleIssue(std::string_view title, const std::string& languageCode, const TitleT
 [[nodiscard]] bool isTitleTaken(const AppDatabase& database, std::string_view title,
                                 const std::string& languageCode) noexcept;
 
-// What the editor shows about one content in one language, worked out in one pass.
+// What the editor shows about one content in one language, worked out in one pass. A content past the
+// validator's limit cannot be saved whatever else it holds, so the validator and the language's rules read
+// only its first 5,001 units (up to the white space that follows them): its first issue is that it is too
+// long (or that it holds nothing but white space), and a key in a pasted book costs what one in the longest
+// savable text does. The word count still counts the whole.
 struct ContentChecks {
     // The validator's content issues, in its order.
     std::vector<CustomTextIssue> issues;

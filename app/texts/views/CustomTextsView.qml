@@ -106,15 +106,31 @@ PageEntranceModifier {
         modal: true
         focus: true
         padding: 0
-        // The sheet is at least 540 points high, and no higher than the window below its menu bar: in a small
+        // The sheet is at least 540 points high, and no higher than the window below its top edge: in a small
         // window with every problem shown, its content scrolls.
-        height: parent ? Math.min(parent.height - menuBarHeight, Math.max(540, implicitHeight)) : implicitHeight
+        height: parent ? Math.min(parent.height - openedTop, Math.max(540, implicitHeight)) : implicitHeight
         // Cancel, Escape and a save end the edit; the editor answers Escape itself.
         closePolicy: Popup.NoAutoClose
         x: parent ? Math.round((parent.width - width) / 2) : 0
-        // Below the window's menu bar, as the window's own sheets stand.
+        // Below the window's menu bar, as the window's own sheets stand, a third down the room the sheet leaves
+        // as it opens. The top edge stays there while problem rows come and go, so that the fields stay under
+        // the pointer: a sheet that grows scrolls its content rather than move.
         readonly property real menuBarHeight: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
-        y: parent ? Math.round(Math.max(menuBarHeight, menuBarHeight + (parent.height - menuBarHeight - height) / 3)) : 0
+        property real openedTop: 0
+        function placeTop() {
+            if (!parent)
+                return
+            const room = parent.height - menuBarHeight
+            const opening = Math.min(room, Math.max(540, implicitHeight))
+            openedTop = Math.round(menuBarHeight + Math.max(0, (room - opening) / 3))
+        }
+        y: openedTop
+        onAboutToShow: placeTop()
+        onMenuBarHeightChanged: placeTop()
+        Connections {
+            target: editorSheet.parent
+            function onHeightChanged() { editorSheet.placeTop() }
+        }
 
         onDraftIDChanged: {
             editor.active = false

@@ -34,13 +34,12 @@ QQC.ComboBox {
                                        : ColorTokens.cardStroke
     }
 
-    contentItem: Text {
+    contentItem: RoleText {
         text: root.displayText
         font: root.font
         color: ColorTokens.label
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        textFormat: Text.PlainText
     }
 
     indicator: SymbolImage {

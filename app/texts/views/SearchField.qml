@@ -16,8 +16,10 @@ QQC.TextField {
     selectionColor: ColorTokens.accent
     selectedTextColor: "white"
     font: TextStyles.font("body")
-    leftPadding: 30
-    rightPadding: 10
+    // The magnifier stands at the leading edge: on the right in a right-to-left interface.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    leftPadding: mirrored ? 10 : 30
+    rightPadding: mirrored ? 30 : 10
     topPadding: 6
     bottomPadding: 6
     Accessible.name: placeholder
@@ -32,7 +34,9 @@ QQC.TextField {
                                        : ColorTokens.cardStroke
 
         SymbolImage {
-            x: 10
+            objectName: "magnifier"
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14

@@ -58,7 +58,7 @@ T.Button {
                 height: content.font.pixelSize
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
+            RoleText {
                 id: label
                 width: Math.min(implicitWidth, content.width - (content.hasSymbol ? symbol.width + 6 : 0))
                 text: content.text
@@ -66,7 +66,6 @@ T.Button {
                 color: content.color
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
         }

@@ -67,7 +67,7 @@ T.ComboBox {
         }
     }
 
-    contentItem: Text {
+    contentItem: RoleText {
         text: control.chosenIndex >= 0 ? control.options[control.chosenIndex].title : ""
         font: control.chosenIndex >= 0 && control.options[control.chosenIndex].font !== undefined
               ? control.options[control.chosenIndex].font : control.font
@@ -76,7 +76,6 @@ T.ComboBox {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        textFormat: Text.PlainText
     }
 
     indicator: Text {
@@ -111,14 +110,13 @@ T.ComboBox {
         highlighted: control.highlightedIndex === index
         Accessible.name: modelData.title
 
-        contentItem: Text {
+        contentItem: RoleText {
             text: entry.modelData.title
             font: entry.modelData.font !== undefined ? entry.modelData.font : control.font
             color: entry.highlighted ? ColorTokens.labelOn(ColorTokens.accent) : ColorTokens.label
             horizontalAlignment: Text.AlignLeft
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            textFormat: Text.PlainText
         }
 
         background: Rectangle {

@@ -30,7 +30,7 @@ T.TextField {
     Accessible.name: accessibleName
     Accessible.passwordEdit: secure
 
-    Text {
+    RoleText {
         id: placeholder
         objectName: "placeholder"
         x: control.leftPadding
@@ -44,7 +44,6 @@ T.TextField {
         font: control.font
         color: control.placeholderTextColor
         elide: Text.ElideRight
-        textFormat: Text.PlainText
         visible: control.length === 0 && !control.preeditText
     }
 

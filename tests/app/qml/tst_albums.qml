@@ -96,12 +96,14 @@ Item {
             const title = "The quick brown fox jumps over the lazy dog while the typist keeps on practising every key"
             const cut = findChild(createTemporaryObject(stepRow, root, {
                 row: AlbumsFixtures.makeStepRow(title, "open", 1, false, true)
-            }), "titleTip")
-            verify(cut.elided)
-            compare(cut.text, title)
-            verify(!findChild(createTemporaryObject(stepRow, root, {
+            }), "stepTitle")
+            tryVerify(() => cut.wholeTextTip !== null, 3000, "the cut title has its tooltip")
+            verify(cut.wholeTextTip.elided)
+            compare(cut.wholeTextTip.text, title)
+            const whole = findChild(createTemporaryObject(stepRow, root, {
                 row: AlbumsFixtures.makeStepRow("Text 1", "open", 1, false, true)
-            }), "titleTip").elided)
+            }), "stepTitle")
+            verify(whole.wholeTextTip === null, "a title shown whole has none")
         }
 
         function test_statsCardShowsBonesDashesOrFigures() {

@@ -25,23 +25,7 @@ Item {
         }
     }
     Component { id: autoTextComponent; Text { text: root.markup } }
-    Component {
-        id: cutComponent
-        Text {
-            id: cut
-            property alias tip: tip
-            height: 30
-            text: root.markup
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-
-            ElidedToolTip {
-                id: tip
-                text: cut.text
-                elided: cut.truncated
-            }
-        }
-    }
+    Component { id: cutComponent; RoleText { height: 30; text: root.markup; elide: Text.ElideRight } }
 
     TestCase {
         name: "PlainText"
@@ -72,11 +56,13 @@ Item {
             owner.ToolTip.visible = false
         }
 
+        // The kit's text: cut with an ellipsis or at its last line, it shows the whole text in its tooltip, as
+        // written; shown whole, it has none.
         function test_aCutTextsTooltipHoldsTheWholeTextAsWritten() {
             const cut = createTemporaryObject(cutComponent, root, { x: 20, y: 200, width: 80 })
             verify(cut.truncated)
             mouseMove(cut, 40, 15)
-            const tip = shownTip(cut.tip)
+            const tip = shownTip(cut.wholeTextTip)
             compare(tip.text, root.markup)
             compare(tip.contentItem.textFormat, Text.PlainText)
             mouseMove(root, 5, 5)
@@ -84,9 +70,20 @@ Item {
 
             const whole = createTemporaryObject(cutComponent, root, { x: 20, y: 300, width: 800 })
             verify(!whole.truncated)
-            mouseMove(whole, 40, 15)
+            compare(whole.wholeTextTip, null, "a text shown whole has no tooltip")
+
+            // Cut later, at its second line, and whole again.
+            const lines = createTemporaryObject(cutComponent, root, {
+                x: 20, y: 400, width: 800, height: undefined, wrapMode: Text.Wrap, maximumLineCount: 2
+            })
+            compare(lines.wholeTextTip, null)
+            lines.width = 60
+            tryVerify(() => lines.truncated && lines.wholeTextTip !== null && lines.wholeTextTip.elided)
+            lines.width = 800
+            tryVerify(() => !lines.wholeTextTip.elided, 3000, "a text shown whole again offers no tooltip")
+            mouseMove(lines, 40, 5)
             wait(900)
-            verify(!whole.tip.ToolTip.visible, "a text shown whole has no tooltip")
+            verify(!lines.wholeTextTip.ToolTip.visible)
             mouseMove(root, 5, 5)
         }
 

@@ -25,6 +25,25 @@ Item {
         }
     }
 
+    // The page as the Arabic interface holds it: mirrored from far above.
+    Component {
+        id: mirroredPage
+        Item {
+            id: holder
+            property bool mirrored
+            property var pageModel
+            property alias page: page
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            PracticeView {
+                id: page
+                width: root.width
+                height: root.height
+                model: holder.pageModel
+            }
+        }
+    }
+
     TestCase {
         name: "PracticeGallery"
         when: windowShown
@@ -150,6 +169,16 @@ Item {
             for (const shape of [CaretStyle.Block, CaretStyle.Underline, CaretStyle.Line]) {
                 model.textStyle.caret = shape
                 compare(canvas.caretStyle, shape)
+            }
+        }
+
+        // The album bar's Next points the way the reading goes: left in Arabic.
+        function test_theNextStepsChevronPointsTheWayTheReadingGoes() {
+            for (const [mirrored, symbol] of [[false, "chevron.forward"], [true, "chevron.backward"]]) {
+                const holder = createTemporaryObject(mirroredPage, root,
+                                                     { mirrored: mirrored, pageModel: PracticeFixtures.model("album") })
+                waitForRendering(holder)
+                compare(findChild(holder.page, "nextChevron").name, symbol)
             }
         }
     }

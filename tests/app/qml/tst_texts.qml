@@ -25,6 +25,17 @@ Item {
         }
     }
 
+    Component {
+        id: searchComponent
+        Item {
+            property bool mirrored
+            property alias field: field
+            LayoutMirroring.enabled: mirrored
+            LayoutMirroring.childrenInherit: true
+            Item { SearchField { id: field; width: 240; placeholder: "Search custom texts" } }
+        }
+    }
+
     function findAll(item, name, found) {
         found = found || []
         for (let i = 0; i < item.children.length; ++i) {
@@ -173,6 +184,18 @@ Item {
             compare(page.model.items.map(item => item.title), ["Kept"])
         }
 
+        // The magnifier and the room kept for it stand at the leading edge: on the right in Arabic.
+        function test_theSearchMagnifierStandsAtTheLeadingEdge() {
+            for (const mirrored of [false, true]) {
+                const field = createTemporaryObject(searchComponent, root, { mirrored: mirrored }).field
+                waitForRendering(field)
+                const magnifier = find(field.background, "magnifier")
+                const centre = magnifier.mapToItem(field, magnifier.width / 2, 0).x
+                compare(centre < field.width / 2, !mirrored, "the magnifier's side")
+                compare(field.leftPadding > field.rightPadding, !mirrored, "the text's room beside it")
+            }
+        }
+
         function test_aDoubleClickPractisesTheRow() {
             const page = openPage(this, [text("Practise me")])
             mouseDoubleClickSequence(find(find(page, "list"), "row"), 300, 30)
@@ -232,6 +255,27 @@ Item {
             compare(count.text, "5001 / 5000")
             compare(String(count.color), String(ColorTokens.danger))
             compare(findAll(Overlay.overlay, "wordCount")[0].text, "Words: 1001")
+        }
+
+        // Problem rows that appear on Create and go with the next keys move nothing above them: the sheet's top
+        // edge stays where it opened.
+        function test_theSheetsTopEdgeStaysWhileProblemsComeAndGo() {
+            const page = openPage(this, [])
+            page.model.newDraft()
+            const editor = findAll(Overlay.overlay, "customTextEditor")[0]
+            const top = () => editor.mapToItem(null, 0, 0).y
+            waitForRendering(editor)
+            const opened = top()
+            const height = editor.height
+            editor.editing.create()
+            tryVerify(() => editor.height > height, 3000, "the problem rows show")
+            waitForRendering(editor)
+            compare(top(), opened)
+            editor.editing.title = "A fine title"
+            editor.editing.content = "one two three four five"
+            tryVerify(() => editor.height === height, 3000, "the problem rows go")
+            waitForRendering(editor)
+            compare(top(), opened)
         }
 
         function test_aContentIssueOnCreateFocusesTheContentEditor() {

@@ -24,20 +24,14 @@ Item {
         Accessible.ignored: true
     }
 
-    Text {
+    RoleText {
         id: rank
         x: hash.implicitWidth + 1
         width: root.width - x
         text: root.rankText
-        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: ColorTokens.label
         Accessible.ignored: true
-        font {
-            family: TextStyles.systemFont(17).family
-            pixelSize: 17
-            weight: Font.Black
-            italic: true
-        }
+        font: Qt.font({ family: TextStyles.systemFont(17).family, pixelSize: 17, weight: Font.Black, italic: true })
     }
 }

@@ -70,11 +70,6 @@ Rectangle {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                     Accessible.ignored: true
-
-                    ElidedToolTip {
-                        text: competitorName.text
-                        elided: competitorName.truncated
-                    }
                 }
             }
             RoleText {

@@ -153,7 +153,8 @@ Rectangle {
                         contentItem: Row {
                             spacing: 6
                             Text { text: nextButton.text; font: nextButton.font; color: "white"; textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter }
-                            SymbolImage { name: "chevron.forward"; color: "white"; width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
+                            // It points the way the reading goes: left in Arabic.
+                            SymbolImage { objectName: "nextChevron"; name: nextButton.mirrored ? "chevron.backward" : "chevron.forward"; color: "white"; width: 14; height: 14; anchors.verticalCenter: parent.verticalCenter }
                         }
                         onClicked: root.model.goToNextStep()
                     }
