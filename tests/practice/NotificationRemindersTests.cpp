@@ -219,7 +219,7 @@ TEST(NotificationAuthorizationTest, AServiceTheBusCanStartButThatCrashesIsNotAut
 }
 
 TEST(NotificationMarkupTest, EscapesWhatAMarkupServerWouldRead) {
-    EXPECT_EQ(NotificationReminders::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
+    EXPECT_EQ(ReminderNotification::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
               "You're &lt;b&gt;fast&lt;/b&gt; &amp; sure");
 }
 
