@@ -101,9 +101,9 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Appends each notification to FILE."),
                                  QStringLiteral("FILE"));
-    const QCommandLineOption clickAfter(QStringLiteral("click-after"),
-                                        QStringLiteral("Clicks each notification MS milliseconds after it shows."),
-                                        QStringLiteral("MS"));
+    const QCommandLineOption clickAfter(
+        QStringLiteral("click-after"),
+        QStringLiteral("Clicks each notification MS milliseconds after it shows."), QStringLiteral("MS"));
     parser.addOptions({log, clickAfter});
     parser.process(application);
     std::optional<int> click;
