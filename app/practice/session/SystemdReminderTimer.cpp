@@ -61,13 +61,20 @@ SystemdReminderTimer::~SystemdReminderTimer() {
     // The timer must outlive Keystrel, so the commands are not cut off as it quits.
     if (running_ != nullptr) {
         running_->disconnect(this);
-        running_->waitForFinished(commandTimeout);
+        const bool ended =
+            running_->waitForFinished(commandTimeout) && running_->exitStatus() == QProcess::NormalExit;
+        finished(runningCommand_, ended ? running_->exitCode() : -1,
+                 QString::fromLocal8Bit(running_->readAll()).trimmed());
     }
     for (const Command& command : waiting_) {
         QProcess process;
         process.setProcessEnvironment(options_.environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(command.program, command.arguments);
-        process.waitForFinished(commandTimeout);
+        const bool ended =
+            process.waitForFinished(commandTimeout) && process.exitStatus() == QProcess::NormalExit;
+        finished(command, ended ? process.exitCode() : -1,
+                 QString::fromLocal8Bit(process.readAll()).trimmed());
     }
 }
 
