@@ -24,13 +24,9 @@ constexpr int authorizationTimeout = 5000;
 // How much earlier than its due time a desktop timer may start the reminder and still have it shown.
 constexpr std::chrono::minutes earlyWakeUp{1};
 
-struct StoredReminder {
-    Date due;
-    ReminderCatalog::Message message;
-};
+} // namespace
 
-// The stored pending reminder; throws for one that cannot be read.
-std::optional<StoredReminder> storedReminder(const Preferences& defaults) {
+std::optional<NotificationReminders::Pending> NotificationReminders::stored(const Preferences& defaults) {
     const auto stored = defaults.stringValue(pendingKey);
     if (!stored) {
         return std::nullopt;
@@ -40,10 +36,8 @@ std::optional<StoredReminder> storedReminder(const Preferences& defaults) {
     if (!due) {
         throw std::invalid_argument("the due time is not a date");
     }
-    return StoredReminder{*due, {json.at("title").get<std::string>(), json.at("body").get<std::string>()}};
+    return Pending{*due, {json.at("title").get<std::string>(), json.at("body").get<std::string>()}};
 }
-
-} // namespace
 
 NotificationReminders::NotificationReminders(Options options, QObject* parent)
     : QObject(parent), defaults_(std::move(options.defaults)), delay_(options.delay),
@@ -68,11 +62,11 @@ std::optional<ReminderCatalog::Message> NotificationReminders::dueReminder(const
         return std::nullopt;
     }
     try {
-        const auto stored = storedReminder(defaults);
-        if (!stored || stored->due > now + earlyWakeUp) {
+        const auto pending = stored(defaults);
+        if (!pending || pending->due > now + earlyWakeUp) {
             return std::nullopt;
         }
-        return stored->message;
+        return pending->message;
     } catch (const std::exception& error) {
         qCCritical(remindersLog).noquote() << "Reading the pending reminder failed:" << error.what();
         return std::nullopt;
@@ -85,9 +79,9 @@ void NotificationReminders::failed(const std::string& sentence, const std::strin
 }
 
 void NotificationReminders::restore() {
-    std::optional<StoredReminder> pending;
+    std::optional<Pending> pending;
     try {
-        pending = storedReminder(*defaults_);
+        pending = stored(*defaults_);
     } catch (const std::exception& error) {
         qCCritical(remindersLog).noquote() << "Reading the pending reminder failed:" << error.what();
         removePending();
@@ -100,7 +94,7 @@ void NotificationReminders::restore() {
         removePending();
         return;
     }
-    arm({pending->due, pending->message});
+    arm(*pending);
 }
 
 void NotificationReminders::arm(const Pending& pending) {

@@ -70,6 +70,8 @@ private:
         ReminderCatalog::Message message;
     };
 
+    // The one kept under "reminders.pending"; throws for one that cannot be read.
+    [[nodiscard]] static std::optional<Pending> stored(const Preferences& defaults);
     void restore();
     void arm(const Pending& pending);
     void removePending();
