@@ -2,6 +2,7 @@
 #include "app/shell/start/CommandLine.h"
 #include "app/shell/start/InstanceClaim.h"
 #include "app/shell/start/KeystrelApp.h"
+#include "app/shell/start/ReminderLaunch.h"
 #include "app/shell/start/StartupProbe.h"
 #include "app/support/SceneBackend.h"
 
@@ -11,6 +12,9 @@
 int main(int argc, char* argv[]) {
     if (const auto answered = keystrel::answerCommandLine(argc, argv)) {
         return *answered;
+    }
+    if (keystrel::isReminderLaunch(argc, argv)) {
+        return keystrel::runReminderLaunch(argc, argv);
     }
     keystrel::StartupProbe::shared().mark("main");
     keystrel::chooseSceneBackend();

@@ -45,6 +45,15 @@ public:
     bool registered = false;
     std::vector<Shown> shown;
 
+    // What a server of version 1.2 announces before the click: the token for the window that answers it.
+    void giveToken(uint id, const QString& token) {
+        auto signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                 QStringLiteral("org.freedesktop.Notifications"),
+                                                 QStringLiteral("ActivationToken"));
+        signal << id << token;
+        connection_.send(signal);
+    }
+
     // What the server announces when the user clicks an action of notification `id`.
     void click(uint id, const QString& action) {
         auto signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
@@ -74,6 +83,15 @@ private:
     QDBusConnection connection_;
 };
 
+// Each due time the desktop's timer was set to, and none for each removal.
+class RecordingDesktopTimer final : public DesktopReminderTimer {
+public:
+    void schedule(Date due) override { calls.emplace_back(due); }
+    void remove() override { calls.emplace_back(std::nullopt); }
+
+    std::vector<std::optional<Date>> calls;
+};
+
 class NotificationRemindersTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ensureGuiApplication(); }
@@ -84,10 +102,13 @@ protected:
         }
     }
 
-    std::unique_ptr<NotificationReminders> makeReminders(std::chrono::milliseconds delay = 300ms) {
+    std::unique_ptr<NotificationReminders>
+    makeReminders(std::chrono::milliseconds delay = 300ms,
+                  std::shared_ptr<DesktopReminderTimer> desktopTimer = {}) {
         NotificationReminders::Options options;
         options.defaults = defaults;
         options.delay = delay;
+        options.desktopTimer = std::move(desktopTimer);
         options.telemetry = std::make_shared<Telemetry>(Telemetry::Options{});
         return std::make_unique<NotificationReminders>(std::move(options));
     }
@@ -178,7 +199,11 @@ TEST_F(NotificationRemindersTest, AReminderCarriesTheApplicationsIconAndSoundAnd
     storePending(systemNow() + 100ms);
     auto reminders = makeReminders();
     int requested = 0;
-    QObject::connect(reminders.get(), &NotificationReminders::practiceRequested, [&] { ++requested; });
+    QString handedToken;
+    QObject::connect(reminders.get(), &NotificationReminders::practiceRequested, [&](const QString& token) {
+        ++requested;
+        handedToken = token;
+    });
     ASSERT_TRUE(runEventsUntil([&] { return !server.shown.empty(); }, 3s));
     const auto& shown = server.shown[0];
     EXPECT_EQ(shown.icon, "com.keystrel.Keystrel");
@@ -194,11 +219,80 @@ TEST_F(NotificationRemindersTest, AReminderCarriesTheApplicationsIconAndSoundAnd
     server.click(41, QStringLiteral("snooze"));
     runEventsFor(200ms);
     EXPECT_EQ(requested, 0);
+    // The token for the window comes just before the click; another notification's is not this one's.
+    server.giveToken(41, QStringLiteral("sway-token-41"));
+    server.giveToken(7, QStringLiteral("other"));
     server.click(41, QStringLiteral("default"));
     ASSERT_TRUE(runEventsUntil([&] { return requested > 0; }, 2s));
+    EXPECT_EQ(handedToken, "sway-token-41");
     server.click(41, QStringLiteral("default"));
     runEventsFor(200ms);
     EXPECT_EQ(requested, 1);
+}
+
+TEST_F(NotificationRemindersTest, TheDesktopTimerFollowsEveryChangeOfThePendingReminder) {
+    NotificationServer server({QStringLiteral("body")});
+    ASSERT_TRUE(server.registered);
+    auto timer = std::make_shared<RecordingDesktopTimer>();
+    const auto due = [&] { return parseDateText(pending()->at("due").get<std::string>()); };
+    {
+        auto reminders = makeReminders(1h, timer);
+        EXPECT_TRUE(timer->calls.empty());
+        reminders->reschedule(40, 1);
+        ASSERT_TRUE(runEventsUntil([&] { return pending().has_value(); }, 1s));
+        EXPECT_EQ(timer->calls, (std::vector<std::optional<Date>>{due()}));
+        // Replaced: the old timer goes first.
+        reminders->reschedule(41, 2);
+        ASSERT_TRUE(runEventsUntil([&] { return timer->calls.size() == 3; }, 1s));
+        EXPECT_EQ(timer->calls[1], std::nullopt);
+        EXPECT_EQ(timer->calls[2], due());
+        reminders->cancel();
+        EXPECT_EQ(timer->calls.back(), std::nullopt);
+    }
+    // One kept from an earlier run is set again (a restart of the desktop drops its timers), one past its
+    // time is removed, and one shown by this process needs no timer any more.
+    timer->calls.clear();
+    storePending(systemNow() + 1h);
+    auto reminders = makeReminders(1h, timer);
+    EXPECT_EQ(timer->calls, (std::vector<std::optional<Date>>{due()}));
+    storePending(systemNow() - 1s);
+    reminders = makeReminders(1h, timer);
+    EXPECT_EQ(timer->calls.back(), std::nullopt);
+    storePending(systemNow() + 100ms);
+    timer->calls.clear();
+    reminders = makeReminders(1h, timer);
+    ASSERT_TRUE(runEventsUntil([&] { return !server.shown.empty(); }, 3s));
+    ASSERT_EQ(timer->calls.size(), 2U);
+    EXPECT_EQ(timer->calls[1], std::nullopt);
+}
+
+TEST_F(NotificationRemindersTest, TheDueReminderIsTheStoredOneFromAMinuteBeforeItsTimeWhileRemindersAreOn) {
+    const Date now = systemNow();
+    struct Case {
+        const char* name;
+        std::optional<Date> due;
+        bool remindersOn;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"past its time", now - 1h, true, true},    {"a timer waking early", now + 30s, true, true},
+        {"not yet due", now + 2min, true, false},   {"reminders off", now - 1h, false, false},
+        {"none stored", std::nullopt, true, false},
+    };
+    for (const Case& test : cases) {
+        defaults = std::make_shared<InMemoryPreferences>();
+        defaults->setValue("settings.reminders", test.remindersOn);
+        if (test.due) {
+            storePending(*test.due);
+        }
+        const auto message = NotificationReminders::dueReminder(*defaults, now);
+        EXPECT_EQ(message.has_value(), test.shows) << test.name;
+        if (message) {
+            EXPECT_EQ(message->title, "Warm Up");
+        }
+    }
+    defaults->setValue("reminders.pending", std::string("{\"due\": 3}"));
+    EXPECT_FALSE(NotificationReminders::dueReminder(*defaults, now).has_value());
 }
 
 TEST(NotificationAuthorizationTest, AServiceTheBusCanStartButThatCrashesIsNotAuthorized) {
@@ -219,7 +313,7 @@ TEST(NotificationAuthorizationTest, AServiceTheBusCanStartButThatCrashesIsNotAut
 }
 
 TEST(NotificationMarkupTest, EscapesWhatAMarkupServerWouldRead) {
-    EXPECT_EQ(NotificationReminders::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
+    EXPECT_EQ(ReminderNotification::escapedForMarkup(QStringLiteral("You're <b>fast</b> & sure")),
               "You're &lt;b&gt;fast&lt;/b&gt; &amp; sure");
 }
 

@@ -826,13 +826,6 @@
     </message>
 </context>
 <context>
-    <name>keystrel::NotificationReminders</name>
-    <message>
-        <source>Practise Now</source>
-        <translation>Practise Now</translation>
-    </message>
-</context>
-<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>
@@ -932,6 +925,13 @@
     <message>
         <source>Requirements: </source>
         <translation>Requirements: </translation>
+    </message>
+</context>
+<context>
+    <name>keystrel::ReminderNotification</name>
+    <message>
+        <source>Practise Now</source>
+        <translation>Practise Now</translation>
     </message>
 </context>
 <context>

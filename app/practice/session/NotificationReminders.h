@@ -2,6 +2,8 @@
 
 #include "app/practice/model/ReminderCatalog.h"
 #include "app/practice/model/ReminderScheduling.h"
+#include "app/practice/session/DesktopReminderTimer.h"
+#include "app/practice/session/ReminderNotification.h"
 #include "app/support/BootClockTimer.h"
 #include "core/Preferences.h"
 #include "data/db/Date.h"
@@ -17,10 +19,11 @@
 namespace keystrel {
 
 // The daily practice reminder as a freedesktop notification. Linux keeps no notifications for later, so the
-// process keeps the one pending reminder itself: its due time, title and body are stored under
-// "reminders.pending", armed on the boot-time clock, re-armed when the application starts again while it is
-// still ahead (and dropped when it is not), and shown with an asynchronous Notify call when it falls due,
-// under the application's icon and desktop entry; clicking it asks for the practice page.
+// one pending reminder is kept here: its due time, title and body are stored under "reminders.pending",
+// armed on the boot-time clock, re-armed when the application starts again while it is still ahead (and
+// dropped when it is not), and shown when it falls due; clicking it asks for the practice page. A desktop
+// timer, where there is one, follows every change of the pending reminder, so that it still shows at its
+// time once Keystrel has quit.
 class NotificationReminders final : public QObject, public ReminderScheduling {
     Q_OBJECT
 
@@ -39,6 +42,8 @@ public:
         QDBusConnection bus = QDBusConnection::sessionBus();
         Clock wallClock = systemNow;
         std::shared_ptr<Telemetry> telemetry = Telemetry::shared();
+        // None shows the reminder only while this process runs.
+        std::shared_ptr<DesktopReminderTimer> desktopTimer;
     };
 
     explicit NotificationReminders(Options options, QObject* parent = nullptr);
@@ -49,12 +54,15 @@ public:
     // Tells the answer on the main thread; the settings ask it before offering the switch.
     void queryAuthorization(std::function<void(Authorization)> answer);
 
-    // The body for a server that reads markup: "&", "<" and ">" as entities.
-    [[nodiscard]] static QString escapedForMarkup(const QString& text);
+    // The stored reminder when it is due at `now` (or up to a minute later: a desktop timer may wake a little
+    // early) and reminders are on; none for one that is not there, cannot be read or is not due yet.
+    [[nodiscard]] static std::optional<ReminderCatalog::Message> dueReminder(const Preferences& defaults,
+                                                                             Date now);
 
 signals:
-    // The shown reminder was clicked (its default action).
-    void practiceRequested();
+    // The shown reminder was clicked (its default action), with the token that lets the window take the
+    // focus on Wayland; empty without one.
+    void practiceRequested(const QString& activationToken);
 
 private:
     struct Pending {
@@ -62,26 +70,22 @@ private:
         ReminderCatalog::Message message;
     };
 
+    // The one kept under "reminders.pending"; throws for one that cannot be read.
+    [[nodiscard]] static std::optional<Pending> stored(const Preferences& defaults);
     void restore();
     void arm(const Pending& pending);
-    void show(const ReminderCatalog::Message& message);
-    void notify(const ReminderCatalog::Message& message, bool readsMarkup);
     void removePending();
     void failed(const std::string& sentence, const std::string& error) const;
 
-private slots:
-    void actionInvoked(uint notification, const QString& action);
-
-private:
     std::shared_ptr<Preferences> defaults_;
     std::chrono::milliseconds delay_;
     QDBusConnection bus_;
     Clock wallClock_;
     std::shared_ptr<Telemetry> telemetry_;
+    std::shared_ptr<DesktopReminderTimer> desktopTimer_;
     BootClockTimer timer_;
     std::optional<ReminderCatalog::Message> armed_;
-    // The id the server gave the reminder on show, whose click opens the practice page.
-    std::optional<uint> shown_;
+    ReminderNotification notification_;
     // Raised by every reschedule and cancel, so that an answer for an earlier one changes nothing.
     uint64_t request_ = 0;
 };

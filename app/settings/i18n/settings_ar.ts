@@ -182,6 +182,18 @@
         <source>Open Settings</source>
         <translation>فتح الإعدادات</translation>
     </message>
+    <message>
+        <source>It plays your desktop&apos;s notification sound, where its notifications have one.</source>
+        <translation>يُشغّل صوت الإشعارات في سطح مكتبك، إن كان لإشعاراته صوت.</translation>
+    </message>
+    <message>
+        <source>Turn notifications on in your desktop&apos;s own settings, or install a notification service such as dunst.</source>
+        <translation>فعّل الإشعارات من إعدادات سطح مكتبك، أو ثبّت خدمة إشعارات مثل dunst.</translation>
+    </message>
+    <message>
+        <source>No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.</source>
+        <translation>لا يعمل هنا مدير خدمات للمستخدم (systemd)، لذا لا يظهر التذكير إلا ما دام Keystrel مفتوحًا.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

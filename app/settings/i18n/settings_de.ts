@@ -182,6 +182,18 @@
         <source>Open Settings</source>
         <translation>Einstellungen öffnen</translation>
     </message>
+    <message>
+        <source>It plays your desktop&apos;s notification sound, where its notifications have one.</source>
+        <translation>Sie spielt den Benachrichtigungston deines Desktops, sofern seine Benachrichtigungen einen haben.</translation>
+    </message>
+    <message>
+        <source>Turn notifications on in your desktop&apos;s own settings, or install a notification service such as dunst.</source>
+        <translation>Schalte Benachrichtigungen in den Einstellungen deines Desktops ein oder installiere einen Benachrichtigungsdienst wie dunst.</translation>
+    </message>
+    <message>
+        <source>No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.</source>
+        <translation>Hier läuft kein Dienstverwalter für Benutzer (systemd), daher erscheint die Erinnerung nur, solange Keystrel geöffnet ist.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

@@ -182,6 +182,18 @@
         <source>Open Settings</source>
         <translation>Open Settings</translation>
     </message>
+    <message>
+        <source>It plays your desktop&apos;s notification sound, where its notifications have one.</source>
+        <translation>It plays your desktop&apos;s notification sound, where its notifications have one.</translation>
+    </message>
+    <message>
+        <source>Turn notifications on in your desktop&apos;s own settings, or install a notification service such as dunst.</source>
+        <translation>Turn notifications on in your desktop&apos;s own settings, or install a notification service such as dunst.</translation>
+    </message>
+    <message>
+        <source>No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.</source>
+        <translation>No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

@@ -182,6 +182,18 @@
         <source>Open Settings</source>
         <translation>Abrir ajustes</translation>
     </message>
+    <message>
+        <source>It plays your desktop&apos;s notification sound, where its notifications have one.</source>
+        <translation>Suena con el sonido de notificación de tu escritorio, si sus notificaciones tienen uno.</translation>
+    </message>
+    <message>
+        <source>Turn notifications on in your desktop&apos;s own settings, or install a notification service such as dunst.</source>
+        <translation>Activa las notificaciones en la configuración de tu escritorio o instala un servicio de notificaciones como dunst.</translation>
+    </message>
+    <message>
+        <source>No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.</source>
+        <translation>Aquí no se ejecuta ningún gestor de servicios de usuario (systemd), así que el recordatorio solo aparece mientras Keystrel está abierto.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsView</name>

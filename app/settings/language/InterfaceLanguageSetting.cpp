@@ -64,7 +64,7 @@ bool InterfaceLanguageSetting::isRightToLeft(const QString& code) {
     return QLocale(code).textDirection() == Qt::RightToLeft;
 }
 
-void InterfaceLanguageSetting::install(QGuiApplication& application, const QString& code) {
+void InterfaceLanguageSetting::install(QCoreApplication& application, const QString& code) {
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // Every feature compiles its own catalogue in below :/i18n; Qt's own come from the system.
     const QString featureFolder = QStringLiteral(":/i18n");
@@ -86,7 +86,9 @@ void InterfaceLanguageSetting::install(QGuiApplication& application, const QStri
     }
     const QLocale desktop = QLocale::system();
     QLocale::setDefault(QLocale::languageToCode(desktop.language()) == code ? desktop : QLocale(code));
-    QGuiApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    if (qobject_cast<QGuiApplication*>(&application) != nullptr) {
+        QGuiApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 } // namespace keystrel

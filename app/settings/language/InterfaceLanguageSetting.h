@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-class QGuiApplication;
+class QCoreApplication;
 
 namespace keystrel {
 
@@ -58,8 +58,9 @@ public:
     // Whether the language of that code is written right to left.
     [[nodiscard]] static bool isRightToLeft(const QString& code);
     // Installs Keystrel's and Qt's own translations for the language of that code, makes it the default
-    // locale (the desktop's own when it speaks that language) and sets the writing direction.
-    static void install(QGuiApplication& application, const QString& code);
+    // locale (the desktop's own when it speaks that language) and sets the writing direction of an
+    // application with windows.
+    static void install(QCoreApplication& application, const QString& code);
 
 signals:
     void storedChanged();

@@ -50,14 +50,14 @@ bool runsOn(std::string_view currentDesktop, std::string_view desktop) {
 
 std::optional<ProgramCommand> notificationSettingsCommand(std::string_view currentDesktop,
                                                           const ProgramFinding& find) {
-    for (const bool ownDesktopOnly : {true, false}) {
-        for (const KnownSettings& known : knownSettings()) {
-            if (ownDesktopOnly && !runsOn(currentDesktop, known.desktop)) {
-                continue;
-            }
-            if (auto path = find(known.program)) {
-                return ProgramCommand{*path, known.arguments};
-            }
+    // Another desktop's settings program, installed beside this one, shows an empty page or that desktop's
+    // settings, which change nothing here.
+    for (const KnownSettings& known : knownSettings()) {
+        if (!runsOn(currentDesktop, known.desktop)) {
+            continue;
+        }
+        if (auto path = find(known.program)) {
+            return ProgramCommand{*path, known.arguments};
         }
     }
     return std::nullopt;

@@ -20,8 +20,8 @@ struct ProgramCommand {
 using ProgramFinding = std::function<std::optional<std::string>(std::string_view name)>;
 
 // The command that opens the desktop's notification settings: the settings program of the running desktop
-// (`currentDesktop` is XDG_CURRENT_DESKTOP, a colon-separated list) when it is installed, else the first
-// known settings program that is installed; none when no known one is.
+// (`currentDesktop` is XDG_CURRENT_DESKTOP, a colon-separated list) when it is installed; none for a desktop
+// without a known one, or without it installed.
 [[nodiscard]] std::optional<ProgramCommand> notificationSettingsCommand(std::string_view currentDesktop,
                                                                         const ProgramFinding& find);
 

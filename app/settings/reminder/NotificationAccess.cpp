@@ -10,8 +10,9 @@ Q_LOGGING_CATEGORY(settingsLog, "settings")
 namespace keystrel {
 
 NotificationAccess::NotificationAccess(Query query, std::optional<ProgramCommand> settings, Starting start,
-                                       QObject* parent)
-    : QObject(parent), query_(std::move(query)), settings_(std::move(settings)), start_(std::move(start)) {}
+                                       bool remindsWhileClosed, QObject* parent)
+    : QObject(parent), query_(std::move(query)), settings_(std::move(settings)), start_(std::move(start)),
+      remindsWhileClosed_(remindsWhileClosed) {}
 
 void NotificationAccess::query(QObject* context, const QJSValue& answer) const {
     if (!query_) {

@@ -3,10 +3,11 @@ import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Settings
 
-// The daily reminder's switch. Whether notifications can be shown is read when the row is made and each
-// time the switch changes; while the reminder is on and no notification service runs, the row says so and
-// offers the desktop's notification settings when it knows them. Nothing is asked of the user or the
-// desktop, and the switch is never turned back.
+// The daily reminder's switch, with the sound the reminder plays. Whether notifications can be shown is read
+// when the row is made and each time the switch changes; while the reminder is on and no notification service
+// runs, the row says so and offers the running desktop's own notification settings, or says where to look
+// when it has none. While the reminder is on and no user service manager can show it once Keystrel is closed,
+// the row says that too. Nothing is asked of the user or the desktop, and the switch is never turned back.
 SettingRow {
     id: root
 
@@ -17,6 +18,8 @@ SettingRow {
     // Answers to an earlier question are dropped.
     property int question: 0
     readonly property bool showsWarning: settings.remindersEnabled && status === "denied"
+    readonly property bool showsOnlyWhileOpen: settings.remindersEnabled && status === "authorized"
+                                               && !notifications.remindsWhileClosed
 
     function refresh() {
         const asked = ++question
@@ -29,7 +32,18 @@ SettingRow {
     emoji: "bell"
     title: qsTr("Reminder Notification")
     description: qsTr("Allow or deny Keystrel permission to send one daily notification reminding you to practice")
-    note: showsWarning ? qsTr("No notification service is running on this desktop, so Keystrel cannot show its reminder.") : ""
+                 + "\n" + qsTr("It plays your desktop's notification sound, where its notifications have one.")
+    note: {
+        if (showsWarning) {
+            const missing = qsTr("No notification service is running on this desktop, so Keystrel cannot show its reminder.")
+            return notifications.canOpenSettings
+                ? missing
+                : missing + " " + qsTr("Turn notifications on in your desktop's own settings, or install a notification service such as dunst.")
+        }
+        return showsOnlyWhileOpen
+            ? qsTr("No user service manager (systemd) runs here, so the reminder shows only while Keystrel is open.")
+            : ""
+    }
 
     Component.onCompleted: refresh()
 

@@ -17,6 +17,8 @@ namespace keystrel {
 namespace {
 
 constexpr const char* context = "keystrel::CommandLine";
+// The desktop timer's, not the user's: left out of the help.
+constexpr const char* remindOption = "remind";
 
 // The options that QGuiApplication, its X11 plugin and Qt Quick Controls take out of the arguments; an empty
 // value names a switch.
@@ -74,6 +76,9 @@ void describe(QCommandLineParser& parser, bool listQtOptions) {
         QCoreApplication::translate("keystrel::CommandLine", "Keystrel, a touch-typing trainer."));
     parser.addHelpOption();
     parser.addVersionOption();
+    QCommandLineOption remind(QString::fromLatin1(remindOption));
+    remind.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(remind);
     for (const QtOption& qt : qtOptions) {
         const QString value = *qt.value == '\0' ? QString() : QCoreApplication::translate(context, qt.value);
         QCommandLineOption option(QString::fromLatin1(qt.name),
@@ -103,13 +108,18 @@ void installDesktopLanguage(QCoreApplication& application) {
     }
 }
 
-} // namespace
-
-std::optional<int> answerCommandLine(int argc, char* argv[]) {
+QStringList argumentList(int argc, char* argv[]) {
     QStringList arguments;
     for (int index = 0; index < argc; ++index) {
         arguments.append(QString::fromLocal8Bit(argv[index]));
     }
+    return arguments;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char* argv[]) {
+    const QStringList arguments = argumentList(argc, argv);
     QCommandLineParser check;
     describe(check, false);
     const bool valid = check.parse(arguments);
@@ -137,6 +147,12 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     }
     std::fprintf(stdout, "keystrel %s\n", qPrintable(AppSettings::shortVersion()));
     return 0;
+}
+
+bool isReminderLaunch(int argc, char* argv[]) {
+    QCommandLineParser parser;
+    describe(parser, false);
+    return parser.parse(argumentList(argc, argv)) && parser.isSet(QString::fromLatin1(remindOption));
 }
 
 } // namespace keystrel

@@ -10,4 +10,8 @@ namespace keystrel {
 // usage to standard error and ends with 1. The exit code when the program is to end here, else none.
 [[nodiscard]] std::optional<int> answerCommandLine(int argc, char* argv[]);
 
+// Whether the command line asks for the reminder alone (`--remind`, as the desktop's timer starts Keystrel),
+// which shows no window.
+[[nodiscard]] bool isReminderLaunch(int argc, char* argv[]);
+
 } // namespace keystrel

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -20,7 +19,6 @@ namespace keystrel {
 
 namespace {
 
-const QString objectPath = QStringLiteral("/com/keystrel/Keystrel");
 const QString tokenKey = QStringLiteral("activation-token");
 
 // The token that lets the first instance's window take the focus: the one the desktop launched this one with,
@@ -35,13 +33,10 @@ QString activationTokenToHandOver() {
     return QString::fromStdString(requestWaylandActivationToken(InstanceClaim::busName));
 }
 
-// Whatever calls over the bus is taken for no more than a compositor's token can be: a short run of
-// printable ASCII, which goes no further than to the compositor, which knows whether it gave it out.
-bool canBeToken(const QString& token) {
-    constexpr qsizetype longest = 4096;
-    return !token.isEmpty() && token.size() <= longest &&
-           std::all_of(token.cbegin(), token.cend(),
-                       [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+// Whatever calls over the bus is taken for no more than a compositor's token can be.
+QString handedToken(const QVariantMap& platformData) {
+    const QString token = platformData.value(tokenKey).toString();
+    return canBeActivationToken(token.toStdString()) ? token : QString();
 }
 
 } // namespace
@@ -123,8 +118,14 @@ void InstanceClaim::release() {
 }
 
 void InstanceClaim::Activate(const QVariantMap& platformData) {
-    const QString token = platformData.value(tokenKey).toString();
-    emit activationRequested(canBeToken(token) ? token : QString());
+    emit activationRequested(handedToken(platformData));
+}
+
+void InstanceClaim::ActivateAction(const QString& action, const QVariantList&,
+                                   const QVariantMap& platformData) {
+    if (action == QLatin1String(practiceAction)) {
+        emit practiceRequested(handedToken(platformData));
+    }
 }
 
 } // namespace keystrel

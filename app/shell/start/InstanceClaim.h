@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 #include <memory>
 
@@ -17,6 +18,9 @@ class InstanceClaim : public QObject {
 
 public:
     static constexpr const char* busName = "com.keystrel.Keystrel";
+    static constexpr const char* objectPath = "/com/keystrel/Keystrel";
+    // The action that opens the practice page (a clicked reminder's).
+    static constexpr const char* practiceAction = "practice";
 
     // The claim, or none when another instance holds it (which was asked to come to the front).
     [[nodiscard]] static std::unique_ptr<InstanceClaim> claim();
@@ -30,10 +34,14 @@ public slots:
     // Called over the bus by a second launch, with the activation token as "activation-token" in the
     // platform data where it has one (as org.freedesktop.Application's Activate takes it).
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    // Called over the bus as org.freedesktop.Application's ActivateAction; "practice" is the one action.
+    Q_SCRIPTABLE void ActivateAction(const QString& action, const QVariantList& parameter,
+                                     const QVariantMap& platformData);
 
 signals:
     // `activationToken` is empty when none came, or when what came cannot be one.
     void activationRequested(const QString& activationToken);
+    void practiceRequested(const QString& activationToken);
 
 private:
     InstanceClaim() = default;

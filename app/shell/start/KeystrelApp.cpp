@@ -5,6 +5,7 @@
 #include "QuitSignals.h"
 #include "StartupProbe.h"
 #include "UsageTelemetry.h"
+#include "WaylandActivation.h"
 #include "app/account/session/AccountModel.h"
 #include "app/albums/screen/AlbumsModel.h"
 #include "app/home/screen/HomeModel.h"
@@ -14,6 +15,7 @@
 #include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/NotificationReminders.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/practice/session/SystemdReminderTimer.h"
 #include "app/practice/views/page/PracticePage.h"
 #include "app/profile/session/AchievementsModel.h"
 #include "app/profile/session/CustomizationModel.h"
@@ -214,7 +216,18 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 
     desktop_ = new DesktopAppearance(Appearance::instance(), this);
     desktop_->start();
-    reminders_ = std::make_shared<NotificationReminders>(NotificationReminders::Options{preferences_});
+    // The reminder's desktop timer, which shows it while Keystrel is closed; a test harness sets none.
+    NotificationReminders::Options reminderOptions;
+    reminderOptions.defaults = preferences_;
+    bool remindsWhileClosed = false;
+    if (!underTest_) {
+        SystemdReminderTimer::Options timerOptions;
+        timerOptions.program = QCoreApplication::applicationFilePath();
+        auto desktopTimer = std::make_shared<SystemdReminderTimer>(std::move(timerOptions));
+        remindsWhileClosed = desktopTimer->isAvailable();
+        reminderOptions.desktopTimer = std::move(desktopTimer);
+    }
+    reminders_ = std::make_shared<NotificationReminders>(std::move(reminderOptions));
     settings_ = new AppSettings(
         *preferences_, ReminderControl{[this] { reminders_->cancel(); }, [this] { planReminder(); }},
         [this](AppTheme theme) {
@@ -230,7 +243,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
                     answer(status == NotificationReminders::Authorization::authorized);
                 });
         },
-        NotificationAccess::installedSettings(), NotificationAccess::startDetached, this);
+        NotificationAccess::installedSettings(), NotificationAccess::startDetached, remindsWhileClosed, this);
     makePracticeModel();
     trim_ = new IdleTrim(this);
     connect(practice_, &PracticeModel::historyChanged, trim_, &IdleTrim::soon);
@@ -512,27 +525,26 @@ bool KeystrelApp::showMainWindow() {
     }
     StartupProbe::shared().mark("window");
     StartupProbe::shared().watch(window);
-    const auto bringToFront = [window] {
+    // A second launch or a clicked reminder hands over a token where it has one.
+    const auto bringToFront = [window](const QString& activationToken) {
+        // Qt's Wayland plugin activates the window with the token in this variable, and clears it.
+        if (canBeActivationToken(activationToken.toStdString()) &&
+            QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+            qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+        }
         window->show();
         window->raise();
         window->requestActivate();
     };
-    if (claim_) {
-        connect(claim_.get(), &InstanceClaim::activationRequested, window,
-                [bringToFront](const QString& activationToken) {
-                    // Qt's Wayland plugin activates the window with the token in this variable, and clears
-                    // it.
-                    if (!activationToken.isEmpty() &&
-                        QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
-                        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
-                    }
-                    bringToFront();
-                });
-    }
-    connect(reminders_.get(), &NotificationReminders::practiceRequested, window, [this, bringToFront] {
+    const auto openPractice = [this, bringToFront](const QString& activationToken) {
         navigation_->setScreen(Screen::practice);
-        bringToFront();
-    });
+        bringToFront(activationToken);
+    };
+    if (claim_) {
+        connect(claim_.get(), &InstanceClaim::activationRequested, window, bringToFront);
+        connect(claim_.get(), &InstanceClaim::practiceRequested, window, openPractice);
+    }
+    connect(reminders_.get(), &NotificationReminders::practiceRequested, window, openPractice);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "xdg-activation-v1-client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -95,6 +96,12 @@ std::string requestWaylandActivationToken(const std::string& appId) {
     }
     wl_registry_destroy(registry);
     return token;
+}
+
+bool canBeActivationToken(std::string_view token) {
+    constexpr std::size_t longest = 4096;
+    return !token.empty() && token.size() <= longest &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7f; });
 }
 
 } // namespace keystrel

@@ -200,19 +200,32 @@ Item {
             verify(findChild(again, "restartPrompt").visible)
         }
 
-        function test_theReminderRowTellsOfAMissingNotificationServiceOnlyWhileItIsOn() {
+        // The note and the button show only while the reminder is on; without the desktop's own settings the
+        // note says where to look, and without a user service manager that the reminder needs Keystrel open.
+        function test_theReminderRowTellsWhatKeepsTheReminderFromShowingOnlyWhileItIsOn() {
+            const lookElsewhere = "your desktop's own settings"
+            const onlyWhileOpen = "only while Keystrel is open"
             const cases = [
-                { status: "denied", on: true, warns: true },
-                { status: "denied", on: false, warns: false },
-                { status: "authorized", on: true, warns: false }
+                { status: "denied", on: true, opens: true, closed: true, note: "No notification service", button: true },
+                { status: "denied", on: true, opens: false, closed: true, note: lookElsewhere, button: false },
+                { status: "denied", on: false, opens: true, closed: false, note: "", button: false },
+                { status: "authorized", on: true, opens: true, closed: true, note: "", button: false },
+                { status: "authorized", on: true, opens: true, closed: false, note: onlyWhileOpen, button: false },
+                { status: "authorized", on: false, opens: true, closed: false, note: "", button: false }
             ]
             for (const test of cases) {
+                root.notifications = SettingsFixtures.notifications(test.opens, test.closed)
                 SettingsFixtures.notificationsAuthorized = test.status === "authorized"
                 root.appSettings.remindersEnabled = test.on
                 const row = findChild(view("signedIn"), "reminderRow")
                 compare(row.status, test.status)
-                compare(findChild(row, "rowNote").visible, test.warns, JSON.stringify(test))
-                compare(findChild(row, "openNotificationSettings").visible, test.warns, JSON.stringify(test))
+                const note = findChild(row, "rowNote")
+                compare(note.visible, test.note !== "", JSON.stringify(test))
+                verify(note.text.includes(test.note), note.text)
+                if (test.note === lookElsewhere)
+                    verify(note.text.startsWith("No notification service"), note.text)
+                compare(findChild(row, "openNotificationSettings").visible, test.button, JSON.stringify(test))
+                verify(findChild(row, "rowDescription").text.includes("notification sound"))
             }
         }
 

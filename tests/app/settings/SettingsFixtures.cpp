@@ -25,7 +25,7 @@ InterfaceLanguageSetting* SettingsFixtures::interfaceLanguage() {
         preferences, InterfaceLanguage::english, [this] { ++relaunches_; }, this);
 }
 
-NotificationAccess* SettingsFixtures::notifications(bool canOpenSettings) {
+NotificationAccess* SettingsFixtures::notifications(bool canOpenSettings, bool remindsWhileClosed) {
     auto query = [this](const std::function<void(bool)>& answer) {
         ++queries_;
         answer(notificationsAuthorized_);
@@ -38,7 +38,7 @@ NotificationAccess* SettingsFixtures::notifications(bool canOpenSettings) {
             ++openings_;
             return true;
         },
-        this);
+        remindsWhileClosed, this);
 }
 
 AboutLinks SettingsFixtures::aboutLinks(const QVariantMap& addresses, const QString& donationName) {

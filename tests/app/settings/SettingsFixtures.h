@@ -33,8 +33,10 @@ public:
     Q_INVOKABLE keystrel::InterfaceLanguageSetting* interfaceLanguage();
     // How many times any setting made here asked to relaunch.
     Q_INVOKABLE [[nodiscard]] int relaunches() const { return relaunches_; }
-    // `canOpenSettings` says whether it knows a notification settings program.
-    Q_INVOKABLE keystrel::NotificationAccess* notifications(bool canOpenSettings);
+    // `canOpenSettings` says whether it knows a notification settings program, `remindsWhileClosed` whether
+    // a user service manager keeps the reminder's timer.
+    Q_INVOKABLE keystrel::NotificationAccess* notifications(bool canOpenSettings,
+                                                            bool remindsWhileClosed = true);
     // How many queries and openings of the settings reached any notification access made here.
     Q_INVOKABLE [[nodiscard]] int notificationQueries() const { return queries_; }
     Q_INVOKABLE [[nodiscard]] int settingsOpenings() const { return openings_; }

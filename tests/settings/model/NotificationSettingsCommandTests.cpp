@@ -6,7 +6,7 @@
 namespace keystrel {
 namespace {
 
-TEST(NotificationSettingsCommand, PrefersTheRunningDesktopsProgramAndElseAnyKnownOne) {
+TEST(NotificationSettingsCommand, OffersOnlyTheRunningDesktopsOwnProgram) {
     struct Case {
         const char* desktop;
         std::set<std::string> installed;
@@ -24,13 +24,13 @@ TEST(NotificationSettingsCommand, PrefersTheRunningDesktopsProgramAndElseAnyKnow
          ProgramCommand{"/usr/bin/systemsettings", {"kcm_notifications"}}},
         {"kde", {"systemsettings5"}, ProgramCommand{"/usr/bin/systemsettings5", {"kcm_notifications"}}},
         {"XFCE", {"xfce4-notifyd-config"}, ProgramCommand{"/usr/bin/xfce4-notifyd-config", {}}},
-        // The desktop's own is missing, or the desktop is unknown: the first known one that is installed.
-        {"XFCE", {"systemsettings"}, ProgramCommand{"/usr/bin/systemsettings", {"kcm_notifications"}}},
-        {"", {"mate-notification-properties"}, ProgramCommand{"/usr/bin/mate-notification-properties", {}}},
+        // Another desktop's program shows an empty page here: a desktop without its own, or an unknown one
+        // (a bare window manager), is offered none.
+        {"XFCE", {"systemsettings"}, std::nullopt},
+        {"", {"mate-notification-properties", "systemsettings"}, std::nullopt},
+        {"openbox", {"gnome-control-center", "systemsettings5"}, std::nullopt},
         // A desktop name inside another one does not count.
-        {"NOTGNOME",
-         {"xfce4-notifyd-config", "gnome-control-center"},
-         ProgramCommand{"/usr/bin/gnome-control-center", {"notifications"}}},
+        {"NOTGNOME", {"xfce4-notifyd-config", "gnome-control-center"}, std::nullopt},
         {"GNOME", {}, std::nullopt},
     };
     for (const Case& test : cases) {

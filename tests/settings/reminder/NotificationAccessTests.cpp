@@ -18,7 +18,8 @@ TEST(NotificationAccess, AnswersOnlyWhileTheAskingRowExistsAndStartsTheSettingsP
                               [&](const ProgramCommand& command) {
                                   started.push_back(command);
                                   return true;
-                              });
+                              },
+                              true);
     QJSEngine engine;
     QJSValue sink = engine.newObject();
     sink.setProperty(QStringLiteral("heard"), QString());
@@ -46,7 +47,8 @@ TEST(NotificationAccess, AnswersOnlyWhileTheAskingRowExistsAndStartsTheSettingsP
                                [&](const ProgramCommand& command) {
                                    started.push_back(command);
                                    return true;
-                               });
+                               },
+                               false);
     EXPECT_FALSE(without.canOpenSettings());
     without.openSettings();
     EXPECT_EQ(started.size(), 1U);
