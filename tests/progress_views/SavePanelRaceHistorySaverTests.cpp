@@ -99,7 +99,7 @@ protected:
                        }
                        outcome = ended;
                    });
-        QTest::qWaitFor([&] { return outcome.has_value(); }, 5000);
+        static_cast<void>(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
         return outcome;
     }
 
