@@ -117,15 +117,15 @@ std::optional<QString> InstanceClaim::lockFolder(const QStringList& candidates, 
 bool InstanceClaim::lockFile() {
     // Another user who could reach the lock could hold it, and keep Keystrel from starting: it lives only in
     // a folder that is this user's alone, the runtime folder or else a folder of Keystrel's own in the cache.
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    std::error_code ignored;
-    if (!cache.isEmpty()) {
-        createPrivateFolder(QFile::encodeName(cache + QStringLiteral("/Keystrel")).toStdString(), ignored);
-    }
     QString refusals;
-    const auto folder = lockFolder({QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                                    cache.isEmpty() ? QString() : cache + QStringLiteral("/Keystrel")},
-                                   refusals);
+    auto folder = lockFolder({QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)}, refusals);
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        !folder && !cache.isEmpty()) {
+        const QString own = cache + QStringLiteral("/Keystrel");
+        std::error_code ignored;
+        createPrivateFolder(QFile::encodeName(own).toStdString(), ignored);
+        folder = lockFolder({own}, refusals);
+    }
     if (!folder) {
         // A claim that cannot be made must not keep Keystrel from starting.
         qCWarning(instanceLog).noquote()
