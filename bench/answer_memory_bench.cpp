@@ -158,7 +158,10 @@ void BM_LongTexts(benchmark::State& state) {
 void BM_RacePage(benchmark::State& state) {
     std::string races;
     for (int race = 0; race < 100; ++race) {
-        races += (race == 0 ? "" : ",") + raceOf(race, 1000);
+        if (race > 0) {
+            races += ',';
+        }
+        races += raceOf(race, 1000);
     }
     racePull(state, R"({"data":{"paginationItems":[)" + races + "]}}");
 }

@@ -13,7 +13,8 @@ std::optional<std::filesystem::path> setAsideFile(const std::filesystem::path& f
     for (int attempt = 1; attempt < 100; ++attempt) {
         std::string to = from + ".unreadable";
         if (attempt > 1) {
-            to += "-" + std::to_string(attempt);
+            to += '-';
+            to += std::to_string(attempt);
         }
         if (::link(from.c_str(), to.c_str()) == 0) {
             ::unlink(from.c_str());

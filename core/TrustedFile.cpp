@@ -80,6 +80,7 @@ TrustedFile TrustedFile::open(const std::filesystem::path& path, Kind kind, uid_
         const bool passedThrough = index + (kind == Kind::file ? 2 : 1) < names;
         if (auto reason = distrust(status, walked, owner, passedThrough)) {
             ::close(folder);
+            opened.distrusted_ = true;
             return refuse(std::move(*reason));
         }
         if (last) {
@@ -101,7 +102,7 @@ TrustedFile TrustedFile::open(const std::filesystem::path& path, Kind kind, uid_
 
 TrustedFile::TrustedFile(TrustedFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)), missing_(other.missing_),
-      refusal_(std::move(other.refusal_)) {}
+      distrusted_(other.distrusted_), refusal_(std::move(other.refusal_)) {}
 
 TrustedFile& TrustedFile::operator=(TrustedFile&& other) noexcept {
     if (this != &other) {
@@ -110,6 +111,7 @@ TrustedFile& TrustedFile::operator=(TrustedFile&& other) noexcept {
         }
         descriptor_ = std::exchange(other.descriptor_, -1);
         missing_ = other.missing_;
+        distrusted_ = other.distrusted_;
         refusal_ = std::move(other.refusal_);
     }
     return *this;
@@ -159,7 +161,10 @@ TrustedFile::Contents TrustedFile::readFile(const std::filesystem::path& path, s
         contents.failure = inWords(errno);
     } else if (bytes->size() > maximumBytes) {
         contents.tooLarge = true;
-        contents.failure = "it is larger than " + std::to_string(maximumBytes / 1024) + " KiB";
+        constexpr std::size_t mebibyte = std::size_t{1} << 20U;
+        contents.failure = "it is larger than " + (maximumBytes % mebibyte == 0
+                                                       ? std::to_string(maximumBytes / mebibyte) + " MiB"
+                                                       : std::to_string(maximumBytes / 1024) + " KiB");
     } else {
         contents.bytes = std::move(bytes);
     }

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool isOpen() const noexcept { return descriptor_ >= 0; }
     // Nothing is there: not a refusal.
     [[nodiscard]] bool isMissing() const noexcept { return missing_; }
+    // Refused because another user could have put or changed it (it, or a folder above it).
+    [[nodiscard]] bool isDistrusted() const noexcept { return distrusted_; }
     // Why it is not open, in words ("/tmp/common may be changed by other users"); empty when it is open.
     [[nodiscard]] const std::string& refusal() const noexcept { return refusal_; }
     // The open descriptor (closed with this object); -1 when it is not open.
@@ -64,6 +66,7 @@ private:
 
     int descriptor_ = -1;
     bool missing_ = false;
+    bool distrusted_ = false;
     std::string refusal_;
 };
 

@@ -98,8 +98,13 @@ void CrashReporter::reportPreviousCrash() {
 }
 
 void CrashReporter::arm() {
-    std::error_code ignored;
-    createPrivateFolder(markerFile_.parent_path(), ignored);
+    std::error_code error;
+    createPrivateFolder(markerFile_.parent_path(), error);
+    if (error) {
+        log_.error("Opening the crash marker failed: its folder " + markerFile_.parent_path().string() +
+                   " could not be made: " + error.message());
+        return;
+    }
     int descriptor = open(markerFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0) {
         log_.error(std::string("Opening the crash marker failed: ") + std::strerror(errno));

@@ -30,7 +30,8 @@ public:
     CrashReporter(std::shared_ptr<Telemetry> telemetry, std::filesystem::path markerFile,
                   std::shared_ptr<Preferences> preferences, TelemetryLog log = {});
 
-    // Reports and deletes the marker left by the previous run; must come before `arm`, which empties it.
+    // Reports and deletes the marker left by the previous run; must come before `arm`, which empties it. Only
+    // its first byte is read, however large it is.
     void reportPreviousCrash();
     // Opens the marker and installs the signal handlers on an alternate signal stack.
     void arm();

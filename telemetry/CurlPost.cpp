@@ -1,5 +1,7 @@
 #include "telemetry/CurlPost.h"
 
+#include "telemetry/CurlTransfer.h"
+
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -7,10 +9,6 @@
 namespace keystrel {
 
 namespace {
-
-int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
-}
 
 std::size_t ignoreBody(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
@@ -46,12 +44,17 @@ CurlPost::Answer CurlPost::perform() const {
     curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, ignoreBody);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenStopped);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stop);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
-    if (auto result = curl_easy_perform(handle); result != CURLE_OK) {
-        return {std::nullopt, curl_easy_strerror(result)};
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi) {
+        return {std::nullopt, "the HTTP client could not be created"};
+    }
+    const auto result = performStoppably(multi.get(), handle, stop);
+    if (!result) {
+        return {std::nullopt, "the transfer was stopped"};
+    }
+    if (*result != CURLE_OK) {
+        return {std::nullopt, curl_easy_strerror(*result)};
     }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

@@ -20,7 +20,7 @@ struct CurlPost {
     // The schemes the address may have, in libcurl's list form.
     std::string protocols = "https";
     std::optional<std::filesystem::path> certificateAuthorities;
-    // A request to stop ends the transfer as a failure.
+    // A request to stop ends the transfer at once, as a failure.
     std::stop_token stop;
 
     struct Answer {

@@ -2,19 +2,23 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace keystrel {
 
 namespace {
 
+// The system's own small files, of which no more than their head is needed.
 std::optional<std::string> readFile(const std::filesystem::path& path) {
+    constexpr std::size_t head = 64 * 1024;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string contents(head, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(file.gcount()));
+    return contents;
 }
 
 std::string_view trimmed(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "telemetry/Telemetry.h"
 
 #include "core/RandomUuid.h"
+#include "core/SetAsideFile.h"
 #include "telemetry/CurlTelemetryUploader.h"
 #include "telemetry/PrivateFile.h"
 #include "telemetry/QuietError.h"
@@ -148,16 +149,30 @@ void Telemetry::reloadKept() {
     if (!file) {
         return;
     }
-    std::string contents(std::istreambuf_iterator<char>(file), {});
-    file.close();
-    removeStoreFile();
     if (!isAllowed_()) {
+        file.close();
+        removeStoreFile();
         return;
     }
+    // One byte past the cap tells a file that is too large, whatever size it claims.
+    std::string contents(maximumStoreBytes + 1, '\0');
+    file.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(file.gcount()));
+    file.close();
+    if (contents.size() > maximumStoreBytes) {
+        const auto movedTo = setAsideFile(*storeFile_);
+        removeStoreFile();
+        log_.error("Reading the kept telemetry failed: " + storeFile_->string() + " is larger than " +
+                   std::to_string(maximumStoreBytes >> 20U) + " MiB" +
+                   (movedTo ? "; it was moved to " + movedTo->string() : std::string()));
+        return;
+    }
+    removeStoreFile();
     std::vector<TelemetryEnvelope> kept;
     try {
         kept = decodeTelemetryEnvelopes(contents);
-    } catch (const TelemetryError&) {
+    } catch (const TelemetryError& error) {
+        log_.error("Reading the kept telemetry failed: " + storeFile_->string() + ": " + error.what());
         return;
     }
     std::scoped_lock guard(lock_);
@@ -381,7 +396,15 @@ void Telemetry::persistPending() {
             throw std::filesystem::filesystem_error("creating the folder failed", storeFile_->parent_path(),
                                                     error);
         }
-        writePrivateFileAtomically(*storeFile_, encodeSendable(pending, log_).body);
+        auto body = encodeSendable(pending, log_).body;
+        // Whatever is too large to be read back is not written: the oldest items give way first.
+        while (body.size() > maximumStoreBytes && !pending.empty()) {
+            pending.erase(pending.begin(),
+                          pending.begin() +
+                              static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, pending.size() / 4)));
+            body = encodeSendable(pending, log_).body;
+        }
+        writePrivateFileAtomically(*storeFile_, body);
     } catch (const std::exception& error) {
         log_.error(std::string("Keeping the telemetry for later failed: ") + error.what());
     }

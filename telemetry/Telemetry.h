@@ -31,6 +31,9 @@ public:
     static constexpr std::size_t capacity = 500;
     static constexpr std::size_t batchSize = 50;
     static constexpr std::chrono::seconds flushPeriod{30};
+    // The largest store file read back: a full queue of ordinary items is a small part of it. A larger one is
+    // set aside with one log line; the queue written at quit drops its oldest items to stay within it.
+    static constexpr std::size_t maximumStoreBytes = std::size_t{4} << 20U;
 
     struct Options {
         // Inert without one.

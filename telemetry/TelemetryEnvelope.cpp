@@ -12,6 +12,28 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Envelope = TelemetryEnvelope;
 
+// Counts the values of a document as it is read and stops the reading past `limit`; a document that is not
+// JSON stops it too, and is left to the parse that follows to name its fault.
+struct ValueCounter {
+    std::size_t limit;
+    std::size_t values = 0;
+
+    bool counted() { return ++values <= limit; }
+    bool null() { return counted(); }
+    bool boolean(bool) { return counted(); }
+    bool number_integer(Json::number_integer_t) { return counted(); }
+    bool number_unsigned(Json::number_unsigned_t) { return counted(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return counted(); }
+    bool string(Json::string_t&) { return counted(); }
+    bool binary(Json::binary_t&) { return counted(); }
+    bool start_object(std::size_t) { return counted(); }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return counted(); }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
 double finite(double value) {
     if (!std::isfinite(value)) {
         throw TelemetryError("a measurement is not a finite number");
@@ -185,8 +207,13 @@ std::string encodeTelemetryEnvelopes(const std::vector<TelemetryEnvelope>& envel
     }
 }
 
-std::vector<TelemetryEnvelope> decodeTelemetryEnvelopes(std::string_view json) {
+std::vector<TelemetryEnvelope> decodeTelemetryEnvelopes(std::string_view json, std::size_t maximumValues) {
     try {
+        // Counted in a pass that builds nothing, so that the bound holds before any document is built.
+        ValueCounter counter{maximumValues};
+        if (!Json::sax_parse(json, &counter) && counter.values > maximumValues) {
+            throw TelemetryError("it holds more than " + std::to_string(maximumValues) + " values");
+        }
         auto list = Json::parse(json);
         std::vector<TelemetryEnvelope> envelopes;
         for (const auto& element : list.get_ref<const Json::array_t&>()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -96,7 +97,13 @@ struct TelemetryEnvelope {
 // finite number or a text is not valid UTF-8.
 [[nodiscard]] std::string encodeTelemetryEnvelopes(const std::vector<TelemetryEnvelope>& envelopes);
 
-// The whole list or nothing: one bad envelope fails the list with `TelemetryError`.
-[[nodiscard]] std::vector<TelemetryEnvelope> decodeTelemetryEnvelopes(std::string_view json);
+// The most JSON values (objects, arrays and scalars) a list may hold to be decoded: five hundred envelopes of
+// the largest kind hold a small part of it, and it bounds what a planted file of empty objects costs.
+inline constexpr std::size_t telemetryDecodedValueLimit = 128'000;
+
+// The whole list or nothing: one bad envelope, or more than `maximumValues` values, fails the list with
+// `TelemetryError`.
+[[nodiscard]] std::vector<TelemetryEnvelope>
+decodeTelemetryEnvelopes(std::string_view json, std::size_t maximumValues = telemetryDecodedValueLimit);
 
 } // namespace keystrel

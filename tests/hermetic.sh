@@ -23,8 +23,12 @@ unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURR
 export HOME="$scratch" TMPDIR="$scratch/t" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     XDG_CACHE_HOME="$scratch/cache" XDG_STATE_HOME="$scratch/state" XDG_RUNTIME_DIR="$scratch/runtime" \
     LANG=C.UTF-8 TZ=UTC FONTCONFIG_FILE="$here/fonts.conf"
-# Leaks that belong to the system's libraries are left out of every program's leak check.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Leaks that belong to the system's libraries are left out of every program's leak check. A sanitizer's report
+# ends the program with a code of its own, which no test expects of a program it starts (0 and 1 are the
+# app's own, 77 a skip); options given from outside come after these and win.
+export LSAN_OPTIONS="exitcode=86:suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="exitcode=86${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="exitcode=86${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 status=0
 if [ -n "$bus" ]; then
     sed "s|@SERVICES@|$scratch/services|" "$here/session-bus.conf" >"$scratch/session-bus.conf"

@@ -64,7 +64,7 @@ const ResourceBundle& ResourceBundle::texts() {
 std::string ResourceBundle::read(std::string_view name, std::string_view extension) const {
     const auto fileName = std::string(name) + "." + std::string(extension);
     const auto path = folder_ / fileName;
-    auto contents = TrustedFile::readFile(path);
+    auto contents = TrustedFile::readFile(path, maximumBytes);
     if (contents.missing) {
         throw TextResourceError("The resource " + fileName + " is missing from " + folder_.string());
     }

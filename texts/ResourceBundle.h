@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +24,12 @@ public:
     // The bundle of the text layer, located once on first use.
     [[nodiscard]] static const ResourceBundle& texts();
 
+    // The largest resource file read: the built-in texts of every language are a small part of it.
+    static constexpr std::size_t maximumBytes = std::size_t{16} << 20U;
+
     // The whole file "<name>.<extension>", opened as a `TrustedFile`. Throws TextResourceError when it is
-    // missing, unreadable or where another user could have changed it.
+    // missing, unreadable, larger than `maximumBytes` (which is not read past) or where another user could
+    // have changed it.
     [[nodiscard]] std::string read(std::string_view name, std::string_view extension) const;
 
     [[nodiscard]] const std::filesystem::path& folder() const noexcept { return folder_; }

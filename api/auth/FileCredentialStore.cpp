@@ -23,17 +23,14 @@ std::optional<Credentials> FileCredentialStore::load() {
         return CredentialStoreError(CredentialStoreError::Kind::unavailable,
                                     "The credentials file cannot be read: " + detail);
     };
+    std::scoped_lock guard(mutex_);
     const auto contents = TrustedFile::readFile(file_, maximumBytes);
     if (contents.missing) {
         return std::nullopt;
     }
     if (contents.tooLarge) {
         // Read as no credentials, as a damaged file is, and kept aside rather than replaced by the next save.
-        const auto movedTo = setAsideFile(file_);
-        if (log_) {
-            log_("Reading the credentials file " + file_.string() + " failed: " + contents.failure +
-                 (movedTo ? "; it was moved to " + movedTo->string() : std::string()));
-        }
+        setAside(contents.failure);
         return std::nullopt;
     }
     if (!contents.bytes) {
@@ -47,6 +44,7 @@ void FileCredentialStore::save(const Credentials& credentials) {
         throw CredentialStoreError(CredentialStoreError::Kind::failed,
                                    "Writing the credentials file failed: " + detail);
     };
+    std::scoped_lock guard(mutex_);
     const auto folder = file_.parent_path();
     std::error_code error;
     createPrivateFolders(folder, error);
@@ -56,6 +54,10 @@ void FileCredentialStore::save(const Credentials& credentials) {
     if (const auto trusted = TrustedFile::open(folder, TrustedFile::Kind::folder); !trusted.isOpen()) {
         fail(trusted.refusal());
     }
+    // A file no load has read (the first save of a guest registered on this start) is not replaced unseen.
+    if (const auto size = fs::file_size(file_, error); !error && size > maximumBytes) {
+        setAside("it is larger than " + std::to_string(maximumBytes / 1024) + " KiB");
+    }
     try {
         writePrivateFileAtomically(file_, credentialsJson(credentials));
     } catch (const TelemetryError& failure) {
@@ -63,7 +65,16 @@ void FileCredentialStore::save(const Credentials& credentials) {
     }
 }
 
+void FileCredentialStore::setAside(const std::string& failure) {
+    const auto movedTo = setAsideFile(file_);
+    if (log_) {
+        log_("Reading the credentials file " + file_.string() + " failed: " + failure +
+             (movedTo ? "; it was moved to " + movedTo->string() : std::string()));
+    }
+}
+
 void FileCredentialStore::remove() {
+    std::scoped_lock guard(mutex_);
     std::error_code ignored;
     fs::remove(file_, ignored);
 }

@@ -3,6 +3,7 @@
 #include "api/APIError.h"
 #include "api/client/URLParts.h"
 #include "core/Cancelled.h"
+#include "telemetry/CurlTransfer.h"
 
 #include <curl/curl.h>
 #include <stdexcept>
@@ -112,7 +113,7 @@ void CurlTransport::returnConnection(std::unique_ptr<Connection> connection) {
 }
 
 HTTPResponse CurlTransport::send(const HTTPRequest& request, std::stop_token stop) {
-    if (stop.stop_requested()) {
+    if (stop.stop_requested() || options_.closing.stop_requested()) {
         throw Cancelled();
     }
     const auto target = urlParts(request.url);
@@ -151,48 +152,19 @@ HTTPResponse CurlTransport::send(const HTTPRequest& request, std::stop_token sto
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &answer);
 
-    CURLM* multi = connection->multi.get();
-    curl_multi_add_handle(multi, easy);
-    bool stopped = false;
-    CURLcode result = CURLE_OK;
-    {
-        // Wakes the wait below at once rather than at its next one-second turn.
-        std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
-        int running = 1;
-        while (running > 0) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
-                result = CURLE_FAILED_INIT;
-                break;
-            }
-            if (stop.stop_requested()) {
-                stopped = true;
-                break;
-            }
-            if (running > 0 && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
-                result = CURLE_FAILED_INIT;
-                break;
-            }
-        }
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            if (message->msg == CURLMSG_DONE) {
-                result = message->data.result;
-            }
-        }
-    }
-    curl_multi_remove_handle(multi, easy);
+    const auto result = performStoppably(connection->multi.get(), easy, stop, options_.closing);
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     returnConnection(std::move(connection));
 
-    if (stopped) {
+    if (!result) {
         throw Cancelled();
     }
-    if (answer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
+    if (answer.overLimit || *result == CURLE_FILESIZE_EXCEEDED) {
         throw APIError::invalidResponse(static_cast<int>(status));
     }
-    if (result != CURLE_OK) {
-        throw APIError::offline(result == CURLE_OPERATION_TIMEDOUT);
+    if (*result != CURLE_OK) {
+        throw APIError::offline(*result == CURLE_OPERATION_TIMEDOUT);
     }
     return {static_cast<int>(status), std::move(answer.body)};
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace keystrel {
@@ -27,6 +28,9 @@ public:
         std::optional<std::filesystem::path> certificateAuthorities;
         // Tests only: plain http to a loopback address.
         bool allowsPlainLoopback = false;
+        // Stopped when the application quits: every exchange in flight ends at once, and every later one
+        // before it starts, with `Cancelled`, whatever its own stop token says.
+        std::stop_token closing{};
     };
 
     explicit CurlTransport(Options options);

@@ -171,7 +171,7 @@ std::unique_ptr<QSettings> QSettingsPreferences::open() const {
 
 std::optional<PreferenceValue> QSettingsPreferences::value(std::string_view key) const {
     std::unique_lock guard(mutex_);
-    for (const Changes* changes : {&pending_, &writing_}) {
+    for (const Changes* changes : {&pending_, &writing_, &unwritten_}) {
         if (auto found = changes->find(key); found != changes->end()) {
             return found->second;
         }
@@ -212,16 +212,33 @@ void QSettingsPreferences::writeLoop(const std::stop_token& stop) {
         if (pending_.empty()) {
             return;
         }
-        writing_ = std::exchange(pending_, {});
+        writing_ = std::exchange(unwritten_, {});
+        for (auto& [key, value] : pending_) {
+            writing_.insert_or_assign(key, std::move(value));
+        }
+        pending_.clear();
         guard.unlock();
-        write(writing_);
+        const bool written = write(writing_);
         guard.lock();
+        bool tell = false;
+        if (!written) {
+            unwritten_ = std::move(writing_);
+            tell = !std::exchange(writeFailureTold_, true);
+        }
         writing_.clear();
         changed_.notify_all();
+        if (tell) {
+            guard.unlock();
+            std::scoped_lock telling(telling_);
+            if (toldOfWriteFailure_) {
+                toldOfWriteFailure_(storeFile(iniFile_));
+            }
+            guard.lock();
+        }
     }
 }
 
-void QSettingsPreferences::write(const Changes& changes) const {
+bool QSettingsPreferences::write(const Changes& changes) const {
     auto settings = open();
     makePrivate(settings->fileName());
     for (const auto& [key, value] : changes) {
@@ -232,6 +249,12 @@ void QSettingsPreferences::write(const Changes& changes) const {
         }
     }
     settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+void QSettingsPreferences::onWriteFailure(std::function<void(const QString& file)> told) {
+    std::scoped_lock guard(telling_);
+    toldOfWriteFailure_ = std::move(told);
 }
 
 } // namespace keystrel

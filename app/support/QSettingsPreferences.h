@@ -5,6 +5,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,7 +31,8 @@ namespace keystrel {
 //
 // Safe from any thread. A write is seen by every read at once and reaches the file on a writer thread of its
 // own, so that a slider dragged over a setting never waits for the disk; bursts of writes are coalesced, and
-// destroying the object waits for the last of them.
+// destroying the object waits for the last of them. Writes that cannot reach the file (a read-only home
+// folder) are still read back until the store goes, tried again with the next write, and told once.
 class QSettingsPreferences final : public Preferences {
 public:
     static constexpr std::uintmax_t maximumBytes = 1024 * 1024;
@@ -53,6 +55,10 @@ public:
     // Where the unreadable file was moved when the store opened; empty when the file was fine.
     [[nodiscard]] const QString& setAsideFile() const noexcept { return setAside_; }
 
+    // Told the file's name, on the writer thread, the first time a write cannot reach the file; none: nobody.
+    // Setting another one, or none, waits for a call in progress.
+    void onWriteFailure(std::function<void(const QString& file)> told);
+
 private:
     // A write not yet in the file; no value means a removal.
     using Changes = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
@@ -61,7 +67,8 @@ private:
     void setAsideIfUnreadable();
     void change(std::string_view key, std::optional<PreferenceValue> value);
     void writeLoop(const std::stop_token& stop);
-    void write(const Changes& changes) const;
+    // Whether the changes reached the file.
+    [[nodiscard]] bool write(const Changes& changes) const;
 
     QString iniFile_;
     QString setAside_;
@@ -70,6 +77,12 @@ private:
     Changes pending_;
     // Taken by the writer and being written; still what reads must see.
     Changes writing_;
+    // Written without reaching the file: read back, and written again with the next change.
+    Changes unwritten_;
+    bool writeFailureTold_ = false;
+    // Guards the one who is told, apart from the changes, so that it may read the store.
+    std::mutex telling_;
+    std::function<void(const QString&)> toldOfWriteFailure_;
     // Last, so that it stops before the members it uses go away.
     std::jthread writer_;
 };

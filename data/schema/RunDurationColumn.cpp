@@ -38,8 +38,12 @@ void addRunDurationColumn(Connection& db) {
                        TypingRace::durationTicksOf(decodedTiming(row.optional<std::string>("roundTiming")),
                                                    row.optional<int64_t>("totalTimeTicks")));
                });
+    // One argument list reused for every row: GCC 12 reads a fresh list of variants as maybe uninitialized.
+    std::vector<SqlValue> arguments(2);
     for (const auto& [rowid, ticks] : durations) {
-        db.run("UPDATE typingRace SET durationTicks = ? WHERE rowid = ?", ticks, rowid);
+        arguments[0] = toSql(ticks);
+        arguments[1] = rowid;
+        db.execute("UPDATE typingRace SET durationTicks = ? WHERE rowid = ?", arguments);
     }
     db.executeScript("DROP INDEX \"typingRace_practice\";"
                      "CREATE INDEX \"typingRace_practice\" ON \"typingRace\"(\"userId\", \"languageCode\", "

@@ -4,6 +4,8 @@
 #include "api/auth/PreferencesAccountStore.h"
 
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -87,14 +89,26 @@ TEST(FileCredentialStore, LoadsNothingFromAFolderOtherUsersCanChange) {
     }
 }
 
+// Read by every caller at once (the restore and the first requests of a start), the file is still set aside
+// once, under one name, and said once.
 TEST(FileCredentialStore, SetsAnOversizedFileAsideAndSaysSoOnce) {
     TemporaryFolder folder;
+    std::mutex logging;
     std::vector<std::string> logged;
-    FileCredentialStore store(folder.path(), "prod",
-                              [&](const std::string& line) { logged.push_back(line); });
+    FileCredentialStore store(folder.path(), "prod", [&](const std::string& line) {
+        std::scoped_lock guard(logging);
+        logged.push_back(line);
+    });
     std::ofstream(store.file()) << std::string(FileCredentialStore::maximumBytes + 1, ' ');
+    std::vector<std::future<std::optional<Credentials>>> loads;
+    for (int i = 0; i < 8; ++i) {
+        loads.push_back(std::async(std::launch::async, [&] { return store.load(); }));
+    }
+    for (auto& load : loads) {
+        EXPECT_EQ(load.get(), std::nullopt);
+    }
     EXPECT_EQ(store.load(), std::nullopt);
-    EXPECT_EQ(store.load(), std::nullopt);
+    EXPECT_FALSE(fs::exists(store.file().string() + ".unreadable-2"));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], "Reading the credentials file " + store.file().string() +
                              " failed: it is larger than 64 KiB; it was moved to " + store.file().string() +
@@ -102,6 +116,23 @@ TEST(FileCredentialStore, SetsAnOversizedFileAsideAndSaysSoOnce) {
     EXPECT_EQ(fs::file_size(store.file().string() + ".unreadable"), FileCredentialStore::maximumBytes + 1);
     store.save(sample);
     EXPECT_EQ(store.load(), sample);
+}
+
+// A save that comes before any load (a guest registered on this start) keeps the oversized file too, and says
+// so once.
+TEST(FileCredentialStore, ASaveSetsAnOversizedFileAsideRatherThanReplaceItUnseen) {
+    TemporaryFolder folder;
+    std::vector<std::string> logged;
+    FileCredentialStore store(folder.path(), "prod",
+                              [&](const std::string& line) { logged.push_back(line); });
+    std::ofstream(store.file()) << std::string(FileCredentialStore::maximumBytes + 1, ' ');
+    store.save(sample);
+    store.save(sample);
+    EXPECT_EQ(store.load(), sample);
+    EXPECT_EQ(fs::file_size(store.file().string() + ".unreadable"), FileCredentialStore::maximumBytes + 1);
+    EXPECT_EQ(logged, std::vector<std::string>{"Reading the credentials file " + store.file().string() +
+                                               " failed: it is larger than 64 KiB; it was moved to " +
+                                               store.file().string() + ".unreadable"});
 }
 
 TEST(FileCredentialStore, FailsASaveItCannotWrite) {

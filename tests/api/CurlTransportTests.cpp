@@ -128,29 +128,51 @@ TEST_F(CurlTransportTest, GivesUpOnAnAnswerThatStallsAndSaysItTimedOut) {
     EXPECT_TRUE(failure->isTimedOut());
 }
 
-TEST_F(CurlTransportTest, StopsWithinASecondOfTheStopRequest) {
-    service.script(probePath, Fault::hold());
-    const auto client = makeClient();
-    std::stop_source stop;
-    auto outcome = std::async(std::launch::async, [&] {
-        client.send(Method::get, probePath, std::nullopt, std::nullopt, stop.get_token());
-    });
-    ASSERT_TRUE(service.waitForRequests(probePath, 1));
-    const auto asked = std::chrono::steady_clock::now();
-    stop.request_stop();
-    const bool ended = outcome.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
-    const auto waited = std::chrono::steady_clock::now() - asked;
-    service.releaseHeld();
-    ASSERT_TRUE(ended) << "still waiting a second after the stop request";
-    EXPECT_LT(waited, std::chrono::seconds(1));
-    EXPECT_THROW(outcome.get(), Cancelled);
+// A service that never answers holds no one past a second: neither a caller who stops waiting, nor the
+// application quitting, which ends every exchange in flight through the transport's closing token.
+TEST_F(CurlTransportTest, StopsWithinASecondOfTheStopRequestOrOfClosing) {
+    std::size_t sent = 0;
+    for (const bool closing : {false, true}) {
+        service.script(probePath, Fault::hold());
+        std::stop_source stop;
+        std::stop_source quit;
+        auto options = transportOptions();
+        options.closing = quit.get_token();
+        const auto client = makeClient(options);
+        const auto call = [&] {
+            return std::async(std::launch::async, [&] {
+                client.send(Method::get, probePath, std::nullopt, std::nullopt, stop.get_token());
+            });
+        };
+        std::vector<std::future<void>> outcomes;
+        outcomes.push_back(call());
+        outcomes.push_back(call());
+        sent += outcomes.size();
+        ASSERT_TRUE(service.waitForRequests(probePath, sent)) << closing;
+        const auto asked = std::chrono::steady_clock::now();
+        (closing ? quit : stop).request_stop();
+        bool ended = true;
+        for (auto& outcome : outcomes) {
+            ended = outcome.wait_until(asked + std::chrono::seconds(1)) == std::future_status::ready && ended;
+        }
+        const auto waited = std::chrono::steady_clock::now() - asked;
+        service.releaseHeld();
+        ASSERT_TRUE(ended) << "still waiting a second after the stop request; closing: " << closing;
+        EXPECT_LT(waited, std::chrono::seconds(1)) << closing;
+        for (auto& outcome : outcomes) {
+            EXPECT_THROW(outcome.get(), Cancelled) << closing;
+        }
+    }
 }
 
-TEST_F(CurlTransportTest, SendsNothingOnceStoppedOrForAHeaderWithALineBreak) {
+TEST_F(CurlTransportTest, SendsNothingOnceStoppedOrClosedOrForAHeaderWithALineBreak) {
     std::stop_source stop;
     stop.request_stop();
     EXPECT_THROW(makeClient().send(Method::get, probePath, std::nullopt, std::nullopt, stop.get_token()),
                  Cancelled);
+    auto closed = transportOptions();
+    closed.closing = stop.get_token();
+    EXPECT_THROW(makeClient(closed).send(Method::get, probePath, std::nullopt, std::nullopt, {}), Cancelled);
     EXPECT_THROW(makeClient().send(Method::get, probePath, std::nullopt, "t\r\nX-Evil: 1", {}),
                  std::invalid_argument);
     EXPECT_TRUE(service.requests().empty());

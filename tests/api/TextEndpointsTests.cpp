@@ -70,7 +70,8 @@ TEST_F(TextEndpointsTest, UploadsDeletesAndPullsBackTheUsersTexts) {
 
 TEST_F(TextEndpointsTest, SkipsAPulledTextThatDoesNotReadAndFollowsTheToken) {
     for (int i = 0; i < 101; ++i) {
-        nlohmann::json text{{"id", lowerCaseText(Uuid::random())}, {"title", "T" + std::to_string(i)}};
+        nlohmann::json text{{"id", lowerCaseText(Uuid::random())},
+                            {"title", std::string("T").append(std::to_string(i))}};
         if (i == 3) {
             text["title"] = 42;
         }

@@ -93,6 +93,7 @@ TEST_F(TrustedFileTest, RefusesWhatAnotherUserCouldHavePutOrChangedAndSaysWhere)
         EXPECT_EQ(opened.isOpen(), refusal.empty()) << what;
         EXPECT_EQ(opened.refusal(), refusal) << what;
         EXPECT_FALSE(opened.isMissing()) << what;
+        EXPECT_EQ(opened.isDistrusted(), refusal.find("other users") != std::string::npos) << what;
     }
     EXPECT_EQ(TrustedFile::open(base / "good/file", TrustedFile::Kind::file).read(), "contents");
     const auto missing = TrustedFile::open(base / "good/absent", TrustedFile::Kind::file);

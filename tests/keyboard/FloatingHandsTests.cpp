@@ -4,18 +4,30 @@
 
 using namespace keystrel;
 
+// A guide made in one call, so that GCC 12 does not take the key of a guide listed in place for
+// uninitialized.
+KeyGuide guide(const char* key, std::optional<Finger> finger, ShiftSide shift) {
+    KeyGuide made;
+    if (key != nullptr) {
+        made.keyID = key;
+    }
+    made.finger = finger;
+    made.shift = shift;
+    return made;
+}
+
 TEST(FloatingHands, LitDigits) {
     using D = HandDigit;
     struct Case {
         KeyGuide guide;
         std::set<D> left, right;
     };
-    std::vector<Case> cases{
+    const Case cases[] = {
         {KeyGuide::correcting(), {}, {D::pinky}},
-        {{"Space", Finger::leftThumb, ShiftSide::none, false}, {D::thumb}, {D::thumb}},
-        {{"KeyE", Finger::leftMiddle, ShiftSide::right, false}, {D::middle}, {D::pinky}},
-        {{"KeyE", std::nullopt, ShiftSide::left, false}, {D::pinky}, {}},
-        {{std::nullopt, Finger::leftMiddle, ShiftSide::none, false}, {}, {}},
+        {guide("Space", Finger::leftThumb, ShiftSide::none), {D::thumb}, {D::thumb}},
+        {guide("KeyE", Finger::leftMiddle, ShiftSide::right), {D::middle}, {D::pinky}},
+        {guide("KeyE", std::nullopt, ShiftSide::left), {D::pinky}, {}},
+        {guide(nullptr, Finger::leftMiddle, ShiftSide::none), {}, {}},
         {KeyGuide::empty(), {}, {}},
     };
     for (const auto& [guide, left, right] : cases) {

@@ -126,8 +126,7 @@ TEST_F(LeaderboardFirstPageTest, AFailedLoadShowsTheServicesMessageAndReportsIt)
     board.load();
     settle();
     EXPECT_EQ(board.state(), LeaderboardModel::State::failed);
-    EXPECT_EQ(board.failureMessage(),
-              "An unexpected error occurred while preparing the race. Please try again.");
+    EXPECT_EQ(board.failureMessage(), "Something went wrong while loading the racers. Please try again.");
     EXPECT_FALSE(board.hasEntries());
     EXPECT_FALSE(board.userRow());
     EXPECT_TRUE(board.podiumRows().empty());

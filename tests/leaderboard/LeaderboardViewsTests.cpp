@@ -271,7 +271,8 @@ TEST_F(LeaderboardViewsTest, TheBoardScrollsBelowTheTitleBarWithRoomBetween) {
 
 // A copy without a service never connects: it says so instead of promising a connection.
 TEST_F(LeaderboardViewsTest, ACopyWithoutAServiceSaysItWorksOffline) {
-    LeaderboardModel offline(nullptr, nullptr, {});
+    LeaderboardModel::Services none;
+    LeaderboardModel offline(nullptr, nullptr, std::move(none));
     EXPECT_FALSE(offline.hasService());
     EXPECT_TRUE(model().hasService());
     const auto notice = [&](LeaderboardModel& shown) {

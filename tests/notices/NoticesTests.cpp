@@ -83,9 +83,11 @@ TEST(Notices, SeverityAndLinksAreReadCautiously) {
 
 TEST(Notices, UnusableAnnouncementsAreDroppedAndTheRestNumbered) {
     const std::vector<ServerAnnouncement> records{
-        {" New album ", "", std::nullopt, "Open", "https://keystrel.com/a"},
-        {" ", "\n", std::string("ftp://pictures/x.png"), std::nullopt, std::nullopt},
-        {std::nullopt, std::nullopt, std::string("https://cdn.keystrel.com/x.png"), "Go", "mailto:x@y.z"},
+        {" New album ", "", std::nullopt, "Open", "https://keystrel.com/a", std::nullopt, std::nullopt},
+        {" ", "\n", std::string("ftp://pictures/x.png"), std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt},
+        {std::nullopt, std::nullopt, std::string("https://cdn.keystrel.com/x.png"), "Go", "mailto:x@y.z",
+         std::nullopt, std::nullopt},
     };
     const auto converted = convertAnnouncements(records);
     ASSERT_EQ(converted.size(), 2u);

@@ -30,16 +30,22 @@ TEST_F(PracticeModelSettingsTest, DefaultLanguageIsEnglishWhenNoPreferredOneIsBu
     EXPECT_EQ(PracticeModel::defaultLanguageCode(builtIn, {"fr-CA", "de"}), "de");
     EXPECT_EQ(PracticeModel::defaultLanguageCode(builtIn, {"pt_BR", "ja"}), "en");
     EXPECT_EQ(PracticeModel::defaultLanguageCode({{"es", "Español"}}, {}), "en");
+    EXPECT_EQ(PracticeModel::startLanguageCode(builtIn, {"de"}, "en"), "en");
+    EXPECT_EQ(PracticeModel::startLanguageCode(builtIn, {"de"}, "zz-ZZ"), "de");
+    EXPECT_EQ(PracticeModel::startLanguageCode(builtIn, {"fr"}, std::nullopt), "en");
 }
 
-TEST_F(PracticeModelSettingsTest, UnreadableStoredValuesFallBackSilentlyAndAnUnknownLanguageIsKept) {
+// A stored language this copy does not ship would leave the page without texts or keyboard: the start takes
+// the language it would take with none stored.
+TEST_F(PracticeModelSettingsTest, UnreadableStoredValuesAndAnUnshippedLanguageFallBackSilently) {
+    preferredLanguages = {"de-DE"};
     defaults->setValue("practice.options", std::string("{not json"));
     defaults->setValue("practice.textStyle", std::string(R"({"caret":"bar"})"));
-    defaults->setValue("practice.language", std::string("xx"));
+    defaults->setValue("practice.language", std::string("zz-ZZ"));
     EXPECT_EQ(model().options(), PracticeOptions{});
     EXPECT_EQ(model().textStyle(), TypingTextStyle{});
-    EXPECT_EQ(model().language(), (TypingLanguage{"xx", "xx"}));
-    EXPECT_TRUE(model().keyboardLayout().keys.empty());
+    EXPECT_EQ(model().language(), (TypingLanguage{"de", "Deutsch"}));
+    EXPECT_FALSE(model().keyboardLayout().keys.empty());
     EXPECT_EQ(defaults->stringValue("practice.options"), "{not json");
 }
 
@@ -184,10 +190,10 @@ TEST_F(PracticeModelSettingsTest, SwitchingToRankedNeedsARaceAndNoOpenAlbum) {
 TEST_F(PracticeModelSettingsTest, ARestartKeepsEverySettingInTheSettingsFile) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("settings.ini"));
-    addText("Hola", "hola mundo", {}, 60, "es");
+    addText("Hallo", "hallo welt", {}, 60, "de");
     {
         PracticeModel first(services(std::make_shared<QSettingsPreferences>(file)));
-        first.changeLanguage("es");
+        first.changeLanguage("de");
         PracticeOptions options;
         options.stickyCorrect = true;
         options.withTimer = false;
@@ -199,7 +205,7 @@ TEST_F(PracticeModelSettingsTest, ARestartKeepsEverySettingInTheSettingsFile) {
         first.setAlbumAutoStartDisabled(true);
     }
     const PracticeModel second(services(std::make_shared<QSettingsPreferences>(file)));
-    EXPECT_EQ(second.language().code, "es");
+    EXPECT_EQ(second.language().code, "de");
     EXPECT_TRUE(second.options().stickyCorrect);
     EXPECT_FALSE(second.options().withTimer);
     EXPECT_EQ(second.textStyle().soundTheme, KeySoundTheme::cherryBlue);

@@ -20,15 +20,28 @@ std::string entry(const std::string& id, const std::string& members) {
     return R"({"id": ")" + id + R"(", "kind": "static", "asset": ")" + id + R"(", )" + members + "}";
 }
 
+// A JSON list of the entries, built by appending (GCC 12 warns falsely about "[" + a).
+std::string listOf(const std::vector<std::string>& entries) {
+    std::string list = "[";
+    for (const auto& item : entries) {
+        if (list.size() > 1) {
+            list += ',';
+        }
+        list += item;
+    }
+    list += ']';
+    return list;
+}
+
 TEST(AchievementCatalog, KeepsEarnedEntriesWithARuleAndAnExactCategory) {
     const std::string rule = R"("unlock": {"type": "total_races", "target": 10})";
     const auto achievements = achievementsOf(
-        "[" + entry("kept", R"("tier": "earned", "category": "Consistency", "sort": 3, )" + rule) + "," +
-        entry("lower", R"("tier": "earned", "category": "consistency", )" + rule) + "," +
-        entry("no-rule", R"("tier": "earned", "category": "Mastery")") + "," +
-        entry("no-category", R"("tier": "earned", )" + rule) + "," +
-        entry("free", R"("tier": "free", "category": "Mastery", )" + rule) + "," +
-        entry("undrawn", R"("tier": "earned", "category": "Mastery", )" + rule) + "]");
+        listOf({entry("kept", R"("tier": "earned", "category": "Consistency", "sort": 3, )" + rule),
+                entry("lower", R"("tier": "earned", "category": "consistency", )" + rule),
+                entry("no-rule", R"("tier": "earned", "category": "Mastery")"),
+                entry("no-category", R"("tier": "earned", )" + rule),
+                entry("free", R"("tier": "free", "category": "Mastery", )" + rule),
+                entry("undrawn", R"("tier": "earned", "category": "Mastery", )" + rule)}));
     ASSERT_EQ(achievements.size(), 1U);
     EXPECT_EQ(achievements[0],
               (Achievement{
@@ -56,9 +69,9 @@ Achievement achievement(const std::string& id, UnlockRule rule, int64_t sort = 0
 
 TEST(AchievementCatalog, NothingIsEarnedBeforeTheGate) {
     const std::vector<Achievement> catalog{
-        achievement("ten", {"total_races", 10}), achievement("zero", {"streak", 0}),
-        achievement("manual", {"manual", 0}), achievement("mystery", {"future_rule", 0}),
-        achievement("far", {"words_typed", 1000})};
+        achievement("ten", {"total_races", 10, {}}), achievement("zero", {"streak", 0, {}}),
+        achievement("manual", {"manual", 0, {}}), achievement("mystery", {"future_rule", 0, {}}),
+        achievement("far", {"words_typed", 1000, {}})};
     UnlockStats stats;
     stats.totalRaces = 9;
     stats.wordsTyped = 5000;
@@ -89,7 +102,7 @@ TEST(AchievementCatalog, SpeedRulesReadTheScopeElseTheTopSpeedRoundedHalfToEven)
     }
     EXPECT_EQ(wholeSpeed(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(wholeSpeed(std::numeric_limits<double>::infinity()), 0);
-    EXPECT_EQ(ruleStatistic({"manual", 0}, stats), std::nullopt);
+    EXPECT_EQ(ruleStatistic({"manual", 0, {}}, stats), std::nullopt);
 }
 
 TEST(AchievementCatalog, ProgressOwnsByAvatarRowsAndTakesTheEarliestDate) {
@@ -98,8 +111,8 @@ TEST(AchievementCatalog, ProgressOwnsByAvatarRowsAndTakesTheEarliestDate) {
         return UserEntitlement(Uuid::random(), user, std::move(type), std::move(item), "x",
                                Date(sys_days(2025y / May / day)), true, std::nullopt);
     };
-    const std::vector<Achievement> catalog{achievement("a", {"total_races", 100}),
-                                           achievement("b", {"total_races", 100})};
+    const std::vector<Achievement> catalog{achievement("a", {"total_races", 100, {}}),
+                                           achievement("b", {"total_races", 100, {}})};
     UnlockStats stats;
     stats.totalRaces = 250;
     const auto progress = achievementProgress(
@@ -121,11 +134,13 @@ TEST(AchievementCatalog, OrderOwnedBySortThenClosestThenSort) {
     UnlockStats stats;
     stats.totalRaces = 18;
     stats.streak = 4;
-    const std::vector<Achievement> catalog{
-        achievement("zero-late", {"words_typed", 10}, 5),   achievement("twenty", {"streak", 20}, 1),
-        achievement("owned-late", {"manual", 1}, 9),        achievement("ninety", {"total_races", 20}, 8),
-        achievement("zero-early", {"ranked_races", 10}, 2), achievement("zero-tie", {"words_typed", 0}, 2),
-        achievement("owned-early", {"manual", 1}, 3)};
+    const std::vector<Achievement> catalog{achievement("zero-late", {"words_typed", 10, {}}, 5),
+                                           achievement("twenty", {"streak", 20, {}}, 1),
+                                           achievement("owned-late", {"manual", 1, {}}, 9),
+                                           achievement("ninety", {"total_races", 20, {}}, 8),
+                                           achievement("zero-early", {"ranked_races", 10, {}}, 2),
+                                           achievement("zero-tie", {"words_typed", 0, {}}, 2),
+                                           achievement("owned-early", {"manual", 1, {}}, 3)};
     std::vector<std::string> ids;
     for (const auto& entry :
          achievementProgress(catalog, stats, {owned("owned-late"), owned("owned-early")})) {
@@ -137,7 +152,7 @@ TEST(AchievementCatalog, OrderOwnedBySortThenClosestThenSort) {
 
 TEST(AchievementCatalog, Fraction) {
     const auto fraction = [](int64_t current, int64_t target) {
-        return AchievementProgress{achievement("a", {"streak", target}), false, current, std::nullopt}
+        return AchievementProgress{achievement("a", {"streak", target, {}}), false, current, std::nullopt}
             .fraction();
     };
     EXPECT_DOUBLE_EQ(fraction(3, 10), 0.3);
@@ -147,7 +162,7 @@ TEST(AchievementCatalog, Fraction) {
 }
 
 TEST(AchievementCatalog, SourceOfARewardRow) {
-    EXPECT_EQ((UnlockRule{"total_races", 100}).source(), "total_races:100");
+    EXPECT_EQ((UnlockRule{"total_races", 100, {}}).source(), "total_races:100");
     EXPECT_EQ((UnlockRule{"characters_typed", 100000, "de"}).source(), "characters_typed:100000");
 }
 

@@ -58,7 +58,7 @@ TEST(AvatarCatalog, KnowsOnlyWhatItCanDraw) {
 }
 
 TEST(AvatarCatalog, OneUnreadableEntryEmptiesTheWholeCatalogue) {
-    for (const std::string& broken : {
+    for (const char* broken : {
              R"([{"id": "fox", "kind": "static", "asset": "fox"}, {"id": "owl"}])",
              R"([{"id": "fox", "kind": "static", "asset": "fox", "sort": 1.5}])",
              R"([{"id": "fox", "kind": "static", "asset": "fox", "tags": "animal"}])",

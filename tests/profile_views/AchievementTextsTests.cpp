@@ -20,10 +20,10 @@ TEST_F(AchievementTexts, RuleSummaries) {
         const char* text;
     };
     for (const auto& [rule, text] : std::vector<Case>{
-             {{"streak", 7}, "Keep a 7-day streak"},
+             {{"streak", 7, {}}, "Keep a 7-day streak"},
              {{"manual", 1, "en"}, "Special award"},
-             {{"characters_typed", 100000}, "Type 100,000 characters"},
-             {{"future_rule", 3}, "Reach 3"},
+             {{"characters_typed", 100000, {}}, "Type 100,000 characters"},
+             {{"future_rule", 3, {}}, "Reach 3"},
              {{"total_races", 50, "de"}, "Complete 50 races (de)"},
              {{"recent_wpm", 80, ""}, "Average 80 WPM recently"},
          }) {

@@ -4,7 +4,7 @@ namespace keystrel::testing {
 namespace {
 
 Achievement achievement(const std::string& id, const std::string& type, int64_t target) {
-    return {id, "Name " + id, AchievementCategory::milestones, 0, {type, target}};
+    return {id, "Name " + id, AchievementCategory::milestones, 0, {type, target, {}}};
 }
 
 class Achievements : public ProfileTest {

@@ -329,6 +329,7 @@ TEST_F(ProfilePictureDecoding, WhatCannotBeTakenSaysWhy) {
               Failure::unreadable);
 }
 
+// Only a decoder refused for where it is says so: the user is told that HEIC photos cannot be read here.
 TEST_F(ProfilePictureDecoding, ADecoderThatCannotLoadLeavesHeicUnreadableAndSaysSoOnce) {
     const QString heic = write("photo.heic", testing::heicOf(plainPhoto()));
     const QString pngPath = write("photo.png", encoded(plainPhoto(), "PNG"));
@@ -338,15 +339,18 @@ TEST_F(ProfilePictureDecoding, ADecoderThatCannotLoadLeavesHeicUnreadableAndSays
     ASSERT_TRUE(QDir().mkpath(folder.filePath("shared")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KEYSTREL_HEIC_MODULE), shared));
     ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOther));
+    using Failure = DecodedPicture::Failure;
     struct Case {
         const char* what;
         std::filesystem::path file;
+        Failure failure;
     };
-    for (const auto& [what, file] : std::vector<Case>{
-             {"missing", QFile::encodeName(folder.filePath("missing/libkeystrel_heic.so")).toStdString()},
-             {"not a library", QFile::encodeName(notALibrary).toStdString()},
-             {"a relative path", "libkeystrel_heic.so"},
-             {"others may write it", QFile::encodeName(shared).toStdString()},
+    for (const auto& [what, file, failure] : std::vector<Case>{
+             {"missing", QFile::encodeName(folder.filePath("missing/libkeystrel_heic.so")).toStdString(),
+              Failure::unreadable},
+             {"not a library", QFile::encodeName(notALibrary).toStdString(), Failure::unreadable},
+             {"a relative path", "libkeystrel_heic.so", Failure::unreadable},
+             {"others may write it", QFile::encodeName(shared).toStdString(), Failure::decoderRefused},
          }) {
         const HeicDecoderModule module(file);
         decoderLog.clear();
@@ -355,8 +359,8 @@ TEST_F(ProfilePictureDecoding, ADecoderThatCannotLoadLeavesHeicUnreadableAndSays
         const auto second = decodeProfilePicture(heic, {}, module);
         const auto other = decodeProfilePicture(pngPath, {}, module);
         qInstallMessageHandler(previous);
-        EXPECT_EQ(first.failure, DecodedPicture::Failure::unreadable) << what;
-        EXPECT_EQ(second.failure, DecodedPicture::Failure::unreadable) << what;
+        EXPECT_EQ(first.failure, failure) << what;
+        EXPECT_EQ(second.failure, failure) << what;
         EXPECT_EQ(other.image.size(), plainPhoto().size()) << what << ": other photos do not need the module";
         ASSERT_EQ(decoderLog.size(), 1U) << what;
         EXPECT_TRUE(decoderLog.front().startsWith("Loading the HEIC decoder failed: ")) << what;

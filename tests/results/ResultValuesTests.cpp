@@ -36,7 +36,9 @@ TEST(ResultValues, ASectorIsValidOnlyOnceClosedAndTheRunOnlyOnceOver) {
 }
 
 TEST(ResultValues, MadeValuesAreValidAndDefaultOnesAreNot) {
-    EXPECT_TRUE(racerValue(Racer{.name = "Ana"}).isValid);
+    Racer ana;
+    ana.name = "Ana";
+    EXPECT_TRUE(racerValue(ana).isValid);
     EXPECT_FALSE(RacerValue().isValid);
 
     testing::ScriptedRun paused("ab cd");

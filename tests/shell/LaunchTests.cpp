@@ -5,17 +5,23 @@
 #include "telemetry/TelemetryEnvelope.h"
 #include "telemetry/TelemetryEnvelopeBuilder.h"
 #include "telemetry/TelemetryTestSupport.h"
+#include "tools/fake-service/FakeService.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <arpa/inet.h>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -127,12 +133,36 @@ TEST_F(LaunchTest, ASecondLaunchLeavesTheFirstRunning) {
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(QStringLiteral(KEYSTREL_APP), {});
     ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(process.state(), QProcess::Running);
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(30'000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// With no runtime folder, a lock in the shared temporary folder would let any user keep Keystrel from
+// starting by holding it: the lock lives in a folder of the user's alone, and what a lock file holds is never
+// read.
+TEST_F(LaunchTest, ALockAnotherUserCouldHoldDoesNotKeepKeystrelFromStarting) {
+    const auto shared = folder.path() / "tmp";
+    std::filesystem::create_directories(shared);
+    // Where Qt would make the runtime folder, something else is in the way.
+    std::ofstream(shared / ("runtime-" + std::string(getpwuid(geteuid())->pw_name))) << "not a folder";
+    const int held = ::open((shared / "keystrel.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto own = folder.path() / "cache" / "Keystrel";
+    std::filesystem::create_directories(own);
+    std::ofstream(own / "keystrel.lock") << std::string(std::size_t{8} << 20U, 'x');
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(shared.string()));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
+    runToFirstFrame();
+    ::close(held);
+    EXPECT_EQ(std::filesystem::status(own).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
@@ -152,6 +182,7 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(QStringLiteral(KEYSTREL_APP), {});
     ASSERT_TRUE(second.waitForFinished(30'000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(process.state(), QProcess::Running);
     // The call a second launch makes, answered by the first (a method it does not offer is an error), with
@@ -164,6 +195,7 @@ TEST_F(LaunchTest, ASecondLaunchOnTheSessionBusBringsTheFirstToTheFront) {
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
 
@@ -241,6 +273,7 @@ TEST_F(LaunchTest, ACopyOutOfItsPrefixReadsNoResourcesOfTheBuild) {
     process.setProcessEnvironment(environment);
     process.start(QString::fromStdString(copy.string()), {});
     ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardError().contains("Reading the built-in texts failed"))
         << "the copy found the built-in texts of the build folder";
@@ -344,6 +377,69 @@ TEST_F(LaunchTest, SIGTERMDuringAStuckUploadQuitsAndKeepsTheBatch) {
     EXPECT_EQ(written, kept);
 }
 
+// Holds every request but the sign-in ones until released, as a service that stopped answering would.
+class StalledService {
+public:
+    StalledService() {
+        service_.addEndpoint([this](const testing::RecordedRequest& request) {
+            if (request.path.starts_with("api/v2/auth/")) {
+                return std::optional<testing::FakeService::Answer>();
+            }
+            std::unique_lock guard(mutex_);
+            ++held_;
+            changed_.notify_all();
+            changed_.wait(guard, [this] { return released_; });
+            return std::optional(testing::FakeService::refusal(503, "released"));
+        });
+    }
+    ~StalledService() { release(); }
+    StalledService(const StalledService&) = delete;
+    StalledService& operator=(const StalledService&) = delete;
+
+    [[nodiscard]] const testing::FakeService& service() const { return service_; }
+    bool waitForHeld(std::size_t count) {
+        std::unique_lock guard(mutex_);
+        return changed_.wait_for(guard, 30s, [&] { return held_ >= count; });
+    }
+    void release() {
+        {
+            std::scoped_lock guard(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t held_ = 0;
+    bool released_ = false;
+    // Last, so that it stops, releasing its threads, before what they wait on goes.
+    testing::FakeService service_;
+};
+
+// A service that never answers holds up no quit: the requests in flight once the guest is registered (home,
+// the notices, the sync) end when the application quits, well before their own timeouts.
+TEST_F(LaunchTest, QuittingWhileTheServiceNeverAnswersEndsAtOnce) {
+    StalledService stalled;
+    const auto authorities = folder.path() / "service.pem";
+    std::ofstream(authorities) << stalled.service().certificatePem();
+    environment.insert(QStringLiteral("KEYSTREL_SERVICE_URL"),
+                       QString::fromStdString(stalled.service().baseURL()));
+    environment.insert(QStringLiteral("KEYSTREL_SERVICE_CA"), QString::fromStdString(authorities.string()));
+    start();
+    ASSERT_TRUE(stalled.waitForHeld(3));
+    const auto asked = std::chrono::steady_clock::now();
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    const bool ended = process.waitForFinished(10'000);
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    stalled.release();
+    ASSERT_TRUE(ended || process.waitForFinished(30'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_LT(waited, 2s) << "quitting waited for the requests in flight";
+}
+
 // A display server of the test's own, for real X key events.
 class XvfbDisplay {
 public:
@@ -432,7 +528,9 @@ TEST_F(LaunchTest, MenuShortcutsReachTheWindowFromThePracticeScreen) {
     display.press(QStringLiteral("ctrl+l"));
     EXPECT_TRUE(testing::runEventsUntil([&] { return lastPage() == "LeaderboardPage"; }));
     process.terminate();
-    EXPECT_TRUE(process.waitForFinished(10'000));
+    ASSERT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 } // namespace

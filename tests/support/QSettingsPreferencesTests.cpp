@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -197,6 +198,32 @@ TEST_F(QSettingsPreferencesTest, AnOversizedFileIsMovedAsideUnreadAndItsFoldersA
     EXPECT_EQ(preferences.setAsideFile(), file() + QStringLiteral(".unreadable"));
     EXPECT_FALSE(QFile::exists(file()));
     EXPECT_FALSE(preferences.value("key").has_value());
+}
+
+// A file that cannot be written (here below a file, so that even root cannot) loses no change while the
+// store lives, and is told once, however many writes fail.
+TEST_F(QSettingsPreferencesTest, WritesThatCannotReachTheFileAreReadBackAndToldOnce) {
+    QFile occupied(folder.filePath(QStringLiteral("occupied")));
+    ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
+    occupied.close();
+    const QString unwritable = folder.filePath(QStringLiteral("occupied/settings.ini"));
+    QSettingsPreferences preferences(unwritable);
+    std::mutex telling;
+    std::vector<QString> told;
+    preferences.onWriteFailure([&](const QString& file) {
+        std::scoped_lock guard(telling);
+        told.push_back(file);
+    });
+    preferences.setValue("welcome.tourSeen", true);
+    preferences.waitForWrites();
+    preferences.setValue("practice.count", std::int64_t{3});
+    preferences.waitForWrites();
+    preferences.removeValue("welcome.tourSeen");
+    preferences.waitForWrites();
+    EXPECT_EQ(preferences.value("practice.count"), PreferenceValue(std::int64_t{3}));
+    EXPECT_FALSE(preferences.value("welcome.tourSeen").has_value());
+    std::scoped_lock guard(telling);
+    EXPECT_EQ(told, std::vector<QString>{unwritable});
 }
 
 } // namespace

@@ -40,8 +40,13 @@ protected:
 
 TEST_F(CrashMarker, TheFirstByteNamesTheSignalOfTheReport) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"\x0B", "SIGSEGV"},         {"\x09", "SIGKILL"},   {"\x07", "SIGBUS"},
-        {"\x06\x0B\x0B", "SIGABRT"}, {"\x0A", "signal 10"}, {"\xC8", "signal 200"}};
+        {"\x0B", "SIGSEGV"},
+        {"\x09", "SIGKILL"},
+        {"\x07", "SIGBUS"},
+        {"\x06\x0B\x0B", "SIGABRT"},
+        {"\x0A", "signal 10"},
+        {"\xC8", "signal 200"},
+        {std::string(std::size_t{64} << 20U, '\x0B'), "SIGSEGV"}};
     for (const auto& [bytes, name] : cases) {
         writeMarker(bytes);
         makeReporter().reportPreviousCrash();
@@ -85,12 +90,21 @@ TEST_F(CrashMarker, ArmingLeavesAnEmptyPrivateMarker) {
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
-TEST_F(CrashMarker, AMarkerThatCannotBeOpenedIsLogged) {
+// What could not be made is named: the marker's folder, or the marker in a folder that is there.
+TEST_F(CrashMarker, AMarkerThatCannotBeOpenedIsLoggedWithWhatFailed) {
     std::filesystem::create_directories(folder.path() / "Keystrel");
     std::ofstream(folder.path() / "Keystrel" / "Telemetry") << "a file where the folder belongs";
     makeReporter().arm();
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].message, "Opening the crash marker failed: Not a directory");
+    std::filesystem::remove(folder.path() / "Keystrel" / "Telemetry");
+    std::filesystem::create_directories(markerFile());
+    makeReporter().arm();
+    EXPECT_EQ(log.lines(),
+              (std::vector<testing::LogLine>{
+                  {TelemetryLog::Level::error, "Opening the crash marker failed: its folder " +
+                                                   markerFile().parent_path().string() +
+                                                   " could not be made: Not a directory"},
+                  {TelemetryLog::Level::error, "Opening the crash marker failed: Is a directory"},
+              }));
 }
 
 TEST_F(CrashMarker, IsHandledEvenWhenTelemetryIsInert) {

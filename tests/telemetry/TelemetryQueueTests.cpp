@@ -1,4 +1,5 @@
 #include "TelemetryTestSupport.h"
+#include "telemetry/TelemetryEnvelopeBuilder.h"
 
 #include <atomic>
 #include <cmath>
@@ -295,6 +296,63 @@ TEST_F(TelemetryQueue, StartDeletesAStoreFileThatDoesNotDecode) {
     telemetry->start();
     EXPECT_FALSE(std::filesystem::exists(storeFile()));
     EXPECT_TRUE(telemetry->queuedEnvelopes().empty());
+}
+
+// A file past the byte cap is set aside unread; one within it that holds too many values (a planted list of
+// empty objects) is refused while it is parsed. Either way one line says so and nothing is loaded.
+TEST_F(TelemetryQueue, AnOversizedStoreFileIsRefusedWithOneLogLine) {
+    struct Case {
+        const char* name;
+        std::string contents;
+        const char* logged;
+        bool setAside;
+    };
+    std::string emptyObjects = "[{}";
+    for (std::size_t i = 0; i < telemetryDecodedValueLimit; ++i) {
+        emptyObjects += ",{}";
+    }
+    emptyObjects += "]";
+    ASSERT_LE(emptyObjects.size(), Telemetry::maximumStoreBytes);
+    const Case cases[] = {
+        {"past the byte cap", "[" + std::string(Telemetry::maximumStoreBytes, ' ') + "]",
+         "is larger than 4 MiB", true},
+        {"too many values", emptyObjects, "holds more than 128000 values", false},
+    };
+    for (const Case& given : cases) {
+        log.clear();
+        std::filesystem::create_directories(storeFile().parent_path());
+        std::ofstream(storeFile(), std::ios::binary) << given.contents;
+        auto telemetry = makeTelemetry();
+        telemetry->start();
+        telemetry->stop();
+        EXPECT_TRUE(telemetry->queuedEnvelopes().empty()) << given.name;
+        EXPECT_FALSE(std::filesystem::exists(storeFile())) << given.name;
+        const auto aside = storeFile().string() + ".unreadable";
+        EXPECT_EQ(std::filesystem::exists(aside), given.setAside) << given.name;
+        ASSERT_EQ(log.lines().size(), 1u) << given.name;
+        EXPECT_TRUE(log.lines()[0].message.starts_with("Reading the kept telemetry failed: ")) << given.name;
+        EXPECT_NE(log.lines()[0].message.find(given.logged), std::string::npos) << log.lines()[0].message;
+        std::filesystem::remove(aside);
+    }
+}
+
+// The queue written at quit stays within what the next start reads back, the newest items kept.
+TEST_F(TelemetryQueue, AQueueTooLargeForTheFileKeepsItsNewestItems) {
+    auto telemetry = makeTelemetry();
+    const std::string longValue(telemetryPropertyValueLimit, 'x');
+    const TelemetryProperties properties{
+        {"P0", longValue}, {"P1", longValue}, {"P2", longValue}, {"P3", longValue}};
+    for (int i = 0; i < 200; ++i) {
+        telemetry->track(Envelope::EventKind{std::to_string(i), {}}, properties);
+    }
+    telemetry->persistPending();
+    std::ifstream file(storeFile(), std::ios::binary);
+    const std::string contents(std::istreambuf_iterator<char>(file), {});
+    EXPECT_LE(contents.size(), Telemetry::maximumStoreBytes);
+    const auto kept = names(decodeTelemetryEnvelopes(contents));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), "199");
+    EXPECT_LT(kept.size(), 200u);
 }
 
 TEST_F(TelemetryQueue, WithSharingOffTheStoreFileIsDeletedNotLoadedOrWritten) {

@@ -90,6 +90,10 @@ public:
         std::scoped_lock guard(mutex_);
         return lines_;
     }
+    void clear() {
+        std::scoped_lock guard(mutex_);
+        lines_.clear();
+    }
 
 private:
     mutable std::mutex mutex_;

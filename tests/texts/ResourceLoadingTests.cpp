@@ -86,6 +86,8 @@ TEST_F(TemporaryBundle, LoadsTheRulesOfABundle) {
 TEST_F(TemporaryBundle, MissingOrMalformedRulesAreAClearError) {
     const std::vector<std::pair<std::optional<std::string>, std::string>> cases{
         {std::nullopt, "The resource LanguagePreferences.json is missing from "},
+        {std::string(ResourceBundle::maximumBytes + 1, ' '),
+         "Reading " + (folder / "LanguagePreferences.json").string() + " failed: it is larger than 16 MiB"},
         {"", "The language rules LanguagePreferences.json do not decode: "},
         {"[{\"languageCode\": \"en\"}]", "The language rules LanguagePreferences.json do not decode: "},
     };

@@ -1,4 +1,6 @@
+#include "app/support/ServiceCertificates.h"
 #include "app/ui/pictures/CoverImages.h"
+#include "tools/fake-service/SelfSignedCertificate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -7,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -53,11 +57,16 @@ QByteArray hugeDeclaredPng() {
     return bytes;
 }
 
-// The loopback picture server: serves fixed bodies, counts every request per path.
+// The loopback picture server, plain http or, with a certificate, https: serves fixed bodies and redirects,
+// counts every request per path.
 class PictureServer {
 public:
-    PictureServer() {
-        server_.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+    explicit PictureServer(const keystrel::testing::SelfSignedCertificate* certificate = nullptr)
+        : server_(certificate != nullptr
+                      ? std::make_unique<httplib::SSLServer>(certificate->certificate(), certificate->key())
+                      : std::make_unique<httplib::Server>()),
+          scheme_(certificate != nullptr ? "https" : "http") {
+        server_->Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             std::pair<int, std::string> answer{404, ""};
             {
                 std::lock_guard lock(mutex_);
@@ -69,16 +78,20 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             response.status = answer.first;
+            if (answer.first >= 300 && answer.first < 400) {
+                response.set_header("Location", answer.second);
+                return;
+            }
             response.set_content(answer.second, "image/png");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     ~PictureServer() {
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
 
@@ -86,16 +99,20 @@ public:
         std::lock_guard lock(mutex_);
         routes_[path] = {status, body.toStdString()};
     }
+    void redirect(const std::string& path, const QUrl& target) {
+        serve(path, target.toString().toUtf8(), 302);
+    }
     int hits(const std::string& path) {
         std::lock_guard lock(mutex_);
         return hits_[path];
     }
     QUrl url(const QString& path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path));
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(QLatin1String(scheme_)).arg(port_).arg(path));
     }
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    const char* scheme_;
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;
@@ -270,4 +287,26 @@ TEST_F(CoverImagesTest, RefusesFilesAndPlainHttpOutsideWhatIsAllowed) {
     waitFor([&] { return result.has_value(); });
     EXPECT_TRUE(result.value_or(QImage()).isNull());
     EXPECT_EQ(server.hits("/plain.png"), 0);
+}
+
+// A certificate bundle given for the service on this machine vouches for that service alone: the same
+// certificate served from another port, or reached through a redirect from the service, is refused.
+TEST_F(CoverImagesTest, TheServicesOwnAuthoritiesAreTrustedForItsAddressAlone) {
+    const keystrel::testing::SelfSignedCertificate certificate("IP:127.0.0.1");
+    PictureServer service(&certificate);
+    PictureServer elsewhere(&certificate);
+    QTemporaryDir folder;
+    const QString bundle = folder.filePath("authorities.pem");
+    std::ofstream(bundle.toStdString()) << certificate.pem();
+    ASSERT_TRUE(keystrel::ServiceCertificates::trust(service.url(QString()), bundle));
+    service.serve("/a.png", png(8, 8));
+    elsewhere.serve("/a.png", png(8, 8));
+    service.redirect("/moved.png", elsewhere.url("/a.png"));
+
+    EXPECT_FALSE(byPixels(service.url("/a.png"), 64).isNull());
+    EXPECT_TRUE(byPixels(elsewhere.url("/a.png"), 64).isNull());
+    EXPECT_TRUE(byPixels(service.url("/moved.png"), 64).isNull());
+    EXPECT_EQ(service.hits("/moved.png"), 1);
+    EXPECT_EQ(elsewhere.hits("/a.png"), 0);
+    EXPECT_FALSE(keystrel::ServiceCertificates::trust(service.url(QString()), folder.filePath("none.pem")));
 }

@@ -103,12 +103,12 @@ public:
         Clock now = systemNow;
         // Told one line per answered request (method, path, status) and the password-reset codes; never a
         // password or a token.
-        std::function<void(const std::string&)> log;
+        std::function<void(const std::string&)> log{};
         // Told after each answered request that may have changed what the service holds (any but a GET).
-        std::function<void()> changed;
+        std::function<void()> changed{};
         // A certificate and its key made before (`certificatePem`, `certificateKeyPem`); none: a new one.
-        std::string certificatePem;
-        std::string certificateKeyPem;
+        std::string certificatePem{};
+        std::string certificateKeyPem{};
     };
 
     explicit FakeService(Options options);

@@ -60,10 +60,14 @@ std::string racerID(int number) {
 nlohmann::json racer(int number, int rank, bool ranked) {
     const auto index = static_cast<std::size_t>(number);
     const double speed = ranked ? 142.5 - number * 0.45 : 118.25 - number * 0.7;
+    std::string displayName(names[index % names.size()]);
+    if (number >= static_cast<int>(names.size())) {
+        displayName += ' ';
+        displayName += std::to_string(number);
+    }
     nlohmann::json entry{
         {"userId", racerID(number)},
-        {"displayName", std::string(names[index % names.size()]) +
-                            (number < static_cast<int>(names.size()) ? "" : " " + std::to_string(number))},
+        {"displayName", displayName},
         {"country", countries[index % countries.size()]},
         {"rank", rank},
         {"rankedRecentWpm", std::max(speed, 8.0)},

@@ -69,8 +69,10 @@ SigningSecrets SigningSecrets::make() {
     }
     // The lengths Keystrel takes: 18, 4 and 12 characters with the end beginning with "_" for races, and
     // 18, 1 and 12 for reward claims.
+    std::string raceEnd = randomText(12);
+    raceEnd.front() = '_';
     return {privateKeyTextOf(key.get()), publicPem(key.get()), randomText(18), randomText(4),
-            "_" + randomText(11),        randomText(18),       randomText(1),  randomText(12)};
+            std::move(raceEnd),          randomText(18),       randomText(1),  randomText(12)};
 }
 
 std::optional<SigningSecrets> SigningSecrets::fromSecrets(const nlohmann::json& secrets) {

@@ -9,8 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QSysInfo>
 
 namespace keystrel {
@@ -21,22 +19,23 @@ namespace {
 struct SessionWithStores {
     SessionWithStores(const std::optional<ServiceConfiguration>& service, Preferences& preferences,
                       const std::optional<std::filesystem::path>& dataFolder, GuestProfile guest,
-                      const std::string& culture)
+                      const std::string& culture, const std::stop_token& closing)
         : credentials(preferences, APIEnvironment::productionName, dataFolder,
                       [](const std::string& sentence) {
                           qCWarning(accountLog).noquote() << QString::fromStdString(sentence);
                       }),
           accounts(preferences, APIEnvironment::productionName),
-          session(client(service, culture), credentials, accounts, std::move(guest), systemNow,
+          session(client(service, culture, closing), credentials, accounts, std::move(guest), systemNow,
                   service ? service->guestMailDomain : ServiceConfiguration::defaultGuestMailDomain) {}
 
     static std::optional<APIClient> client(const std::optional<ServiceConfiguration>& service,
-                                           const std::string& culture) {
+                                           const std::string& culture, const std::stop_token& closing) {
         if (!service) {
             return std::nullopt;
         }
         CurlTransport::Options options;
         options.certificateAuthorities = service->certificateAuthorities;
+        options.closing = closing;
         return APIClient(service->environment, std::make_shared<CurlTransport>(options),
                          [culture] { return culture; });
     }
@@ -51,34 +50,23 @@ struct SessionWithStores {
 std::shared_ptr<AuthSession> makeAppSession(const std::optional<ServiceConfiguration>& service,
                                             Preferences& preferences,
                                             const std::optional<std::filesystem::path>& dataFolder,
-                                            GuestProfile guest, std::string culture) {
-    auto kept =
-        std::make_shared<SessionWithStores>(service, preferences, dataFolder, std::move(guest), culture);
+                                            GuestProfile guest, std::string culture,
+                                            std::stop_token closing) {
+    auto kept = std::make_shared<SessionWithStores>(service, preferences, dataFolder, std::move(guest),
+                                                    culture, closing);
     return {kept, &kept->session};
 }
 
 GuestProfile computerGuestProfile() {
+    // A few lines of the system's; no more than their head is read.
+    constexpr qint64 head = 64 * 1024;
     QFile machineInfo(QStringLiteral("/etc/machine-info"));
     const std::string info =
-        machineInfo.open(QIODevice::ReadOnly) ? machineInfo.readAll().toStdString() : std::string();
+        machineInfo.open(QIODevice::ReadOnly) ? machineInfo.read(head).toStdString() : std::string();
     const QString region = QLocale::territoryToCode(QLocale::system().territory());
     return {guestDisplayName(prettyHostname(info), QSysInfo::machineHostName().toStdString(),
                              QCoreApplication::translate("Account", "Guest").toStdString()),
             guestCountry(region.toStdString())};
-}
-
-void trustServiceCertificates(const ServiceConfiguration& service) {
-    if (!service.certificateAuthorities) {
-        return;
-    }
-    const auto authorities =
-        QSslCertificate::fromPath(QString::fromStdString(service.certificateAuthorities->string()));
-    if (authorities.isEmpty()) {
-        return;
-    }
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificates(authorities);
-    QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
 } // namespace keystrel

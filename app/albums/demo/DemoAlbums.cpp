@@ -21,8 +21,11 @@ DemoAlbums::DemoAlbums(int count, std::function<std::string(int index)> coverURL
     for (int index = 0; index < count; ++index) {
         AlbumReference album;
         album.id = demoID(index + 1);
-        album.title = std::string(titles[index % std::size(titles)]) +
-                      (index < static_cast<int>(std::size(titles)) ? "" : " " + std::to_string(index + 1));
+        album.title = titles[index % std::size(titles)];
+        if (index >= static_cast<int>(std::size(titles))) {
+            album.title += ' ';
+            album.title += std::to_string(index + 1);
+        }
         album.coverImageURL = coverURL(index);
         album.category = "Practice";
         album.kind = index % 2 == 0 ? AlbumKind::casual : AlbumKind::challenging;

@@ -12,9 +12,9 @@ AlbumReviewInvitations::AlbumReviewInvitations(std::function<void(Toast)> showTo
       openReview_(std::move(openReview)), work_(std::move(work)) {}
 
 std::string AlbumReviewInvitations::key(const AlbumMoment& moment) {
-    return moment.runID.text() + (moment.kind == AlbumMoment::Kind::completed
-                                      ? std::string(":done")
-                                      : ":" + std::to_string(moment.percent));
+    std::string key = moment.runID.text() + ':';
+    key += moment.kind == AlbumMoment::Kind::completed ? std::string("done") : std::to_string(moment.percent);
+    return key;
 }
 
 Toast AlbumReviewInvitations::invitationToast(const AlbumMoment& moment,

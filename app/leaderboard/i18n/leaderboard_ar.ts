@@ -227,4 +227,11 @@
         <translation>عطّل المستخدم العرض العام</translation>
     </message>
 </context>
+<context>
+    <name>keystrel::LeaderboardModel</name>
+    <message>
+        <source>Something went wrong while loading the racers. Please try again.</source>
+        <translation>حدث خطأ أثناء تحميل المشاركين. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+</context>
 </TS>

@@ -227,4 +227,11 @@
         <translation>Profil nicht öffentlich</translation>
     </message>
 </context>
+<context>
+    <name>keystrel::LeaderboardModel</name>
+    <message>
+        <source>Something went wrong while loading the racers. Please try again.</source>
+        <translation>Beim Laden der Teilnehmer ist etwas schiefgegangen. Bitte versuche es erneut.</translation>
+    </message>
+</context>
 </TS>

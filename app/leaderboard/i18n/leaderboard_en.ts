@@ -227,4 +227,11 @@
         <translation>User disabled public view</translation>
     </message>
 </context>
+<context>
+    <name>keystrel::LeaderboardModel</name>
+    <message>
+        <source>Something went wrong while loading the racers. Please try again.</source>
+        <translation>Something went wrong while loading the racers. Please try again.</translation>
+    </message>
+</context>
 </TS>

@@ -227,4 +227,11 @@
         <translation>El usuario desactivó la vista pública</translation>
     </message>
 </context>
+<context>
+    <name>keystrel::LeaderboardModel</name>
+    <message>
+        <source>Something went wrong while loading the racers. Please try again.</source>
+        <translation>Algo salió mal al cargar a los participantes. Inténtalo de nuevo.</translation>
+    </message>
+</context>
 </TS>

@@ -331,7 +331,11 @@ void LeaderboardModel::failFirstPage(const std::exception_ptr& error) {
     userEntry_.reset();
     knownIDs_ = std::make_shared<std::unordered_set<Uuid>>();
     rebuildRows();
-    setState(State::failed, QString::fromStdString(errorMessage(error, qtTextTranslator())));
+    // The shared words say what a connection or the keyring did; any other failure is the board's own.
+    const ServiceFailure failure = serviceFailure(error);
+    setState(State::failed, failure == ServiceFailure::unexpected
+                                ? tr("Something went wrong while loading the racers. Please try again.")
+                                : QString::fromStdString(errorMessage(failure, qtTextTranslator())));
 }
 
 void LeaderboardModel::loadMore() {

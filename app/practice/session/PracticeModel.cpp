@@ -63,9 +63,8 @@ void PracticeModel::readSettings() {
     options_ = PracticeOptions::fromStored(defaults_->stringValue(optionsKey));
     textStyle_ = TypingTextStyle::fromStored(defaults_->stringValue(textStyleKey));
     albumAutoStartDisabled_ = defaults_->boolValue(autoStartKey).value_or(false);
-    const std::string code = defaults_->stringValue(languageKey)
-                                 .value_or(defaultLanguageCode(content_.languages, preferredLanguages_));
-    applyLanguage(content_.language(code));
+    applyLanguage(content_.language(
+        startLanguageCode(content_.languages, preferredLanguages_, defaults_->stringValue(languageKey))));
     sounds_->configure(textStyle_.soundEnabled, textStyle_.soundVolume, textStyle_.soundTheme);
 }
 
@@ -84,6 +83,16 @@ std::string PracticeModel::defaultLanguageCode(const std::vector<TypingLanguage>
         }
     }
     return "en";
+}
+
+std::string PracticeModel::startLanguageCode(const std::vector<TypingLanguage>& languages,
+                                             const std::vector<std::string>& preferredLanguages,
+                                             const std::optional<std::string>& stored) {
+    if (stored && std::any_of(languages.begin(), languages.end(),
+                              [&](const auto& shipped) { return shipped.code == *stored; })) {
+        return *stored;
+    }
+    return defaultLanguageCode(languages, preferredLanguages);
 }
 
 void PracticeModel::setRankedDealer(std::shared_ptr<RankedRaceDealing> dealer) {

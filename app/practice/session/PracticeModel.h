@@ -328,6 +328,11 @@ public:
     // The practice language when none is stored: the first preferred language that is built in, else "en".
     [[nodiscard]] static std::string defaultLanguageCode(const std::vector<TypingLanguage>& languages,
                                                          const std::vector<std::string>& preferredLanguages);
+    // The practice language a start takes: the stored one where it is built in, else the default (a code
+    // this copy does not ship, another build's or one written into the file, has no texts or keyboard).
+    [[nodiscard]] static std::string startLanguageCode(const std::vector<TypingLanguage>& languages,
+                                                       const std::vector<std::string>& preferredLanguages,
+                                                       const std::optional<std::string>& stored);
 
 signals:
     void modeChanged();

@@ -906,5 +906,9 @@
         <source>Could not prepare that photo for upload. Please try another image.</source>
         <translation>تعذر تجهيز هذه الصورة للرفع. يُرجى تجربة صورة أخرى.</translation>
     </message>
+    <message>
+        <source>HEIC photos cannot be read here: Keystrel&apos;s HEIC decoder is in a folder that other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP photo.</source>
+        <translation>لا يمكن قراءة صور HEIC هنا: مفكّك ترميز HEIC في Keystrel موجود في مجلد يستطيع مستخدمون آخرون تغييره، لذا لا يُحمَّل. اختر صورة JPEG أو PNG أو WebP.</translation>
+    </message>
 </context>
 </TS>

@@ -902,5 +902,9 @@
         <source>Could not prepare that photo for upload. Please try another image.</source>
         <translation>Dieses Foto konnte nicht zum Hochladen vorbereitet werden. Bitte versuche ein anderes Bild.</translation>
     </message>
+    <message>
+        <source>HEIC photos cannot be read here: Keystrel&apos;s HEIC decoder is in a folder that other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP photo.</source>
+        <translation>HEIC-Fotos können hier nicht gelesen werden: Der HEIC-Decoder von Keystrel liegt in einem Ordner, den andere Benutzer ändern können, und wird deshalb nicht geladen. Wähle ein JPEG-, PNG- oder WebP-Foto.</translation>
+    </message>
 </context>
 </TS>

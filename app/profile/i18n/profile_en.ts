@@ -902,5 +902,9 @@
         <source>Could not prepare that photo for upload. Please try another image.</source>
         <translation>Could not prepare that photo for upload. Please try another image.</translation>
     </message>
+    <message>
+        <source>HEIC photos cannot be read here: Keystrel&apos;s HEIC decoder is in a folder that other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP photo.</source>
+        <translation>HEIC photos cannot be read here: Keystrel&apos;s HEIC decoder is in a folder that other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP photo.</translation>
+    </message>
 </context>
 </TS>

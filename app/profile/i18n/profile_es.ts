@@ -902,5 +902,9 @@
         <source>Could not prepare that photo for upload. Please try another image.</source>
         <translation>No se pudo preparar esa foto para subirla. Prueba con otra imagen.</translation>
     </message>
+    <message>
+        <source>HEIC photos cannot be read here: Keystrel&apos;s HEIC decoder is in a folder that other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP photo.</source>
+        <translation>Aquí no se pueden leer fotos HEIC: el decodificador HEIC de Keystrel está en una carpeta que otros usuarios pueden cambiar, así que no se carga. Elige una foto JPEG, PNG o WebP.</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,7 @@ std::string HeicDecoderModule::load() const {
     // file checked is the one loaded: through its open descriptor, never its path again.
     const auto module = TrustedFile::open(file_, TrustedFile::Kind::file);
     if (!module.isOpen()) {
+        refused_ = module.isDistrusted();
         return module.refusal();
     }
     const std::string opened = "/proc/self/fd/" + std::to_string(module.descriptor());

@@ -26,6 +26,9 @@ public:
     // The module's decoding function, loaded on the first call (from any thread); null, and logged on the
     // first call only, when the module cannot be loaded.
     [[nodiscard]] keystrel_heic_decode_function decoder() const;
+    // After `decoder`: whether the module is there but was not loaded because another user could have put or
+    // changed it (its file or a folder above it).
+    [[nodiscard]] bool isRefused() const noexcept { return refused_; }
 
 private:
     // Loads the module; why it could not be loaded, else nothing.
@@ -34,6 +37,7 @@ private:
     std::filesystem::path file_;
     mutable std::once_flag loaded_;
     mutable keystrel_heic_decode_function decode_ = nullptr;
+    mutable bool refused_ = false;
 };
 
 // Whether a file starting with `head` (its first 64 bytes, or all of a shorter file) goes to the HEIC

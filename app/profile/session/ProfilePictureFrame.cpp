@@ -70,6 +70,13 @@ void ProfilePictureFrame::load(const QUrl& file) {
                 setErrorMessage(tr("That photo is too large. Choose a smaller one."));
                 return;
             }
+            if (decoded.failure == DecodedPicture::Failure::decoderRefused) {
+                setErrorMessage(
+                    tr("HEIC photos cannot be read here: Keystrel's HEIC decoder is in a folder that "
+                       "other users can change, so it is not loaded. Choose a JPEG, PNG, or WebP "
+                       "photo."));
+                return;
+            }
             if (decoded.image.isNull()) {
                 setErrorMessage(unreadable);
                 return;

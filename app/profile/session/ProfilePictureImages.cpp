@@ -98,7 +98,7 @@ DecodedPicture decodeHeif(const QString& path, const ProfilePictureLimits& limit
                           const HeicDecoderModule& module) {
     const keystrel_heic_decode_function decode = module.decoder();
     if (decode == nullptr) {
-        return {{}, Failure::unreadable};
+        return {{}, module.isRefused() ? Failure::decoderRefused : Failure::unreadable};
     }
     // At twice the editor's size or more the chroma planes alone are as large as the result, so an 8-bit
     // photo without alpha is averaged down from its planes.

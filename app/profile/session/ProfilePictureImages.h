@@ -21,7 +21,9 @@ struct ProfilePictureLimits {
 };
 
 struct DecodedPicture {
-    enum class Failure { none, unreadable, tooLarge };
+    // `decoderRefused`: a HEIC photo, whose decoder module is not loaded from a folder other users can
+    // change.
+    enum class Failure { none, unreadable, tooLarge, decoderRefused };
     QImage image;
     Failure failure = Failure::none;
 };

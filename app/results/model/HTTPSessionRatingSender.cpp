@@ -60,7 +60,7 @@ void HTTPSessionRatingSender::send(const SessionRatingSubmission& submission) {
                   timeout,
                   options_.allowsLoopbackHttp ? "http,https" : "https",
                   options_.certificateAuthorities,
-                  {}};
+                  options_.closing};
     const CurlPost::Answer answer = post.perform();
     if (!answer.status) {
         throw SessionRatingError(answer.error);

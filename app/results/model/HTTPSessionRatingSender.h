@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace keystrel {
@@ -23,6 +24,8 @@ public:
         bool allowsLoopbackHttp = false;
         // Trusted instead of the system's authorities, for tests' own loopback servers.
         std::optional<std::filesystem::path> certificateAuthorities;
+        // Stopped when the application quits: a rating in flight is abandoned then rather than waited for.
+        std::stop_token closing{};
     };
 
     // The sender for "FeedbackURL" of the secrets: none without a value or an https address with a host.

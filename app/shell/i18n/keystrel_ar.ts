@@ -520,6 +520,14 @@
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>ليس لدى Keystrel مجلد بيانات خاص به لا يفتحه أحد سواك، لذا دون حلقة مفاتيح لا يحتفظ بتسجيل دخولك إلا حتى تغلق البرنامج.</translation>
     </message>
+    <message>
+        <source>Your settings will not be kept</source>
+        <translation>لن تُحفظ إعداداتك</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>
+        <translation>لا يستطيع Keystrel الكتابة في %1، لذا فإن ما تغيّره في إعداداته يبقى فقط حتى تُنهي البرنامج.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -520,6 +520,14 @@
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>Keystrel hat keinen eigenen Datenordner, den nur du öffnen kannst. Ohne Schlüsselbund bleibt deine Anmeldung daher nur bis zum Beenden erhalten.</translation>
     </message>
+    <message>
+        <source>Your settings will not be kept</source>
+        <translation>Deine Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>
+        <translation>Keystrel kann %1 nicht schreiben, daher gelten deine Änderungen an den Einstellungen nur, bis du Keystrel beendest.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -520,6 +520,14 @@
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</translation>
     </message>
+    <message>
+        <source>Your settings will not be kept</source>
+        <translation>Your settings will not be kept</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>
+        <translation>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -520,6 +520,14 @@
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>Keystrel no tiene una carpeta de datos propia que solo tú puedas abrir, así que sin un llavero conserva tu sesión solo hasta que salgas.</translation>
     </message>
+    <message>
+        <source>Your settings will not be kept</source>
+        <translation>Tus ajustes no se guardarán</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>
+        <translation>Keystrel no puede escribir %1, así que lo que cambies en sus ajustes solo durará hasta que salgas.</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::ShortcutCatalogue</name>

@@ -1,16 +1,22 @@
 #include "InstanceClaim.h"
 
 #include "WaylandActivation.h"
+#include "core/TrustedFile.h"
+#include "telemetry/PrivateFile.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(instanceLog, "shell")
@@ -82,17 +88,52 @@ bool InstanceClaim::claimBusName() {
     return false;
 }
 
-bool InstanceClaim::lockFile() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
+std::optional<QString> InstanceClaim::lockFolder(const QStringList& candidates, QString& refusals) {
+    for (const QString& candidate : candidates) {
+        if (candidate.isEmpty()) {
+            continue;
+        }
+        const auto folder =
+            TrustedFile::open(QFile::encodeName(candidate).toStdString(), TrustedFile::Kind::folder);
+        struct stat status {};
+        QString refusal;
+        if (!folder.isOpen()) {
+            refusal = QString::fromStdString(folder.refusal());
+        } else if (::fstat(folder.descriptor(), &status) != 0 || status.st_uid != ::geteuid() ||
+                   (status.st_mode & 07777) != S_IRWXU) {
+            refusal = QStringLiteral("%1 is not a folder of yours that only you can open").arg(candidate);
+        } else {
+            return candidate;
+        }
+        refusals += (refusals.isEmpty() ? QString() : QStringLiteral("; ")) + refusal;
     }
-    lockPath_ = folder + QStringLiteral("/keystrel.lock");
-    lock_ = open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_ < 0) {
+    return std::nullopt;
+}
+
+bool InstanceClaim::lockFile() {
+    // Another user who could reach the lock could hold it, and keep Keystrel from starting: it lives only in
+    // a folder that is this user's alone, the runtime folder or else a folder of Keystrel's own in the cache.
+    QString refusals;
+    auto folder = lockFolder({QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)}, refusals);
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        !folder && !cache.isEmpty()) {
+        const QString own = cache + QStringLiteral("/Keystrel");
+        std::error_code ignored;
+        createPrivateFolder(QFile::encodeName(own).toStdString(), ignored);
+        folder = lockFolder({own}, refusals);
+    }
+    if (!folder) {
         // A claim that cannot be made must not keep Keystrel from starting.
         qCWarning(instanceLog).noquote()
-            << QStringLiteral("Claiming the instance lock %1 failed").arg(lockPath_);
+            << QStringLiteral("Claiming the instance lock failed: %1")
+                   .arg(refusals.isEmpty() ? QStringLiteral("no folder of yours") : refusals);
+        return true;
+    }
+    lockPath_ = *folder + QStringLiteral("/keystrel.lock");
+    lock_ = open(QFile::encodeName(lockPath_).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock_ < 0) {
+        qCWarning(instanceLog).noquote() << QStringLiteral("Claiming the instance lock %1 failed: %2")
+                                                .arg(lockPath_, QString::fromLocal8Bit(std::strerror(errno)));
         return true;
     }
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0) {

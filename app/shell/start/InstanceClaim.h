@@ -3,13 +3,16 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 namespace keystrel {
 
 // Keeps Keystrel to one instance per user: the session bus name "com.keystrel.Keystrel" where there is a
-// session bus, else an exclusive lock on a file in the user's runtime folder. A second launch asks the
+// session bus, else an exclusive lock on a file in a folder of the user's alone (the runtime folder, else
+// Keystrel's in the cache folder). A second launch asks the
 // first to come to the front and ends; on Wayland it hands over an activation token (its launcher's, else one
 // it asks the compositor for), without which the compositor lets no window take the focus.
 class InstanceClaim : public QObject {
@@ -24,6 +27,9 @@ public:
 
     // The claim, or none when another instance holds it (which was asked to come to the front).
     [[nodiscard]] static std::unique_ptr<InstanceClaim> claim();
+    // The first of `candidates` that is a folder of this user's alone (theirs, mode 0700, and below folders
+    // no other user can change); none when none is, with why each was refused in `refusals`.
+    [[nodiscard]] static std::optional<QString> lockFolder(const QStringList& candidates, QString& refusals);
     ~InstanceClaim() override;
 
     // Lets another instance claim, as a relaunch needs; `reclaim` takes it back when that failed.

@@ -163,6 +163,7 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     } else {
         auto preferences = std::make_shared<QSettingsPreferences>();
         settingsSetAside = preferences->setAsideFile();
+        settingsStore_ = preferences.get();
         preferences_ = std::move(preferences);
     }
     launchLanguage_ = storedInterfaceLanguage(*preferences_);
@@ -194,6 +195,26 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     probe.mark("telemetry");
 
     toasts_ = new AppToasts(this);
+    if (settingsStore_ != nullptr) {
+        // Told on the writer thread; said on the main one, once.
+        settingsStore_->onWriteFailure([this](const QString& file) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, file] {
+                    qCCritical(shellLog).noquote()
+                        << QStringLiteral(
+                               "Writing the settings failed: %1 cannot be written; changes are kept "
+                               "until Keystrel quits")
+                               .arg(file);
+                    toasts_->show(
+                        errorToast(tr("Your settings will not be kept"),
+                                   tr("Keystrel cannot write %1, so what you change in its settings "
+                                      "lasts only until you quit.")
+                                       .arg(file)));
+                },
+                Qt::QueuedConnection);
+        });
+    }
     if (!settingsSetAside.isEmpty()) {
         qCCritical(shellLog).noquote()
             << QStringLiteral("Reading the settings failed: the file was moved to %1").arg(settingsSetAside);
@@ -284,6 +305,9 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
 }
 
 KeystrelApp::~KeystrelApp() {
+    if (settingsStore_ != nullptr) {
+        settingsStore_->onWriteFailure({});
+    }
     window_.reset();
     engine_.reset();
     setKeyboardFailureSink({});
@@ -296,8 +320,8 @@ void KeystrelApp::planReminder() {
     for (const QString& language : QLocale::system().uiLanguages()) {
         preferred.push_back(language.toStdString());
     }
-    const std::string code = preferences_->stringValue("practice.language")
-                                 .value_or(PracticeModel::defaultLanguageCode(content_.languages, preferred));
+    const std::string code = PracticeModel::startLanguageCode(content_.languages, preferred,
+                                                              preferences_->stringValue("practice.language"));
     work_.run(
         this,
         [database = database_, code] {
@@ -325,7 +349,9 @@ void KeystrelApp::makePracticeModel() {
     // A test harness runs without sound and sends no ratings.
     if (!underTest_) {
         services.sounds = std::make_shared<KeySoundPlayer>();
-        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secrets_);
+        HTTPSessionRatingSender::Options rating;
+        rating.closing = quitting_.get_token();
+        services.ratingSender = HTTPSessionRatingSender::fromSecrets(secrets_, rating);
     }
     practice_ = new PracticeModel(std::move(services), this);
     PracticePage::setRaceRows([database = database_](const std::vector<TypingRace>& races) {
@@ -553,6 +579,7 @@ QQuickWindow* KeystrelApp::mainWindow() const {
 }
 
 void KeystrelApp::prepareToQuit() {
+    quitting_.request_stop();
     synchronisers_->stop();
     if (telemetry_ && !telemetryHandedOver_) {
         telemetry_->stop();

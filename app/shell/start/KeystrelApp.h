@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,7 @@ class NotificationReminders;
 class PracticeModel;
 class ProgressModel;
 class Preferences;
+class QSettingsPreferences;
 class QuitSignals;
 class SyncStatus;
 class Telemetry;
@@ -136,12 +138,17 @@ private:
 
     QGuiApplication& application_;
     const bool underTest_;
+    // Stopped when the application quits: every request in flight to the service or the feedback endpoint
+    // ends then, so that quitting waits for none of them.
+    std::stop_source quitting_;
     std::unique_ptr<InstanceClaim> claim_;
     // The window icon's sizes, decoded away from the main thread while the models are built.
     std::future<std::vector<QImage>> windowIconSizes_;
     // The secrets file, read once; empty without one.
     Secrets secrets_;
     std::shared_ptr<Preferences> preferences_;
+    // The settings file behind `preferences_`; none under a test harness.
+    QSettingsPreferences* settingsStore_ = nullptr;
     InterfaceLanguage launchLanguage_ = InterfaceLanguage::system;
     std::shared_ptr<Telemetry> telemetry_;
     // Set once a relaunch has written the unsent telemetry for the next instance to send.

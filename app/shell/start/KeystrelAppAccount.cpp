@@ -5,6 +5,7 @@
 #include "app/practice/session/PracticeModel.h"
 #include "app/settings/about/AboutLinks.h"
 #include "app/shell/toasts/AppToasts.h"
+#include "app/support/ServiceCertificates.h"
 #include "app/support/ToastQueue.h"
 #include "app/support/WebAddresses.h"
 #include "app/sync/status/SyncStatus.h"
@@ -13,6 +14,7 @@
 #include "core/UserFolders.h"
 #include "data/AppDatabase.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -140,13 +142,15 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
                                                   .arg(QString::fromUtf8(error.what()));
         }
     }
-    if (service) {
-        trustServiceCertificates(*service);
+    // So that the pictures a service on this machine serves load as the session's requests do.
+    if (service && service->certificateAuthorities) {
+        ServiceCertificates::trust(QUrl(QString::fromStdString(service->environment.baseURL)),
+                                   QFile::decodeName(service->certificateAuthorities->c_str()));
     }
     serverName_ =
         QString::fromStdString(service ? service->environment.name : APIEnvironment::productionName);
     session_ = makeAppSession(service, *preferences_, credentialsFolder(), computerGuestProfile(),
-                              APIClient::culture(QLocale().name().toStdString()));
+                              APIClient::culture(QLocale().name().toStdString()), quitting_.get_token());
     account_ = new AccountModel(session_, database_->userID(), BackgroundWork{}, false, this);
     // Ranked races are dealt by the service through the session; a copy without a service deals none.
     if (session_->isServiceConfigured()) {

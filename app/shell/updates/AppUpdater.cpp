@@ -2,6 +2,7 @@
 
 #include "app/settings/model/AppVersion.h"
 #include "app/shell/model/ReleaseFeed.h"
+#include "app/support/ServiceCertificates.h"
 #include "app/support/WebAddresses.h"
 
 #include <QDesktopServices>
@@ -48,9 +49,13 @@ void AppUpdater::checkForUpdates() {
     request.setTransferTimeout(static_cast<int>(limits_.timeout.count()));
     QSslConfiguration tls = request.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    request.setSslConfiguration(tls);
-    // The feed may move, but never to a less safe address.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setSslConfiguration(ServiceCertificates::forRequest(feed_, tls));
+    // The feed may move, but never to a less safe address; a feed on the service of this machine, whose
+    // authorities a redirect would carry along, does not move.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         ServiceCertificates::isTrustedFor(feed_)
+                             ? QNetworkRequest::ManualRedirectPolicy
+                             : QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setRawHeader("Accept", "application/json");
     reply_ = network_->get(request);
     connect(reply_, &QNetworkReply::readyRead, this, [this, reply = reply_.data()] {

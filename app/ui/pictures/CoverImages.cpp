@@ -1,5 +1,6 @@
 #include "app/ui/pictures/CoverImages.h"
 
+#include "app/support/ServiceCertificates.h"
 #include "app/ui/rules/PixelBucket.h"
 
 #include <QBuffer>
@@ -343,18 +344,21 @@ void CoverImages::fetch(const QUrl& url, const Fetched& done) {
     request.setTransferTimeout(limits_.timeoutMs);
     QSslConfiguration tls = request.sslConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
-    request.setSslConfiguration(tls);
+    request.setSslConfiguration(ServiceCertificates::forRequest(url, tls));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = network_->get(request);
     const qint64 maxBytes = limits_.maxBytes;
-    connect(reply, &QNetworkReply::redirected, reply, [this, reply](const QUrl& target) {
-        if (isRemoteAllowed(target)) {
-            emit reply->redirectAllowed();
-        } else {
-            reply->abort();
-        }
-    });
+    // A redirect keeps the request's authorities, so the service's go no further than the service itself.
+    connect(reply, &QNetworkReply::redirected, reply,
+            [this, reply, serviceTrusted = ServiceCertificates::isTrustedFor(url)](const QUrl& target) {
+                if (isRemoteAllowed(target) &&
+                    (!serviceTrusted || ServiceCertificates::isTrustedFor(target))) {
+                    emit reply->redirectAllowed();
+                } else {
+                    reply->abort();
+                }
+            });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             reply->abort();

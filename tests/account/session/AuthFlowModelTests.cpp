@@ -90,7 +90,8 @@ TEST_F(AuthFlowModelTest, ResetsAPasswordWithTheCodeAndComesBackToSignIn) {
     EXPECT_FALSE(reset->showsProblems());
     EXPECT_EQ(count(resetCodePath), 1U);
 
-    reset->setResetCode(QString::fromStdString(" " + service.resetCode("ada@example.com").value() + " "));
+    reset->setResetCode(
+        QStringLiteral(" %1 ").arg(QString::fromStdString(service.resetCode("ada@example.com").value())));
     reset->setPassword("new horse");
     reset->setConfirmPassword("new hors");
     EXPECT_FALSE(submit(*reset));

@@ -71,7 +71,7 @@ RankedSession dealtRace() {
             {session.text.text.substr(index, 1), static_cast<int64_t>(index), 0, ticks += 2'000'000, false});
     }
     best.totalTicks = ticks;
-    session.best = best;
+    session.best = std::move(best);
     return session;
 }
 

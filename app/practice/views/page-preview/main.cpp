@@ -88,7 +88,9 @@ int main(int argc, char* argv[]) {
     PracticePage::setRaceRows(
         [database](const std::vector<TypingRace>& races) { return practiceRaceRowsValue(races, *database); });
     PracticeModel practice(std::move(services));
-    practice.setTypist(Racer{"You"});
+    Racer you;
+    you.name = "You";
+    practice.setTypist(you);
     auto style = practice.textStyle();
     style.guidance =
         fingerGuidanceFromRawValue(parser.value(guidance).toStdString()).value_or(FingerGuidance::full);
