@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
