@@ -438,7 +438,8 @@ ApplicationWindow {
 
         // Each presentation starts again at the first slide.
         sheetSource: "qrc:/qt/qml/Keystrel/Shell/WelcomeTour.qml"
-        sheetProperties: ({ practice: practiceBridge })
+        sheetProperties: ({ practice: practiceBridge,
+                            syncs: window.account === null || window.account.isServiceConfigured })
         onSheetItemChanged: if (sheetItem) (sheetItem as WelcomeTour).finished.connect(getStarted => window.finishTour(getStarted))
     }
 
