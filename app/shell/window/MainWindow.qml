@@ -54,6 +54,8 @@ ApplicationWindow {
     // The user as the rest of the window draws them.
     readonly property wearer wearer: account.wearer
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
+    // The network is there and the last sync reached the service: what ranked races need besides the account.
+    readonly property bool serviceAnswers: syncStatus === null || (syncStatus.isOnline && !syncStatus.isUnreachable)
     readonly property string accountEmail: account && account.account ? account.account.email : ""
     readonly property string accountCountry: account && account.account ? account.account.country : ""
 
@@ -142,7 +144,7 @@ ApplicationWindow {
     }
 
     function publishAvailability() {
-        practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        practiceBridge.setCanRace(isOnServer && serviceAnswers && practiceBridge.hasRankedDealer)
         if (leaderboard)
             leaderboard.isAvailable = isOnServer
         if (albums)
@@ -201,6 +203,7 @@ ApplicationWindow {
     }
 
     onIsOnServerChanged: publishAvailability()
+    onServiceAnswersChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
     onAccountEmailChanged: {
         if (achievements)

@@ -192,6 +192,8 @@ Item {
 
                 Item {
                     id: lanesHolder
+                    // Nothing of a ranked race shows before one is dealt: not while dealing, not after a failed start.
+                    visible: root.model.mode !== "ranked" || (root.model.isRankedRace && !root.model.isDealing && root.model.rankedFailure === "") // qmllint disable unqualified
                     implicitHeight: lanes.implicitHeight
                     Layout.fillWidth: true
                     RaceTracks { id: lanes; width: parent.width; model: root.model } // qmllint disable unqualified
