@@ -58,6 +58,7 @@ Item {
         spacing: 8
 
         Text {
+            objectName: "announcementTitle"
             width: parent.width
             visible: text !== ""
             text: root.announcement.title
@@ -67,6 +68,11 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            // A title cut short shows whole on hover.
+            ToolTip.visible: titleHover.hovered && truncated
+            ToolTip.text: text
+            ToolTip.delay: 600
+            HoverHandler { id: titleHover }
         }
         Text {
             width: parent.width

@@ -366,8 +366,12 @@ ApplicationWindow {
                 ToastStack {
                     objectName: "toastStack"
                     anchors.top: toolbar.bottom
-                    // Below what the page keeps clear of them (the practice page's live figures).
-                    anchors.topMargin: window.practiceView ? window.practiceView.toastClearance : 0
+                    // Below what the page keeps clear of them (the practice page's live figures, its text and
+                    // typing box), as far as the cards still fit on the page.
+                    anchors.topMargin: window.practiceView
+                                       ? Math.max(0, Math.min(window.practiceView.toastClearance,
+                                                              page.height - implicitHeight))
+                                       : 0
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer

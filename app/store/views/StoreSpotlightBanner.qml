@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Keystrel.UI
@@ -155,6 +156,11 @@ Item {
                 style: root.layout.narrow ? Text.Raised : Text.Normal
                 styleColor: Qt.rgba(0, 0, 0, 0.4)
                 Layout.fillWidth: true
+                // A title cut short shows whole on hover.
+                ToolTip.visible: titleHover.hovered && truncated
+                ToolTip.text: text
+                ToolTip.delay: 600
+                HoverHandler { id: titleHover }
             }
             Text {
                 objectName: "bannerDescription"

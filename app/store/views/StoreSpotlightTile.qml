@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Keystrel.UI
 import Keystrel.Store
@@ -63,6 +64,7 @@ Item {
         spacing: 12
 
         Text {
+            objectName: "spotlightTitle"
             text: root.item.title
             font: TextStyles.font("bodyStrong")
             color: "white"
@@ -72,6 +74,11 @@ Item {
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             Layout.fillWidth: true
+            // A title cut short shows whole on hover.
+            ToolTip.visible: titleHover.hovered && truncated
+            ToolTip.text: text
+            ToolTip.delay: 600
+            HoverHandler { id: titleHover }
         }
         StoreGetButton {
             objectName: "getButton"
