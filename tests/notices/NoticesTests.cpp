@@ -220,11 +220,13 @@ TEST_F(NoticesModelTest, WhatFailedLoadsAgainWhenTheServiceAnswersAndWhatLoadedD
     model.loadAlerts();
     model.loadAnnouncements();
     work->run();
+    work->run();
     loader->failing = false;
     loader->alertAnswer = {alert(1)};
     loader->announcementAnswers = {{titled("back")}};
     model.reloadWhatFailed();
     ASSERT_EQ(work->count(), 2u);
+    work->run();
     work->run();
     EXPECT_EQ(model.alerts().size(), 1);
     EXPECT_EQ(firstTitle(), "back");

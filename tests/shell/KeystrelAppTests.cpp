@@ -187,13 +187,13 @@ TEST(KeystrelApp, ToastsOnThePracticePageKeepClearOfTheTyping) {
     app.navigation().setScreen(Screen::practice);
     QQuickItem* box = nullptr;
     ASSERT_TRUE(testing::runEventsUntil([&] {
-        box = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("typingBox"));
+        box = window->findChild<QQuickItem*>(QStringLiteral("typingBox"));
         return box != nullptr && box->isVisible() && box->height() > 0;
     }));
     Toast toast;
     toast.title = "Some changes were not sent";
     app.toasts().show(toast);
-    auto* stack = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("toastStack"));
+    auto* stack = window->findChild<QQuickItem*>(QStringLiteral("toastStack"));
     ASSERT_NE(stack, nullptr);
     const auto boxBottom = [&] { return box->mapToScene(QPointF(0, box->height())).y(); };
     EXPECT_TRUE(testing::runEventsUntil([&] { return stack->mapToScene(QPointF(0, 16)).y() >= boxBottom(); }))

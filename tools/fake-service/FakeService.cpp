@@ -141,13 +141,14 @@ FakeService::FakeService(Options options)
     server_->set_keep_alive_max_count(1000);
     // The HTTP library refuses a form body over 8 KiB (what `curl -d` sends) before any endpoint sees it,
     // with a bare 413: the refusal says why and how to send it instead.
-    server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        if (response.status != 413 || !response.body.empty()) {
-            return httplib::Server::HandlerResponse::Unhandled;
-        }
-        response.set_content(nlohmann::json{{"errorMessage", formBodyTooLarge}}.dump(), "application/json");
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    server_->set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request&, httplib::Response& response) {
+            if (response.status != 413 || !response.body.empty()) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            response.set_content(nlohmann::json{{"errorMessage", formBodyTooLarge}}.dump(), "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };

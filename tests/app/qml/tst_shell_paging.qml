@@ -129,16 +129,16 @@ Item {
         }
 
         function test_aLongTitleShowsWholeOnHover() {
-            const long = "The longest album title of the whole store, about every speed and every language there is, twice over"
+            const longTitle = "The longest album title of the whole store, about every speed and every language there is, twice over"
             const view = createTemporaryObject(carousel, root, {
-                announcements: [NoticesFixtures.announcement(1, long)]
+                announcements: [NoticesFixtures.announcement(1, longTitle)]
             })
             const title = findChild(view, "announcementTitle")
             verify(title.truncated, "the title is cut short")
             const tip = ToolTip.toolTip
             mouseMove(title, 10, 5)
             tryCompare(tip, "visible", true)
-            compare(tip.text, long)
+            compare(tip.text, longTitle)
         }
 
         function test_aLowerDotTurnsBackwardsAndOnePageHasNoDots() {

@@ -80,16 +80,16 @@ Item {
         }
 
         function test_aLongSpotlightTitleShowsWholeOnHover(data) {
-            const long = "The longest album title of the whole store, about every speed and every language there is, twice over"
+            const longTitle = "The longest album title of the whole store, about every speed and every language there is, twice over"
             const view = createTemporaryObject(data.component, root, data.tag === "banner"
-                                               ? { items: [StoreViewFixtures.slide(1, false, long)] }
-                                               : { item: StoreViewFixtures.slide(1, false, long) })
+                                               ? { items: [StoreViewFixtures.slide(1, false, longTitle)] }
+                                               : { item: StoreViewFixtures.slide(1, false, longTitle) })
             const title = findChild(view, data.title)
             verify(title.truncated, "the title is cut short")
             const tip = ToolTip.toolTip
             mouseMove(title, 10, 5)
             tryCompare(tip, "visible", true)
-            compare(tip.text, long)
+            compare(tip.text, longTitle)
             mouseMove(root, 1150, 790)
             tryCompare(tip, "visible", false)
         }
