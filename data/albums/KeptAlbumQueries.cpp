@@ -149,10 +149,10 @@ AlbumRunStats AppDatabase::albumRunStats(const Uuid& runID) const {
             double cpm = 0;
         };
         std::map<Uuid, Figures> byStep;
-        for (const Row& row :
-             db.rows("SELECT stepId, COUNT(*) AS n, SUM(wpm) AS wpm, SUM(accuracy) AS accuracy, SUM(cpm) AS cpm\n"
-                     "FROM albumAttempt WHERE runId = ? GROUP BY stepId",
-                     runID)) {
+        for (const Row& row : db.rows(
+                 "SELECT stepId, COUNT(*) AS n, SUM(wpm) AS wpm, SUM(accuracy) AS accuracy, SUM(cpm) AS cpm\n"
+                 "FROM albumAttempt WHERE runId = ? GROUP BY stepId",
+                 runID)) {
             byStep[row.get<Uuid>("stepId")] = {row.get<int64_t>("n"), row.optional<double>("wpm").value_or(0),
                                                row.optional<double>("accuracy").value_or(0),
                                                row.optional<double>("cpm").value_or(0)};

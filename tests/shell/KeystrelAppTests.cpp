@@ -174,7 +174,8 @@ TEST(KeystrelApp, TheTourOfACopyWithoutAServiceSaysThatItKeepsEverythingHere) {
     QObject* tour =
         window->findChild<QObject*>(QStringLiteral("tourSheet"))->property("sheetItem").value<QObject*>();
     ASSERT_NE(tour, nullptr);
-    const auto paragraphs = tour->property("slides").toList().at(2).toMap().value("paragraphs").toStringList();
+    const auto paragraphs =
+        tour->property("slides").toList().at(2).toMap().value("paragraphs").toStringList();
     EXPECT_EQ(paragraphs.last(), "Your progress is kept on this computer.");
 }
 

@@ -440,8 +440,8 @@ struct ContentEndpoints::State {
 nlohmann::json ContentEndpoints::readContentFile(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) {
-        throw std::runtime_error("The content file " + file.string() + " cannot be read: " +
-                                 std::generic_category().message(errno));
+        throw std::runtime_error("The content file " + file.string() +
+                                 " cannot be read: " + std::generic_category().message(errno));
     }
     nlohmann::json paths;
     try {

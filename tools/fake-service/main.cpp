@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
             std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;
         }
         if (contentFile) {
-            for (const auto& [path, data] : keystrel::testing::ContentEndpoints::readContentFile(*contentFile).items()) {
+            for (const auto& [path, data] :
+                 keystrel::testing::ContentEndpoints::readContentFile(*contentFile).items()) {
                 content.setData(path, data);
             }
         }
