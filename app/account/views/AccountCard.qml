@@ -76,13 +76,14 @@ ColumnLayout {
         title: qsTr("Your keyring is locked")
         message: qsTr("Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.")
         Layout.fillWidth: true
-
-        // After a cancelled unlock the keyring asks again only when the user says so.
-        StandardButtonStyle {
-            objectName: "unlockKeyringButton"
-            text: qsTr("Unlock Keyring…")
-            onClicked: root.account.unlockKeyring()
-        }
+    }
+    // After a cancelled unlock the keyring asks again only when the user says so.
+    Entry {
+        objectName: "unlockKeyringButton"
+        visible: root.account.isKeyringLocked
+        text: qsTr("Unlock Keyring…")
+        systemImage: "lock.fill"
+        onClicked: root.account.unlockKeyring()
     }
 
     RoleText {
