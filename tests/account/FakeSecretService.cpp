@@ -101,9 +101,12 @@ public:
                 ++prompts_;
                 reply(message, {});
                 QTimer::singleShot(wait_, this, [this, path] { complete(path, !unlocks_); });
-            } else {
+            } else if (member == QStringLiteral("Dismiss")) {
                 reply(message, {});
                 QTimer::singleShot(0, this, [this, path] { complete(path, true); });
+            } else {
+                // Introspection, as the waiting side looks for the prompt now and then: it is there.
+                reply(message, {QStringLiteral("<node/>")});
             }
             return true;
         }

@@ -120,7 +120,7 @@ TEST(KeyringUnlockTest, ASaveWaitsForAnUnlockThatTakesLongerThanAKeyringJob) {
     ASSERT_TRUE(keyring->service.isRunning());
     KeychainCredentialStore store(KeychainCredentialStore::applicationService, "prod");
     keyring->service.setLocked(true);
-    keyring->service.answerPrompts(KeychainCredentialStore::jobTimeout + seconds(1), true);
+    keyring->service.answerPrompts(KeychainCredentialStore::jobTimeout + seconds(2), true);
     const auto started = steady_clock::now();
     EXPECT_NO_THROW(store.save(sample));
     EXPECT_GT(steady_clock::now() - started, KeychainCredentialStore::jobTimeout);
