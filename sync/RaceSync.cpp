@@ -179,9 +179,9 @@ RaceSync::PushOutcome RaceSync::pushChanges(const std::stop_token& stop) {
         }
         outcome.onServer += static_cast<int64_t>(accepted.size());
         outcome.refused += static_cast<int64_t>(invalid.size());
+        // A refusal settles the race for good and is counted as such: the pass itself went through.
         if (!invalid.empty()) {
             log_.error("The server refused " + std::to_string(invalid.size()) + " races.");
-            outcome.failed = true;
         }
         if (signingFailed) {
             outcome.failed = true;

@@ -3,7 +3,8 @@
 namespace keystrel {
 
 // How each direction of a synchroniser's pass went. A direction fails when the pass logged an error for it
-// (a refused item included); a cancellation is no failure, and a direction with nothing to do runs clean.
+// (a refused text, album attempt or reward included; refused races are counted apart, as the push that
+// settled them went through); a cancellation is no failure, and a direction with nothing to do runs clean.
 struct SyncHealth {
     enum class Outcome { notRun, clean, failed };
 

@@ -125,17 +125,25 @@ void UiKit::announce(const QString& text) {
 }
 
 QString UiKit::initials(const QString& name) {
+    // The first letter of each of the first two words that have one: punctuation, symbols and digits
+    // around a name ("<Sam", "(Ada)") give no initial.
     QString result;
     int words = 0;
     bool inWord = false;
+    bool wordHasInitial = false;
     const QStringList pieces = graphemes(name);
     for (const QString& piece : pieces) {
         const bool blank = piece.front().isSpace();
-        if (!blank && !inWord && words < 2) {
-            result += piece;
-            ++words;
+        if (!blank && !inWord) {
+            wordHasInitial = false;
         }
         inWord = !blank;
+        if (blank || wordHasInitial || words == 2 || !QChar::isLetter(piece.toUcs4().constFirst())) {
+            continue;
+        }
+        result += piece;
+        wordHasInitial = true;
+        ++words;
     }
     return result.isEmpty() ? QStringLiteral("?") : result.toUpper();
 }

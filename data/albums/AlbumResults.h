@@ -49,7 +49,8 @@ struct KeptAlbumProgress {
     friend bool operator==(const KeptAlbumProgress&, const KeptAlbumProgress&) = default;
 };
 
-// Figures of one run; averages are 0 without attempts.
+// Figures of one run: of its attempts here, and of those its steps count from another device at their
+// step's best; averages are 0 without attempts.
 struct AlbumRunStats {
     float averageWpm = 0;
     float bestWpm = 0;

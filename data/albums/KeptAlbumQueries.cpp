@@ -1,6 +1,7 @@
 #include "data/AppDatabase.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace keystrel {
@@ -141,19 +142,50 @@ std::optional<KeptAlbumProgress> AppDatabase::albumProgress(const Uuid& albumID)
 
 AlbumRunStats AppDatabase::albumRunStats(const Uuid& runID) const {
     return read([&](Connection& db) {
-        const Row figures =
-            *db.row("SELECT COUNT(*) AS n, AVG(wpm) AS wpm, AVG(accuracy) AS accuracy, AVG(cpm) AS cpm\n"
-                    "FROM albumAttempt WHERE runId = ?",
-                    runID);
+        struct Figures {
+            int64_t count = 0;
+            double wpm = 0;
+            double accuracy = 0;
+            double cpm = 0;
+        };
+        std::map<Uuid, Figures> byStep;
+        for (const Row& row : db.rows(
+                 "SELECT stepId, COUNT(*) AS n, SUM(wpm) AS wpm, SUM(accuracy) AS accuracy, SUM(cpm) AS cpm\n"
+                 "FROM albumAttempt WHERE runId = ? GROUP BY stepId",
+                 runID)) {
+            byStep[row.get<Uuid>("stepId")] = {row.get<int64_t>("n"), row.optional<double>("wpm").value_or(0),
+                                               row.optional<double>("accuracy").value_or(0),
+                                               row.optional<double>("cpm").value_or(0)};
+        }
         const auto steps = runSteps(db, runID);
         AlbumRunStats stats;
-        stats.averageWpm = static_cast<float>(figures.optional<double>("wpm").value_or(0));
-        stats.averageAccuracy = static_cast<float>(figures.optional<double>("accuracy").value_or(0));
-        stats.averageCpm = static_cast<float>(figures.optional<double>("cpm").value_or(0));
-        stats.sessions = figures.optional<int64_t>("n").value_or(0);
+        // Attempts made on another device reach this one only as their step's count and bests: each counts
+        // as a session at its step's best figures (characters a minute five times the words), so that the
+        // figures agree with the steps that show them.
         for (const AlbumRunStep& step : steps) {
             stats.bestWpm = std::max(stats.bestWpm, step.bestWpm);
+            Figures& figures = byStep[step.id];
+            const int64_t elsewhere = std::max<int64_t>(0, step.attemptCount - figures.count);
+            const auto weight = static_cast<double>(elsewhere);
+            figures.count += elsewhere;
+            figures.wpm += weight * step.bestWpm;
+            figures.accuracy += weight * step.bestAccuracy;
+            figures.cpm += weight * step.bestWpm * 5;
         }
+        Figures total;
+        for (const auto& [step, figures] : byStep) {
+            total.count += figures.count;
+            total.wpm += figures.wpm;
+            total.accuracy += figures.accuracy;
+            total.cpm += figures.cpm;
+        }
+        if (total.count > 0) {
+            const auto count = static_cast<double>(total.count);
+            stats.averageWpm = static_cast<float>(total.wpm / count);
+            stats.averageAccuracy = static_cast<float>(total.accuracy / count);
+            stats.averageCpm = static_cast<float>(total.cpm / count);
+        }
+        stats.sessions = total.count;
         stats.textsDone = passedSteps(steps);
         return stats;
     });

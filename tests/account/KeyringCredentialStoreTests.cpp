@@ -1,5 +1,6 @@
 #include "AppCredentialStore.h"
 #include "KeychainCredentialStore.h"
+#include "KeyringUnlock.h"
 #include "KeyringWatch.h"
 #include "api/auth/CredentialStoreError.h"
 #include "support/PrivateBus.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <thread>
 #include <utility>
 
 namespace keystrel {
@@ -197,6 +199,23 @@ private:
     QProcess daemon_;
 };
 
+// A read of the locked keyring waits for its unlock prompt, which this keyring may keep open without showing
+// it: it is dismissed, as on quitting, and the read fails as with a locked keyring, not as holding nothing.
+void expectLockedRead(CredentialStoring& store) {
+    std::thread reading([&] {
+        try {
+            const auto loaded = store.load();
+            ADD_FAILURE() << "a locked keyring read as "
+                          << (loaded ? "holding credentials" : "holding nothing");
+        } catch (const CredentialStoreError& error) {
+            EXPECT_EQ(error.kind(), CredentialStoreError::Kind::unavailable);
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    KeyringUnlock::shared().dismiss();
+    reading.join();
+}
+
 TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNothing) {
     auto* keyring = PrivateKeyring::forThisProcess(PrivateKeyring::Login::unlocked);
     if (keyring == nullptr) {
@@ -207,12 +226,7 @@ TEST(PrivateKeyringTest, ALockedKeyringReadsAsUnavailableRatherThanAsHoldingNoth
     store.save(sample);
     ASSERT_EQ(store.load(), sample);
     ASSERT_TRUE(keyring->lock());
-    try {
-        const auto loaded = store.load();
-        FAIL() << "a locked keyring read as " << (loaded ? "holding credentials" : "holding nothing");
-    } catch (const CredentialStoreError& error) {
-        EXPECT_EQ(error.kind(), CredentialStoreError::Kind::unavailable);
-    }
+    expectLockedRead(store);
     // Another environment's item, which is not there at all, still reads as none.
     KeychainCredentialStore development(KeychainCredentialStore::applicationService, "dev");
     EXPECT_EQ(development.load(), std::nullopt);
@@ -233,7 +247,7 @@ TEST(PrivateKeyringTest, AnUnlockIsToldAndTheCredentialsReadAgainWithoutANewStor
     QObject::connect(&watch, &KeyringWatch::changed, [&] { ++changes; });
     ASSERT_TRUE(keyring->lock());
     ASSERT_TRUE(testing::runEventsUntil([&] { return changes > 0; })) << "the lock is told too";
-    EXPECT_THROW(static_cast<void>(store.load()), CredentialStoreError);
+    expectLockedRead(store);
     changes = 0;
     ASSERT_TRUE(keyring->unlock());
     ASSERT_TRUE(testing::runEventsUntil([&] { return changes > 0; })) << "the unlock was not told";

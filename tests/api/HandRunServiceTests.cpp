@@ -5,6 +5,7 @@
 #include "tools/fake-service/ServiceState.h"
 #include "tools/fake-service/SigningSecrets.h"
 
+#include <fstream>
 #include <httplib.h>
 
 namespace keystrel {
@@ -230,6 +231,42 @@ TEST_F(HandRunServiceTest, AdminScriptsAFaultTheClientMeetsAndRefusesMalformedOn
         EXPECT_EQ(refused->status, 400) << body;
     }
     EXPECT_EQ(service.requests("api/v1/reviews").size(), 3U);
+
+    // A fault with a long body: as JSON it is taken; as the form that curl -d sends, the refusal says why.
+    const nlohmann::json large{{"path", "api/v1/reviews"}, {"status", 500}, {"body", std::string(9000, 'x')}};
+    const auto asJson = client.Post("/faults", large.dump(), "application/json");
+    ASSERT_TRUE(asJson);
+    EXPECT_EQ(asJson->status, 204);
+    const auto asForm = client.Post("/faults", large.dump(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(asForm);
+    EXPECT_EQ(asForm->status, 413);
+    EXPECT_NE(nlohmann::json::parse(asForm->body, nullptr, false).value("errorMessage", "").find("--json"),
+              std::string::npos)
+        << asForm->body;
+}
+
+TEST(HandRunServiceContent, AContentFileThatCannotBeUsedIsNamedWithWhatIsWrong) {
+    TemporaryFolder folder;
+    const auto write = [&](const char* name, const char* text) {
+        std::ofstream(folder.path() / name) << text;
+        return folder.path() / name;
+    };
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases{
+        {folder.path() / "missing.json", "cannot be read: No such file or directory"},
+        {write("broken.json", "{\"api/v1/x\": "), "is not JSON"},
+        {write("list.json", "[1, 2]"), "must be one JSON object"}};
+    for (const auto& [file, problem] : cases) {
+        try {
+            static_cast<void>(ContentEndpoints::readContentFile(file));
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(problem), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(ContentEndpoints::readContentFile(write("good.json", R"({"api/v1/x": {"a": 1}})")),
+              (nlohmann::json{{"api/v1/x", {{"a", 1}}}}));
 }
 
 // A registered guest with a race, a review and a saved card, then the service stopped and started again on

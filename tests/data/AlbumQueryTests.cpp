@@ -143,6 +143,26 @@ TEST_F(AlbumQueries, TheThreeAttemptRuleJudgesEachAttemptOnItsOwnFigures) {
     EXPECT_EQ(stats.textsDone, 1);
 }
 
+// A second device has the steps that the service's progress gave it, not the attempts behind them.
+TEST_F(AlbumQueries, TheStatisticsCountTheAttemptsThatTheStepsCountFromAnotherDevice) {
+    const auto [album, steps] = keepAlbumOf(5);
+    database->mergeRemoteAlbumProgress(album.id, {std::nullopt, {{steps[0].typingTextId, true, 1, 118, 96}}});
+    const auto run = database->albumProgress(album.id)->run;
+    auto stats = database->albumRunStats(run->id);
+    EXPECT_EQ(stats.sessions, 1);
+    EXPECT_FLOAT_EQ(stats.averageWpm, 118);
+    EXPECT_FLOAT_EQ(stats.averageAccuracy, 96);
+    EXPECT_FLOAT_EQ(stats.averageCpm, 590);
+    EXPECT_EQ(stats.textsDone, 1);
+
+    // An attempt here joins them; one of two on a step counted twice stays the other device's.
+    attempt(steps[1].id, 40, 90);
+    database->mergeRemoteAlbumProgress(album.id, {std::nullopt, {{steps[1].typingTextId, false, 2, 60, 99}}});
+    stats = database->albumRunStats(run->id);
+    EXPECT_EQ(stats.sessions, 3);
+    EXPECT_FLOAT_EQ(stats.averageWpm, (118 + 40 + 60) / 3.0F);
+}
+
 TEST_F(AlbumQueries, TheMilestoneIsTheFirstPassToReachTenPercent) {
     const auto [album, steps] = keepAlbumOf(20);
     const auto first = attempt(steps[0].id);

@@ -50,18 +50,20 @@ protected:
     QQuickWindow& window = views.window;
 };
 
-TEST_F(LeaderboardViewsTest, APlainRowWithoutACountryDrawsNoAccentAndNoFlag) {
+TEST_F(LeaderboardViewsTest, APlainRowWithoutACountryDrawsNoAccentAndNoFlagAndKeepsTheNameInItsColumn) {
     auto plain = boardEntry(7);
     plain.country = "";
     auto* card = make("LeaderboardItemCard.qml", {{"row", row(plain)}});
     ASSERT_TRUE(card);
     EXPECT_FALSE(child(card, "name")->property("showsAccent").toBool());
-    EXPECT_FALSE(child(card, "flag")->isVisible());
+    EXPECT_FALSE(child(child(card, "flag"), "flagPicture")->isVisible());
     EXPECT_EQ(card->property("Accessible.name"), QVariant());
     auto styled = boardEntry(8, R"({"accent":{"accentId":"wave"},"name":{"solidColorId":"gold"}})");
     auto* styledCard = make("LeaderboardItemCard.qml", {{"row", row(styled)}});
     EXPECT_TRUE(child(styledCard, "name")->property("showsAccent").toBool());
-    EXPECT_TRUE(child(styledCard, "flag")->isVisible());
+    EXPECT_TRUE(child(child(styledCard, "flag"), "flagPicture")->isVisible());
+    settleWindow();
+    EXPECT_EQ(child(card, "name")->x(), child(styledCard, "name")->x());
 }
 
 // The racer's speed title comes from the leaderboard's own catalogue; the popover's card mirrors with the

@@ -217,6 +217,26 @@ TEST_F(NoticesModelTest, AFailedAlertLoadStillFiltersTheKeptAlertsAgainstTheCloc
     EXPECT_EQ(changes, 3);
 }
 
+TEST_F(NoticesModelTest, WhatFailedLoadsAgainWhenTheServiceAnswersAndWhatLoadedDoesNot) {
+    loader->failing = true;
+    model.loadAlerts();
+    model.loadAnnouncements();
+    work->run();
+    work->run();
+    loader->failing = false;
+    loader->alertAnswer = {alert(1)};
+    loader->announcementAnswers = {{titled("back")}};
+    model.reloadWhatFailed();
+    ASSERT_EQ(work->count(), 2u);
+    work->run();
+    work->run();
+    EXPECT_EQ(model.alerts().size(), 1);
+    EXPECT_EQ(firstTitle(), "back");
+
+    model.reloadWhatFailed();
+    EXPECT_EQ(work->count(), 0u) << "nothing failed, so nothing is asked again";
+}
+
 TEST(NoticeValues, AlertsNameTheirSeverityAndLeaveAnAbsentLinkEmpty) {
     const std::vector<std::pair<AlertSeverity, QString>> cases{
         {AlertSeverity::info, "info"}, {AlertSeverity::warning, "warning"}, {AlertSeverity::error, "error"}};

@@ -136,6 +136,45 @@ TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {
     EXPECT_EQ(app.preferences().boolValue(AppNavigation::tourSeenKey), true);
 }
 
+// A copy without a service promises no sync: under tests the app has none.
+TEST(KeystrelApp, TheTourOfACopyWithoutAServiceSaysThatItKeepsEverythingHere) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    app.navigation().setShowsWelcomeTour(true);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "tourSheet"); }));
+    QObject* tour =
+        window->findChild<QObject*>(QStringLiteral("tourSheet"))->property("sheetItem").value<QObject*>();
+    ASSERT_NE(tour, nullptr);
+    const auto paragraphs =
+        tour->property("slides").toList().at(2).toMap().value("paragraphs").toStringList();
+    EXPECT_EQ(paragraphs.last(), "Your progress is kept on this computer.");
+}
+
+// A toast on the practice page stands below the text and the typing box, not over the line being typed.
+TEST(KeystrelApp, ToastsOnThePracticePageKeepClearOfTheTyping) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    app.navigation().setScreen(Screen::practice);
+    QQuickItem* box = nullptr;
+    ASSERT_TRUE(testing::runEventsUntil([&] {
+        box = window->findChild<QQuickItem*>(QStringLiteral("typingBox"));
+        return box != nullptr && box->isVisible() && box->height() > 0;
+    }));
+    Toast toast;
+    toast.title = "Some changes were not sent";
+    app.toasts().show(toast);
+    auto* stack = window->findChild<QQuickItem*>(QStringLiteral("toastStack"));
+    ASSERT_NE(stack, nullptr);
+    const auto boxBottom = [&] { return box->mapToScene(QPointF(0, box->height())).y(); };
+    EXPECT_TRUE(testing::runEventsUntil([&] { return stack->mapToScene(QPointF(0, 16)).y() >= boxBottom(); }))
+        << "the toasts start at " << stack->mapToScene(QPointF(0, 16)).y() << ", the typing box ends at "
+        << boxBottom();
+}
+
 // The app's window, shown and holding the keyboard; null when it cannot be.
 QQuickWindow* activeMainWindow(KeystrelApp& app) {
     if (!app.showMainWindow()) {

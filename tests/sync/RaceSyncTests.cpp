@@ -188,7 +188,7 @@ TEST_F(RaceSyncTest, SettlesTheRacesTheServiceAnsweredForAndOffersTheRestAgain) 
     const RaceSync::Report report = sync.push().get();
     EXPECT_EQ(report.onServer, 97 + 2);
     EXPECT_EQ(report.refused, 1);
-    EXPECT_EQ(report.health.push, Outcome::failed);
+    EXPECT_EQ(report.health.push, Outcome::clean) << "a refusal is counted, not a push that did not finish";
     EXPECT_EQ(recorder.errors(), std::vector<std::string>{"The server refused 1 races."});
     // The omitted race went with the second batch.
     EXPECT_EQ(world.count(pushPath), 2U);

@@ -13,6 +13,12 @@ TEST(Avatar, Initials) {
         {"", "?"},
         {" \t ", "?"},
         {"cher", "C"},
+        // Initials are letters: what stands before a word's first letter is passed over.
+        {"<Sam smith", "SS"},
+        {"(ada) - lovelace", "AL"},
+        {"007 bond", "B"},
+        {"<> !!", "?"},
+        {QString::fromUtf8("\u00bfqui\u00e9n? \U0001D400bc"), QString::fromUtf8("Q\U0001D400")},
     };
     for (const auto& [name, initials] : cases) {
         EXPECT_EQ(UiKit::initials(name), initials) << name.toStdString();

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace keystrel::testing {
@@ -432,6 +436,25 @@ struct ContentEndpoints::State {
     std::function<std::vector<nlohmann::json>(const std::string&)> racesOf;
     std::function<nlohmann::json(const std::string&)> profileOf;
 };
+
+nlohmann::json ContentEndpoints::readContentFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw std::runtime_error("The content file " + file.string() +
+                                 " cannot be read: " + std::generic_category().message(errno));
+    }
+    nlohmann::json paths;
+    try {
+        paths = nlohmann::json::parse(stream);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error("The content file " + file.string() + " is not JSON: " + error.what());
+    }
+    if (!paths.is_object()) {
+        throw std::runtime_error("The content file " + file.string() +
+                                 " must be one JSON object of request paths and their data");
+    }
+    return paths;
+}
 
 ContentEndpoints::ContentEndpoints(FakeService& service)
     : service_(service), state_(std::make_shared<State>()) {

@@ -2,6 +2,7 @@
 
 #include "tools/fake-service/FakeService.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,10 @@ public:
 
     // Adds the endpoints to `service`, which serves them as long as it runs.
     explicit ContentEndpoints(FakeService& service);
+
+    // The content file of the hand-run service: one JSON object whose members are request paths and the
+    // data their reads answer. Throws `std::runtime_error` that names the file and what is wrong with it.
+    [[nodiscard]] static nlohmann::json readContentFile(const std::filesystem::path& file);
 
     // The "data" that the reads of `path` (as `RecordedRequest::path`) answer with.
     void setData(const std::string& path, nlohmann::json data);

@@ -14,6 +14,10 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr auto formBodyTooLarge =
+    "A form body (as curl -d sends it) is refused over 8 KiB: send the JSON as JSON, "
+    "with curl --json or -H 'Content-Type: application/json'.";
+
 std::string base64URL(std::string_view bytes) {
     static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string text;
@@ -136,6 +140,16 @@ FakeService::FakeService(Options options)
     // Held answers each keep a worker; the library's default pool is as small as the machine.
     server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
     server_->set_keep_alive_max_count(1000);
+    // The HTTP library refuses a form body over 8 KiB (what `curl -d` sends) before any endpoint sees it,
+    // with a bare 413: the refusal says why and how to send it instead.
+    server_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&,
+                                                                       httplib::Response& response) {
+        if (response.status != 413 || !response.body.empty()) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        response.set_content(nlohmann::json{{"errorMessage", formBodyTooLarge}}.dump(), "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    }));
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };

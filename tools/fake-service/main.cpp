@@ -164,9 +164,8 @@ int main(int argc, char** argv) {
             std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;
         }
         if (contentFile) {
-            std::ifstream file(*contentFile);
-            const auto paths = nlohmann::json::parse(file);
-            for (const auto& [path, data] : paths.items()) {
+            for (const auto& [path, data] :
+                 keystrel::testing::ContentEndpoints::readContentFile(*contentFile).items()) {
                 content.setData(path, data);
             }
         }
@@ -223,7 +222,7 @@ int main(int argc, char** argv) {
         std::optional<keystrel::testing::FaultAdmin> admin;
         if (adminPort) {
             admin.emplace(service, *adminPort, log);
-            std::cout << "Faults scripted at " << admin->baseURL() << "/faults, for example:\n  curl -d "
+            std::cout << "Faults scripted at " << admin->baseURL() << "/faults, for example:\n  curl --json "
                       << R"('{"path": "api/v2/usersprofile/typing/race", "status": 503, "times": 3}' )"
                       << admin->baseURL() << "/faults" << std::endl;
         }

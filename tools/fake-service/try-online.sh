@@ -48,7 +48,7 @@ fault)
     path=${2:?a path, as api/v2/usersprofile/typing/race}
     status=${3:?a status, as 503}
     times=${4:-1}
-    exec curl -sS -d "{\"path\": \"$path\", \"status\": $status, \"times\": $times}" "http://127.0.0.1:$admin/faults"
+    exec curl -sS --json "{\"path\": \"$path\", \"status\": $status, \"times\": $times}" "http://127.0.0.1:$admin/faults"
     ;;
 esac
 device=${1:-1}

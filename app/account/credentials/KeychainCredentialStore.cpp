@@ -1,5 +1,6 @@
 #include "KeychainCredentialStore.h"
 
+#include "KeyringUnlock.h"
 #include "api/auth/CredentialStoreError.h"
 
 #include <QDBusConnection>
@@ -129,10 +130,14 @@ QObject* KeychainCredentialStore::makeJob(Job job, const QString& service, const
 }
 
 KeychainCredentialStore::Outcome KeychainCredentialStore::run(Job job, const std::string& data) {
-    auto outcome = std::make_shared<std::promise<Outcome>>();
-    auto answer = outcome->get_future();
     const auto service = QString::fromStdString(service_);
     const auto key = QString::fromStdString(key_);
+    // A locked keyring is unlocked here, through the one prompt of the process, so that the job itself
+    // never asks: it then answers well within its time.
+    KeyringUnlock::shared().prepare({{QStringLiteral("server"), service}, {QStringLiteral("user"), key}},
+                                    job == Job::write);
+    auto outcome = std::make_shared<std::promise<Outcome>>();
+    auto answer = outcome->get_future();
     QMetaObject::invokeMethod(
         &keyringThread(),
         [outcome, service, key, data, job] {

@@ -11,10 +11,11 @@
 namespace keystrel {
 
 // The credentials as one Secret Service (or KWallet) item through QtKeychain: service
-// "com.keystrel.linux.auth", key the environment's name. QtKeychain's jobs need an event loop, so they run
-// on a keyring thread with a loop of its own; each call waits for its job at most `jobTimeout`, so that a
-// keyring that prompts and is never answered cannot hold the caller for ever. Safe to call from any thread
-// but the keyring thread.
+// "com.keystrel.linux.auth", key the environment's name. A locked keyring is first unlocked through the
+// process's one prompt (`KeyringUnlock`), which is waited for as long as it stays open. QtKeychain's jobs
+// need an event loop, so they run on a keyring thread with a loop of its own; each call waits for its job at
+// most `jobTimeout`, so that a keyring that does not answer cannot hold the caller for ever. Safe to call
+// from any thread but the keyring thread.
 class KeychainCredentialStore final : public CredentialStoring {
 public:
     static constexpr auto applicationService = "com.keystrel.linux.auth";

@@ -136,6 +136,10 @@
         <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
         <translation>يُحفظ تسجيل دخولك فيها. افتحها من سطح المكتب (كلمات المرور والمفاتيح)، وستستأنف المزامنة من تلقاء نفسها.</translation>
     </message>
+    <message>
+        <source>Unlock Keyring…</source>
+        <translation>فتح سلسلة المفاتيح…</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

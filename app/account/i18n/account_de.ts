@@ -136,6 +136,10 @@
         <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
         <translation>Deine Anmeldung ist darin gespeichert. Entsperre ihn über deinen Desktop (seine Passwörter und Schlüssel), dann geht die Synchronisierung von selbst weiter.</translation>
     </message>
+    <message>
+        <source>Unlock Keyring…</source>
+        <translation>Schlüsselbund entsperren…</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

@@ -136,6 +136,10 @@
         <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
         <translation>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</translation>
     </message>
+    <message>
+        <source>Unlock Keyring…</source>
+        <translation>Unlock Keyring…</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

@@ -136,6 +136,10 @@
         <source>Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.</source>
         <translation>Tu inicio de sesión se guarda en él. Desbloquéalo desde tu escritorio (sus contraseñas y claves) y la sincronización seguirá sola.</translation>
     </message>
+    <message>
+        <source>Unlock Keyring…</source>
+        <translation>Desbloquear el llavero…</translation>
+    </message>
 </context>
 <context>
     <name>AccountIdentity</name>

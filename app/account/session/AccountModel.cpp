@@ -2,6 +2,7 @@
 
 #include "AccountLog.h"
 #include "AuthFlowModel.h"
+#include "KeyringUnlock.h"
 #include "api/APIError.h"
 #include "api/auth/CredentialStoreError.h"
 #include "app/account/model/AccountState.h"
@@ -145,6 +146,8 @@ void AccountModel::start(std::function<void()> done) {
 }
 
 void AccountModel::signIn(const std::string& email, const std::string& password, Completion done) {
+    // The user asked: a keyring left locked after a cancelled unlock may ask again.
+    KeyringUnlock::shared().allowPrompt();
     replaceAccount(
         [email, password](AuthSession& session, std::stop_token stop) {
             return session.login(email, password, std::move(stop));
@@ -157,6 +160,7 @@ void AccountModel::signIn(const std::string& email, const std::string& password,
 }
 
 void AccountModel::registerAccount(const NewAccount& newAccount, Completion done) {
+    KeyringUnlock::shared().allowPrompt();
     replaceAccount(
         [newAccount](AuthSession& session, std::stop_token stop) {
             return session.registerAccount(newAccount, std::move(stop));
@@ -219,6 +223,13 @@ void AccountModel::runOnSession(std::function<void(AuthSession&, std::stop_token
         this,
         [session = session_, call = std::move(call), stop = stop_.get_token()] { call(*session, stop); },
         [done = std::move(done)](WorkResult<void> result) { done(result.error()); });
+}
+
+void AccountModel::unlockKeyring() {
+    KeyringUnlock::shared().allowPrompt();
+    runOnSession(
+        [](AuthSession& session, std::stop_token stop) { static_cast<void>(session.validAccessToken(stop)); },
+        [this](const std::exception_ptr& failure) { noteKeyring(failure); });
 }
 
 void AccountModel::requestPasswordReset(const std::string& email, Completion done) {

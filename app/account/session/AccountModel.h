@@ -92,6 +92,10 @@ public:
     void signOut(std::function<void()> done = {});
     Q_INVOKABLE void signOut(const QJSValue& done);
 
+    // The user asks to unlock the keyring that holds the sign-in (after cancelling its prompt, say): the
+    // prompt may open again, and the sign-in is read through it.
+    Q_INVOKABLE void unlockKeyring();
+
     // The two calls of a password reset, on the session; they leave the account as it is.
     void requestPasswordReset(const std::string& email, Completion done);
     void resetPassword(const std::string& email, const std::string& resetCode, const std::string& newPassword,

@@ -77,6 +77,14 @@ ColumnLayout {
         message: qsTr("Your sign-in is kept in it. Unlock it from your desktop (its passwords and keys), and syncing goes on by itself.")
         Layout.fillWidth: true
     }
+    // After a cancelled unlock the keyring asks again only when the user says so.
+    Entry {
+        objectName: "unlockKeyringButton"
+        visible: root.account.isKeyringLocked
+        text: qsTr("Unlock Keyring…")
+        systemImage: "lock.fill"
+        onClicked: root.account.unlockKeyring()
+    }
 
     RoleText {
         objectName: "guestMessage"

@@ -126,6 +126,7 @@ CardSurface {
             RacerFlag {
                 row: sessionRow.modelData.row
                 size: 15
+                keepsRoom: true
             }
             StyledText {
                 text: sessionRow.modelData.displayName

@@ -49,6 +49,7 @@ void NoticesModel::loadAlerts() {
     work_.run(
         this, [loader = loader_, stop = stop_.get_token()] { return loader->fetchAlerts(stop); },
         [this](WorkResult<std::vector<ServerAlert>> result) {
+            alertsFailed_ = !result.succeeded();
             if (result.succeeded()) {
                 fetched_ = std::move(result.value());
             } else {
@@ -71,6 +72,7 @@ void NoticesModel::loadAnnouncements() {
         this, announcementLoads_,
         [loader = loader_, stop = stop_.get_token()] { return loader->fetchAnnouncements(stop); },
         [this](WorkResult<std::vector<ServerAnnouncement>> result) {
+            announcementsFailed_ = !result.succeeded();
             if (!result.succeeded()) {
                 reportFailure(result.error(), "Loading the announcements failed");
                 return;
@@ -103,6 +105,15 @@ void NoticesModel::accountReady() {
 void NoticesModel::reloadAnnouncementsNow() {
     announcementsLoadedAt_.reset();
     loadAnnouncements();
+}
+
+void NoticesModel::reloadWhatFailed() {
+    if (alertsFailed_) {
+        loadAlerts();
+    }
+    if (announcementsFailed_) {
+        loadAnnouncements();
+    }
 }
 
 void NoticesModel::updateVisibleAlerts() {

@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void dismissAlert(const QString& id);
     // A change of account: the next announcements are the new account's, whatever their age.
     void reloadAnnouncementsNow();
+    // The service answered again (a sync got through): the alerts and the announcements whose last load
+    // failed load again, rather than wait for their next turn.
+    void reloadWhatFailed();
     // The announcements are the account's: until `accountReady`, asking for them loads nothing (the caller
     // of `accountReady` asks again).
     void waitForAccount() { waitsForAccount_ = true; }
@@ -86,6 +89,8 @@ private:
     QVariantList announcementValues_;
     std::optional<Date> announcementsLoadedAt_;
     bool waitsForAccount_ = false;
+    bool alertsFailed_ = false;
+    bool announcementsFailed_ = false;
     // Overlapping announcement loads: only the one started last may publish.
     Generation announcementLoads_;
 };

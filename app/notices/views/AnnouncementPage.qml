@@ -58,6 +58,7 @@ Item {
         spacing: 8
 
         RoleText {
+            objectName: "announcementTitle"
             width: parent.width
             visible: text !== ""
             text: root.announcement.title

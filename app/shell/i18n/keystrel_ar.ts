@@ -245,6 +245,10 @@
         <source>Next</source>
         <translation>التالي</translation>
     </message>
+    <message>
+        <source>Your progress is kept on this computer.</source>
+        <translation>يُحفظ تقدّمك على هذا الحاسوب.</translation>
+    </message>
 </context>
 <context>
     <name>WindowToolbar</name>

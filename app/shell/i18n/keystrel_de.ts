@@ -245,6 +245,10 @@
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Your progress is kept on this computer.</source>
+        <translation>Dein Fortschritt bleibt auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>WindowToolbar</name>

@@ -245,6 +245,10 @@
         <source>Next</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>Your progress is kept on this computer.</source>
+        <translation>Your progress is kept on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>WindowToolbar</name>

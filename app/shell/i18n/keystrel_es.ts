@@ -245,6 +245,10 @@
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>Your progress is kept on this computer.</source>
+        <translation>Tu progreso se guarda en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>WindowToolbar</name>

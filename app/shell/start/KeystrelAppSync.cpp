@@ -87,7 +87,8 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
             }
         });
     }
-    syncStatus_->setOnReachable([this] { notices_->refreshIfStale(); });
+    // What a start with the service down could not load comes with the first sync that gets through.
+    syncStatus_->setOnReached([this] { notices_->reloadWhatFailed(); });
     // Changes left waiting by an account that signed out go up when it signs in again, in some pass.
     connect(syncStatus_, &SyncStatus::runningJobsChanged, this, [this] {
         if (syncStatus_->runningJobs() == 0) {

@@ -11,6 +11,8 @@ FocusScope {
 
     // The practice model's bridge, for the language choice of the last slide.
     property PracticeBridge practice: null
+    // False in a copy without a service: nothing syncs, so the tour promises none.
+    property bool syncs: true
     property int slide: 0
     readonly property int lastSlide: 3
     readonly property bool rightToLeft: LayoutMirroring.enabled
@@ -24,7 +26,8 @@ FocusScope {
         { artwork: "qrc:/keystrel/Welcome/Connectivity.svg", title: qsTr("Always On!"),
           paragraphs: [qsTr("Whether you're at your desk, on the bus, or even flying offline, Keystrel is always with you."),
                        qsTr("Practice your typing skills anytime, anywhere. No internet required."),
-                       qsTr("Your progress will sync automatically the moment you're back online across all your devices.")] },
+                       root.syncs ? qsTr("Your progress will sync automatically the moment you're back online across all your devices.")
+                                  : qsTr("Your progress is kept on this computer.")] },
         { artwork: "", title: qsTr("We Are Offering Much More!"),
           paragraphs: [qsTr("Let's start by doing a quick training test."),
                        qsTr("But first select your keyboard practice language:")] }

@@ -54,6 +54,8 @@ ApplicationWindow {
     // The user as the rest of the window draws them.
     readonly property wearer wearer: account.wearer
     readonly property bool isOnServer: account !== null && account.account !== null && account.account.isOnServer
+    // The network is there and the last sync reached the service: what ranked races need besides the account.
+    readonly property bool serviceAnswers: syncStatus === null || (syncStatus.isOnline && !syncStatus.isUnreachable)
     readonly property string accountEmail: account && account.account ? account.account.email : ""
     readonly property string accountCountry: account && account.account ? account.account.country : ""
 
@@ -142,7 +144,7 @@ ApplicationWindow {
     }
 
     function publishAvailability() {
-        practiceBridge.setCanRace(isOnServer && practiceBridge.hasRankedDealer)
+        practiceBridge.setCanRace(isOnServer && serviceAnswers && practiceBridge.hasRankedDealer)
         if (leaderboard)
             leaderboard.isAvailable = isOnServer
         if (albums)
@@ -201,6 +203,7 @@ ApplicationWindow {
     }
 
     onIsOnServerChanged: publishAvailability()
+    onServiceAnswersChanged: publishAvailability()
     // Per-account state is reset when the account's e-mail changes, never when the window first shows.
     onAccountEmailChanged: {
         if (achievements)
@@ -363,8 +366,12 @@ ApplicationWindow {
                 ToastStack {
                     objectName: "toastStack"
                     anchors.top: toolbar.bottom
-                    // Below what the page keeps clear of them (the practice page's live figures).
-                    anchors.topMargin: window.practiceView ? window.practiceView.toastClearance : 0
+                    // Below what the page keeps clear of them (the practice page's live figures, its text and
+                    // typing box), as far as the cards still fit on the page.
+                    anchors.topMargin: window.practiceView
+                                       ? Math.max(0, Math.min(window.practiceView.toastClearance,
+                                                              page.height - implicitHeight))
+                                       : 0
                     anchors.right: parent.right
                     toasts: window.toasts
                     wearer: window.wearer
@@ -438,7 +445,8 @@ ApplicationWindow {
 
         // Each presentation starts again at the first slide.
         sheetSource: "qrc:/qt/qml/Keystrel/Shell/WelcomeTour.qml"
-        sheetProperties: ({ practice: practiceBridge })
+        sheetProperties: ({ practice: practiceBridge,
+                            syncs: window.account === null || window.account.isServiceConfigured })
         onSheetItemChanged: if (sheetItem) (sheetItem as WelcomeTour).finished.connect(getStarted => window.finishTour(getStarted))
     }
 

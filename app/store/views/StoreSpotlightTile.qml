@@ -63,6 +63,7 @@ Item {
         spacing: 12
 
         RoleText {
+            objectName: "spotlightTitle"
             text: root.item.title
             font: TextStyles.font("bodyStrong")
             color: "white"

@@ -60,6 +60,10 @@
             <numerusform>%n سباق، محفوظة على هذا الحاسوب</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This copy of Keystrel has no sync service: everything is kept on this computer.</source>
+        <translation>لا تملك هذه النسخة من Keystrel خدمة مزامنة: يُحفظ كل شيء على هذا الحاسوب.</translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>

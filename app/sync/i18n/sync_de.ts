@@ -52,6 +52,10 @@
             <numerusform>%n Rennen, auf diesem Computer behalten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This copy of Keystrel has no sync service: everything is kept on this computer.</source>
+        <translation>Diese Keystrel-Kopie hat keinen Synchronisierungsdienst: Alles bleibt auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>

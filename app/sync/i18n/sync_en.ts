@@ -52,6 +52,10 @@
             <numerusform>%n races, kept on this computer</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This copy of Keystrel has no sync service: everything is kept on this computer.</source>
+        <translation>This copy of Keystrel has no sync service: everything is kept on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>

@@ -52,6 +52,10 @@
             <numerusform>%n carreras, guardadas en este ordenador</numerusform>
         </translation>
     </message>
+    <message>
+        <source>This copy of Keystrel has no sync service: everything is kept on this computer.</source>
+        <translation>Esta copia de Keystrel no tiene servicio de sincronización: todo se guarda en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>SyncTexts</name>

@@ -155,6 +155,9 @@ void SyncStatus::jobEnded() {
     setUnreachable(std::exchange(unreachableNoted_, false));
     countPending();
     planRetry();
+    if (!isUnreachable_ && !isKeyringLocked_ && onReached_) {
+        onReached_();
+    }
 }
 
 void SyncStatus::setRetries(bool retries) {
@@ -182,9 +185,6 @@ void SyncStatus::setUnreachable(bool isUnreachable) {
         return;
     }
     changing([&] { isUnreachable_ = isUnreachable; });
-    if (!isUnreachable && onReachable_) {
-        onReachable_();
-    }
 }
 
 void SyncStatus::planRetry() {
@@ -283,7 +283,8 @@ bool SyncStatus::canSyncNow() const {
 }
 
 void SyncStatus::countPending() {
-    if (!database_) {
+    // A copy without a service keeps its changes: none of them waits for a server it does not have.
+    if (!database_ || !isEnabled_) {
         return;
     }
     SyncQueueCounts counts;

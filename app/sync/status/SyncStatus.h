@@ -142,8 +142,9 @@ public:
     [[nodiscard]] QDateTime nextRetryTime() const;
     // "1 min", "30 s": the wait until the next try, as the status sentence says it.
     [[nodiscard]] QString nextRetryText() const;
-    // Called when the service answers again after it could not be reached.
-    void setOnReachable(std::function<void()> onReachable) { onReachable_ = std::move(onReachable); }
+    // Called whenever the sync jobs end without meeting a service that could not be reached (nor a locked
+    // keyring), as after the first sync that gets through once the service is back.
+    void setOnReached(std::function<void()> onReached) { onReached_ = std::move(onReached); }
 
     // Whether the keyring that holds the account's sign-in was found locked (or not there) by the last call
     // that read it. No try is planned for it: each read of a locked keyring may ask the user to unlock it,
@@ -198,7 +199,7 @@ private:
     std::set<SyncItemType> unsendable_;
     std::set<std::pair<SyncKind, Direction>> failures_;
     std::function<void()> syncNow_;
-    std::function<void()> onReachable_;
+    std::function<void()> onReached_;
     bool monitoring_ = false;
     bool retries_ = false;
     bool isUnreachable_ = false;

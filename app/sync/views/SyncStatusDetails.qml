@@ -80,7 +80,20 @@ ColumnLayout {
         }
     }
 
+    // A copy without a service has no server, nothing waits for one, and there is nothing to sync now.
+    RoleText {
+        objectName: "keptHere"
+        visible: !root.status.isEnabled
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        role: "caption"
+        text: qsTr("This copy of Keystrel has no sync service: everything is kept on this computer.")
+        wrapMode: Text.WordWrap
+    }
+
     ColumnLayout {
+        visible: root.status.isEnabled
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16
@@ -119,6 +132,7 @@ ColumnLayout {
     AccentButtonStyle {
         id: syncNow
         objectName: "syncNowButton"
+        visible: root.status.isEnabled
         Layout.alignment: Qt.AlignRight
         Layout.rightMargin: 16
         text: qsTr("Sync Now")

@@ -123,6 +123,7 @@ Item {
             verify(banner.message.indexOf("Unlock it") >= 0, banner.message)
             compare(findChild(locked, "identityStatus").text, "ada.lovelace@example.com")
             verify(shown(locked, "signOutButton"))
+            verify(shown(locked, "unlockKeyringButton"))
         }
 
         function test_withoutAServiceNobodyCanSignIn() {

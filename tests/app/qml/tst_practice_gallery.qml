@@ -56,11 +56,12 @@ Item {
             { state: "mistake", shows: ["typingBox"], hides: [] },
             { state: "finished", shows: ["results", "scrollHint", "heatmapInsights"], hides: ["typingBox", "keyboard"] },
             { state: "timedOut", shows: ["timeOver"], hides: ["results", "typingBox"] },
-            { state: "ranked", shows: ["competitorRow"], hides: ["sectorTiming"] },
-            { state: "dealing", shows: ["typingBox"], hides: [] },
-            { state: "rankedFailure", shows: ["rankedFailure"], hides: [] },
+            { state: "ranked", shows: ["competitorRow", "typistLane"], hides: ["sectorTiming"] },
+            // Nothing of a race shows before one is dealt.
+            { state: "dealing", shows: ["typingBox"], hides: ["typistLane"] },
+            { state: "rankedFailure", shows: ["rankedFailure"], hides: ["typistLane"] },
             // A finished run leaves nothing of itself under the failure but its text.
-            { state: "rankedFailureAfterRun", shows: ["rankedFailure"], hides: ["results", "heatmapInsights", "scrollHint"] },
+            { state: "rankedFailureAfterRun", shows: ["rankedFailure"], hides: ["results", "heatmapInsights", "scrollHint", "typistLane"] },
             { state: "ghost", shows: ["ghostLane"], hides: [] },
             { state: "album", shows: ["albumBar"], hides: ["albumBanner"] },
             { state: "albumPassed", shows: ["albumBar", "albumBanner"], hides: [] },

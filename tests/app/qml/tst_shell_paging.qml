@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Keystrel.UI
 import Keystrel.Notices
@@ -125,6 +126,19 @@ Item {
             verify(label.truncated, "the label ends with an ellipsis")
             const right = action.mapToItem(view, action.width, 0).x
             verify(right <= view.width - 24, "the button ends " + (view.width - right) + " from the card's edge")
+        }
+
+        function test_aLongTitleShowsWholeOnHover() {
+            const longTitle = "The longest album title of the whole store, about every speed and every language there is, twice over"
+            const view = createTemporaryObject(carousel, root, {
+                announcements: [NoticesFixtures.announcement(1, longTitle)]
+            })
+            const title = findChild(view, "announcementTitle")
+            verify(title.truncated, "the title is cut short")
+            const tip = ToolTip.toolTip
+            mouseMove(title, 10, 5)
+            tryCompare(tip, "visible", true)
+            compare(tip.text, longTitle)
         }
 
         function test_aLowerDotTurnsBackwardsAndOnePageHasNoDots() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Keystrel.UI
 import Keystrel.Albums
@@ -15,6 +16,7 @@ Item {
 
     Component { id: banner; StoreSpotlightBanner { width: 800; height: 380 } }
     Component { id: spotlightRow; StoreSpotlightRow {} }
+    Component { id: spotlightTile; StoreSpotlightTile { width: 260; height: 180 } }
     Component { id: shelfRow; StoreShelfRow { width: 420 } }
     Component { id: shelfCard; StoreShelfCard {} }
     Component { id: railView; StoreRail { width: 512 } }
@@ -69,6 +71,27 @@ Item {
             Appearance.reducesAppMotion = false
             verify(!findChild(single, "advance").running)
             verify(!findChild(single, "bannerDots").visible)
+        }
+
+        // A spotlight title cut short shows whole in a tooltip under the pointer.
+        function test_aLongSpotlightTitleShowsWholeOnHover_data() {
+            return [{ tag: "banner", component: banner, title: "bannerTitle" },
+                    { tag: "tile", component: spotlightTile, title: "spotlightTitle" }]
+        }
+
+        function test_aLongSpotlightTitleShowsWholeOnHover(data) {
+            const longTitle = "The longest album title of the whole store, about every speed and every language there is, twice over"
+            const view = createTemporaryObject(data.component, root, data.tag === "banner"
+                                               ? { items: [StoreViewFixtures.slide(1, false, longTitle)] }
+                                               : { item: StoreViewFixtures.slide(1, false, longTitle) })
+            const title = findChild(view, data.title)
+            verify(title.truncated, "the title is cut short")
+            const tip = ToolTip.toolTip
+            mouseMove(title, 10, 5)
+            tryCompare(tip, "visible", true)
+            compare(tip.text, longTitle)
+            mouseMove(root, 1150, 790)
+            tryCompare(tip, "visible", false)
         }
 
         function test_aBannerPastItsSlidesShowsTheFirstAndOpensIt() {

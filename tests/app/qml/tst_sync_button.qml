@@ -36,6 +36,7 @@ Rectangle {
         }
 
         function make(properties) {
+            fakeStatus.isEnabled = true
             fakeStatus.state = SyncStatus.Synced
             fakeStatus.pending = 0
             fakeStatus.runningJobs = 0
@@ -122,6 +123,17 @@ Rectangle {
             openDetails(made.button)
             compare(findChild(made.button.detailsContent, "waitingValue").text, "2")
             compare(findChild(made.button.detailsContent, "serverValue").text, "prod")
+        }
+
+        // A copy without a service says once that it keeps everything here, and promises no server.
+        function test_aCopyWithoutAServiceNamesNoServerAndNothingWaiting() {
+            const made = make({ isEnabled: false, state: SyncStatus.Off, pending: 4, kept: 23, canSyncNow: false })
+            const syncNow = openDetails(made.button)
+            const content = made.button.detailsContent
+            verify(findChild(content, "keptHere").visible)
+            for (const fact of ["serverValue", "waitingValue", "keptValue", "lastSyncedValue"])
+                verify(!findChild(content, fact).visible, fact)
+            verify(!syncNow.visible)
         }
 
         function test_theFactsSayNotYetAndNothingBeforeTheFirstSync() {

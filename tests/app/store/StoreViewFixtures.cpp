@@ -33,10 +33,10 @@ QVariant StoreViewFixtures::card(int index, const QString& action) const {
     return QVariant::fromValue(StoreCardValue(item));
 }
 
-QVariant StoreViewFixtures::slide(int index, bool folder) const {
+QVariant StoreViewFixtures::slide(int index, bool folder, const QString& title) const {
     StoreSpotlightItem item;
     item.id = fixtureId(index);
-    item.title = "Slide " + std::to_string(index);
+    item.title = title.isEmpty() ? "Slide " + std::to_string(index) : title.toStdString();
     item.description = index == 2 ? "" : "About slide " + std::to_string(index);
     item.isFolder = folder;
     return QVariant::fromValue(StoreSpotlightValue(item));

@@ -11,6 +11,7 @@ namespace keystrel {
 // database, clock and jobs; the views read it as the SyncStatus it is. "Sync Now" is counted, not run.
 class SyncStatusStandIn : public SyncStatus {
     Q_OBJECT
+    Q_PROPERTY(bool isEnabled MEMBER isEnabled_ NOTIFY shownChanged)
     Q_PROPERTY(keystrel::SyncStatus::State state MEMBER state_ NOTIFY shownChanged)
     Q_PROPERTY(double pending MEMBER pending_ NOTIFY shownChanged)
     Q_PROPERTY(double kept MEMBER kept_ NOTIFY shownChanged)
@@ -31,6 +32,7 @@ signals:
     void shownChanged();
 
 private:
+    bool isEnabled_ = true;
     State state_ = State::Synced;
     double pending_ = 0;
     double kept_ = 0;

@@ -64,6 +64,14 @@ TEST_F(SyncStatusTest, OffStartsNothingAndIgnoresTheNetwork) {
     EXPECT_EQ(syncNowCalls, 0);
 }
 
+TEST_F(SyncStatusTest, ACopyWithoutAServiceCountsNothingAsWaiting) {
+    queueChanges(3);
+    auto status = make(false);
+    status->countPending();
+    EXPECT_EQ(status->pending(), 0);
+    EXPECT_EQ(status->kept(), 0);
+}
+
 TEST_F(SyncStatusTest, CountsOverlappingJobsAsOneSync) {
     auto status = make();
     QSignalSpy runningChanged(status.get(), &SyncStatus::runningJobsChanged);
@@ -171,6 +179,26 @@ TEST_F(SyncStatusTest, ALockedKeyringIsSaidFirstAndPlansNoTry) {
     EXPECT_TRUE(status->canSyncNow());
     status->setKeyringLocked(false);
     EXPECT_EQ(status->state(), State::Failed);
+}
+
+TEST_F(SyncStatusTest, TellsEachSyncThatGotThroughAndNoneThatMetAnOutageOrALockedKeyring) {
+    auto status = make();
+    status->setRetries(true);
+    status->setIsOnServer(true);
+    int reached = 0;
+    status->setOnReached([&] { ++reached; });
+    status->run([&](std::function<void()> done) {
+        status->noteUnreachable();
+        done();
+    });
+    EXPECT_EQ(reached, 0);
+    status->setKeyringLocked(true);
+    status->run([](std::function<void()> done) { done(); });
+    EXPECT_EQ(reached, 0);
+    status->setKeyringLocked(false);
+    status->run([](std::function<void()> done) { done(); });
+    status->run([](std::function<void()> done) { done(); });
+    EXPECT_EQ(reached, 2);
 }
 
 TEST_F(SyncStatusTest, TheWaitAndTheLastSyncFollowTheClockOnlyWhileWatched) {

@@ -51,6 +51,7 @@ T.AbstractButton {
             objectName: "flag"
             row: card.row
             size: 26
+            keepsRoom: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.preferredWidth: implicitWidth

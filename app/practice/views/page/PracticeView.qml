@@ -22,8 +22,11 @@ Item {
     // gives: that feature builds on this one.
     property url racesList
     readonly property alias page: page
-    // How far down the page the window's toasts start, so that they never cover the live figures.
-    readonly property real toastClearance: statusBarHolder.y + statusBarHolder.height
+    // How far down the page the window's toasts start, so that they never cover the live figures, nor the
+    // text and the typing box while a run takes input.
+    readonly property real toastClearance: Math.max(statusBarHolder.y + statusBarHolder.height, typingBottom)
+    // The bottom of the typing box on the page while it shows, as scrolled; 0 otherwise.
+    property real typingBottom: 0
     // What the window's title bar shows.
     readonly property string windowTitle: page.title
     readonly property string windowSubtitle: page.subtitle
@@ -66,6 +69,7 @@ Item {
             }
 
             Loader {
+                id: pageBody
                 objectName: "pageBody"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -157,6 +161,13 @@ Item {
             readonly property real keyboardHeight: keyboardLoader.item
                 ? (keyboardLoader.item as Item).implicitHeight + keyboardLoader.overhang : 0
 
+            Binding {
+                target: root // qmllint disable unqualified
+                property: "typingBottom"
+                value: boxHolder.visible ? pageBody.y + column.y + boxHolder.y + boxHolder.height + 8 - scroll.contentY : 0 // qmllint disable unqualified
+                restoreMode: Binding.RestoreNone
+            }
+
             CapsLockTracking {
                 id: capsLock
                 active: true
@@ -192,6 +203,8 @@ Item {
 
                 Item {
                     id: lanesHolder
+                    // Nothing of a ranked race shows before one is dealt: not while dealing, not after a failed start.
+                    visible: root.model.mode !== "ranked" || (root.model.isRankedRace && !root.model.isDealing && root.model.rankedFailure === "") // qmllint disable unqualified
                     implicitHeight: lanes.implicitHeight
                     Layout.fillWidth: true
                     RaceTracks { id: lanes; width: parent.width; model: root.model } // qmllint disable unqualified
