@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
             std::cout << "Storefront covers at " << pictures->baseURL() << std::endl;
         }
         if (contentFile) {
-            for (const auto& [path, data] :
-                 keystrel::testing::ContentEndpoints::readContentFile(*contentFile).items()) {
+            const nlohmann::json scripted =
+                keystrel::testing::ContentEndpoints::readContentFile(*contentFile);
+            for (const auto& [path, data] : scripted.items()) {
                 content.setData(path, data);
             }
         }
