@@ -23,8 +23,11 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+# A runtime folder of its own too: the one instance allowed is claimed there, and another Keystrel of the
+# same user would otherwise take the claim and make the measured one quit at once.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$here/xvfb_typing.sh" --wait 6 -- "$build/app/keystrel" >/dev/null
 database=$XDG_DATA_HOME/Keystrel/keystrel.sqlite
 text=$(sqlite3 "$database" "SELECT text FROM typingText WHERE languageCode = 'en' AND isUserOwned = 0
