@@ -113,7 +113,6 @@ Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>/dev/n
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n 1 "$work/display") LANG=C.UTF-8 LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 
-firsts=0
 launch() {
   local command
   case $1 in
@@ -121,10 +120,10 @@ launch() {
     baseline) command=("${baseline_keystrel[@]}") ;;
     # A first launch: folders that no start has used.
     first)
-      firsts=$((firsts + 1))
-      mkdir -p "$work/first-$firsts"
-      mkdir -m 700 "$work/first-$firsts/runtime"
-      keystrel_in command "$work/first-$firsts" "$build" ;;
+      local fresh
+      fresh=$(mktemp -d -p "$work" first.XXXXXX)
+      mkdir -m 700 "$fresh/runtime"
+      keystrel_in command "$fresh" "$build" ;;
     minimal) command=("${minimal[@]}") ;;
     tipp10) command=("${tipp10[@]}") ;;
     ktouch) command=("${ktouch[@]}") ;;
