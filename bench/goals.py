@@ -28,6 +28,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import textwrap
 from dataclasses import dataclass
 from typing import Callable
 
@@ -161,9 +162,11 @@ class Runs:
         self.note_load(program)
         with tempfile.TemporaryDirectory() as scratch:
             out = os.path.join(scratch, "out.json")
+            # Offscreen, as their figures are given, whatever display the caller has.
             ran = subprocess.run([path, "--benchmark_repetitions=5", "--benchmark_display_aggregates_only=true",
                                   "--benchmark_out=" + out, "--benchmark_out_format=json"],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                 env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
             self.note_load(program)
             sys.stderr.write(ran.stderr)
             if ran.returncode != 0 or not os.path.exists(out):
@@ -306,7 +309,7 @@ def start_over_floor(key):
     def measure(runs):
         keystrel, shown = starts("keystrel", key, runs)
         floor, floor_shown = starts("minimal", key, runs)
-        return Figure(keystrel - floor, f"{keystrel - floor:.0f} ms ({shown} against {floor_shown})")
+        return Figure(keystrel - floor, f"{keystrel - floor:.0f} ms: {shown} against {floor_shown}")
 
     return measure
 
@@ -315,7 +318,7 @@ def first_launch(key):
     def measure(runs):
         first, shown = starts("first", key, runs)
         warm, warm_shown = starts("keystrel", key, runs)
-        return Figure(first / warm, f"{first / warm:.2f} × ({shown} against {warm_shown})")
+        return Figure(first / warm, f"{first / warm:.2f} ×: {shown} against {warm_shown}")
 
     return measure
 
@@ -504,8 +507,8 @@ def section_text(runs, rows):
     loads = [value for source, value in runs.loads if source in runs.used]
     taken = (f"load average (1 minute) {loads[0]:.1f} to {loads[-1]:.1f}, at most {max(loads):.1f}, before and "
              f"after each of {', '.join(sorted(runs.used))}" if loads else f"load average {load()}")
-    return "\n".join([f"{os.cpu_count()} cores; {taken}.", "", "| what | goal | figure | |", "|---|---|---|---|",
-                      *rows])
+    return "\n".join([textwrap.fill(f"{os.cpu_count()} cores; {taken}.", 110), "", "| what | goal | figure | |",
+                      "|---|---|---|---|", *rows])
 
 
 def write_readme(path, blocks):
