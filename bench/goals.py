@@ -507,7 +507,7 @@ def section_text(runs, rows):
     loads = [value for source, value in runs.loads if source in runs.used]
     taken = (f"load average (1 minute) {loads[0]:.1f} to {loads[-1]:.1f}, at most {max(loads):.1f}, before and "
              f"after each of {', '.join(sorted(runs.used))}" if loads else f"load average {load()}")
-    return "\n".join([textwrap.fill(f"{os.cpu_count()} cores; {taken}.", 110), "", "| what | goal | figure | |",
+    return "\n".join([textwrap.fill(f"{os.cpu_count()} cores; {taken}.", 110, break_on_hyphens=False), "", "| what | goal | figure | |",
                       "|---|---|---|---|", *rows])
 
 
