@@ -23,12 +23,16 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+# A runtime folder of its own too: the one instance allowed is claimed there, and another Keystrel of the
+# same user would otherwise take the claim and make the measured one quit at once.
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$here/xvfb_typing.sh" --wait 6 -- "$build/app/keystrel" >/dev/null
 database=$XDG_DATA_HOME/Keystrel/keystrel.sqlite
 text=$(sqlite3 "$database" "SELECT text FROM typingText WHERE languageCode = 'en' AND isUserOwned = 0
                              AND isDeleted = 0 AND charactersCount > 300 ORDER BY id LIMIT 1")
+[ -n "$text" ] || { echo "app_typing: $database has no English built-in text of more than 300 characters" >&2; exit 1; }
 sqlite3 "$database" "UPDATE typingText SET isDeleted = 1 WHERE languageCode = 'en' AND text <> '$(printf %s "$text" | sed "s/'/''/g")'"
 printf 'welcome.tourSeen=true\n' >>"$XDG_CONFIG_HOME/Keystrel/Keystrel.conf"
 [ -n "$reduce_motion" ] && printf 'settings.animations=false\n' >>"$XDG_CONFIG_HOME/Keystrel/Keystrel.conf"

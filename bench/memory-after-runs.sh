@@ -32,6 +32,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 database=$XDG_DATA_HOME/Keystrel/keystrel.sqlite
 text=$(sqlite3 "$database" "SELECT text FROM typingText WHERE languageCode = 'en' AND isUserOwned = 0
                              AND isDeleted = 0 AND charactersCount > 100 ORDER BY charactersCount, id LIMIT 1")
+[ -n "$text" ] || { echo "memory-after-runs: $database has no English built-in text of more than 100 characters" >&2; exit 1; }
 sqlite3 "$database" "UPDATE typingText SET isDeleted = 1 WHERE languageCode = 'en' AND text <> '$(printf %s "$text" | sed "s/'/''/g")'"
 printf 'welcome.tourSeen=true\n' >>"$XDG_CONFIG_HOME/Keystrel/Keystrel.conf"
 

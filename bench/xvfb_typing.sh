@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a window under its own Xvfb and measures what it costs: the CPU it takes while it waits, the CPU
 # each keystroke takes above that, and (with QT_LOGGING_RULES="keystrel.keystroke.info=true") the time
-# from each key press to the frame it showed. Optionally sets an XKB layout first, types text or keys
-# with xdotool, and saves a screenshot.
+# from each key press to the frame it showed and the longest interval of the keystroke log. Optionally
+# sets an XKB layout first, types text or keys with xdotool, and saves a screenshot.
 #
 #   bench/xvfb_typing.sh [--layout de] [--before "ctrl+2"] [--idle 20] [--type TEXT] [--keys "dead_acute e"]
 #                        [--rate 5] [--size 1300x840] [--after 2] [--shot OUT.png] [--log APP.log]
@@ -116,6 +116,10 @@ if [ -n "$frames" ]; then
   p99=$(echo "$frames" | awk -v n="$n" 'NR == int(n * 0.99 + 0.999)')
   echo "key press to frame shown: $n frames, median $p50 ms, p99 $p99 ms"
 fi
+# The longest interval of the keystroke log, with what the main thread did in it (its CPU, page faults and
+# context switches), so that a stall says whether it worked, waited for the disk or a lock, or for a core.
+longest=$(sed -n 's/.*\(Keystroke [0-9]*[ A-Za-z]*: \([0-9.]*\) ms .*\)/\2 \1/p' "$log" | sort -rn | head -n 1 | cut -d' ' -f2-)
+[ -n "$longest" ] && echo "longest interval: $longest"
 [ -n "$shot" ] && { sleep "$after"; import -window root "$shot" && echo "$shot"; }
 [ -n "$keep_log" ] && cp "$log" "$keep_log"
 exit 0

@@ -5,6 +5,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTimer>
+#include <optional>
+#include <sys/mman.h>
+#include <thread>
 
 using namespace keystrel;
 
@@ -33,6 +36,28 @@ protected:
     QtMessageHandler previous = nullptr;
 };
 
+// "Keystroke 3 Input: 2.5 ms (CPU 0.1 ms, 0 major and 7 minor page faults, 1 voluntary and 0 involuntary
+// context switches)", taken apart.
+struct Line {
+    QString interval;
+    double wall = 0;
+    double cpu = 0;
+    long minorFaults = 0;
+    long waits = 0;
+};
+
+std::optional<Line> parsed(const QString& line) {
+    static const QRegularExpression pattern("^(Keystroke \\d+(?: \\w+)?): ([0-9.]+) ms \\(CPU ([0-9.]+) ms, "
+                                            "\\d+ major and (\\d+) minor page faults, "
+                                            "(\\d+) voluntary and \\d+ involuntary context switches\\)$");
+    const auto match = pattern.match(line);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return Line{match.captured(1), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                match.captured(4).toLong(), match.captured(5).toLong()};
+}
+
 } // namespace
 
 TEST_F(Signpost, DoesNothingWhileItsCategoryIsOff) {
@@ -49,9 +74,11 @@ TEST_F(Signpost, EachKeystrokeEndsAtTheNextKeystrokeOrWhenTheLoopGoesIdle) {
     { KeystrokeSignpost::Interval input("Input"); }
     KeystrokeSignpost::begin(window.get());
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("Input: "));
-    EXPECT_TRUE(lines[1].contains(QRegularExpression("^Keystroke \\d+: [0-9.]+ ms$")))
-        << lines[1].toStdString();
+    const auto input = parsed(lines[0]);
+    const auto keystroke = parsed(lines[1]);
+    ASSERT_TRUE(input && keystroke) << lines.join('\n').toStdString();
+    // The interval names the keystroke it was part of.
+    EXPECT_EQ(input->interval, keystroke->interval + " Input");
     EXPECT_TRUE(KeystrokeSignpost::isOpen());
     // The main loop waiting for its next event ends it.
     QEventLoop loop;
@@ -59,4 +86,36 @@ TEST_F(Signpost, EachKeystrokeEndsAtTheNextKeystrokeOrWhenTheLoopGoesIdle) {
     loop.exec();
     EXPECT_FALSE(KeystrokeSignpost::isOpen());
     EXPECT_EQ(lines.size(), 3);
+}
+
+// A long interval says what held the main thread: pages it touched for the first time, or a wait that took
+// no CPU.
+TEST_F(Signpost, AnIntervalSaysWhetherTheThreadFaultedWorkedOrWaited) {
+    QLoggingCategory::setFilterRules(QStringLiteral("keystrel.keystroke.info=true"));
+    constexpr size_t pages = 256;
+    const auto pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* fresh = mmap(nullptr, pages * pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(fresh, MAP_FAILED);
+    KeystrokeSignpost::begin(window.get());
+    {
+        KeystrokeSignpost::Interval faulting("Faulting");
+        for (size_t page = 0; page < pages; ++page) {
+            static_cast<volatile char*>(fresh)[page * pageSize] = 1;
+        }
+    }
+    {
+        KeystrokeSignpost::Interval waiting("Waiting");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    KeystrokeSignpost::end();
+    munmap(fresh, pages * pageSize);
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    const auto faulting = parsed(lines[0]);
+    const auto waiting = parsed(lines[1]);
+    ASSERT_TRUE(faulting && waiting) << lines.join('\n').toStdString();
+    EXPECT_TRUE(faulting->interval.endsWith(" Faulting"));
+    EXPECT_GE(faulting->minorFaults, static_cast<long>(pages));
+    EXPECT_GE(waiting->wall, 30);
+    EXPECT_GE(waiting->waits, 1);
+    EXPECT_LT(waiting->cpu, waiting->wall / 2);
 }

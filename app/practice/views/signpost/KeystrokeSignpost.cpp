@@ -6,6 +6,8 @@
 #include <QQuickWindow>
 #include <atomic>
 #include <optional>
+#include <sys/resource.h>
+#include <time.h>
 #include <vector>
 
 namespace keystrel {
@@ -25,9 +27,28 @@ QElapsedTimer& clock() {
     return timer;
 }
 
+// The CPU from the thread's clock, which the kernel brings up to date when read; getrusage's times lag by up
+// to a scheduler tick.
+ThreadUsage usage() {
+    ThreadUsage used;
+    timespec cpu{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu) == 0) {
+        used.cpu = static_cast<qint64>(cpu.tv_sec) * 1'000'000'000 + cpu.tv_nsec;
+    }
+    rusage taken{};
+    if (getrusage(RUSAGE_THREAD, &taken) == 0) {
+        used.majorFaults = taken.ru_majflt;
+        used.minorFaults = taken.ru_minflt;
+        used.waits = taken.ru_nvcsw;
+        used.preemptions = taken.ru_nivcsw;
+    }
+    return used;
+}
+
 struct Open {
     int number;
     qint64 start;
+    ThreadUsage used;
 };
 
 std::optional<Open> open;
@@ -40,6 +61,22 @@ std::vector<QPointer<QQuickWindow>> watchedWindows;
 
 double milliseconds(qint64 nanoseconds) {
     return static_cast<double>(nanoseconds) / 1e6;
+}
+
+// "Keystroke 12 Input: 3.250 ms (CPU 3.100 ms, 0 major and 2 minor page faults, 0 voluntary and 1
+// involuntary context switches)": the interval `name` of the keystroke `number` (none outside one).
+void report(int number, const char* name, qint64 start, const ThreadUsage& before) {
+    const qint64 elapsed = clock().nsecsElapsed() - start;
+    const ThreadUsage after = usage();
+    const QByteArray interval = number > 0 ? QByteArray("Keystroke ") + QByteArray::number(number) +
+                                                 (name ? QByteArray(" ") + name : QByteArray())
+                                           : QByteArray(name);
+    qCInfo(keystrokeLog,
+           "%s: %.3f ms (CPU %.3f ms, %ld major and %ld minor page faults, %ld voluntary and %ld involuntary "
+           "context switches)",
+           interval.constData(), milliseconds(elapsed), milliseconds(after.cpu - before.cpu),
+           after.majorFaults - before.majorFaults, after.minorFaults - before.minorFaults,
+           after.waits - before.waits, after.preemptions - before.preemptions);
 }
 
 void watch(QQuickWindow* window) {
@@ -75,7 +112,7 @@ void begin(QQuickWindow* window) {
         end();
     }
     auto now = clock().nsecsElapsed();
-    open = Open{++count, now};
+    open = Open{++count, now, usage()};
     unshownNumber = count;
     unshownStart = now;
     watch(window);
@@ -91,8 +128,7 @@ void end() {
     if (!open) {
         return;
     }
-    qCInfo(keystrokeLog, "Keystroke %d: %.3f ms", open->number,
-           milliseconds(clock().nsecsElapsed() - open->start));
+    report(open->number, nullptr, open->start, open->used);
     open.reset();
 }
 
@@ -102,13 +138,15 @@ bool isOpen() {
 
 Interval::Interval(const char* name) : name_(name) {
     if (keystrokeLog().isInfoEnabled()) {
+        number_ = open ? open->number : 0;
+        used_ = usage();
         start_ = clock().nsecsElapsed();
     }
 }
 
 Interval::~Interval() {
     if (start_ >= 0) {
-        qCInfo(keystrokeLog, "%s: %.3f ms", name_, milliseconds(clock().nsecsElapsed() - start_));
+        report(number_, name_, start_, used_);
     }
 }
 
