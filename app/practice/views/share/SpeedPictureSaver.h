@@ -26,7 +26,8 @@ public:
 
     // Puts the picture on the clipboard.
     Q_INVOKABLE void copy(const QImage& picture);
-    // Asks where to save the picture, offering `suggestedName` (".png" added) in the Pictures folder.
+    // Asks where to save the picture, offering `suggestedName` (".png" added) in the Pictures folder (the
+    // home folder while there is none).
     Q_INVOKABLE void save(const QImage& picture, const QString& suggestedName);
     // The file dialog's answers.
     Q_INVOKABLE void chooseFile(const QUrl& file);
