@@ -13,6 +13,10 @@
 # each identifier must appear as a word in a source file. Names that start with Q and a capital are Qt's.
 # Installed and runtime paths are written absolute or from a placeholder (`/usr/share/keystrel`,
 # `~/.config/Keystrel`, `$XDG_DATA_HOME/Keystrel`, `PREFIX/share`), so that they are not taken for the tree's.
+# A list item that starts with a folder (`- `views/`: …`) says that the units it names lie in that folder: a
+# code name that is the name of a file of the tree (`AlbumCard` for AlbumCard.qml) must have such a file in
+# the folder or below it, unless the item says where the file lies instead: its folder's path, from the
+# root or from the document's folder (`app/ui/`, `sync/`, app/albums), or "the kit" for the design system's.
 # Usage: check-readmes.sh SOURCE_ROOT
 set -eu
 root=$(cd "$1" && pwd)
@@ -32,9 +36,26 @@ docs=$(grep -E '(^|/)(README|CONTRIBUTING)\.md$|^docs/[^/]*\.md$' "$work/paths" 
 for doc in $docs; do
     awk -v doc="$doc" -v tops="$work/tops" '
         BEGIN { while ((getline t < tops) > 0) top[t] = 1 }
-        /^[ \t]*```/ { fenced = !fenced; next }
+        # The code names of the folder item that ends here, with the item'"'"'s words.
+        function placed(    i) {
+            for (i = 1; i <= placedCount; i++) print "placed\t" doc "\t" placedLine[i] "\t" placedName[i] "\t" folder "\t" itemText
+            placedCount = 0; itemText = ""; folder = ""
+        }
+        /^[ \t]*```/ { placed(); fenced = !fenced; next }
         fenced { next }
+        /^[ \t]*$/ || /^#/ { placed() }
         {
+            if (match($0, /^ *- /)) {
+                indent = RLENGTH
+                if (match($0, /^ *- `[^` ]+\/`/)) {
+                    placed()
+                    folder = substr($0, 1, RLENGTH - 1); sub(/^ *- `/, "", folder)
+                    folderIndent = indent
+                } else if (folder != "" && indent <= folderIndent) {
+                    placed()
+                }
+            }
+            if (folder != "") itemText = itemText " " $0
             line = $0
             while (match(line, /`[^`]+`/)) {
                 span = substr(line, RSTART + 1, RLENGTH - 2)
@@ -56,10 +77,14 @@ for doc in $docs; do
                         print "path\t" doc "\t" NR "\t" w
                     } else if (n == 1 && (w ~ /^[A-Z][A-Za-z0-9_]*[a-z][A-Za-z0-9_]*((::|\.)[A-Za-z_][A-Za-z0-9_]*)*(\(\))?$/) && w !~ /^Q[A-Z]/) {
                         print "name\t" doc "\t" NR "\t" w
+                        if (folder != "" && w ~ /^[A-Za-z0-9_]+$/) {
+                            placedCount++; placedLine[placedCount] = NR; placedName[placedCount] = w
+                        }
                     }
                 }
             }
-        }' "$doc"
+        }
+        END { placed() }' "$doc"
 done >"$work/found"
 
 # Each word against the tree: a path as it stands, as a unit or program without its extension, as a program
@@ -73,6 +98,7 @@ awk -F '\t' -v paths="$work/paths" -v words="$work/words" -v tops="$work/tops" '
             stem = p; sub(/\.[^.\/]*$/, "", stem); unit[stem] = 1
             base = p; sub(/.*\//, "", base); named[base] = 1
             all[++count] = p
+            if (p ~ /\.(h|cpp|qml|js)$/) { sub(/\.[^.]*$/, "", base); unitFiles[base] = unitFiles[base] " " p }
         }
         while ((getline w < words) > 0) word[w] = 1
         while ((getline t < tops) > 0) top[t] = 1
@@ -107,10 +133,37 @@ awk -F '\t' -v paths="$work/paths" -v words="$work/words" -v tops="$work/tops" '
         return 0
     }
     function quote(s) { gsub(/[][\\.^$+?(){}|*]/, "\\\\&", s); return s }
+    # Whether the text names the place as a path of its own (not the end of a longer one).
+    function says(text, place) {
+        return text ~ ("(^|[^A-Za-z0-9_/.-])" quote(place) "(/|[^A-Za-z0-9_./-]|$)")
+    }
+    # Whether a file of the unit lies in the item'"'"'s folder (from the document'"'"'s folder, or deeper below
+    # it), or the item says where one lies.
+    function placedWell(name, folder, dir, text,    n, files, i, q, inside, place) {
+        n = split(unitFiles[name], files, " ")
+        for (i = 1; i <= n; i++) {
+            q = files[i]
+            inside = (dir == "." ? q : substr(q, length(dir) + 2))
+            if (dir != "." && index(q, dir "/") != 1) inside = ""
+            if (inside != "" && (index(inside, folder "/") == 1 || index(inside, "/" folder "/") > 0)) return 1
+            if (index(q, "app/ui/") == 1 && text ~ /the kit/) return 1
+            place = q
+            while (sub(/\/[^\/]*$/, "", place) && place != "app") {
+                if (says(text, place)) return 1
+                if (dir != "." && index(place, dir "/") == 1 && says(text, substr(place, length(dir) + 2))) return 1
+            }
+        }
+        return 0
+    }
     {
         kind = $1; doc = $2; line = $3; w = $4
         dir = doc; if (!sub(/\/[^\/]*$/, "", dir)) dir = "."
-        if (kind == "path") {
+        if (kind == "placed") {
+            folder = $5; sub(/\/$/, "", folder)
+            if (!(w in unitFiles) || placedWell(w, folder, dir, $6)) next
+            print doc ":" line ": `" w "` is given under `" $5 "`, but lies in" unitFiles[w]
+            bad = 1
+        } else if (kind == "path") {
             p = w; sub(/\/$/, "", p)
             if (w ~ /\// ? known(p, dir) : (p in named)) next
             print doc ":" line ": no such path: " w

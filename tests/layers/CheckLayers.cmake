@@ -5,6 +5,9 @@
 # address of a module's file; a feature that shows another's view imports its module or is given it by the
 # shell, never by the view's address. A feature's preview programs, on top like the shell, may use any
 # feature but the shell. ROOT is the source tree.
+#
+# The graph of the features' uses of each other is drawn in README.md between the feature-graph markers;
+# the check fails while the drawing differs from the uses, and with -DWRITE_GRAPH=ON it draws them there.
 cmake_minimum_required(VERSION 3.25)
 
 set(plain core texts data api sync telemetry)
@@ -116,4 +119,46 @@ if(offenders)
     list(JOIN offenders "\n  " listed)
     message(FATAL_ERROR "These uses run up the layers or into a cycle between app/ folders; move what they "
         "share below the features, or let the shell hand it over:\n  ${listed}")
+endif()
+
+# The drawing: an arrow from each feature to each one it uses, and every feature that uses none and that
+# none uses alone; in Mermaid, which the forges draw and which reads as a list where they do not.
+file(GLOB features LIST_DIRECTORIES true RELATIVE ${ROOT}/app ${ROOT}/app/*)
+set(drawn "```mermaid\nflowchart TD\n")
+list(SORT features)
+foreach(feature IN LISTS features)
+    if(NOT IS_DIRECTORY ${ROOT}/app/${feature} OR feature IN_LIST floor OR feature STREQUAL "shell")
+        continue()
+    endif()
+    set(targets ${uses_${feature}})
+    list(SORT targets)
+    foreach(to IN LISTS targets)
+        string(APPEND drawn "    ${feature} --> ${to}\n")
+    endforeach()
+    if(NOT targets AND NOT feature IN_LIST folders)
+        string(APPEND drawn "    ${feature}\n")
+    endif()
+endforeach()
+string(APPEND drawn "```\n")
+
+set(readme ${ROOT}/README.md)
+set(begin "<!-- feature-graph: drawn by `cmake --build build --target update-feature-graph` -->\n")
+set(end "<!-- /feature-graph -->")
+file(READ ${readme} text)
+string(FIND "${text}" "${begin}" first)
+string(FIND "${text}" "${end}" last)
+if(first LESS 0 OR last LESS first)
+    message(FATAL_ERROR "README.md has no feature graph between the lines\n${begin}${end}")
+endif()
+string(LENGTH "${begin}" length)
+math(EXPR start "${first} + ${length}")
+math(EXPR size "${last} - ${start}")
+string(SUBSTRING "${text}" ${start} ${size} shown)
+if(WRITE_GRAPH)
+    string(SUBSTRING "${text}" 0 ${start} before)
+    string(SUBSTRING "${text}" ${last} -1 after)
+    file(WRITE ${readme} "${before}${drawn}${after}")
+elseif(NOT shown STREQUAL drawn)
+    message(FATAL_ERROR "The feature graph in README.md is not the one the includes and imports make; draw it "
+        "again with `cmake --build build --target update-feature-graph`. The uses are:\n${drawn}")
 endif()

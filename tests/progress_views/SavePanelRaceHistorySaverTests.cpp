@@ -1,12 +1,10 @@
 #include "app/progress/views/SavePanelRaceHistorySaver.h"
-#include "data/DataFolder.h"
+#include "support/FakeFileChooser.h"
+#include "support/PrivateBus.h"
 #include "support/QtTestApplication.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,62 +12,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
-#include <QVariantMap>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace keystrel::testing {
-
-// The desktop portal's file chooser, on a bus connection of its own: it keeps the options of each
-// SaveFile call and answers on the caller's request path with the response the test set.
-class FakeFileChooser : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
-
-public:
-    explicit FakeFileChooser(QObject* parent = nullptr)
-        : QObject(parent), bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "fake-portal")) {
-        bus_.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
-                            QDBusConnection::ExportAllSlots);
-        bus_.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
-    }
-    ~FakeFileChooser() override {
-        bus_.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        QDBusConnection::disconnectFromBus("fake-portal");
-    }
-
-    // 0 with `uris`, 1 for a cancel.
-    uint response = 0;
-    QStringList uris;
-    QString title;
-    QVariantMap options;
-    int calls = 0;
-
-public slots:
-    QDBusObjectPath SaveFile(const QString&, const QString& givenTitle, const QVariantMap& given,
-                             const QDBusMessage& call) {
-        ++calls;
-        title = givenTitle;
-        options = given;
-        QString sender = call.service().mid(1);
-        sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                                 .arg(sender, given.value(QStringLiteral("handle_token")).toString());
-        QTimer::singleShot(0, this, [this, path] {
-            QDBusMessage answer = QDBusMessage::createSignal(
-                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
-            answer << response << QVariantMap{{QStringLiteral("uris"), uris}};
-            bus_.send(answer);
-        });
-        return QDBusObjectPath(path);
-    }
-
-private:
-    QDBusConnection bus_;
-};
 
 namespace {
 
@@ -111,13 +58,14 @@ protected:
     }
 
     QTemporaryDir folder;
+    PrivateBus bus;
 };
 
 TEST_F(SavePanelSaver, WritesTheMarkAndTextWhereThePortalSays) {
-    FakeFileChooser portal;
+    FakeFileChooser portal(bus.connect(QStringLiteral("portal")));
     const QString path = folder.filePath(QStringLiteral("chosen.csv"));
     portal.uris = {QUrl::fromLocalFile(path).toString()};
-    SavePanelRaceHistorySaver saver;
+    SavePanelRaceHistorySaver saver(bus.connect(QStringLiteral("app")));
 
     const auto outcome = save(saver, "Title,Type\r\nA,Practice\r\n");
     ASSERT_TRUE(outcome);
@@ -143,11 +91,11 @@ TEST_F(SavePanelSaver, WritesTheMarkAndTextWhereThePortalSays) {
 }
 
 TEST_F(SavePanelSaver, ACancelWritesNothingAndAnUnwritableFolderFails) {
-    FakeFileChooser portal;
+    FakeFileChooser portal(bus.connect(QStringLiteral("portal")));
     const QString path = folder.filePath(QStringLiteral("chosen.csv"));
     portal.uris = {QUrl::fromLocalFile(path).toString()};
     portal.response = 1;
-    SavePanelRaceHistorySaver saver;
+    SavePanelRaceHistorySaver saver(bus.connect(QStringLiteral("app")));
     const auto cancelled = save(saver);
     ASSERT_TRUE(cancelled);
     EXPECT_FALSE(cancelled->failed);
@@ -167,7 +115,7 @@ TEST_F(SavePanelSaver, ACancelWritesNothingAndAnUnwritableFolderFails) {
 }
 
 TEST_F(SavePanelSaver, WithoutAPortalThePagesDialogAsks) {
-    SavePanelRaceHistorySaver saver;
+    SavePanelRaceHistorySaver saver(bus.connect(QStringLiteral("app")));
     QSignalSpy asked(&saver, &SavePanelRaceHistorySaver::fileDialogRequested);
     std::optional<QString> written;
     saver.save("Title\r\n", QStringLiteral("races"), [&](std::exception_ptr failure, const QString& file) {
@@ -183,5 +131,3 @@ TEST_F(SavePanelSaver, WithoutAPortalThePagesDialogAsks) {
 
 } // namespace
 } // namespace keystrel::testing
-
-#include "SavePanelRaceHistorySaverTests.moc"

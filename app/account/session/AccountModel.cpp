@@ -8,8 +8,8 @@
 #include "app/account/model/AccountState.h"
 #include "app/account/model/PictureAddress.h"
 #include "app/account/model/TelemetryUser.h"
+#include "app/support/FailureReport.h"
 #include "app/support/TextConversion.h"
-#include "core/Cancelled.h"
 #include "telemetry/Telemetry.h"
 #include "texts/UnicodeText.h"
 
@@ -257,17 +257,14 @@ void AccountModel::syncProfile(std::function<void()> done) {
         [](AuthSession& session, std::stop_token stop) { return session.syncProfile(std::move(stop)); }, {},
         [this, done = std::move(done)](const std::exception_ptr& failure) {
             if (failure && !stop_.stop_requested()) {
+                reportFailure(accountLog(), Telemetry::shared().get(), "Syncing the profile failed", failure);
                 try {
                     std::rethrow_exception(failure);
-                } catch (const Cancelled&) {
-                } catch (const std::exception& error) {
-                    qCCritical(accountLog).noquote() << QStringLiteral("Syncing the profile failed: %1")
-                                                            .arg(QString::fromUtf8(error.what()));
-                    Telemetry::shared()->trackError(error, "Syncing the profile failed");
-                    const auto* failure = dynamic_cast<const APIError*>(&error);
-                    if (failure != nullptr && failure->isTemporary() && onServiceUnreachable) {
+                } catch (const APIError& error) {
+                    if (error.isTemporary() && onServiceUnreachable) {
                         onServiceUnreachable();
                     }
+                } catch (...) {
                 }
             }
             if (done) {

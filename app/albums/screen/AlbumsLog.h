@@ -10,7 +10,7 @@ Q_DECLARE_LOGGING_CATEGORY(albumsLog)
 
 namespace keystrel {
 
-// Logs "<sentence>: <error>" at error level (the sentence names what failed) and records the error in
+// The albums' `reportFailure`: logs "<sentence>: <error>" in the albums' category and records the error in
 // telemetry with the sentence as its context. A cancellation is neither.
 void reportAlbumFailure(Telemetry& telemetry, const std::string& sentence, const std::exception_ptr& error);
 

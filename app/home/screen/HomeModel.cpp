@@ -8,10 +8,9 @@
 #include "app/home/model/SpeedPlot.h"
 #include "app/home/model/TopSessions.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/FailureReport.h"
 #include "app/support/TextConversion.h"
-#include "app/support/WorkResult.h"
 #include "app/ui/ChoiceOptionValue.h"
-#include "core/Cancelled.h"
 
 #include <utility>
 
@@ -300,19 +299,7 @@ void HomeModel::setFailedToLoad(bool failed) {
 }
 
 void HomeModel::reportLoadFailure(const std::exception_ptr& error, std::string_view context) {
-    const std::string description = describeFailure(error);
-    qCCritical(homeLog).noquote() << QStringLiteral("%1: %2").arg(
-        QString::fromUtf8(context.data(), context.size()), qText(description));
-    if (!services_.telemetry || isCancellation(error)) {
-        return;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        services_.telemetry->trackError(failure, context);
-    } catch (...) {
-        services_.telemetry->trackError(std::runtime_error(description), context);
-    }
+    reportFailure(homeLog(), services_.telemetry.get(), context, error);
 }
 
 } // namespace keystrel

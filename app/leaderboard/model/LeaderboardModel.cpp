@@ -3,6 +3,7 @@
 #include "LeaderboardLog.h"
 #include "app/practice/model/ErrorMessage.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/FailureReport.h"
 #include "app/support/TextConversion.h"
 #include "app/ui/QtTextTranslator.h"
 #include "core/Cancelled.h"
@@ -30,16 +31,7 @@ std::string_view rawValue(LeaderboardPeriod period) {
 
 // The log sentence and the telemetry report of a failure, "<context>: <error>".
 void reportFailure(Telemetry& telemetry, const char* context, const std::exception_ptr& error) {
-    const QString description = QString::fromStdString(describeFailure(error));
-    qCCritical(leaderboardLog).noquote()
-        << QStringLiteral("%1: %2").arg(QString::fromUtf8(context), description);
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        telemetry.trackError(failure, context);
-    } catch (...) {
-        telemetry.trackError(std::runtime_error(description.toStdString()), context);
-    }
+    keystrel::reportFailure(leaderboardLog(), &telemetry, context, error);
 }
 
 RacerRow racerRow(const LeaderboardEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include "NoticeValues.h"
 #include "app/support/BootClockTimer.h"
+#include "app/support/FailureReport.h"
 #include "telemetry/Telemetry.h"
 
 #include <QLoggingCategory>
@@ -149,16 +150,7 @@ void NoticesModel::reportFailure(const std::exception_ptr& error, const char* co
     if (stop_.stop_requested()) {
         return;
     }
-    const std::string description = describeFailure(error);
-    qCCritical(noticesLog).noquote() << QStringLiteral("%1: %2").arg(QString::fromUtf8(context),
-                                                                     QString::fromStdString(description));
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        Telemetry::shared()->trackError(failure, context);
-    } catch (...) {
-        Telemetry::shared()->trackError(std::runtime_error(description), context);
-    }
+    keystrel::reportFailure(noticesLog(), Telemetry::shared().get(), context, error);
 }
 
 } // namespace keystrel

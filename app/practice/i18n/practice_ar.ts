@@ -952,6 +952,10 @@
         <source>the picture could not be written</source>
         <translation>تعذّرت كتابة الصورة</translation>
     </message>
+    <message>
+        <source>the file chooser closed without a place</source>
+        <translation>أُغلق منتقي الملفات دون اختيار مكان</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::TypingFonts</name>

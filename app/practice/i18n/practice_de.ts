@@ -952,6 +952,10 @@
         <source>the picture could not be written</source>
         <translation>das Bild ließ sich nicht schreiben</translation>
     </message>
+    <message>
+        <source>the file chooser closed without a place</source>
+        <translation>die Dateiauswahl wurde ohne einen Ort geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::TypingFonts</name>

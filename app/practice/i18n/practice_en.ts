@@ -952,6 +952,10 @@
         <source>the picture could not be written</source>
         <translation>the picture could not be written</translation>
     </message>
+    <message>
+        <source>the file chooser closed without a place</source>
+        <translation>the file chooser closed without a place</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::TypingFonts</name>

@@ -952,6 +952,10 @@
         <source>the picture could not be written</source>
         <translation>no se pudo escribir la imagen</translation>
     </message>
+    <message>
+        <source>the file chooser closed without a place</source>
+        <translation>el selector de archivos se cerró sin un lugar</translation>
+    </message>
 </context>
 <context>
     <name>keystrel::TypingFonts</name>

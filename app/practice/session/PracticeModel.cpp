@@ -6,12 +6,12 @@
 #include "app/results/model/HardwareModelName.h"
 #include "app/results/rating/SessionRating.h"
 #include "app/results/views/ResultValues.h"
+#include "app/support/FailureReport.h"
 #include "app/support/TextConversion.h"
 #include "app/ui/AccessibleAnnouncer.h"
 
 #include <QLocale>
 #include <algorithm>
-#include <stdexcept>
 
 namespace keystrel {
 
@@ -122,16 +122,7 @@ void PracticeModel::track(const std::string& event,
 
 void PracticeModel::reportFailure(const std::string& sentence, const std::string& context,
                                   const std::exception_ptr& error) const {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        qCCritical(practiceLog).noquote() << qText(sentence) + QStringLiteral(": ") + qText(failure.what());
-        telemetry_->trackError(failure, context);
-    } catch (...) {
-        const std::runtime_error unknown("An unknown error was thrown");
-        qCCritical(practiceLog).noquote() << qText(sentence) + QStringLiteral(": ") + qText(unknown.what());
-        telemetry_->trackError(unknown, context);
-    }
+    keystrel::reportFailure(practiceLog(), telemetry_.get(), qText(sentence), context, error);
 }
 
 // Mode, phase and the other plain values.

@@ -4,6 +4,7 @@
 #include "AchievementValues.h"
 #include "AvatarNames.h"
 #include "ProfileLog.h"
+#include "app/support/FailureReport.h"
 #include "data/AppDatabase.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,7 @@ void AchievementsModel::apply(Snapshot snapshot) {
 }
 
 void AchievementsModel::failLoading(const std::exception_ptr& error) {
-    reportProfileFailure(achievementsLog(), services_.telemetry.get(), "Loading the achievements failed",
-                         error);
+    reportFailure(achievementsLog(), services_.telemetry.get(), "Loading the achievements failed", error);
     setFailed(true);
     updateVisible();
 }
@@ -168,8 +168,8 @@ void AchievementsModel::grantNewlyEarned() {
             }
         }
     } catch (...) {
-        reportProfileFailure(achievementsLog(), services_.telemetry.get(), "Unlocking achievements failed",
-                             std::current_exception());
+        reportFailure(achievementsLog(), services_.telemetry.get(), "Unlocking achievements failed",
+                      std::current_exception());
     }
     reload();
 }

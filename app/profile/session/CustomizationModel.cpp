@@ -5,6 +5,7 @@
 #include "ProfileLog.h"
 #include "app/leaderboard/style/LeaderboardStyleCatalog.h"
 #include "app/profile/model/AchievementCatalog.h"
+#include "app/support/FailureReport.h"
 #include "app/support/WorkResult.h"
 #include "data/AppDatabase.h"
 
@@ -49,7 +50,7 @@ QString CustomizationModel::sheetName() const {
 }
 
 void CustomizationModel::report(const char* context, const std::exception_ptr& error) const {
-    reportProfileFailure(customizationLog(), services_.telemetry.get(), context, error);
+    reportFailure(customizationLog(), services_.telemetry.get(), context, error);
 }
 
 void CustomizationModel::take(const UserCustomization& row) {

@@ -4,6 +4,7 @@
 #include "ProgressValues.h"
 #include "SavePanelRaceHistorySaver.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/FailureReport.h"
 #include "app/support/WorkResult.h"
 #include "app/ui/ChoiceOptionValue.h"
 
@@ -297,15 +298,7 @@ void ProgressModel::reportCardFailure(const char* name, const std::exception_ptr
 
 void ProgressModel::reportFailure(const QString& sentence, std::string_view context,
                                   const std::exception_ptr& error) const {
-    qCCritical(progressLog).noquote()
-        << QStringLiteral("%1: %2").arg(sentence, QString::fromStdString(describeFailure(error)));
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        telemetry_->trackError(failure, context);
-    } catch (...) {
-        telemetry_->trackError(std::runtime_error("An unknown error was thrown"), context);
-    }
+    keystrel::reportFailure(progressLog(), telemetry_.get(), sentence, context, error);
 }
 
 // Applying figures: each part writes its flag before its figures.

@@ -2,6 +2,7 @@
 
 #include "RatingLog.h"
 #include "app/results/model/SessionRatingError.h"
+#include "app/support/FailureReport.h"
 #include "telemetry/Telemetry.h"
 
 #include <QUuid>
@@ -118,9 +119,9 @@ void SessionRating::send() {
             try {
                 sender->send(submission);
                 return true;
-            } catch (const std::exception& error) {
-                qCCritical(ratingLog, "Sending the session rating failed: %s", error.what());
-                telemetry->trackError(error, "Sending the session rating failed");
+            } catch (const std::exception&) {
+                reportFailure(ratingLog(), telemetry.get(), "Sending the session rating failed",
+                              std::current_exception());
                 return false;
             }
         });

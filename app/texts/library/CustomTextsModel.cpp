@@ -3,6 +3,7 @@
 #include "CustomTextValues.h"
 #include "CustomTextsLog.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/support/FailureReport.h"
 #include "app/support/TextConversion.h"
 #include "app/texts/model/DraftValidation.h"
 #include "app/texts/model/TitleSearch.h"
@@ -145,9 +146,9 @@ void CustomTextsModel::load() {
         setItems(std::move(loaded));
         setLoadedLanguage(language);
         setFailedToLoad(false);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         reportFailure(QStringLiteral("Loading the custom texts failed"), "Loading the custom texts failed",
-                      error);
+                      std::current_exception());
         setFailedToLoad(true);
     }
 }
@@ -213,9 +214,8 @@ void CustomTextsModel::track(const std::string& event, TelemetryProperties prope
 }
 
 void CustomTextsModel::reportFailure(const QString& sentence, const std::string& context,
-                                     const std::exception& error) const {
-    qCCritical(customTextsLog).noquote() << sentence + QStringLiteral(": ") + QString::fromUtf8(error.what());
-    telemetry_->trackError(error, context);
+                                     const std::exception_ptr& error) const {
+    keystrel::reportFailure(customTextsLog(), telemetry_.get(), sentence, context, error);
 }
 
 } // namespace keystrel

@@ -148,7 +148,7 @@ private:
     void track(const std::string& event, TelemetryProperties properties = {}) const;
     // Logs "<sentence>: <error>" at error level and reports the error with the context.
     void reportFailure(const QString& sentence, const std::string& context,
-                       const std::exception& error) const;
+                       const std::exception_ptr& error) const;
 
     std::shared_ptr<AppDatabase> database_;
     PracticeModel* practice_;

@@ -17,9 +17,10 @@ CustomTextSave CustomTextsModel::save(const CustomTextDraft& draft) {
             return {failure->issues, false};
         }
         prepared = std::move(std::get<PreparedCustomText>(result));
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // The language rules could not be read: nothing can be cleaned, so nothing is stored.
-        reportFailure(QStringLiteral("Saving a custom text failed"), "Saving a custom text failed", error);
+        reportFailure(QStringLiteral("Saving a custom text failed"), "Saving a custom text failed",
+                      std::current_exception());
         return {{}, true};
     }
     std::optional<TypingText> stored;
@@ -29,8 +30,9 @@ CustomTextSave CustomTextsModel::save(const CustomTextDraft& draft) {
                                            prepared->allowedTimeInSeconds});
     } catch (const CustomTextError&) {
         return {{CustomTextIssue::duplicateTitle}, false};
-    } catch (const std::exception& error) {
-        reportFailure(QStringLiteral("Saving a custom text failed"), "Saving a custom text failed", error);
+    } catch (const std::exception&) {
+        reportFailure(QStringLiteral("Saving a custom text failed"), "Saving a custom text failed",
+                      std::current_exception());
         return {{}, true};
     }
     track("CustomText_Created", {{"Language", stored->languageCode}});
@@ -61,9 +63,9 @@ void CustomTextsModel::toggleHighlight(const CustomTextSummary& item) {
     const bool highlighted = !item.text.isHighlighted;
     try {
         database_->setCustomTextHighlighted(highlighted, item.text.id);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         reportFailure(QStringLiteral("Highlighting %1 failed").arg(qText(item.text.id.text())),
-                      "Highlighting a custom text failed", error);
+                      "Highlighting a custom text failed", std::current_exception());
         emit actionFailed(highlighted ? tr("The text could not be highlighted")
                                       : tr("The highlight could not be removed"),
                           tr("Nothing was changed. Please try again."));
@@ -77,9 +79,9 @@ void CustomTextsModel::remove(const CustomTextSummary& item) {
     const Uuid id = item.text.id;
     try {
         database_->deleteCustomText(id);
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         reportFailure(QStringLiteral("Deleting %1 failed").arg(qText(id.text())),
-                      "Deleting a custom text failed", error);
+                      "Deleting a custom text failed", std::current_exception());
         emit actionFailed(tr("The text could not be deleted"),
                           tr("It is still in your texts. Please try again."));
         return;

@@ -57,8 +57,19 @@ Item {
                 drill: (word, length) => {}
             }
         }
-        onLoaded: {
-            const made = item.grabToImage(result => {
+        // The card lays itself out in the window's next frame; the picture is taken at the size it has then.
+        onLoaded: laidOut.enabled = true
+    }
+
+    Connections {
+        id: laidOut
+        target: root.Window.window
+        enabled: false
+
+        function onFrameSwapped() {
+            laidOut.enabled = false
+            const item = stage.item as Item
+            const made = item !== null && item.grabToImage(result => {
                 root.picture = result.image
                 stage.active = false
             }, Qt.size(item.width * root.scale, item.height * root.scale))
@@ -105,6 +116,7 @@ Item {
 
     SpeedPictureSaver {
         id: saver
+        objectName: "pictureSaver"
         onFileDialogRequested: (fileName, folder) => {
             fileDialog.currentFolder = folder
             fileDialog.selectedFile = folder.toString() + "/" + encodeURIComponent(fileName)

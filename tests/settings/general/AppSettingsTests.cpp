@@ -1,8 +1,9 @@
-#include "ShellTestSupport.h"
 #include "app/settings/general/AppSettings.h"
 #include "app/settings/model/AppVersion.h"
+#include "support/QtTestApplication.h"
 #include "telemetry/TelemetryTestSupport.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace keystrel {
@@ -27,7 +28,7 @@ public:
 class AppSettingsTest : public testing::TelemetryFixture {
 protected:
     void SetUp() override {
-        testing::ensureGuiApplication();
+        testing::ensureApplication<QGuiApplication>();
         telemetry = makeTelemetry();
         Telemetry::setShared(telemetry);
     }
