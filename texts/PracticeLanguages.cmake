@@ -12,10 +12,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${practice_langua
 file(READ ${practice_language_table_path} practice_language_table)
 file(RELATIVE_PATH practice_language_table_name ${PROJECT_SOURCE_DIR} ${practice_language_table_path})
 
-string(JSON practice_language_count ERROR_VARIABLE table_error LENGTH "${practice_language_table}")
-if(table_error)
+string(JSON table_type ERROR_VARIABLE table_error TYPE "${practice_language_table}")
+if(table_error OR NOT table_type STREQUAL "ARRAY")
     message(FATAL_ERROR "${practice_language_table_name} is not a JSON array of languages: ${table_error}")
 endif()
+string(JSON practice_language_count LENGTH "${practice_language_table}")
 if(practice_language_count EQUAL 0)
     message(FATAL_ERROR "${practice_language_table_name} lists no practice language")
 endif()
@@ -23,28 +24,36 @@ endif()
 # The member at the path ARGN of the language at `index`, which must be of the JSON type `type` (STRING,
 # BOOLEAN, OBJECT …) and, for a string, match `pattern`.
 function(practice_language_fact out index type pattern)
-    string(JSON kind ERROR_VARIABLE missing TYPE "${practice_language_table}" ${index} ${ARGN})
+    string(JSON code ERROR_VARIABLE no_code GET "${practice_language_table}" ${index} code)
+    math(EXPR number "${index} + 1")
+    if(no_code)
+        set(language "Language ${number} of ${practice_language_table_name}")
+    else()
+        set(language "The practice language ${code} of ${practice_language_table_name}")
+    endif()
     list(JOIN ARGN "." member)
+    string(TOLOWER "${type}" type_name)
+    string(JSON kind ERROR_VARIABLE missing TYPE "${practice_language_table}" ${index} ${ARGN})
     if(missing OR NOT kind STREQUAL type)
-        message(FATAL_ERROR "Language ${index} of ${practice_language_table_name} needs \"${member}\", "
-            "a JSON ${type}")
+        message(FATAL_ERROR "${language} needs \"${member}\", a JSON ${type_name}")
     endif()
     string(JSON value GET "${practice_language_table}" ${index} ${ARGN})
     if(type STREQUAL "STRING" AND NOT value MATCHES "${pattern}")
-        message(FATAL_ERROR "Language ${index} of ${practice_language_table_name}: \"${member}\" is "
-            "\"${value}\", which is not of the form ${pattern}")
+        message(FATAL_ERROR "${language}: \"${member}\" is \"${value}\", which is not of the form ${pattern}")
     endif()
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
 file(READ ${PROJECT_SOURCE_DIR}/resources/builtin/BuiltInTexts.json shipped_texts)
-string(JSON shipped_language_count LENGTH "${shipped_texts}" languages)
+# The languages the built-in texts offer today; none when the file does not read (the application then
+# falls back to English alone).
+string(JSON shipped_language_count ERROR_VARIABLE shipped_error LENGTH "${shipped_texts}" languages)
 set(shipped_languages)
-if(shipped_language_count GREATER 0)
+if(NOT shipped_error AND shipped_language_count GREATER 0)
     math(EXPR last "${shipped_language_count} - 1")
     foreach(index RANGE ${last})
-        string(JSON code GET "${shipped_texts}" languages ${index} code)
-        list(APPEND shipped_languages ${code})
+        string(JSON code ERROR_VARIABLE shipped_error GET "${shipped_texts}" languages ${index} code)
+        list(APPEND shipped_languages "${code}")
     endforeach()
 endif()
 
@@ -93,7 +102,7 @@ file(COPY_FILE ${CMAKE_CURRENT_BINARY_DIR}/LanguagePreferences.json ${KEYSTREL_L
 
 set(KEYSTREL_PRACTICE_LANGUAGE_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/PracticeLanguageTable.cpp)
 file(CONFIGURE OUTPUT ${KEYSTREL_PRACTICE_LANGUAGE_SOURCE} CONTENT [=[
-// Written by texts/PracticeLanguages.cmake from @practice_language_table_name@; edit the table instead.
+// Written from @practice_language_table_name@ by texts/PracticeLanguages.cmake: edit the table.
 #include "texts/PracticeLanguage.h"
 
 #include <array>
