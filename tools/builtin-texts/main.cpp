@@ -2,8 +2,7 @@
 // language's cleaning rules and given the sectors, important words and time allowance that the application
 // computes for a user's own text, so the shipped figures always match the project's own preparation code.
 // The languages, their order and their names are those of the practice language table; each one needs
-// SOURCES/<code>.json with at least 40 texts, at least 6 of them in each word-count range of the practice
-// picker (1-13, 14-26, 27-50, 51-100, 101 or more words).
+// SOURCES/<code>.json with enough texts in each word-count range of the practice picker (`spreadRule`).
 //
 // Usage: builtin-texts OUTPUT.json SOURCES
 
