@@ -3,6 +3,7 @@
 #include "api/client/AnswerBounds.h"
 #include "api/client/AsciiText.h"
 #include "api/client/URLEncoding.h"
+#include "texts/PracticeLanguage.h"
 
 namespace keystrel {
 
@@ -94,16 +95,8 @@ APIClient::APIClient(APIEnvironment environment, std::shared_ptr<HTTPTransport> 
 
 std::string APIClient::culture(std::optional<std::string_view> languageCode) {
     const std::string prefix = asciiLowerCased(languageCode.value_or("").substr(0, 2));
-    if (prefix == "de") {
-        return "de-DE";
-    }
-    if (prefix == "es") {
-        return "es-ES";
-    }
-    if (prefix == "ar") {
-        return "ar-EG";
-    }
-    return "en-US";
+    const auto* language = findPracticeLanguage(prefix);
+    return language ? std::string(language->serviceCulture) : "en-US";
 }
 
 std::string_view APIClient::methodText(Method method) {

@@ -40,8 +40,8 @@ public:
 
     [[nodiscard]] const APIEnvironment& environment() const noexcept { return environment_; }
 
-    // The culture sent for a language code: "de-DE", "es-ES" or "ar-EG" by its first two letters in any case,
-    // else "en-US".
+    // The culture sent for a language code: the service culture of the practice language whose code is the
+    // code's first two letters in any case ("de-AT" gives "de-DE"), else "en-US".
     [[nodiscard]] static std::string culture(std::optional<std::string_view> languageCode);
 
     [[nodiscard]] static std::string_view methodText(Method method);

@@ -97,7 +97,7 @@ TEST(Envelope, TurnsAMistypedPayloadIntoAnInvalidAnswer) {
 TEST(APIClient, NamesTheCultureAndTheMethods) {
     const std::vector<std::pair<std::optional<std::string_view>, std::string>> cultures{
         {"de-AT", "de-DE"}, {"ES", "es-ES"},         {"arz", "ar-EG"},
-        {"fr", "en-US"},    {std::nullopt, "en-US"}, {"", "en-US"}};
+        {"xx", "en-US"},    {std::nullopt, "en-US"}, {"", "en-US"}};
     for (const auto& [language, culture] : cultures) {
         EXPECT_EQ(APIClient::culture(language), culture) << language.value_or("none");
     }

@@ -1,4 +1,5 @@
 #include "app/keyboard/model/KeyboardLayout.h"
+#include "texts/PracticeLanguage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +134,15 @@ TEST_F(KeyboardLayoutLoad, MissingFileIsTheEmptyLayoutSilently) {
     auto layout = KeyboardLayout::load("xx", DirectoryBundle(folder), failures);
     EXPECT_EQ(layout, KeyboardLayout::empty());
     EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(KeyboardLayoutLoad, MissingFileOfAPracticeLanguageIsLoggedOnly) {
+    const std::string code(practiceLanguages().front().code);
+    EXPECT_EQ(KeyboardLayout::load(code, DirectoryBundle(folder), failures), KeyboardLayout::empty());
+    EXPECT_EQ(logged, std::vector<std::string>{"The " + code +
+                                               " keyboard is missing from the app: the practice "
+                                               "page shows no keyboard"});
     EXPECT_TRUE(reported.empty());
 }
 

@@ -2,6 +2,8 @@
 #include "app/keyboard/model/KeyboardGeometry.h"
 #include "app/keyboard/model/KeyboardLayout.h"
 #include "app/keyboard/model/OnScreenKeyboard.h"
+#include "texts/PracticeLanguage.h"
+#include "texts/TextPipeline.h"
 
 #include <algorithm>
 #include <fstream>
@@ -15,14 +17,12 @@ using namespace keystrel;
 
 namespace {
 
-struct Language {
-    const char* code;
-    // Every letter of the alphabet, small and capital, the digits and the punctuation of everyday text.
-    const char* characters;
-};
-
-constexpr const char* latinBase =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:!?'\"-()";
+// What a practice language's keyboard must type: every letter its cleaning rules allow, the digits they
+// allow and the punctuation of everyday text in every script.
+std::string charactersToType(const PracticeLanguage& language) {
+    const auto& rules = TextPipeline::shared().configurations().at(std::string(language.code));
+    return rules.allowedChars + (rules.allowAsciiDigits ? "0123456789" : "") + " .,:!'\"-()<>";
+}
 
 std::vector<std::string> scalars(const std::string& text) {
     std::vector<std::string> result;
@@ -37,9 +37,16 @@ std::vector<std::string> scalars(const std::string& text) {
     return result;
 }
 
-class ShippedLayout : public ::testing::TestWithParam<Language> {};
+class ShippedLayout : public ::testing::TestWithParam<PracticeLanguage> {};
 
 } // namespace
+
+namespace keystrel {
+// Names the language in the test's name.
+void PrintTo(const PracticeLanguage& language, std::ostream* out) {
+    *out << language.code;
+}
+} // namespace keystrel
 
 TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
     const auto& language = GetParam();
@@ -47,7 +54,7 @@ TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
     FailureReporting reporting{[&](const std::string& sentence) { failures.push_back(sentence); }, {}};
     auto layout =
         KeyboardLayout::load(language.code, DirectoryBundle(KEYSTREL_RESOURCES_DIR "/keyboard"), reporting);
-    EXPECT_TRUE(failures.empty()) << failures.front();
+    ASSERT_TRUE(failures.empty()) << failures.front();
     ASSERT_FALSE(layout.keys.empty());
 
     KeyboardGeometry geometry(1000, keyboardForm(layout));
@@ -55,23 +62,16 @@ TEST_P(ShippedLayout, DecodesOntoTheGeometryAndReachesEveryCharacter) {
         EXPECT_EQ(name, key.keyID);
         EXPECT_NE(geometry.frame(name), nullptr) << name;
     }
-    std::string characters = language.characters;
-    if (std::string(language.code) != "ar") {
-        characters = latinBase + characters;
-    }
-    for (const auto& character : scalars(characters)) {
+    for (const auto& character : scalars(charactersToType(language))) {
         auto guide = layout.guide(character, false, false);
         EXPECT_TRUE(guide.keyID.has_value()) << language.code << " cannot type \"" << character << "\"";
         EXPECT_TRUE(guide.finger.has_value()) << character;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ShippedLayout,
-    ::testing::Values(Language{"en", "<>|"}, Language{"es", "ñÑáéíóúüÁÉÍÓÚÜ¿¡<>|"},
-                      Language{"de", "äöüßÄÖÜ<>|"},
-                      Language{"ar", "ابتثجحخدذرزسشصضطظعغفقكلمنهويءآأإؤئةى0123456789 ،؛؟.!:()\"-"}),
-    [](const auto& info) { return std::string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLayout,
+                         ::testing::ValuesIn(practiceLanguages().begin(), practiceLanguages().end()),
+                         [](const auto& info) { return std::string(info.param.code); });
 
 TEST(ShippedLayouts, ReachEveryCharacterOfTheBuiltInTexts) {
     std::ifstream file(KEYSTREL_RESOURCES_DIR "/builtin/BuiltInTexts.json");
@@ -83,7 +83,15 @@ TEST(ShippedLayouts, ReachEveryCharacterOfTheBuiltInTexts) {
             charactersByLanguage[text.at("languageCode").get<std::string>()].insert(std::move(character));
         }
     }
-    ASSERT_EQ(charactersByLanguage.size(), 4U);
+    std::set<std::string> codes;
+    for (const auto& language : practiceLanguages()) {
+        codes.emplace(language.code);
+    }
+    std::set<std::string> languagesWithTexts;
+    for (const auto& [code, characters] : charactersByLanguage) {
+        languagesWithTexts.insert(code);
+    }
+    ASSERT_EQ(languagesWithTexts, codes);
     FailureReporting reporting{[](const std::string& sentence) { ADD_FAILURE() << sentence; }, {}};
     for (const auto& [code, characters] : charactersByLanguage) {
         auto layout =

@@ -88,7 +88,7 @@ TEST(TypingFontTest, CatalogueDependsOnTheExactLanguageCode) {
     EXPECT_EQ(german.front(), (TypingFont{"System", std::nullopt}));
     EXPECT_EQ(german.back().name, "Martel");
     EXPECT_EQ(TypingFont::catalog("ar")[6], (TypingFont{"Marhey", "Marhey-Light"}));
-    EXPECT_EQ(TypingFont::catalog("fr").size(), 5U);
+    EXPECT_EQ(TypingFont::catalog("xx").size(), 5U);
     EXPECT_EQ(TypingFont::catalog("EN").size(), 5U);
     EXPECT_EQ(TypingFont::catalog("en-US").size(), 5U);
 }

@@ -1,6 +1,7 @@
 #include "core/Utf16.h"
 #include "texts/BuiltInContent.h"
 #include "texts/CustomTextValidator.h"
+#include "texts/PracticeLanguage.h"
 #include "texts/ResourceBundle.h"
 #include "texts/SectorBoundaries.h"
 #include "texts/TextPipeline.h"
@@ -102,10 +103,12 @@ TEST(BuiltInContent, FindsLanguagesByExactCode) {
     EXPECT_EQ(content.language("fr"), (TypingLanguage{"fr", "fr"}));
 }
 
-TEST(ShippedBuiltInTexts, OfferTheFourPracticeLanguages) {
-    EXPECT_EQ(shipped().languages,
-              (std::vector<TypingLanguage>{
-                  {"en", "English"}, {"es", "Spanish"}, {"de", "German"}, {"ar", "Arabic"}}));
+TEST(ShippedBuiltInTexts, OfferThePracticeLanguagesOfTheTableInItsOrder) {
+    std::vector<TypingLanguage> table;
+    for (const auto& language : practiceLanguages()) {
+        table.push_back({std::string(language.code), std::string(language.name)});
+    }
+    EXPECT_EQ(shipped().languages, table);
 }
 
 TEST(ShippedBuiltInTexts, HaveUniqueIdsAndComeOutOfTheirPipelineUnchanged) {

@@ -1,8 +1,20 @@
+#include "texts/PracticeLanguage.h"
 #include "texts/TextPipeline.h"
 
 #include <gtest/gtest.h>
 
 using namespace keystrel;
+
+// The rules resource is written from the table of the practice languages: none of them is left to the
+// English fallback, and it holds no language the application does not offer.
+TEST(LanguageRules, ComeFromThePracticeLanguageTable) {
+    const auto& configurations = TextPipeline::shared().configurations();
+    for (const auto& language : practiceLanguages()) {
+        ASSERT_TRUE(configurations.contains(std::string(language.code))) << language.code;
+        EXPECT_EQ(configurations.at(std::string(language.code)).languageCode, language.code);
+    }
+    EXPECT_EQ(configurations.size(), practiceLanguages().size());
+}
 
 // The shipped rules must leave ordinary writing of each practice language exactly as it is.
 TEST(LanguageRules, KeepOrdinarySentencesUnchanged) {

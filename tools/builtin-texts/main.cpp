@@ -1,17 +1,21 @@
 // Builds the built-in texts resource from the hand-written sources: each text is checked against its
 // language's cleaning rules and given the sectors, important words and time allowance that the application
 // computes for a user's own text, so the shipped figures always match the project's own preparation code.
+// The languages, their order and their names are those of the practice language table; each one needs
+// SOURCES/<code>.json with enough texts in each word-count range of the practice picker (`spreadRule`).
 //
-// Usage: builtin-texts OUTPUT.json SOURCE.json...   (one source file per language, in the order to ship)
+// Usage: builtin-texts OUTPUT.json SOURCES
 
 #include "core/Utf16.h"
 #include "texts/BuiltInContent.h"
 #include "texts/CustomTextValidator.h"
+#include "texts/PracticeLanguage.h"
 #include "texts/SectorBoundaries.h"
 #include "texts/TextPipeline.h"
 #include "texts/UnicodeText.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -75,9 +79,22 @@ nlohmann::ordered_json prepare(const nlohmann::json& source, const std::string& 
     return shipped;
 }
 
+// The rule the spread of a language's texts must follow, as the contributor reads it in an error.
+std::string spreadRule() {
+    std::string ranges;
+    for (const auto& range : pickerRanges) {
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(range.lower) +
+                  (range.upper == INT64_MAX ? " or more" : "-" + std::to_string(range.upper));
+    }
+    return "each language needs at least " + std::to_string(leastTextsPerLanguage) + " texts, at least " +
+           std::to_string(leastTextsPerRange) + " of them in each word-count range of the practice picker (" +
+           ranges + " words)";
+}
+
 void checkSpread(const std::string& languageCode, const std::vector<int64_t>& counts) {
     if (counts.size() < leastTextsPerLanguage) {
-        throw std::runtime_error(languageCode + " has only " + std::to_string(counts.size()) + " texts");
+        throw std::runtime_error(languageCode + " has only " + std::to_string(counts.size()) + " texts; " +
+                                 spreadRule());
     }
     std::cout << languageCode << ":";
     for (const auto& range : pickerRanges) {
@@ -86,26 +103,31 @@ void checkSpread(const std::string& languageCode, const std::vector<int64_t>& co
         std::cout << " " << range.lower << "+: " << inRange;
         if (inRange < leastTextsPerRange) {
             throw std::runtime_error(languageCode + " has only " + std::to_string(inRange) + " texts of " +
-                                     std::to_string(range.lower) + " words or more in its range");
+                                     std::to_string(range.lower) + " words or more in its range; " +
+                                     spreadRule());
         }
     }
     std::cout << " (" << counts.size() << " texts)\n";
 }
 
 int run(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::cerr << "Usage: builtin-texts OUTPUT.json SOURCE.json...\n";
+    if (argc != 3) {
+        std::cerr << "Usage: builtin-texts OUTPUT.json SOURCES\n";
         return 2;
     }
     const auto& pipeline = TextPipeline::shared();
     nlohmann::ordered_json languages = nlohmann::ordered_json::array();
     nlohmann::ordered_json texts = nlohmann::ordered_json::array();
     std::set<std::string> ids;
-    for (int i = 2; i < argc; ++i) {
-        const auto source = readJson(argv[i]);
-        const auto& language = source.at("language");
-        const auto code = language.at("code").get<std::string>();
-        languages.push_back({{"code", code}, {"name", language.at("name").get<std::string>()}});
+    for (const auto& language : practiceLanguages()) {
+        const std::string code(language.code);
+        const auto path = std::filesystem::path(argv[2]) / (code + ".json");
+        if (!std::filesystem::exists(path)) {
+            throw std::runtime_error("the practice language " + code + " has no texts: write " +
+                                     path.string() + "; " + spreadRule());
+        }
+        const auto source = readJson(path.string());
+        languages.push_back({{"code", code}, {"name", std::string(language.name)}});
         std::vector<int64_t> counts;
         for (const auto& text : source.at("texts")) {
             auto shipped = prepare(text, code, pipeline);

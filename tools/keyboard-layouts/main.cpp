@@ -1,7 +1,7 @@
-// Writes resources/keyboard/keyboard-<code>.json from the system's XKB keyboard descriptions
-// (Debian's xkb-data) and the touch-typing finger table below.
+// Writes resources/keyboard/keyboard-<code>.json for each language of the practice language table from the
+// system's XKB keyboard descriptions (Debian's xkb-data) and the touch-typing finger table below.
 //
-//   keyboard-layouts OUTPUT_FOLDER
+//   keyboard-layouts LANGUAGE_TABLE OUTPUT_FOLDER
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -47,14 +47,26 @@ constexpr std::array<PhysicalKey, 49> physicalKeys{{
 }};
 
 struct Language {
-    const char* code;
-    const char* xkbLayout;
+    std::string code;
+    std::string xkbLayout;
     // The ISO key beside left Shift is on the keyboards of this language and types characters of its texts.
     bool hasIsoKey;
 };
 
-constexpr std::array<Language, 4> languages{
-    {{"en", "us", false}, {"es", "es", true}, {"de", "de", true}, {"ar", "ara", false}}};
+// The languages of the table, each with its "code" and its "keyboard": {"xkbLayout", "isoKey"}.
+std::vector<Language> readLanguages(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot open " + path);
+    }
+    std::vector<Language> languages;
+    for (const auto& entry : nlohmann::json::parse(file)) {
+        const auto& keyboard = entry.at("keyboard");
+        languages.push_back({entry.at("code").get<std::string>(), keyboard.at("xkbLayout").get<std::string>(),
+                             keyboard.at("isoKey").get<bool>()});
+    }
+    return languages;
+}
 
 struct DeadKey {
     const char* keysym;
@@ -153,11 +165,11 @@ std::string composed(const std::string& base, char32_t combining) {
 }
 
 Json buildLayout(xkb_context* context, const Language& language) {
-    xkb_rule_names names{"evdev", "pc105", language.xkbLayout, "", ""};
+    xkb_rule_names names{"evdev", "pc105", language.xkbLayout.c_str(), "", ""};
     std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
         xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS), &xkb_keymap_unref);
     if (!keymap) {
-        throw std::runtime_error(std::string("no XKB layout ") + language.xkbLayout);
+        throw std::runtime_error("no XKB layout " + language.xkbLayout);
     }
     std::map<std::string, std::vector<Level>> levelsByKey;
     std::vector<const DeadKey*> usedDeadKeys;
@@ -239,15 +251,15 @@ Json buildLayout(xkb_context* context, const Language& language) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: keyboard-layouts OUTPUT_FOLDER\n";
+    if (argc != 3) {
+        std::cerr << "usage: keyboard-layouts LANGUAGE_TABLE OUTPUT_FOLDER\n";
         return 2;
     }
     std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS),
                                                                        &xkb_context_unref);
     try {
-        for (const auto& language : languages) {
-            auto path = std::string(argv[1]) + "/keyboard-" + language.code + ".json";
+        for (const auto& language : readLanguages(argv[1])) {
+            auto path = std::string(argv[2]) + "/keyboard-" + language.code + ".json";
             std::ofstream(path) << buildLayout(context.get(), language).dump(2) << "\n";
             std::cout << "wrote " << path << "\n";
         }

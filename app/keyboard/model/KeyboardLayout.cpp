@@ -1,5 +1,7 @@
 #include "app/keyboard/model/KeyboardLayout.h"
 
+#include "texts/PracticeLanguage.h"
+
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -144,6 +146,12 @@ KeyboardLayout KeyboardLayout::load(std::string_view languageCode, const Keyboar
                                     const FailureReporting& failures) {
     auto location = bundle.locate("keyboard-" + std::string(languageCode), "json");
     if (!location) {
+        // Any code may be asked for (a synced text's language), but one the application offers must have
+        // its keyboard: without it the practice page shows none and would not say why.
+        if (findPracticeLanguage(languageCode)) {
+            failures.error("The " + std::string(languageCode) +
+                           " keyboard is missing from the app: the practice page shows no keyboard");
+        }
         return empty();
     }
     try {

@@ -58,8 +58,9 @@ struct KeyboardLayout {
 
     [[nodiscard]] static const KeyboardLayout& empty();
 
-    // The layout of "keyboard-<code>.json" in the bundle: the empty layout when there is none, and also
-    // when the file cannot be read or decoded, which is logged and reported.
+    // The layout of "keyboard-<code>.json" in the bundle: the empty layout when there is none (logged for
+    // a practice language of the table), and also when the file cannot be read or decoded, which is logged
+    // and reported.
     [[nodiscard]] static KeyboardLayout load(std::string_view languageCode, const KeyboardResources& bundle,
                                              const FailureReporting& failures);
     // Throws KeyboardLayoutError for a file that does not follow the format.

@@ -1,5 +1,7 @@
 #include "app/practice/model/TypingFont.h"
 
+#include "texts/PracticeLanguage.h"
+
 #include <algorithm>
 
 namespace keystrel {
@@ -39,11 +41,14 @@ const std::vector<TypingFont>& TypingFont::catalog(std::string_view languageCode
                          {"Fustat", "Fustat-Regular"},
                          {"Changa", "Changa-Regular"},
                          {"Mirza", "Mirza-Regular"}});
-    if (languageCode == "en" || languageCode == "es" || languageCode == "de") {
+    const auto* language = findPracticeLanguage(languageCode);
+    switch (language ? language->typingFonts : PracticeLanguage::TypingFonts::system) {
+    case PracticeLanguage::TypingFonts::latin:
         return latin;
-    }
-    if (languageCode == "ar") {
+    case PracticeLanguage::TypingFonts::arabic:
         return arabic;
+    case PracticeLanguage::TypingFonts::system:
+        break;
     }
     return system;
 }

@@ -14,8 +14,8 @@ struct TypingFont {
     // The font's name for the text system; absent for the system font.
     std::optional<std::string> fontName;
 
-    // The system fonts, then the Latin typing fonts for "en", "es" and "de" or the Arabic ones for "ar"
-    // (exact, case-sensitive codes); the system fonts alone for any other code.
+    // The system fonts, then the typing fonts the practice language of exactly this code names in its
+    // table (the Latin or the Arabic ones); the system fonts alone for a code the table does not have.
     [[nodiscard]] static const std::vector<TypingFont>& catalog(std::string_view languageCode);
     // An absent name is always offered; any other name when the language's catalogue lists it exactly.
     [[nodiscard]] static bool isOffered(const std::optional<std::string>& fontName,
