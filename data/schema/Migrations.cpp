@@ -3,7 +3,7 @@
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 #include "data/schema/RaceImportIndexes.h"
-#include "data/schema/RunDurationColumn.h"
+#include "data/schema/RunTimeIndex.h"
 #include "data/schema/SyncQueueAccount.h"
 
 #include <array>
@@ -270,7 +270,8 @@ Migrator schemaMigrator(size_t count) {
          {"customTextRunsIndex", addCustomTextRunsIndex},
          {"raceImportIndexes", addRaceImportIndexes},
          {"syncQueueAccount", addSyncQueueAccount},
-         {"runDurationTicks", addRunDurationColumn}}};
+         {"runDurationTicks", keepRunDurationStep},
+         {"practiceIndexRunTime", restorePracticeIndex}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -98,8 +98,7 @@ const std::map<std::string, std::vector<std::string>> expectedTables{
       "signature TEXT NN DEFAULT ''",
       "isSynced BOOLEAN NN DEFAULT 0",
       "syncDate DATETIME",
-      "isStatsProcessed BOOLEAN NN DEFAULT 0",
-      "durationTicks INTEGER"}},
+      "isStatsProcessed BOOLEAN NN DEFAULT 0"}},
     {"typingTextUserRace",
      {"typingTextId BLOB NN PK 1", "userId BLOB NN PK 2", "typingRaceId BLOB NN", "fastestTime TEXT NN",
       "fastestTimeAt DATETIME NN", "lastRaceTime TEXT NN", "lastRaceTimeAt DATETIME NN",
@@ -160,7 +159,9 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"albumAttempt_run", {"albumAttempt", {"runId"}}},
     {"typingRace_history", {"typingRace", {"userId", "languageCode", "status", "finishedAt", "isOffline"}}},
     {"typingRace_practice",
-     {"typingRace", {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "durationTicks"}}},
+     {"typingRace",
+      {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "totalTimeTicks",
+       "roundTiming"}}},
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
     {"typingRace_textRuns", {"typingRace", {"typingTextId", "status", "finishedAt", "wpm"}}},
@@ -233,10 +234,10 @@ TEST(Schema, EmptyDatabaseMigratesToTheCurrentSchema) {
     Connection db = Connection::openInMemory();
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
-    EXPECT_EQ(applied(db),
-              (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
-                                        "practiceSummaryIndex", "raceImportIndexes", "runDurationTicks",
-                                        "syncQueueAccount", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
+    EXPECT_EQ(applied(db), (std::vector<std::string>{
+                               "bestPracticeSpeedIndex", "customTextRunsIndex", "practiceIndexRunTime",
+                               "practiceSummaryIndex", "raceImportIndexes", "runDurationTicks",
+                               "syncQueueAccount", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 

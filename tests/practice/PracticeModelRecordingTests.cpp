@@ -71,6 +71,48 @@ TEST_F(PracticeModelRecordingTest, TimesReadAfterTheFirstSectorClosedStillJudgeI
     EXPECT_NE(model().sectorTimer().sectors()[0].state, TimingState::noTime);
 }
 
+// A real clock moves between any two readings; the clock here moves a tenth of a millisecond at each one.
+class MovingClock final : public TypingClock {
+public:
+    [[nodiscard]] int64_t now() const override { return readings_ += TimeSpan::ticksPerMillisecond / 10; }
+
+private:
+    mutable int64_t readings_ = 1'000'000'000;
+};
+
+// The rows, the best time, the export and the summaries all show one run with one time.
+TEST_F(PracticeModelRecordingTest, ARunHasOneTimeWhereverItIsShown) {
+    addText("Rivers", "water runs down", {6, 11});
+    MovingClock moving;
+    PracticeServices moved = services(defaults);
+    moved.clock = &moving;
+    PracticeModel practice(std::move(moved));
+    settle();
+    QString box;
+    for (const QChar unit : QStringLiteral("water runs down")) {
+        box = practice.handleInput(box + unit);
+    }
+    ASSERT_EQ(practice.phase(), Phase::finished);
+    settle();
+    ASSERT_TRUE(practice.outcome().has_value());
+    const TypingRace& race = practice.outcome()->race;
+    ASSERT_TRUE(race.roundTiming.has_value());
+    const int64_t total = practice.result()->totalTime.ticks;
+    EXPECT_EQ(race.totalTimeTicks, total);
+    EXPECT_EQ(race.roundTiming->totalTime.ticks, total);
+    int64_t sectors = 0;
+    for (const TimeSpan& sector : race.roundTiming->sectorTimes) {
+        sectors += sector.ticks;
+    }
+    EXPECT_EQ(sectors, total);
+    EXPECT_EQ(practice.elapsed().ticks, total);
+    EXPECT_EQ(practice.sectorTimer().overall()->time.ticks, total);
+    ASSERT_TRUE(practice.bestTime().has_value());
+    EXPECT_EQ(practice.bestTime()->totalTime.ticks, total);
+    EXPECT_EQ(database->raceHistory("en", std::nullopt, 1).at(0).totalTimeTicks, total);
+    EXPECT_EQ(database->runSummaries("en", std::nullopt, std::nullopt).at(0).duration.ticks, total);
+}
+
 TEST_F(PracticeModelRecordingTest, ATimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
     addText("Long", "a long text to type", {}, 5);
     model().handleInput("a");
