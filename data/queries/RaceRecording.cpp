@@ -28,7 +28,7 @@ std::optional<float> extreme(const std::vector<WordSpeed>& words, Member member,
 TypingRace raceRow(const RaceRecording& recording, const Uuid& userID, bool isFinished) {
     const SessionResult& result = recording.result;
     TypingRace race;
-    race.id = Uuid::random();
+    race.id = recording.raceID ? *recording.raceID : Uuid::random();
     race.typingTextId = recording.text.id;
     race.userId = userID;
     race.languageCode = recording.text.languageCode;

@@ -21,6 +21,9 @@ struct RaceRecording {
     Date finishedAt;
     bool isRanked = false;
     std::optional<Uuid> albumStepID;
+    // The id to store the race under, a new one when absent. The practice model names one, so that a run
+    // kept while it could not be stored is stored once, however often storing it is tried.
+    std::optional<Uuid> raceID;
 };
 
 // What storing a run changed. A timed-out run has no profile, no previous best and no album part, and its

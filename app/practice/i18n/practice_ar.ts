@@ -826,6 +826,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>جولتك الأخيرة غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>لم يتمكّن Keystrel من تخزين الجولة التي أنهيتها للتو ولا من الاحتفاظ بها على هذا الحاسوب لتخزينها لاحقًا. إن خرجت الآن فستضيع. للاحتفاظ بها، حرّر بعض المساحة واختر «إعادة المحاولة».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>الخروج دون حفظ</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::NotificationReminders</name>
     <message>
         <source>Practise Now</source>
@@ -873,6 +892,10 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>تعذّر فتح ملف قاعدة بيانات Keystrel. افحص مجلده ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>في الأثناء تبقى على هذا الحاسوب وتُخزَّن عند تشغيل Keystrel في المرة القادمة.</translation>
     </message>
 </context>
 <context>

@@ -826,6 +826,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>Your last run is not saved</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quit Without Saving</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::NotificationReminders</name>
     <message>
         <source>Practise Now</source>
@@ -873,6 +892,10 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</translation>
     </message>
 </context>
 <context>

@@ -826,6 +826,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>Tu última sesión no está guardada</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>Keystrel no pudo guardar la sesión que acabas de terminar ni conservarla en este ordenador para guardarla más tarde. Si sales ahora, se pierde. Para conservarla, libera algo de espacio y elige «Reintentar».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::NotificationReminders</name>
     <message>
         <source>Practise Now</source>
@@ -873,6 +892,10 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>No se puede abrir el archivo de la base de datos de Keystrel. Comprueba su carpeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>Mientras tanto se conserva en este ordenador y se guardará la próxima vez que se inicie Keystrel.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>جارٍ تحديث سجلّك</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>يحدّث Keystrel قاعدة بياناته لتوافق هذا الإصدار. مع سجلّ طويل يستغرق ذلك بضع دقائق؛ جولاتك في أمان خلال ذلك، وتُفتح النافذة فور الانتهاء.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -519,6 +530,37 @@
     <message>
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>ليس لدى Keystrel مجلد بيانات خاص به لا يفتحه أحد سواك، لذا دون حلقة مفاتيح لا يحتفظ بتسجيل دخولك إلا حتى تغلق البرنامج.</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>حُفظت جولاتك غير المحفوظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel جولة واحدة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel جولتين لم يتمكّن من حفظهما في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولات لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>ما زالت جولاتك غير المحفوظة محفوظة جانبًا</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>لم يتمكّن Keystrel من تخزين الجولات التي احتفظ بها في المرة السابقة (%1). تبقى في %2 حتى يخزّنها تشغيل لاحق.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>لا يستطيع Keystrel الحفظ في %1: %2. جولاتك السابقة في أمان في ذلك الملف، لكنها أكثر من أن تُعرض من دونه؛ ما تكتبه الآن يبقى فقط حتى تخرج.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>لم يتمكّن Keystrel من تحديث %1 ليوافق هذا الإصدار: %2. يبقى الملف كما كان مع جولاتك السابقة، ويُحدَّث في تشغيل لاحق؛ ما تكتبه الآن يبقى فقط حتى تخرج.</translation>
     </message>
 </context>
 <context>

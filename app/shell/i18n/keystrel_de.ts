@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>Dein Verlauf wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>Keystrel bringt seine Datenbank auf den Stand dieser Version. Bei einem langen Verlauf dauert das einige Minuten; deine Läufe sind dabei sicher, und das Fenster öffnet sich, sobald es fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -519,6 +530,33 @@
     <message>
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>Keystrel hat keinen eigenen Datenordner, den nur du öffnen kannst. Ohne Schlüsselbund bleibt deine Anmeldung daher nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>Deine ungespeicherten Läufe sind gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>Keystrel hat %n Lauf gespeichert, den es beim letzten Mal nicht speichern konnte.</numerusform>
+            <numerusform>Keystrel hat %n Läufe gespeichert, die es beim letzten Mal nicht speichern konnte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>Deine ungespeicherten Läufe bleiben aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>Keystrel konnte die beim letzten Mal aufbewahrten Läufe nicht speichern (%1). Sie bleiben in %2, bis ein späterer Start sie speichert.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>Keystrel kann nicht in %1 speichern: %2. Deine früheren Läufe sind in dieser Datei sicher, aber zu viele, um sie ohne sie zu zeigen; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>Keystrel konnte %1 nicht auf den Stand dieser Version bringen: %2. Die Datei bleibt mit deinen früheren Läufen, wie sie war, und wird bei einem späteren Start aktualisiert; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
     </message>
 </context>
 <context>

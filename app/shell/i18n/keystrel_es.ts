@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>Actualizando tu historial</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>Keystrel está poniendo su base de datos al día con esta versión. Con un historial largo tarda unos minutos; tus sesiones están a salvo mientras tanto y la ventana se abrirá en cuanto termine.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -519,6 +530,33 @@
     <message>
         <source>Keystrel has no data folder of its own that only you can open, so without a keyring it keeps your sign-in only until you quit.</source>
         <translation>Keystrel no tiene una carpeta de datos propia que solo tú puedas abrir, así que sin un llavero conserva tu sesión solo hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>Tus sesiones sin guardar ya están guardadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>Keystrel ha guardado %n sesión que no pudo guardar la última vez.</numerusform>
+            <numerusform>Keystrel ha guardado %n sesiones que no pudo guardar la última vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>Tus sesiones sin guardar se siguen conservando</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>Keystrel no pudo guardar las sesiones que conservó la última vez (%1). Se quedan en %2 hasta que un inicio posterior las guarde.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no puede guardar en %1: %2. Tus sesiones anteriores están a salvo en ese archivo, pero son demasiadas para mostrarlas sin él; lo que escribas ahora se conserva solo hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no pudo poner %1 al día con esta versión: %2. El archivo queda como estaba, con tus sesiones anteriores, y se actualizará en un inicio posterior; lo que escribas ahora se conserva solo hasta que salgas.</translation>
     </message>
 </context>
 <context>

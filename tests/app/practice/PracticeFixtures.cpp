@@ -61,9 +61,9 @@ RankedSession dealtRace() {
     session.text.languageCode = "en";
     session.text.timeInSeconds = 60;
     BestRun best;
-    best.racer.displayName = "Ana Pereira";
-    best.racer.countryCode = "pt";
-    best.racer.wpm = 61.5F;
+    // Made whole rather than member by member: GCC 12 takes the short country code's assignment for a
+    // read of the empty string it replaces.
+    best.racer = BestRun::Racer{std::nullopt, "Ana Pereira", "pt", std::nullopt, 61.5F, std::nullopt};
     best.wpm = 61.5F;
     int64_t ticks = 0;
     for (size_t index = 0; index < session.text.text.size(); ++index) {
@@ -97,6 +97,7 @@ struct PracticeFixtures::Run {
         services.interfaceLocale = "en_US";
         services.preferredLanguages = {language.code};
         services.work = BackgroundWork(work);
+        services.saving = BackgroundWork(work);
         services.scheduler = scheduler;
         model = std::make_unique<PracticeModel>(std::move(services));
         model->setRankedDealer(dealer);
