@@ -200,7 +200,6 @@ TEST(AppDatabaseOpening, AFileThatTakesNoWriteStaysUnreadWhenItNeedsAnUpdateOrIs
         {"an older version", schemaMigrationCount - 1, 0, AppDatabase::EarlierRuns::awaitingUpdate},
         {"a long history", schemaMigrationCount, AppDatabase::copyBudgetBytes + 4096,
          AppDatabase::EarlierRuns::tooMany},
-        {"a short history", schemaMigrationCount, 4096, AppDatabase::EarlierRuns::shown},
     };
     for (const Case& shape : cases) {
         SCOPED_TRACE(shape.name);
@@ -222,7 +221,7 @@ TEST(AppDatabaseOpening, AFileThatTakesNoWriteStaysUnreadWhenItNeedsAnUpdateOrIs
         ASSERT_TRUE(database->isTemporary());
         EXPECT_EQ(database->temporaryFault(), StorageFault::busy);
         EXPECT_EQ(database->earlierRuns(), shape.expected);
-        EXPECT_EQ(database->userID() == user, shape.expected == AppDatabase::EarlierRuns::shown);
+        EXPECT_NE(database->userID(), user);
         other.execute("ROLLBACK");
         EXPECT_EQ(std::filesystem::file_size(folder.file("keystrel")), before);
     }

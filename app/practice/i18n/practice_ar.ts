@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>هذه الجولة غير محفوظة</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لا تُحفظ جولاتك إلا حتى تغلق البرنامج.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -896,6 +892,10 @@
     <message>
         <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
         <translation>في الأثناء تبقى على هذا الحاسوب وتُخزَّن عند تشغيل Keystrel في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>لا يستطيع Keystrel الحفظ في قاعدة بياناته (%1)، لذا تبقى جولاتك فقط حتى تخرج.</translation>
     </message>
 </context>
 <context>

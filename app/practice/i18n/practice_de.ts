@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>Dieser Lauf ist nicht gespeichert</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben deine Läufe nur bis zum Beenden erhalten.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -896,6 +892,10 @@
     <message>
         <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
         <translation>Bis dahin bleibt er auf diesem Computer und wird beim nächsten Start von Keystrel gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel kann nicht in seine Datenbank speichern (%1), daher bleiben deine Läufe nur bis zum Beenden erhalten.</translation>
     </message>
 </context>
 <context>

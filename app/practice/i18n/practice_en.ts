@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>This run is not saved</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel could not open its database, so your runs are kept only until you quit.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -896,6 +892,10 @@
     <message>
         <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
         <translation>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</translation>
     </message>
 </context>
 <context>

@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>Esta sesión no se ha guardado</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel no pudo abrir su base de datos, así que tus sesiones solo se conservan hasta que salgas.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -896,6 +892,10 @@
     <message>
         <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
         <translation>Mientras tanto se conserva en este ordenador y se guardará la próxima vez que se inicie Keystrel.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel no puede guardar en su base de datos (%1), así que tus sesiones se conservan solo hasta que salgas.</translation>
     </message>
 </context>
 <context>

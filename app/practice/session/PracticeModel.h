@@ -95,6 +95,8 @@ class PracticeModel final : public QObject {
     // Whether the runs of this session are lost at quit, as the database could not be opened and keeps
     // them only in memory.
     Q_PROPERTY(bool keepsRunsOnlyInMemory READ keepsRunsOnlyInMemory CONSTANT)
+    // Why, as the start's toast says it.
+    Q_PROPERTY(QString inMemoryReason READ inMemoryReason CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
     Q_PROPERTY(qint64 bestTimeTicks READ bestTimeTicks NOTIFY bestTimeChanged)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
@@ -237,6 +239,7 @@ public:
     [[nodiscard]] bool hasOutcome() const noexcept { return outcome_.has_value(); }
     [[nodiscard]] bool isPersonalBest() const noexcept { return outcome_ && outcome_->isPersonalBest; }
     [[nodiscard]] bool keepsRunsOnlyInMemory() const noexcept { return database_->isTemporary(); }
+    [[nodiscard]] QString inMemoryReason() const;
     [[nodiscard]] const std::vector<TypingRace>& history() const noexcept { return history_; }
     [[nodiscard]] int historyCount() const noexcept { return static_cast<int>(history_.size()); }
     [[nodiscard]] const std::optional<RoundTiming>& bestTime() const noexcept { return bestTime_; }
@@ -305,6 +308,9 @@ public:
 
     // Saving a run that failed: stores it once more.
     Q_INVOKABLE void retrySave();
+    // At quit: keeps the run that could be neither stored nor kept in the file for the next start, if the
+    // file takes it now; whether quitting still loses it.
+    Q_INVOKABLE bool keepForNextStart();
     // Why a save failed, in words the typist can act on, and that the run waits when it can be tried again.
     [[nodiscard]] static QString saveFailureText(const std::exception_ptr& error, bool canSucceedAgain,
                                                  bool isKept);
@@ -561,6 +567,7 @@ private:
     // A save of the run on screen that failed, kept for trying again.
     std::optional<SaveContext> failedSave_;
     bool failedSaveCanSucceed_ = false;
+    std::exception_ptr failedSaveError_;
     bool isRetryingSave_ = false;
     QString saveFailureReason_;
 

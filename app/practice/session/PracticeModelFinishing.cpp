@@ -4,6 +4,7 @@
 #include "app/practice/model/SaveFailure.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "app/ui/QtTextTranslator.h"
+#include "app/ui/StorageCause.h"
 #include "core/CheckedCast.h"
 #include "data/db/StorageFault.h"
 
@@ -142,6 +143,7 @@ void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& er
     const bool isKept = context.isKept;
     failedSave_ = std::move(context);
     failedSaveCanSucceed_ = canSaveSucceedAgain(error);
+    failedSaveError_ = error;
     saveFailureReason_ = saveFailureText(error, failedSaveCanSucceed_, isKept);
     emit saveFailureChanged();
 }
@@ -184,9 +186,35 @@ void PracticeModel::retrySave() {
     save(*failedSave_);
 }
 
+bool PracticeModel::keepForNextStart() {
+    if (!losesRunAtQuit() || !unsavedRuns_ || isRetryingSave_) {
+        return losesRunAtQuit();
+    }
+    try {
+        unsavedRuns_->keep(failedSave_->recording);
+    } catch (...) {
+        reportFailure("Keeping the unsaved run failed", "Keeping the unsaved run failed",
+                      std::current_exception());
+        return true;
+    }
+    failedSave_->isKept = true;
+    saveFailureReason_ = saveFailureText(failedSaveError_, failedSaveCanSucceed_, true);
+    emit saveFailureChanged();
+    return false;
+}
+
+QString PracticeModel::inMemoryReason() const {
+    if (!database_->isTemporary()) {
+        return {};
+    }
+    return tr("Keystrel cannot save to its database (%1), so your runs are kept only until you quit.")
+        .arg(storageCauseText(database_->temporaryFault(), database_->temporaryReason().value_or("")));
+}
+
 void PracticeModel::clearSaveFailure() {
     if (failedSave_ || isRetryingSave_) {
         failedSave_.reset();
+        failedSaveError_ = nullptr;
         isRetryingSave_ = false;
         saveFailureReason_.clear();
         emit saveFailureChanged();

@@ -149,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>الملف أو مجلده للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>الملف تالف أو ليس قاعدة بيانات Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>برنامج آخر يستخدمه</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>تعذّر فتح الملف أو مجلده</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>أنشأه إصدار أحدث من Keystrel</translation>
+    </message>
+</context>
+<context>
     <name>ToastCard</name>
     <message>
         <source>Close</source>
@@ -478,34 +509,6 @@
     <message>
         <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
         <translation>احتفظ Keystrel بالملف باسم %1 وبدأ بالإعدادات المعتادة. يُستعاد حسابك من سلسلة المفاتيح حيثما أمكن.</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>القرص ممتلئ</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>الملف أو مجلده للقراءة فقط</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>تعذّرت القراءة من القرص أو الكتابة عليه</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>الملف تالف أو ليس قاعدة بيانات Keystrel</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>برنامج آخر يستخدمه</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>تعذّر فتح الملف أو مجلده</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>أنشأه إصدار أحدث من Keystrel</translation>
     </message>
     <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>

@@ -149,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger ließ sich nicht lesen oder beschreiben</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>die Datei ist beschädigt oder keine Keystrel-Datenbank</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>die Datei oder ihr Ordner lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>sie stammt von einer neueren Version von Keystrel</translation>
+    </message>
+</context>
+<context>
     <name>ToastCard</name>
     <message>
         <source>Close</source>
@@ -478,34 +509,6 @@
     <message>
         <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
         <translation>Keystrel hat die Datei als %1 aufbewahrt und mit den üblichen Einstellungen begonnen. Dein Konto wird, wo möglich, aus dem Schlüsselbund zurückgeholt.</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>der Datenträger ließ sich nicht lesen oder beschreiben</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>die Datei ist beschädigt oder keine Keystrel-Datenbank</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>ein anderes Programm benutzt sie</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>die Datei oder ihr Ordner lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>sie stammt von einer neueren Version von Keystrel</translation>
     </message>
     <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>

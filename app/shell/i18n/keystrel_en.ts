@@ -149,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>the file is damaged or is not a Keystrel database</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>the file or its folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>it was made by a newer version of Keystrel</translation>
+    </message>
+</context>
+<context>
     <name>ToastCard</name>
     <message>
         <source>Close</source>
@@ -478,34 +509,6 @@
     <message>
         <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
         <translation>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>the file or its folder is read-only</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>the disk could not be read or written</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>the file is damaged or is not a Keystrel database</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>another program is using it</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>the file or its folder cannot be opened</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>it was made by a newer version of Keystrel</translation>
     </message>
     <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>

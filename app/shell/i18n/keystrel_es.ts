@@ -149,6 +149,37 @@
     </message>
 </context>
 <context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>el archivo está dañado o no es una base de datos de Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>no se puede abrir el archivo o su carpeta</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>lo creó una versión más reciente de Keystrel</translation>
+    </message>
+</context>
+<context>
     <name>ToastCard</name>
     <message>
         <source>Close</source>
@@ -478,34 +509,6 @@
     <message>
         <source>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</source>
         <translation>Keystrel guardó el archivo como %1 y empezó con los ajustes habituales. Tu cuenta se recupera del llavero cuando es posible.</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>el archivo o su carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>no se pudo leer ni escribir en el disco</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>el archivo está dañado o no es una base de datos de Keystrel</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>otro programa lo está usando</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>no se puede abrir el archivo o su carpeta</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>lo creó una versión más reciente de Keystrel</translation>
     </message>
     <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>

@@ -3,6 +3,7 @@
 #include "app/shell/toasts/AppToasts.h"
 #include "app/support/TextConversion.h"
 #include "app/support/ToastQueue.h"
+#include "app/ui/StorageCause.h"
 #include "data/AppDatabase.h"
 #include "data/unsaved/UnsavedRuns.h"
 
@@ -77,33 +78,8 @@ void KeystrelApp::storeUnsavedRuns() {
 
 QString KeystrelApp::temporaryDatabaseMessage() const {
     const QString file = QString::fromStdString(database_->fileInUse().string());
-    QString cause;
-    switch (database_->temporaryFault()) {
-    case StorageFault::diskFull:
-        cause = tr("the disk is full");
-        break;
-    case StorageFault::readOnly:
-        cause = tr("the file or its folder is read-only");
-        break;
-    case StorageFault::diskError:
-        cause = tr("the disk could not be read or written");
-        break;
-    case StorageFault::damaged:
-        cause = tr("the file is damaged or is not a Keystrel database");
-        break;
-    case StorageFault::busy:
-        cause = tr("another program is using it");
-        break;
-    case StorageFault::cannotOpen:
-        cause = tr("the file or its folder cannot be opened");
-        break;
-    case StorageFault::newerDatabase:
-        cause = tr("it was made by a newer version of Keystrel");
-        break;
-    case StorageFault::other:
-        cause = qText(database_->temporaryReason().value_or(std::string()));
-        break;
-    }
+    const QString cause =
+        storageCauseText(database_->temporaryFault(), database_->temporaryReason().value_or(std::string()));
     if (file.isEmpty()) {
         return tr("Keystrel could not open its database (%1), so what you type now is kept only until you "
                   "quit.")

@@ -180,12 +180,12 @@ ApplicationWindow {
     palette.toolTipBase: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
     palette.toolTipText: ColorTokens.label
 
-    // Closing quits, unless that loses a finished run that could be neither stored nor kept: then the window
-    // asks first. Quit closes the window before it quits, so it asks too.
+    // Closing quits, unless that loses a finished run that could be neither stored nor kept, and still cannot
+    // be kept: then the window asks first. Quit closes the window before it quits, so it asks too.
     property bool asksBeforeQuitting: false
     property bool quitsWithoutTheRun: false
     onClosing: close => {
-        if (practice && practice.losesRunAtQuit && !quitsWithoutTheRun) {
+        if (practice && practice.losesRunAtQuit && !quitsWithoutTheRun && practice.keepForNextStart()) {
             close.accepted = false
             asksBeforeQuitting = true
         } else {

@@ -46,6 +46,13 @@ const Translation& translation(const QString& code) {
     return translations.front();
 }
 
+// A database in memory that stands in for a file that cannot be opened: a folder where the file belongs.
+std::shared_ptr<AppDatabase> unopenableDatabase() {
+    const std::string name = "practice-fixture-" + Uuid::random().text();
+    std::filesystem::create_directories(AppDatabase::folder() / (name + ".sqlite"));
+    return AppDatabase::openOrFallBack(name);
+}
+
 TypingText text(const std::string& title, const std::string& body, int64_t allowedSeconds = 600,
                 const std::string& languageCode = "en") {
     return TypingText(Uuid::random(), title, "Mara Lind", body, languageCode, {20, 60}, {}, allowedSeconds,
@@ -82,10 +89,12 @@ struct PracticeFixtures::Run {
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
     std::shared_ptr<ScriptedDealer> dealer = std::make_shared<ScriptedDealer>();
-    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory(systemNow);
+    std::shared_ptr<AppDatabase> database;
     std::unique_ptr<PracticeModel> model;
 
-    Run(const std::vector<TypingText>& texts, PracticeOptions options, const Translation& language) {
+    Run(const std::vector<TypingText>& texts, PracticeOptions options, const Translation& language,
+        std::shared_ptr<AppDatabase> opened)
+        : database(std::move(opened)) {
         database->insertMissingTexts(texts);
         auto defaults = std::make_shared<InMemoryPreferences>();
         PracticeServices services;
@@ -163,7 +172,8 @@ PracticeModel* PracticeFixtures::model(const QString& state, const QString& lang
     auto run = std::make_unique<Run>(
         empty ? std::vector<TypingText>{}
               : std::vector<TypingText>{text("Harbour Storm", language.body, 20, language.code)},
-        options, language);
+        options, language,
+        state == QStringLiteral("inMemory") ? unopenableDatabase() : AppDatabase::inMemory(systemNow));
     if (state == QStringLiteral("startingLights")) {
         run->model->pickNewText();
         run->scheduler->advance(2500ms);
@@ -171,6 +181,14 @@ PracticeModel* PracticeFixtures::model(const QString& state, const QString& lang
         run->type("The storm came in fas");
     } else if (state == QStringLiteral("mistake")) {
         run->type("The storm came in fs");
+    } else if (state == QStringLiteral("unsaved") || state == QStringLiteral("inMemory")) {
+        // A text that the database does not hold cannot take a finished run.
+        if (state == QStringLiteral("unsaved")) {
+            run->model->beginText(text("Harbour Storm", "The storm came in."));
+        }
+        run->type(state == QStringLiteral("unsaved") ? "The storm came in." : language.body);
+        run->scheduler->advance(1s);
+        run->settle();
     } else if (state == QStringLiteral("finished") || state == QStringLiteral("ghost") ||
                state == QStringLiteral("rankedFailureAfterRun")) {
         if (language.code == "en") {
