@@ -1,5 +1,6 @@
 #include "data/schema/Migrations.h"
 
+#include "data/schema/AccountRewards.h"
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 #include "data/schema/RaceImportIndexes.h"
@@ -271,7 +272,8 @@ Migrator schemaMigrator(size_t count) {
          {"raceImportIndexes", addRaceImportIndexes},
          {"syncQueueAccount", addSyncQueueAccount},
          {"runDurationTicks", keepRunDurationStep},
-         {"practiceIndexRunTime", restorePracticeIndex}}};
+         {"practiceIndexRunTime", restorePracticeIndex},
+         {"accountRewards", addAccountRewards}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

@@ -109,6 +109,7 @@ json runJson(const RaceRecording& run) {
                 {"startedAt", dateText(run.startedAt)},
                 {"finishedAt", dateText(run.finishedAt)},
                 {"isRanked", run.isRanked},
+                {"position", run.position},
                 {"albumStepId", optionalUuid(run.albumStepID)},
                 {"roundTiming", run.roundTiming ? json(*run.roundTiming) : json(nullptr)},
                 {"result",
@@ -134,6 +135,7 @@ RaceRecording runOf(const json& object) {
                       object.at("isRanked").get<bool>(),
                       std::nullopt,
                       uuidOf(object.at("raceId"))};
+    run.position = object.at("position").get<int64_t>();
     if (const json& step = object.at("albumStepId"); !step.is_null()) {
         run.albumStepID = uuidOf(step);
     }

@@ -64,11 +64,14 @@ void PracticeModel::recordRun(const SessionResult& result) {
     if (!typingText_) {
         return;
     }
+    const bool isFinished = phase_ == Phase::finished;
+    // A ranked race is won in first place; a practice run is stored first, whoever its ghost is.
+    const int64_t position = isRankedRace_ && isFinished ? track_.finishingPlace(result.totalTime.ticks) : 1;
     SaveContext context{
-        RaceRecording{*typingText_, result,
-                      phase_ == Phase::finished ? sectorTimer_.roundTiming() : std::nullopt, startedAt_,
-                      wallClock_(), isRankedRace_,
-                      albumStep_ ? std::optional(albumStep_->step.id) : std::nullopt, Uuid::random()},
+        RaceRecording{*typingText_, result, isFinished ? sectorTimer_.roundTiming() : std::nullopt,
+                      startedAt_, wallClock_(), isRankedRace_,
+                      albumStep_ ? std::optional(albumStep_->step.id) : std::nullopt, Uuid::random(),
+                      position},
         albumStep_ ? std::optional(albumStep_->album.id) : std::nullopt, sessionGeneration_.current()};
     save(std::move(context));
 }
