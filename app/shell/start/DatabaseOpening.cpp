@@ -1,5 +1,6 @@
 #include "DatabaseOpening.h"
 
+#include "StartupProbe.h"
 #include "data/AppDatabase.h"
 
 #include <QEventLoop>
@@ -25,6 +26,7 @@ std::shared_ptr<AppDatabase> openShowingProgress(const std::function<std::shared
     QQmlComponent component(&engine,
                             QUrl(QStringLiteral("qrc:/qt/qml/Keystrel/Shell/DatabaseUpdateWindow.qml")));
     const std::unique_ptr<QObject> window(component.create());
+    StartupProbe::shared().mark("notice");
     if (!window) {
         qCWarning(shellLog).noquote() << QStringLiteral("Showing the database update window failed: %1")
                                              .arg(component.errorString().trimmed());

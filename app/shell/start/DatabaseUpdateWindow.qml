@@ -16,6 +16,9 @@ Window {
     maximumWidth: width
     minimumHeight: height
     maximumHeight: height
+    // In the middle of the screen: it comes before any window a window manager could place it by.
+    x: Math.max(0, (Screen.width - width) / 2)
+    y: Math.max(0, (Screen.height - height) / 3)
     visible: true
     color: ColorTokens.windowBackground
     flags: Qt.Dialog
