@@ -179,14 +179,16 @@ void UnsavedRuns::keep(const RaceRecording& recording) const {
     if (!recording.raceID) {
         throw std::invalid_argument("A run is kept only with the race id it is stored under");
     }
-    std::vector<RaceRecording> kept = runs();
+    const std::scoped_lock lock(mutex_);
+    std::vector<RaceRecording> kept = read();
     std::erase_if(kept, [&](const RaceRecording& run) { return run.raceID == recording.raceID; });
     kept.push_back(recording);
     write(kept);
 }
 
 void UnsavedRuns::forget(const Uuid& raceID) const {
-    std::vector<RaceRecording> kept = runs();
+    const std::scoped_lock lock(mutex_);
+    std::vector<RaceRecording> kept = read();
     const auto before = kept.size();
     std::erase_if(kept, [&](const RaceRecording& run) { return run.raceID == raceID; });
     if (kept.size() != before) {
@@ -195,6 +197,11 @@ void UnsavedRuns::forget(const Uuid& raceID) const {
 }
 
 std::vector<RaceRecording> UnsavedRuns::runs() const {
+    const std::scoped_lock lock(mutex_);
+    return read();
+}
+
+std::vector<RaceRecording> UnsavedRuns::read() const {
     std::ifstream input(file_, std::ios::binary);
     if (!input) {
         std::error_code error;

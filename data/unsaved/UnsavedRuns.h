@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ class AppDatabase;
 // Finished runs that the database could not store, kept in a file of their own beside it until a later
 // start stores them. The file is the user's alone (0600) and is only ever replaced whole: the new list is
 // written beside it and renamed into place, so that a crash leaves the last complete list. Each run is kept
-// with the race id it is stored under, so that it is stored once however often that is tried. Used from one
-// thread at a time.
+// with the race id it is stored under, so that it is stored once however often that is tried. Safe to use
+// from any thread: the save's lane keeps runs while the main thread may keep one at quit.
 class UnsavedRuns {
 public:
     explicit UnsavedRuns(std::filesystem::path file) : file_(std::move(file)) {}
@@ -40,9 +41,11 @@ public:
     [[nodiscard]] const std::filesystem::path& file() const noexcept { return file_; }
 
 private:
+    [[nodiscard]] std::vector<RaceRecording> read() const;
     void write(const std::vector<RaceRecording>& runs) const;
 
     std::filesystem::path file_;
+    mutable std::mutex mutex_;
 };
 
 } // namespace keystrel

@@ -120,22 +120,30 @@ TEST(UnsavedRuns, AreStoredOnceByTheNextStartAndForgotten) {
     EXPECT_TRUE(std::filesystem::exists(unsaved.file()));
 }
 
-TEST(UnsavedRuns, AFolderThatTakesNoFileIsToldAsItsCause) {
+StorageFault keepingFault(const std::filesystem::path& file) {
+    try {
+        UnsavedRuns(file).keep(finishedRun("Refused"));
+    } catch (const DatabaseError&) {
+        return storageFault(std::current_exception());
+    }
+    return StorageFault::other;
+}
+
+// A file that cannot be kept says why in the terms a user acts on; nothing half written stays behind.
+TEST(UnsavedRuns, AFileThatCannotBeWrittenIsToldAsItsCause) {
     DataFolder folder;
     std::filesystem::create_directories(folder.keystrel());
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into any folder";
+    std::ofstream(folder.keystrel() / "a file") << "not a folder";
+    EXPECT_EQ(keepingFault(folder.keystrel() / "a file" / "unsaved.json"), StorageFault::cannotOpen);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.keystrel()),
+                            std::filesystem::directory_iterator()),
+              1);
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder.keystrel(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_EQ(keepingFault(UnsavedRuns::fileFor("keystrel")), StorageFault::readOnly);
+        std::filesystem::permissions(folder.keystrel(), std::filesystem::perms::owner_all);
     }
-    std::filesystem::permissions(folder.keystrel(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const UnsavedRuns unsaved(UnsavedRuns::fileFor("keystrel"));
-    try {
-        unsaved.keep(finishedRun("Refused"));
-        FAIL() << "the run was kept";
-    } catch (const DatabaseError& error) {
-        EXPECT_EQ(storageFault(std::current_exception()), StorageFault::readOnly) << error.what();
-    }
-    std::filesystem::permissions(folder.keystrel(), std::filesystem::perms::owner_all);
 }
 
 } // namespace
