@@ -184,7 +184,8 @@ void SaveRace(benchmark::State& state) {
         const TypingText& text = f.englishTexts[f.random() % f.englishTexts.size()];
         SessionResult result = typeText(f.random, text);
         const RoundTiming timing{result.totalTime, {result.totalTime}};
-        recordings.push_back({text, std::move(result), timing, benchNow, benchNow, false, std::nullopt});
+        recordings.push_back(
+            {text, std::move(result), timing, benchNow, benchNow, false, std::nullopt, std::nullopt});
     }
     size_t next = 0;
     for (auto _ : state) {

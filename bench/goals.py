@@ -136,6 +136,7 @@ class Runs:
     def __init__(self, build, only, xvfb):
         self.build, self.only, self.xvfb = build, only, xvfb
         self.programs, self.peers_samples, self.peers_table, self.runs_text, self.frames = {}, None, "", None, None
+        self.opening_text = None
         # The 1-minute load average before and after each program or script, and those a section used.
         self.loads, self.used = [], set()
 
@@ -210,6 +211,17 @@ class Runs:
         if isinstance(self.runs_text, NotMeasured):
             raise self.runs_text
         return self.runs_text
+
+    def database_opening(self):
+        # It starts on a copy of the query benchmark's database, which that program makes on its first run.
+        if self.opening_text is None:
+            self.program("data_queries_bench")
+            self.opening_text = self.script("database-opening.sh",
+                                            [os.path.join(HERE, "database-opening.sh"), self.build, "--runs", "3"])
+        self.used.add("database-opening.sh")
+        if isinstance(self.opening_text, NotMeasured):
+            raise self.opening_text
+        return self.opening_text
 
     def albums_frames(self):
         if self.frames is None:
@@ -378,6 +390,18 @@ def memory_after_runs(runs):
                                         f"keys sent at {last.group(2)} a second)")
 
 
+def database_opening(pattern, unit):
+    """The highest figure of `pattern` over every start of `database-opening.sh`, with and without room."""
+    def measure(runs):
+        values = [float(value) for value in re.findall(pattern, runs.database_opening())]
+        if not values:
+            raise NotMeasured("database-opening.sh printed no start")
+        return Figure(max(values), f"{max(values):.0f} {unit} at most ({min(values):.0f}-{max(values):.0f} over "
+                                   f"{len(values)} starts)")
+
+    return measure
+
+
 def albums(name, counter):
     def measure(runs):
         run = found(runs.albums_frames(), "albums_frames_bench", name, counter)
@@ -434,6 +458,11 @@ GOALS = [
     programs_goal("the progress page's snapshot", 100, "ms", "data_queries_bench", "ProgressSnapshot"),
     programs_goal("the progress export, 5,000 runs", 500, "ms", "data_queries_bench", "ProgressExport"),
     programs_goal("`saveRace`, a run of about 340 keystrokes", 2, "ms", "data_queries_bench", "SaveRace"),
+    programs_goal("the last key to the race committed, 5,000 characters, while its analysis and a history reload run, "
+                  "p99", 50, "ms", "practice_save_bench", "BM_LastKeyToRaceCommitted/5000/0", figure="p99_ms"),
+    goal("programs", "a start on 100,000 runs of an earlier version, to its first window (`database-opening.sh`)",
+         1000, "ms", database_opening(r"first window ([0-9]+) ms", "ms")),
+    goal("programs", "the same, peak memory", 300, "MiB", database_opening(r"peak ([0-9]+) MiB", "MiB")),
     programs_goal("`raceHistory`, one page of 200", 50, "ms", "data_queries_bench", "RaceHistoryPage"),
     programs_goal("`homeStats`", 50, "ms", "data_queries_bench", "HomeStatistics"),
     programs_goal("`practiceCalendar`", 50, "ms", "data_queries_bench", "PracticeCalendarYear"),

@@ -42,6 +42,7 @@ std::unique_ptr<PracticeModel> makeModel(std::shared_ptr<AppDatabase> database, 
     services.defaults->setValue("practice.language", std::string("en"));
     services.clock = &clock;
     services.work = BackgroundWork(std::make_shared<DroppedWork>());
+    services.saving = BackgroundWork(std::make_shared<DroppedWork>());
     services.scheduler = std::make_shared<StoppedTimers>();
     services.telemetry = std::make_shared<Telemetry>(Telemetry::Options{});
     services.preferredLanguages = {"en"};

@@ -112,6 +112,8 @@ public:
     [[nodiscard]] const std::string& id() const noexcept { return id_; }
     [[nodiscard]] bool isRunning() const noexcept { return isRunning_; }
     [[nodiscard]] TimeSpan totalTime() const noexcept { return totalTime_; }
+    // The clock's reading when the run started.
+    [[nodiscard]] int64_t startTimestamp() const noexcept { return startTimestamp_; }
     [[nodiscard]] const std::vector<Mistake>& mistakes() const noexcept { return mistakesInOrder_; }
     // The text as compared: folded when case-insensitive.
     [[nodiscard]] std::string targetText() const;

@@ -89,13 +89,52 @@ SqliteHandle openForReading(const std::filesystem::path& file) {
     throw DatabaseError(DatabaseError::Kind::file, "Reading " + file.string() + " failed");
 }
 
-// The file's content in a new in-memory database, for a file that can be read but not written.
-std::unique_ptr<DatabaseWriter> copiedIntoMemory(const std::filesystem::path& file) {
+// The one integer that a statement without arguments reads, or none.
+std::optional<int64_t> readInteger(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return std::nullopt;
+    }
+    std::optional<int64_t> value;
+    if (sqlite3_step(raw) == SQLITE_ROW) {
+        value = sqlite3_column_int64(raw, 0);
+    }
+    sqlite3_finalize(raw);
+    return value;
+}
+
+std::vector<std::string> appliedMigrations(sqlite3* db) {
+    std::vector<std::string> applied;
+    sqlite3_stmt* raw = nullptr;
+    const std::string sql = std::string("SELECT identifier FROM ") + Migrator::bookkeepingTable;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(raw) == SQLITE_ROW) {
+            applied.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+        }
+    }
+    sqlite3_finalize(raw);
+    return applied;
+}
+
+// What a temporary database can show of a file that can be read but not written: its content copied into
+// memory only when that takes no update of this version and fits in memory. Updating a copy in memory, or
+// copying a long history, would take memory in proportion to the file, gigabytes for a long history.
+std::pair<std::unique_ptr<DatabaseWriter>, AppDatabase::EarlierRuns>
+earlierContent(const std::filesystem::path& file) {
     const SqliteHandle source = openForReading(file);
+    if (schemaMigrator().hasPending(appliedMigrations(source.get()))) {
+        return {nullptr, AppDatabase::EarlierRuns::awaitingUpdate};
+    }
+    const auto pages = readInteger(source.get(), "PRAGMA page_count");
+    const auto pageSize = readInteger(source.get(), "PRAGMA page_size");
+    if (!pages || !pageSize || *pages * *pageSize > AppDatabase::copyBudgetBytes) {
+        return {nullptr, AppDatabase::EarlierRuns::tooMany};
+    }
     auto writer = DatabaseWriter::openInMemory();
     writer->withWriterConnection(
         [&](Connection& target) { copyDatabase(source.get(), target, "Copying " + file.string()); });
-    return writer;
+    return {std::move(writer), AppDatabase::EarlierRuns::shown};
 }
 
 // The database holds the user's own texts and runs, so the folder and the files are the user's alone
@@ -108,14 +147,8 @@ void keepPrivate(const std::filesystem::path& path) {
                                  std::filesystem::perm_options::remove, ignored);
 }
 
-// A file or folder that could not be made, in SQLite's terms, so that the user is told the cause in plain
-// words.
 [[noreturn]] void failPreparing(const std::string& what, const std::error_code& error) {
-    const int code = error.value() == ENOSPC ? SQLITE_FULL
-                     : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
-                         ? SQLITE_READONLY
-                         : SQLITE_CANTOPEN;
-    throw DatabaseError(DatabaseError::Kind::file, "Creating " + what + " failed: " + error.message(), code);
+    throw fileError("Creating " + what, error);
 }
 
 void keepDatabaseFilesPrivate(const std::filesystem::path& file) {
@@ -196,19 +229,25 @@ std::shared_ptr<AppDatabase> AppDatabase::openOrFallBack(const std::string& name
         const StorageFault fault = storageFault(std::current_exception());
         const Date openedAt = systemNow();
         std::shared_ptr<AppDatabase> database;
+        EarlierRuns earlier = EarlierRuns::none;
         std::error_code ignored;
         if (fault != StorageFault::newerDatabase && !file.empty() && std::filesystem::exists(file, ignored)) {
             try {
-                database = std::make_shared<AppDatabase>(copiedIntoMemory(file), systemNow);
-                database->keepsEarlierRuns_ = true;
+                auto [copy, what] = earlierContent(file);
+                earlier = what;
+                if (copy) {
+                    database = std::make_shared<AppDatabase>(std::move(copy), systemNow);
+                }
             } catch (const std::exception&) {
                 // An unreadable file leaves an empty database, as when there was none.
                 database.reset();
+                earlier = EarlierRuns::none;
             }
         }
         if (!database) {
             database = inMemory(systemNow);
         }
+        database->earlierRuns_ = earlier;
         database->temporaryReason_ = error.what();
         database->temporaryFault_ = fault;
         database->file_ = file;

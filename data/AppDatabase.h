@@ -39,9 +39,12 @@ public:
 
     // The start-up path: the file database, or, when it cannot be opened or written, an in-memory database
     // that says so through `temporaryReason` so the app can tell the user that nothing new will be kept.
-    // A file that can still be read is copied into it, so the earlier runs stay on screen
-    // (`keepsEarlierRuns`). Throws only when the in-memory database cannot be built either.
+    // A file that can still be read is copied into it, so the earlier runs stay on screen, when the copy is
+    // small enough to hold in memory and needs no update; otherwise the earlier runs stay in the file,
+    // unread (`earlierRuns`). Throws only when the in-memory database cannot be built either.
     static std::shared_ptr<AppDatabase> openOrFallBack(const std::string& name);
+    // The largest file that a temporary database copies into memory.
+    static constexpr int64_t copyBudgetBytes = 64 * 1024 * 1024;
 
     // Runs the missing migrations on `writer` and ensures the local user.
     AppDatabase(std::unique_ptr<DatabaseWriter> writer, Clock now);
@@ -217,11 +220,17 @@ public:
         return temporaryReason_;
     }
     [[nodiscard]] bool isTemporary() const noexcept { return temporaryReason_.has_value(); }
-    // For a temporary database: what kept the file from being used, the file, and whether the earlier
-    // runs were read from it (they are then untouched in it).
+    // What a temporary database holds of the runs in the file it stands in for.
+    enum class EarlierRuns {
+        none,           // no file, or one that cannot be read
+        shown,          // read into memory, so on screen as they were; the file is untouched
+        tooMany,        // left in the file: too many to hold in memory
+        awaitingUpdate, // left in the file, which needs an update of this version that could not be made
+    };
+    // For a temporary database: what kept the file from being used, the file, and its earlier runs.
     [[nodiscard]] StorageFault temporaryFault() const noexcept { return temporaryFault_; }
     [[nodiscard]] const std::filesystem::path& fileInUse() const noexcept { return file_; }
-    [[nodiscard]] bool keepsEarlierRuns() const noexcept { return keepsEarlierRuns_; }
+    [[nodiscard]] EarlierRuns earlierRuns() const noexcept { return earlierRuns_; }
     // For a temporary database, whether something dated `at` (a run's finish, the latest of some figures)
     // came after it opened, so that it is lost at quit: what came before is in the file it was read from,
     // or on the service.
@@ -252,7 +261,7 @@ private:
     std::optional<std::string> temporaryReason_;
     StorageFault temporaryFault_ = StorageFault::other;
     std::filesystem::path file_;
-    bool keepsEarlierRuns_ = false;
+    EarlierRuns earlierRuns_ = EarlierRuns::none;
     std::optional<Date> inMemorySince_;
 };
 

@@ -26,4 +26,19 @@ private:
     QThreadPool* pool_;
 };
 
+// A thread of its own that runs its jobs one after the other, for work that must not wait behind the
+// pool's analyses and loads (storing a finished run). Its end waits for the job in hand and those queued.
+class SerialExecutor final : public WorkExecutor {
+public:
+    SerialExecutor();
+    ~SerialExecutor() override;
+    SerialExecutor(const SerialExecutor&) = delete;
+    SerialExecutor& operator=(const SerialExecutor&) = delete;
+
+    void execute(std::function<void()> job) override;
+
+private:
+    std::unique_ptr<QThreadPool> pool_;
+};
+
 } // namespace keystrel

@@ -1,5 +1,6 @@
 #include "data/db/Connection.h"
 
+#include <cerrno>
 #include <memory>
 #include <sqlite3.h>
 
@@ -113,7 +114,12 @@ void Connection::close() noexcept {
 
 void Connection::fail(int code, std::string_view doing) const {
     const char* message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;
+    int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;
+    // SQLite names a file it could not grow, such as the shared-memory file, an I/O error; a disk without
+    // room is the cause the user can mend.
+    if ((extended & 0xff) == SQLITE_IOERR && db_ != nullptr && sqlite3_system_errno(db_) == ENOSPC) {
+        extended = SQLITE_FULL;
+    }
     throw DatabaseError(DatabaseError::Kind::sqlite, std::string(doing) + " failed: " + message, extended);
 }
 

@@ -18,6 +18,12 @@ std::vector<std::string> Migrator::appliedIdentifiers(Connection& connection) {
     return identifiers;
 }
 
+bool Migrator::hasPending(const std::vector<std::string>& applied) const {
+    return std::any_of(migrations_.begin(), migrations_.end(), [&](const Migration& migration) {
+        return std::find(applied.begin(), applied.end(), migration.identifier) == applied.end();
+    });
+}
+
 void Migrator::migrate(DatabaseWriter& writer) const {
     writer.withWriterConnection([this](Connection& connection) { migrate(connection); });
 }

@@ -22,6 +22,8 @@ public:
     void migrate(Connection& connection) const;
 
     [[nodiscard]] static std::vector<std::string> appliedIdentifiers(Connection& connection);
+    // Whether a migration registered here is not among `applied`.
+    [[nodiscard]] bool hasPending(const std::vector<std::string>& applied) const;
 
 private:
     struct Migration {

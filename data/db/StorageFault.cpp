@@ -2,6 +2,7 @@
 
 #include "data/db/DatabaseError.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace keystrel {
@@ -46,6 +47,14 @@ StorageFault storageFault(const std::exception_ptr& error) {
     } catch (...) {
     }
     return StorageFault::other;
+}
+
+DatabaseError fileError(const std::string& doing, const std::error_code& error) {
+    const int code = error.value() == ENOSPC || error.value() == EDQUOT ? SQLITE_FULL
+                     : error.value() == EACCES || error.value() == EROFS || error.value() == EPERM
+                         ? SQLITE_READONLY
+                         : SQLITE_CANTOPEN;
+    return DatabaseError(DatabaseError::Kind::file, doing + " failed: " + error.message(), code);
 }
 
 } // namespace keystrel

@@ -36,8 +36,8 @@ bool AppDatabase::hasRunsBefore(const std::string& languageCode, Date date, bool
 std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCode, std::optional<Date> lower,
                                                   std::optional<Date> upper) const {
     // Every practice run of a language can be asked for, so the practice index, which holds each run's
-    // stored total time, answers the whole read.
-    std::string sql = "SELECT finishedAt, wpm, durationTicks FROM typingRace\n"
+    // total time, answers the whole read.
+    std::string sql = "SELECT finishedAt, wpm, totalTimeTicks FROM typingRace\n"
                       "WHERE userId = ? AND languageCode = ? AND isOffline = 1 AND status = ?\n"
                       "  AND finishedAt IS NOT NULL";
     std::vector<SqlValue> arguments{toSql(userID()), toSql(languageCode), toSql(RaceStatus::finished)};
@@ -53,7 +53,7 @@ std::vector<RunSummary> AppDatabase::runSummaries(const std::string& languageCod
     return writer().read([&](Connection& db) {
         std::vector<RunSummary> summaries;
         db.eachRow(sql, arguments, [&summaries](const Row& row) {
-            const TimeSpan duration{row.optional<int64_t>("durationTicks").value_or(0)};
+            const TimeSpan duration{row.optional<int64_t>("totalTimeTicks").value_or(0)};
             const auto wpm = row.optional<float>("wpm");
             summaries.push_back({row.get<Date>("finishedAt"), std::max(duration, TimeSpan::zero()),
                                  wpm ? std::optional<double>(*wpm) : std::nullopt});

@@ -15,7 +15,7 @@ namespace keystrel {
 // One finished practice run as a point of a series.
 struct RunSummary {
     Date finishedAt;
-    TimeSpan duration; // never negative
+    TimeSpan duration; // the run's total time, as its rows show it; never negative
     std::optional<double> wpm;
 
     friend bool operator==(const RunSummary&, const RunSummary&) = default;

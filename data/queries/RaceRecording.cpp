@@ -2,6 +2,7 @@
 #include "data/queries/Streak.h"
 #include "data/records/SyncQueueItem.h"
 #include "data/records/TextUserRace.h"
+#include "data/rewards/AccountFigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ std::optional<float> extreme(const std::vector<WordSpeed>& words, Member member,
 TypingRace raceRow(const RaceRecording& recording, const Uuid& userID, bool isFinished) {
     const SessionResult& result = recording.result;
     TypingRace race;
-    race.id = Uuid::random();
+    race.id = recording.raceID ? *recording.raceID : Uuid::random();
     race.typingTextId = recording.text.id;
     race.userId = userID;
     race.languageCode = recording.text.languageCode;
@@ -53,7 +54,7 @@ TypingRace raceRow(const RaceRecording& recording, const Uuid& userID, bool isFi
     race.wordsSpeed = result.wordsSpeed;
     race.operations = result.operations;
     race.mistakes = result.errors;
-    race.position = 1;
+    race.position = recording.position;
     return race;
 }
 
@@ -190,6 +191,7 @@ RaceOutcome AppDatabase::saveRace(const RaceRecording& recording) const {
         outcome.profile = recordProfile(db, recording, outcome.race, recent, now());
         const bool isFirstOfDay = isFirstFinishedRunOfDay(db, userID(), outcome.race.id, now());
         recordUserTotals(db, outcome.user, recording, isFirstOfDay, now());
+        AccountFigures::addRecordedRun(db, outcome.race, now());
         enqueueRace(db, outcome.race);
         if (recording.albumStepID) {
             outcome.album = saveAlbumAttempt(db, *recording.albumStepID, outcome.race, userID(), now());

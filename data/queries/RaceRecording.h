@@ -21,6 +21,11 @@ struct RaceRecording {
     Date finishedAt;
     bool isRanked = false;
     std::optional<Uuid> albumStepID;
+    // The id to store the race under, a new one when absent. The practice model names one, so that a run
+    // kept while it could not be stored is stored once, however often storing it is tried.
+    std::optional<Uuid> raceID;
+    // Where the user finished: 2 for a ranked race that the opponent finished first, else 1.
+    int64_t position = 1;
 };
 
 // What storing a run changed. A timed-out run has no profile, no previous best and no album part, and its

@@ -1,6 +1,7 @@
 #include "data/AppDatabase.h"
 #include "data/records/SyncQueueItem.h"
 #include "data/records/TextUserRace.h"
+#include "data/rewards/AccountFigures.h"
 
 #include <algorithm>
 #include <map>
@@ -305,6 +306,7 @@ int64_t AppDatabase::importPulledRaces(std::vector<TypingRace> races) const {
             }
         }
         addToUserTotals(db, userID(), added, moment);
+        AccountFigures::addPulledRuns(db, added);
         return inserted;
     });
 }

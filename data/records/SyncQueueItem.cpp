@@ -1,6 +1,7 @@
 #include "data/records/SyncQueueItem.h"
 
 #include "data/db/Enumeration.h"
+#include "data/rewards/AccountFigures.h"
 
 namespace keystrel {
 
@@ -59,6 +60,7 @@ SyncQueueItem enqueueSyncItem(Connection& db, const Uuid& userId, Date now, cons
 
 void syncAsAccount(Connection& db, const Uuid& accountID) {
     db.run("UPDATE syncQueue SET accountId = ? WHERE accountId IS NULL", accountID);
+    AccountFigures::claimUnowned(db, accountID);
     db.run("INSERT OR REPLACE INTO syncAccount (id, accountId) VALUES (1, ?)", accountID);
 }
 

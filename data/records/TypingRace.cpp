@@ -23,11 +23,6 @@ std::optional<RaceStatus> raceStatusFromRaw(int64_t raw) {
     return enumFromRaw<RaceStatus, RaceStatus::timedOut>(raw);
 }
 
-std::optional<int64_t> TypingRace::durationTicksOf(const std::optional<RoundTiming>& timing,
-                                                   std::optional<int64_t> ticks) {
-    return timing ? std::optional<int64_t>(timing->totalTime.ticks) : ticks;
-}
-
 std::vector<ColumnValue> TypingRace::columnValues() const {
     return {{"id", toSql(id)},
             {"typingTextId", toSql(typingTextId)},
@@ -58,8 +53,7 @@ std::vector<ColumnValue> TypingRace::columnValues() const {
             {"signature", toSql(signature)},
             {"isSynced", toSql(isSynced)},
             {"syncDate", toSql(syncDate)},
-            {"isStatsProcessed", toSql(isStatsProcessed)},
-            {"durationTicks", toSql(durationTicksOf(roundTiming, totalTimeTicks))}};
+            {"isStatsProcessed", toSql(isStatsProcessed)}};
 }
 
 TypingRace TypingRace::fromRow(const Row& row) {

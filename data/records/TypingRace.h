@@ -46,7 +46,6 @@ struct TypingRace {
         static constexpr const char* textContent = "textContent";
         static constexpr const char* textCharactersCount = "textCharactersCount";
         static constexpr const char* operations = "operations";
-        static constexpr const char* durationTicks = "durationTicks";
     };
 
     Uuid id;
@@ -79,11 +78,6 @@ struct TypingRace {
     bool isSynced = false;
     std::optional<Date> syncDate;
     bool isStatsProcessed = false;
-
-    // The total time a run's summaries give it: its timing's total, else its ticks; none without either.
-    // Stored beside the two in "durationTicks", which the record never reads back.
-    [[nodiscard]] static std::optional<int64_t> durationTicksOf(const std::optional<RoundTiming>& timing,
-                                                                std::optional<int64_t> ticks);
 
     [[nodiscard]] std::vector<ColumnValue> columnValues() const;
     [[nodiscard]] static TypingRace fromRow(const Row& row);

@@ -2,15 +2,21 @@
 #include "data/records/LanguageProfile.h"
 #include "data/records/LocalUser.h"
 #include "data/records/SyncQueueItem.h"
+#include "data/rewards/AccountFigures.h"
+
+#include <set>
+#include <utility>
 
 namespace keystrel {
 
 namespace {
 
+// Of the account that syncs now: each account holds its own rewards.
 bool hasEntitlement(Connection& db, const Uuid& userID, const std::string& itemType,
                     const std::string& itemId) {
     return db.row(
-                 "SELECT COUNT(*) AS n FROM userEntitlement WHERE userId = ? AND itemType = ? AND itemId = ?",
+                 "SELECT COUNT(*) AS n FROM userEntitlement WHERE userId = ? AND itemType = ? AND itemId = ? "
+                 "AND accountId IS (SELECT accountId FROM syncAccount)",
                  userID, itemType, itemId)
                ->get<int64_t>("n") > 0;
 }
@@ -18,30 +24,16 @@ bool hasEntitlement(Connection& db, const Uuid& userID, const std::string& itemT
 } // namespace
 
 UnlockStats AppDatabase::unlockStats() const {
-    return read([&](Connection& db) {
-        const LocalUser user =
-            fetchRecord<LocalUser>(db, userID_).value_or(LocalUser::fresh(userID_, Date{}));
-        UnlockStats stats;
-        stats.totalRaces = user.totalSessions;
-        stats.streak = user.longestDaysStreak;
-        stats.wordsTyped = user.totalWordsTyped;
-        stats.charactersTyped = user.totalCharactersTyped;
-        for (const LanguageProfile& profile : fetchRecords<LanguageProfile>(
-                 db, "SELECT * FROM languageProfile WHERE userId = ?", {toSql(userID_)})) {
-            stats.rankedRaces += profile.totalRankedSessions;
-            const float speed =
-                profile.recentWpm <= profile.rankedRecentWpm ? profile.rankedRecentWpm : profile.recentWpm;
-            stats.speedByLanguage[profile.languageCode] = static_cast<double>(speed);
-        }
-        return stats;
-    });
+    return read([](Connection& db) { return AccountFigures::unlockStats(db); });
 }
 
 std::vector<UserEntitlement> AppDatabase::entitlements() const {
     return read([&](Connection& db) {
-        return fetchRecords<UserEntitlement>(
-            db, "SELECT * FROM userEntitlement WHERE userId = ? ORDER BY unlockedAt, itemId",
-            {toSql(userID_)});
+        return fetchRecords<UserEntitlement>(db,
+                                             "SELECT * FROM userEntitlement WHERE userId = ? AND accountId "
+                                             "IS (SELECT accountId FROM syncAccount) "
+                                             "ORDER BY unlockedAt, itemId",
+                                             {toSql(userID_)});
     });
 }
 
@@ -99,7 +91,9 @@ std::vector<UserEntitlement>
 AppDatabase::mergeRemoteEntitlements(const std::vector<RemoteEntitlement>& remote) const {
     return write([&](Connection& db, Date now) {
         std::vector<UserEntitlement> stored;
+        std::set<std::pair<std::string, std::string>> held;
         for (const RemoteEntitlement& entry : remote) {
+            held.emplace(entry.itemType, entry.itemId);
             if (entry.itemId.empty() || hasEntitlement(db, userID_, entry.itemType, entry.itemId)) {
                 continue;
             }
@@ -107,6 +101,22 @@ AppDatabase::mergeRemoteEntitlements(const std::vector<RemoteEntitlement>& remot
                                               entry.source, entry.unlockedAt.value_or(now), true, now);
             insertRecord(db, entitlement);
             stored.push_back(entitlement);
+        }
+        // A reward marked sent that the account's service list lacks never reached it (a claim sent for
+        // another account, or lost): it is claimed again, unless a claim of it waits or was refused.
+        for (const UserEntitlement& own : fetchRecords<UserEntitlement>(
+                 db,
+                 "SELECT * FROM userEntitlement WHERE userId = ? AND isSynced = 1 AND accountId IS "
+                 "(SELECT accountId FROM syncAccount)",
+                 {toSql(userID_)})) {
+            if (held.contains({own.itemType, own.itemId}) ||
+                db.row("SELECT 1 AS found FROM syncQueue WHERE itemType = ? AND upper(entityId) = ?",
+                       SyncItemType::entitlement, own.id.text())) {
+                continue;
+            }
+            db.run("UPDATE userEntitlement SET isSynced = 0, syncDate = NULL WHERE id = ?", own.id);
+            enqueueSyncItem(db, userID_, now, own.id, own.itemId, SyncItemType::entitlement,
+                            SyncItemAction::create);
         }
         return stored;
     });

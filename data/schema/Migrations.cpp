@@ -1,9 +1,10 @@
 #include "data/schema/Migrations.h"
 
+#include "data/schema/AccountRewards.h"
 #include "data/schema/CustomTextRunsIndex.h"
 #include "data/schema/IndexMigrations.h"
 #include "data/schema/RaceImportIndexes.h"
-#include "data/schema/RunDurationColumn.h"
+#include "data/schema/RunTimeIndex.h"
 #include "data/schema/SyncQueueAccount.h"
 
 #include <array>
@@ -270,7 +271,9 @@ Migrator schemaMigrator(size_t count) {
          {"customTextRunsIndex", addCustomTextRunsIndex},
          {"raceImportIndexes", addRaceImportIndexes},
          {"syncQueueAccount", addSyncQueueAccount},
-         {"runDurationTicks", addRunDurationColumn}}};
+         {"runDurationTicks", keepRunDurationStep},
+         {"practiceIndexRunTime", restorePracticeIndex},
+         {"accountRewards", addAccountRewards}}};
     Migrator migrator;
     for (size_t i = 0; i < count && i < migrations.size(); ++i) {
         migrator.registerMigration(migrations[i].first, migrations[i].second);

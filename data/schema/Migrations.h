@@ -6,7 +6,7 @@
 
 namespace keystrel {
 
-inline constexpr size_t schemaMigrationCount = 13;
+inline constexpr size_t schemaMigrationCount = 15;
 
 // The migrator with the schema's migrations ("v1" to "v7", then named ones) registered in order; `count`
 // registers only the first ones, as an older build had them. Their identifiers and statements are part of the

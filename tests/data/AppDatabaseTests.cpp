@@ -179,12 +179,52 @@ TEST(AppDatabaseOpening, AFileThatTakesNoWriteFallsBackWithItsEarlierContentAndI
     EXPECT_TRUE(database->keepsOnlyInMemory(systemNow()));
     EXPECT_EQ(database->temporaryFault(), StorageFault::busy);
     EXPECT_EQ(database->fileInUse(), folder.file("keystrel"));
-    EXPECT_TRUE(database->keepsEarlierRuns());
+    EXPECT_EQ(database->earlierRuns(), AppDatabase::EarlierRuns::shown);
     EXPECT_EQ(database->userID(), user);
     other.execute("ROLLBACK");
     const auto reopened = AppDatabase::open("keystrel");
     EXPECT_EQ(reopened->userID(), user);
     EXPECT_FALSE(reopened->keepsOnlyInMemory(systemNow()));
+}
+
+// A file that takes no write is copied into memory only when the copy needs no update of this version
+// and fits in memory: updating or holding a long history there would take memory in proportion to it.
+TEST(AppDatabaseOpening, AFileThatTakesNoWriteStaysUnreadWhenItNeedsAnUpdateOrIsTooLarge) {
+    struct Case {
+        const char* name;
+        size_t migrations;
+        int64_t fillerBytes;
+        AppDatabase::EarlierRuns expected;
+    };
+    const Case cases[] = {
+        {"an older version", schemaMigrationCount - 1, 0, AppDatabase::EarlierRuns::awaitingUpdate},
+        {"a long history", schemaMigrationCount, AppDatabase::copyBudgetBytes + 4096,
+         AppDatabase::EarlierRuns::tooMany},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.name);
+        DataFolder folder;
+        std::filesystem::create_directories(folder.keystrel());
+        const Uuid user = Uuid::random();
+        {
+            Connection db = Connection::openFile(folder.file("keystrel"), Connection::Mode::readWrite);
+            schemaMigrator(shape.migrations).migrate(db);
+            insertRecord(db, LocalUser::fresh(user, fixedDay));
+            db.execute("CREATE TABLE filler (bytes BLOB)");
+            db.execute("INSERT INTO filler VALUES (zeroblob(?))", {toSql(shape.fillerBytes)});
+        }
+        const auto before = std::filesystem::file_size(folder.file("keystrel"));
+        Connection other = Connection::openFile(folder.file("keystrel"), Connection::Mode::readWrite);
+        other.execute("BEGIN EXCLUSIVE");
+
+        const auto database = AppDatabase::openOrFallBack("keystrel");
+        ASSERT_TRUE(database->isTemporary());
+        EXPECT_EQ(database->temporaryFault(), StorageFault::busy);
+        EXPECT_EQ(database->earlierRuns(), shape.expected);
+        EXPECT_NE(database->userID(), user);
+        other.execute("ROLLBACK");
+        EXPECT_EQ(std::filesystem::file_size(folder.file("keystrel")), before);
+    }
 }
 
 TEST(StorageFaults, NameWhatTheUserCanMend) {

@@ -63,35 +63,121 @@ TEST_F(Rewards, PulledRewardsNeverReplaceStoredOnes) {
     EXPECT_TRUE(database->mergeRemoteEntitlements({{"avatar", "owl", "", earned}}).empty());
 }
 
-TEST_F(Rewards, UnlockStatsReadTheUserAndTheLanguageProfiles) {
-    EXPECT_EQ(database->unlockStats(), UnlockStats{});
-    EXPECT_EQ(database->unlockStats().topSpeed(), 0);
-    database->write([&](Connection& db, Date now) {
-        auto user = *fetchRecord<LocalUser>(db, database->userID());
-        user.totalSessions = 12;
-        user.longestDaysStreak = 4;
-        user.currentDaysStreak = 1;
-        user.totalWordsTyped = 300;
-        updateRecord(db, user);
-        auto english = LanguageProfile::empty(database->userID(), "en", now);
-        english.recentWpm = 42.5F;
-        english.rankedRecentWpm = 40;
-        english.totalRankedSessions = 2;
-        auto german = LanguageProfile::empty(database->userID(), "de", now);
-        german.recentWpm = 38;
-        german.rankedRecentWpm = 40;
-        german.totalRankedSessions = 3;
-        insertRecord(db, english);
-        insertRecord(db, german);
-        insertRecord(db, LanguageProfile::empty(Uuid::random(), "fr", now));
-    });
+// A finished run over a stored text, ranked or not, in the place it finished.
+RaceRecording finishedRun(const TypingText& text, float wpm, Date at, bool isRanked = false,
+                          int64_t position = 1) {
+    SessionResult result;
+    result.isFullyCompleted = true;
+    result.wpm = wpm;
+    result.cpm = wpm * 5;
+    result.accuracy = 100;
+    result.totalTime = TimeSpan{30 * TimeSpan::ticksPerSecond};
+    return RaceRecording{text,         result,       RoundTiming{result.totalTime, {result.totalTime}},
+                         at - 30s,     at,           isRanked,
+                         std::nullopt, std::nullopt, position};
+}
+
+class AccountRewards : public QueryTest {
+protected:
+    AccountRewards() { database->storeTextIfMissing(text); }
+
+    void typeRuns(int count, float wpm = 40) {
+        for (int i = 0; i < count; ++i) {
+            database->saveRace(finishedRun(text, wpm, now()));
+            advance(1min);
+        }
+    }
+
+    const TypingText text = makeText();
+    const Uuid account = Uuid::random();
+    const Uuid guest = Uuid::random();
+};
+
+// Nine runs as an account, one as the guest after a sign-out: neither reaches ten, so neither earns what
+// ten runs earn, and each account sees only its own rewards and figures, however many the computer holds.
+TEST_F(AccountRewards, EachAccountCountsItsOwnRunsAndHoldsItsOwnRewards) {
+    database->syncAs(account);
+    typeRuns(9, 40);
+    database->syncAs(guest);
+    typeRuns(1, 60);
+    EXPECT_EQ(database->unlockStats().totalRaces, 1);
+    EXPECT_EQ(database->unlockStats().speedByLanguage.at("en"), 60.0);
+    EXPECT_EQ(database->localUser().totalSessions, 10);
+    const auto guests = database->unlockEntitlements({{"fox", "total_races:1"}}, "avatar");
+    ASSERT_EQ(guests.size(), 1U);
+
+    database->syncAs(account);
     const UnlockStats stats = database->unlockStats();
-    EXPECT_EQ(stats.totalRaces, 12);
-    EXPECT_EQ(stats.streak, 4);
-    EXPECT_EQ(stats.wordsTyped, 300);
-    EXPECT_EQ(stats.rankedRaces, 5);
-    EXPECT_EQ(stats.speedByLanguage, (std::map<std::string, double>{{"de", 40.0}, {"en", 42.5}}));
-    EXPECT_EQ(stats.topSpeed(), 42.5);
+    EXPECT_EQ(stats.totalRaces, 9);
+    EXPECT_EQ(stats.wordsTyped, 9 * text.totalWords);
+    EXPECT_EQ(stats.charactersTyped, 9 * text.charactersCount);
+    EXPECT_EQ(stats.streak, 1);
+    EXPECT_EQ(stats.speedByLanguage.at("en"), 40.0);
+    EXPECT_TRUE(database->entitlements().empty());
+    EXPECT_TRUE(database->entitlementsToPush().empty());
+    // The same reward is the account's to earn too, with a claim of its own.
+    const auto own = database->unlockEntitlements({{"fox", "total_races:1"}}, "avatar");
+    ASSERT_EQ(own.size(), 1U);
+    const auto claims = database->entitlementsToPush();
+    ASSERT_EQ(claims.size(), 1U);
+    EXPECT_EQ(claims[0].entitlement.id, own[0].id);
+    database->markEntitlementsPushed(claims, {});
+    EXPECT_TRUE(database->entitlements().at(0).isSynced);
+    database->syncAs(guest);
+    EXPECT_EQ(database->entitlements(), guests);
+    EXPECT_FALSE(database->entitlements().at(0).isSynced);
+}
+
+// "Win 10 ranked races" counts ranked races won: the ones finished in first place.
+TEST_F(AccountRewards, OnlyRankedRacesWonCountAsWins) {
+    database->saveRace(finishedRun(text, 50, now(), true, 1));
+    database->saveRace(finishedRun(text, 50, now(), true, 2));
+    database->saveRace(finishedRun(text, 50, now(), false, 1));
+    EXPECT_EQ(database->unlockStats().rankedRaces, 1);
+    EXPECT_EQ(database->unlockStats().totalRaces, 3);
+    EXPECT_EQ(database->raceHistory("en", true, 5).size(), 2U);
+    const auto lost = database->read([](Connection& db) {
+        return db.row("SELECT COUNT(*) AS n FROM typingRace WHERE position = 2")->get<int64_t>("n");
+    });
+    EXPECT_EQ(lost, 1);
+}
+
+// The speed the rules read is the mean of the ten newest runs of each kind, the greater kind per language.
+TEST_F(AccountRewards, TheSpeedIsTheRecentMeanOfEachLanguage) {
+    for (int i = 0; i < 12; ++i) {
+        database->saveRace(finishedRun(text, i < 2 ? 100.0F : 30.0F, now()));
+        advance(1min);
+    }
+    database->saveRace(finishedRun(text, 33, now(), true, 2));
+    EXPECT_EQ(database->unlockStats().speedByLanguage, (std::map<std::string, double>{{"en", 33.0}}));
+    EXPECT_EQ(database->unlockStats().topSpeed(), 33.0);
+}
+
+// The figures and rewards of the time before any account synced go to the first one that does.
+TEST_F(AccountRewards, WhatCameBeforeAnyAccountGoesToTheFirstThatSyncs) {
+    typeRuns(2);
+    const auto early = database->unlockEntitlements({{"owl", "total_races:1"}}, "avatar");
+    database->syncAs(account);
+    EXPECT_EQ(database->unlockStats().totalRaces, 2);
+    EXPECT_EQ(database->entitlements(), early);
+    database->syncAs(guest);
+    EXPECT_EQ(database->unlockStats().totalRaces, 0);
+}
+
+// A reward marked sent that the account's service list lacks is claimed again, once; one the service
+// refused is not.
+TEST_F(AccountRewards, ARewardTheServiceLacksIsClaimedAgain) {
+    database->syncAs(account);
+    const auto rows = database->unlockEntitlements({{"fox", "a"}, {"owl", "b"}, {"cat", "c"}}, "avatar");
+    const auto claims = database->entitlementsToPush();
+    database->markEntitlementsPushed({claims[0], claims[1]}, {claims[2].queueID});
+    database->mergeRemoteEntitlements({{"avatar", "owl", "b", std::nullopt}});
+    const auto again = database->entitlementsToPush();
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_EQ(again[0].entitlement.itemId, "fox");
+    EXPECT_FALSE(again[0].entitlement.isSynced);
+    database->mergeRemoteEntitlements({{"avatar", "owl", "b", std::nullopt}});
+    EXPECT_EQ(database->entitlementsToPush().size(), 1U);
 }
 
 class Customization : public QueryTest {};

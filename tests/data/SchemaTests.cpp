@@ -1,5 +1,8 @@
 #include "data/db/Migrator.h"
+#include "data/records/LanguageProfile.h"
+#include "data/records/LocalUser.h"
 #include "data/records/SyncQueueItem.h"
+#include "data/rewards/AccountFigures.h"
 #include "data/schema/Migrations.h"
 
 #include <algorithm>
@@ -98,8 +101,7 @@ const std::map<std::string, std::vector<std::string>> expectedTables{
       "signature TEXT NN DEFAULT ''",
       "isSynced BOOLEAN NN DEFAULT 0",
       "syncDate DATETIME",
-      "isStatsProcessed BOOLEAN NN DEFAULT 0",
-      "durationTicks INTEGER"}},
+      "isStatsProcessed BOOLEAN NN DEFAULT 0"}},
     {"typingTextUserRace",
      {"typingTextId BLOB NN PK 1", "userId BLOB NN PK 2", "typingRaceId BLOB NN", "fastestTime TEXT NN",
       "fastestTimeAt DATETIME NN", "lastRaceTime TEXT NN", "lastRaceTimeAt DATETIME NN",
@@ -142,7 +144,15 @@ const std::map<std::string, std::vector<std::string>> expectedTables{
       "isSynced BOOLEAN NN"}},
     {"userEntitlement",
      {"id BLOB NN PK 1", "userId BLOB NN", "itemType TEXT NN", "itemId TEXT NN", "source TEXT NN",
-      "unlockedAt DATETIME NN", "isSynced BOOLEAN NN", "syncDate DATETIME"}},
+      "unlockedAt DATETIME NN", "isSynced BOOLEAN NN", "syncDate DATETIME", "accountId BLOB"}},
+    {"accountFigures",
+     {"accountId BLOB", "totalSessions INTEGER NN DEFAULT 0", "rankedWins INTEGER NN DEFAULT 0",
+      "totalWordsTyped INTEGER NN DEFAULT 0", "totalCharactersTyped INTEGER NN DEFAULT 0",
+      "currentDaysStreak INTEGER NN DEFAULT 0", "longestDaysStreak INTEGER NN DEFAULT 0",
+      "lastSessionDate DATETIME"}},
+    {"accountRecentRun",
+     {"accountId BLOB", "languageCode TEXT NN", "isOffline BOOLEAN NN", "createdAt DATETIME NN",
+      "wpm DOUBLE"}},
     {"userCustomization",
      {"userId BLOB NN PK 1", "avatarId TEXT", "cardStyleJson TEXT", "isSynced BOOLEAN NN",
       "modifiedAt DATETIME"}},
@@ -160,12 +170,15 @@ const std::map<std::string, std::pair<std::string, std::vector<std::string>>> ex
     {"albumAttempt_run", {"albumAttempt", {"runId"}}},
     {"typingRace_history", {"typingRace", {"userId", "languageCode", "status", "finishedAt", "isOffline"}}},
     {"typingRace_practice",
-     {"typingRace", {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "durationTicks"}}},
+     {"typingRace",
+      {"userId", "languageCode", "isOffline", "status", "finishedAt", "wpm", "totalTimeTicks",
+       "roundTiming"}}},
     {"typingRace_days", {"typingRace", {"userId", "status", "finishedAt"}}},
     {"typingRace_bestSpeed", {"typingRace", {"userId", "languageCode", "isOffline", "status", "wpm"}}},
     {"typingRace_textRuns", {"typingRace", {"typingTextId", "status", "finishedAt", "wpm"}}},
     {"typingRace_textTimes",
      {"typingRace", {"typingTextId", "userId", "status", "id", "finishedAt", "roundTiming"}}},
+    {"accountRecentRun_kind", {"accountRecentRun", {"accountId", "languageCode", "isOffline", "createdAt"}}},
 };
 
 // Every reference: (table, column) -> referenced table, each ON DELETE CASCADE, not deferred.
@@ -216,7 +229,7 @@ void expectCurrentSchema(Connection& db) {
                     "AND origin = 'u'");
     ASSERT_EQ(unique.size(), 1U);
     EXPECT_EQ(describeIndex(db, unique[0].get<std::string>("name")),
-              (std::vector<std::string>{"userId", "itemType", "itemId"}));
+              (std::vector<std::string>{"userId", "accountId", "itemType", "itemId"}));
 }
 
 std::vector<std::string> applied(Connection& db) {
@@ -234,9 +247,10 @@ TEST(Schema, EmptyDatabaseMigratesToTheCurrentSchema) {
     schemaMigrator().migrate(db);
     expectCurrentSchema(db);
     EXPECT_EQ(applied(db),
-              (std::vector<std::string>{"bestPracticeSpeedIndex", "customTextRunsIndex",
-                                        "practiceSummaryIndex", "raceImportIndexes", "runDurationTicks",
-                                        "syncQueueAccount", "v1", "v2", "v3", "v4", "v5", "v6", "v7"}));
+              (std::vector<std::string>{"accountRewards", "bestPracticeSpeedIndex", "customTextRunsIndex",
+                                        "practiceIndexRunTime", "practiceSummaryIndex", "raceImportIndexes",
+                                        "runDurationTicks", "syncQueueAccount", "v1", "v2", "v3", "v4", "v5",
+                                        "v6", "v7"}));
     EXPECT_EQ(tableRow(db, "PRAGMA foreign_keys").get<int64_t>("foreign_keys"), 1);
 }
 
@@ -381,6 +395,50 @@ TEST(Schema, TheQueueOfAnOlderDatabaseGoesToTheFirstAccountThatSyncs) {
     syncAsAccount(db, first);
     EXPECT_EQ(pendingSyncItems(db, user, SyncItemType::race).size(), 3U);
     EXPECT_EQ(pendingSyncItemCountOf(db, first), 3);
+}
+
+// The figures and rewards of a database from before they were kept for each account become those of the
+// account that synced last: the local user's totals, its ranked races as wins, the ten newest runs of each
+// kind for the speed, and its reward rows.
+TEST(Schema, TheRewardsOfAnOlderDatabaseGoToTheAccountThatSyncedLast) {
+    Connection db = Connection::openInMemory();
+    schemaMigrator(schemaMigrationCount - 1).migrate(db);
+    const Uuid account = Uuid::random();
+    db.execute("INSERT INTO syncAccount (id, accountId) VALUES (1, ?)", {toSql(account)});
+    LocalUser user = LocalUser::fresh(Uuid::random(), Date{});
+    user.totalSessions = 14;
+    user.longestDaysStreak = 3;
+    user.totalWordsTyped = 140;
+    user.totalCharactersTyped = 700;
+    insertRecord(db, user);
+    LanguageProfile english = LanguageProfile::empty(user.id, "en", Date{});
+    english.totalRankedSessions = 2;
+    insertRecord(db, english);
+    for (int i = 0; i < 14; ++i) {
+        db.execute(
+            "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, textTitle, "
+            "textContent, textCharactersCount, textTotalWords, createdAt, wpm) VALUES (?, ?, ?, 'en', 1, 3, "
+            "'t', 'a b', 3, 2, ?, ?)",
+            {toSql(Uuid::random()), toSql(Uuid::random()), toSql(user.id),
+             toSql(Date{std::chrono::minutes(i)}), toSql(i < 4 ? 90.0 : 30.0)});
+    }
+    db.execute("INSERT INTO userEntitlement VALUES (x'01', ?, 'avatar', 'fox', 'total_races:10', "
+               "'2024-01-01 00:00:00.000', 1, NULL)",
+               {toSql(user.id)});
+
+    schemaMigrator().migrate(db);
+    const UnlockStats stats = AccountFigures::unlockStats(db);
+    EXPECT_EQ(stats.totalRaces, 14);
+    EXPECT_EQ(stats.rankedRaces, 2);
+    EXPECT_EQ(stats.streak, 3);
+    EXPECT_EQ(stats.wordsTyped, 140);
+    EXPECT_EQ(stats.charactersTyped, 700);
+    EXPECT_EQ(stats.speedByLanguage, (std::map<std::string, double>{{"en", 30.0}}));
+    EXPECT_EQ(
+        db.row("SELECT COUNT(*) AS n FROM userEntitlement WHERE accountId = ?", account)->get<int64_t>("n"),
+        1);
+    syncAsAccount(db, Uuid::random());
+    EXPECT_EQ(AccountFigures::unlockStats(db), UnlockStats{});
 }
 
 TEST(Schema, OlderTextRowsReadBackWithTheNewColumnsDefaults) {

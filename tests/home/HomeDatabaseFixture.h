@@ -19,7 +19,8 @@ protected:
         result.accuracy = 98;
         result.totalTime = TimeSpan{20 * TimeSpan::ticksPerSecond};
         database->saveRace(RaceRecording{stored, result, RoundTiming{result.totalTime, {result.totalTime}},
-                                         now() - std::chrono::seconds{20}, now(), isRanked, std::nullopt});
+                                         now() - std::chrono::seconds{20}, now(), isRanked, std::nullopt,
+                                         std::nullopt});
     }
 
     // Breaks every later read of the kept albums.

@@ -98,7 +98,7 @@ protected:
         result.totalTime = TimeSpan{20 * TimeSpan::ticksPerSecond};
         database->saveRace(RaceRecording{text, result, RoundTiming{result.totalTime, {result.totalTime}},
                                          systemNow() - std::chrono::seconds{20}, systemNow(), false,
-                                         std::nullopt});
+                                         std::nullopt, std::nullopt});
     }
 
     [[nodiscard]] int64_t sessions() { return home().stats() ? home().stats()->languageSessions : -1; }

@@ -109,6 +109,7 @@ protected:
         services.preferredLanguages = {"en-US"};
         services.interfaceLocale = "en_US";
         services.work = BackgroundWork(practiceWork);
+        services.saving = BackgroundWork(practiceWork);
         services.scheduler = std::make_shared<ManualScheduling>(clock);
         services.telemetry = telemetry;
         practice = std::make_unique<PracticeModel>(std::move(services));

@@ -78,6 +78,28 @@ TEST_F(PracticeModelRankedTest, ADealtRaceRunsAgainstItsBestRunWithTheTimerForce
     EXPECT_EQ(model().phase(), PracticeModel::Phase::timedOut);
 }
 
+// The race is stored in the place the user finished: second behind an opponent who finished first. Only a
+// race won counts toward "Win 10 ranked races".
+TEST_F(PracticeModelRankedTest, ARankedRaceIsStoredInItsPlaceAndOnlyAWinCounts) {
+    // The opponent types a key every tenth of a second; a tie is first place.
+    const std::pair<std::chrono::milliseconds, int64_t> races[] = {{200ms, 2}, {100ms, 1}, {50ms, 1}};
+    for (const auto& [step, place] : races) {
+        SCOPED_TRACE(place);
+        resetModel();
+        RankedSession session = rankedSession("Race the ghost", "en");
+        session.best = bestRunOver("Race the ghost", 1);
+        enterRanked([session] { return session; });
+        settle();
+        typeText("Race the ghost", step);
+        ASSERT_EQ(model().phase(), PracticeModel::Phase::finished);
+        settle();
+        ASSERT_TRUE(model().outcome().has_value());
+        EXPECT_EQ(model().outcome()->race.position, place);
+    }
+    EXPECT_EQ(database->unlockStats().rankedRaces, 2);
+    EXPECT_EQ(database->unlockStats().totalRaces, 3);
+}
+
 TEST_F(PracticeModelRankedTest, ABestRunWithOtherSectorsRacesNoTimeButItsGhostRuns) {
     RankedSession session = rankedSession("one two three", "en");
     session.text.sectors = {4, 8};

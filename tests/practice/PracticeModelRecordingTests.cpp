@@ -71,6 +71,71 @@ TEST_F(PracticeModelRecordingTest, TimesReadAfterTheFirstSectorClosedStillJudgeI
     EXPECT_NE(model().sectorTimer().sectors()[0].state, TimingState::noTime);
 }
 
+// A real clock moves between any two readings; the clock here moves a tenth of a millisecond at each one.
+class MovingClock final : public TypingClock {
+public:
+    [[nodiscard]] int64_t now() const override { return readings_ += TimeSpan::ticksPerMillisecond / 10; }
+
+private:
+    mutable int64_t readings_ = 1'000'000'000;
+};
+
+// The rows, the best time, the export and the summaries all show one run with one time.
+TEST_F(PracticeModelRecordingTest, ARunHasOneTimeWhereverItIsShown) {
+    addText("Rivers", "water runs down", {6, 11});
+    MovingClock moving;
+    PracticeServices moved = services(defaults);
+    moved.clock = &moving;
+    PracticeModel practice(std::move(moved));
+    settle();
+    QString box;
+    for (const QChar unit : QStringLiteral("water runs down")) {
+        box = practice.handleInput(box + unit);
+    }
+    ASSERT_EQ(practice.phase(), Phase::finished);
+    settle();
+    ASSERT_TRUE(practice.outcome().has_value());
+    const TypingRace& race = practice.outcome()->race;
+    ASSERT_TRUE(race.roundTiming.has_value());
+    const int64_t total = practice.result()->totalTime.ticks;
+    EXPECT_EQ(race.totalTimeTicks, total);
+    EXPECT_EQ(race.roundTiming->totalTime.ticks, total);
+    int64_t sectors = 0;
+    for (const TimeSpan& sector : race.roundTiming->sectorTimes) {
+        sectors += sector.ticks;
+    }
+    EXPECT_EQ(sectors, total);
+    EXPECT_EQ(practice.elapsed().ticks, total);
+    EXPECT_EQ(practice.sectorTimer().overall()->time.ticks, total);
+    ASSERT_TRUE(practice.bestTime().has_value());
+    EXPECT_EQ(practice.bestTime()->totalTime.ticks, total);
+    EXPECT_EQ(database->raceHistory("en", std::nullopt, 1).at(0).totalTimeTicks, total);
+    EXPECT_EQ(database->runSummaries("en", std::nullopt, std::nullopt).at(0).duration.ticks, total);
+}
+
+// The save has a lane of its own: with every other background call held (the analysis, the loads), the
+// run still reaches the database, and its outcome reaches the model.
+TEST_F(PracticeModelRecordingTest, TheSaveDoesNotWaitBehindTheAnalysisOrAnyOtherWork) {
+    addText("Rivers", "water runs down", {6});
+    PracticeServices laned = services(defaults);
+    laned.saving = BackgroundWork(std::make_shared<SerialExecutor>());
+    PracticeModel practice(std::move(laned));
+    settle();
+    work->holding = true;
+    QString box;
+    for (const QChar unit : QStringLiteral("water runs down")) {
+        box = practice.handleInput(box + unit);
+        advanceClock(100ms);
+    }
+    ASSERT_EQ(practice.phase(), Phase::finished);
+    EXPECT_TRUE(runEventsUntil([&] { return practice.hasOutcome(); }, 5s));
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_GT(work->heldCount(), 0U);
+    EXPECT_TRUE(practice.isAnalyzingHeatmap());
+    work->holding = false;
+    settle();
+}
+
 TEST_F(PracticeModelRecordingTest, ATimedOutRunIsSavedWithoutHeatmapAndTellsLittle) {
     addText("Long", "a long text to type", {}, 5);
     model().handleInput("a");
@@ -225,6 +290,90 @@ TEST_F(PracticeModelRecordingTest, AFailedSaveSaysSoKeepsTheRunAndTryAgainStores
     EXPECT_EQ(recorded, 1);
     EXPECT_TRUE(model().saveFailure().isEmpty());
     EXPECT_TRUE(model().hasOutcome());
+}
+
+class PracticeModelFullDiskTest : public PracticeModelRecordingTest {
+protected:
+    // Without free pages the database may not grow by a single one: SQLite answers "database or disk is
+    // full", as on a full disk.
+    void fillTheDisk() {
+        database->writer().withWriterConnection([](Connection& db) { db.execute("VACUUM"); });
+        const int64_t pages = database->writer().read(
+            [](Connection& db) { return db.row("PRAGMA page_count")->get<int64_t>("page_count"); });
+        limitPages(std::to_string(pages));
+    }
+    void freeSpace() { limitPages("1073741823"); }
+
+    // Long enough that its keystrokes take pages of their own.
+    std::string beginLongText() {
+        std::string longText;
+        for (int i = 0; i < 100; ++i) {
+            longText += "water runs ";
+        }
+        longText += "water runs";
+        const TypingText typed = practiceText("Stored", longText);
+        database->insertMissingTexts({typed});
+        model().beginText(typed);
+        return longText;
+    }
+
+private:
+    void limitPages(const std::string& limit) {
+        database->writer().withWriterConnection(
+            [&](Connection& db) { static_cast<void>(db.row("PRAGMA max_page_count = " + limit)); });
+    }
+};
+
+// A run that the database cannot take goes to the file of unsaved runs at once: quitting loses nothing,
+// and the next start stores it once. Stored by Try Again instead, it leaves the file.
+TEST_F(PracticeModelFullDiskTest, ARunThatCannotBeStoredIsKeptForTheNextStart) {
+    unsavedRuns = std::make_shared<UnsavedRuns>(UnsavedRuns::fileFor("practice-tests"));
+    const std::string text = beginLongText();
+    fillTheDisk();
+    finishText(text);
+    settle();
+    EXPECT_EQ(model().saveFailureReason(),
+              "The disk is full. Free some space, then try again. Meanwhile it is kept on this computer and "
+              "stored the next time Keystrel starts.");
+    EXPECT_FALSE(model().losesRunAtQuit());
+    ASSERT_EQ(unsavedRuns->runs().size(), 1U);
+    EXPECT_EQ(unsavedRuns->runs()[0].result, *model().result());
+
+    resetModel();
+    freeSpace();
+    EXPECT_EQ(unsavedRuns->storeInto(*database), 1);
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_EQ(unsavedRuns->storeInto(*database), 0);
+
+    beginLongText();
+    fillTheDisk();
+    finishText(text);
+    settle();
+    EXPECT_EQ(unsavedRuns->runs().size(), 1U);
+    freeSpace();
+    model().retrySave();
+    settle();
+    EXPECT_EQ(storedRaces(), 2);
+    EXPECT_TRUE(unsavedRuns->runs().empty());
+    EXPECT_FALSE(std::filesystem::exists(unsavedRuns->file()));
+}
+
+// Where not even the small file can be written, the run waits in memory, and quitting would lose it.
+TEST_F(PracticeModelFullDiskTest, ARunThatCanBeNeitherStoredNorKeptIsLostOnlyAtQuit) {
+    unsavedRuns = std::make_shared<UnsavedRuns>(folder.keystrel() / "missing" / "unsaved.json");
+    const std::string text = beginLongText();
+    fillTheDisk();
+    finishText(text);
+    settle();
+    EXPECT_EQ(model().saveFailureReason(),
+              "The disk is full. Free some space, then try again. The run is kept "
+              "here until it is saved or you start another.");
+    EXPECT_TRUE(model().losesRunAtQuit());
+    freeSpace();
+    model().retrySave();
+    settle();
+    EXPECT_EQ(storedRaces(), 1);
+    EXPECT_FALSE(model().losesRunAtQuit());
 }
 
 TEST_F(PracticeModelRecordingTest, AFullDiskIsToldInPlainWordsAndTheRunIsStoredOnceWhenSpaceReturns) {

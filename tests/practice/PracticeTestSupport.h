@@ -213,6 +213,8 @@ protected:
         services.preferredLanguages = preferredLanguages;
         services.interfaceLocale = "en_US";
         services.work = BackgroundWork(work);
+        services.saving = BackgroundWork(work);
+        services.unsavedRuns = unsavedRuns;
         services.scheduler = scheduler;
         services.telemetry = telemetry;
         return services;
@@ -293,6 +295,8 @@ protected:
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
     std::shared_ptr<ScriptedDealer> dealer = std::make_shared<ScriptedDealer>();
+    // None keeps a run that cannot be stored only in memory.
+    std::shared_ptr<UnsavedRuns> unsavedRuns;
     std::shared_ptr<Telemetry> telemetry = quietTelemetry();
     std::vector<std::string> announced;
 

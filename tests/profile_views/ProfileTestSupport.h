@@ -7,8 +7,6 @@
 #include "app/support/ToastQueue.h"
 #include "core/Cancelled.h"
 #include "data/AppDatabase.h"
-#include "data/records/LanguageProfile.h"
-#include "data/records/LocalUser.h"
 #include "practice/PracticeTestSupport.h"
 
 #include <deque>
@@ -67,18 +65,19 @@ protected:
         work->holding = true;
     }
 
-    // The local user's totals and one speed per language.
+    // The current account's totals and one recent speed per language, as its runs would have left them.
     void setStats(int64_t races, std::map<std::string, float> speeds = {}, int64_t streak = 0) const {
         database->write([&](Connection& db, Date now) {
-            auto user = *fetchRecord<LocalUser>(db, database->userID());
-            user.totalSessions = races;
-            user.longestDaysStreak = streak;
-            updateRecord(db, user);
-            db.execute("DELETE FROM languageProfile", {});
+            db.execute("DELETE FROM accountFigures", {});
+            db.execute("DELETE FROM accountRecentRun", {});
+            db.execute("INSERT INTO accountFigures (accountId, totalSessions, longestDaysStreak) VALUES "
+                       "((SELECT accountId FROM syncAccount), ?, ?)",
+                       {toSql(races), toSql(streak)});
             for (const auto& [code, speed] : speeds) {
-                auto profile = LanguageProfile::empty(database->userID(), code, now);
-                profile.recentWpm = speed;
-                insertRecord(db, profile);
+                db.execute(
+                    "INSERT INTO accountRecentRun (accountId, languageCode, isOffline, createdAt, wpm) "
+                    "VALUES ((SELECT accountId FROM syncAccount), ?, 1, ?, ?)",
+                    {toSql(code), toSql(now), toSql(speed)});
             }
         });
     }

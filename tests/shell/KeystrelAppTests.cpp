@@ -13,6 +13,7 @@
 #include "app/support/ToastQueue.h"
 #include "app/sync/status/SyncStatus.h"
 #include "data/AppDatabase.h"
+#include "data/unsaved/UnsavedRuns.h"
 #include "telemetry/Telemetry.h"
 #include "telemetry/TelemetryTestSupport.h"
 
@@ -108,6 +109,70 @@ TEST(KeystrelApp, ADataFolderThatCannotBeMadeIsToldInWords) {
         EXPECT_EQ(toasts[1].title, "Your sign-in is kept until you quit");
     }
     Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt));
+}
+
+// A run that could not be stored last time was kept beside the database: the start stores it and says so.
+TEST(KeystrelApp, TheStartStoresTheRunsKeptLastTimeAndSaysSo) {
+    ScratchHome home;
+    const TypingText text(Uuid::random(), "Kept", "Author", "one two", "en", {}, {}, 60, false, false,
+                          std::nullopt, 0, false, systemNow(), false, std::nullopt, std::nullopt,
+                          std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
+    SessionResult result;
+    result.isFullyCompleted = true;
+    result.wpm = 40;
+    result.cpm = 200;
+    result.accuracy = 100;
+    result.totalTime = TimeSpan{20'000'000};
+    const Uuid raceID = Uuid::random();
+    {
+        const auto database = AppDatabase::open("keystrel");
+        UnsavedRuns(UnsavedRuns::fileFor("keystrel"))
+            .keep(RaceRecording{text, result, RoundTiming{result.totalTime, {result.totalTime}},
+                                systemNow() - std::chrono::seconds(2), systemNow(), false, std::nullopt,
+                                raceID});
+    }
+    {
+        KeystrelApp app(application(), false, nullptr);
+        EXPECT_FALSE(app.database().isTemporary());
+        const auto history = app.database().raceHistory("en", std::nullopt, 5);
+        ASSERT_EQ(history.size(), 1U);
+        EXPECT_EQ(history[0].id, raceID);
+        const auto& toasts = app.toasts().queue().visible();
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.front().title, "Your unsaved runs are saved");
+        EXPECT_NE(toasts.front().message.find("Keystrel stored 1 run"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.data() / "Keystrel" / "keystrel-unsaved-runs.json"));
+    Telemetry::setShared(Telemetry::make(Secrets{}, nullptr, {}, std::nullopt));
+}
+
+// Quitting would lose a finished run that could be neither stored nor kept: the window asks first, and
+// Cancel keeps it open with the run.
+TEST(KeystrelApp, QuittingWithARunThatWasNeitherStoredNorKeptAsksFirst) {
+    ScratchHome home;
+    KeystrelApp app(application(), true, nullptr);
+    ASSERT_TRUE(app.showMainWindow());
+    QQuickWindow* window = app.mainWindow();
+    PracticeModel& practice = app.practice();
+    // A text that the database does not hold cannot take a finished run.
+    practice.beginText(TypingText(Uuid::random(), "Unstored", "Author", "ab", "en", {}, {}, 60, false, false,
+                                  std::nullopt, 0, false, systemNow(), false, std::nullopt, std::nullopt,
+                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt, false));
+    practice.handleInput(QStringLiteral("a"));
+    practice.handleInput(QStringLiteral("ab"));
+    ASSERT_TRUE(testing::runEventsUntil([&] { return practice.losesRunAtQuit(); }));
+
+    window->close();
+    ASSERT_TRUE(testing::runEventsUntil([&] { return sheetShown(window, "unsavedRunSheet"); }));
+    EXPECT_TRUE(window->isVisible());
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("unsavedRunSheet"))
+                          ->property("sheetItem")
+                          .value<QObject*>();
+    ASSERT_NE(dialog, nullptr);
+    QMetaObject::invokeMethod(dialog, "cancel");
+    ASSERT_TRUE(testing::runEventsUntil([&] { return !sheetShown(window, "unsavedRunSheet"); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(practice.losesRunAtQuit());
 }
 
 TEST(KeystrelApp, TheSheetsFollowTheirFlagsOneAtATime) {

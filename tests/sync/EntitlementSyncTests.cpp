@@ -129,5 +129,43 @@ TEST_F(EntitlementSyncTest, PullsTheRewardsMissingHere) {
     EXPECT_EQ(pulled, 1);
 }
 
+// A reward is claimed for the account whose runs earned it: one unlocked before a sign-out waits for its
+// account, the guest that comes next claims only its own, and back as the account each holds its own.
+TEST_F(EntitlementSyncTest, RewardsReachTheAccountThatEarnedThemAcrossASignOut) {
+    service.addUser("ada@example.com", "correct horse");
+    const Uuid ada = session.login("ada@example.com", "correct horse", {}).userId;
+    database->syncAs(ada);
+    unlock({"fox"});
+    // The push that signing out tries does not get through.
+    service.script(entitlementsPath, Fault::answer(503));
+    EXPECT_EQ(run(sync, false).health.push, Outcome::failed);
+
+    const Account guest = session.signOut({});
+    database->syncAs(guest.userId);
+    EXPECT_TRUE(database->entitlements().empty());
+    unlock({"owl"});
+    EXPECT_EQ(run(sync, true).health, (SyncHealth{Outcome::clean, Outcome::clean}));
+    const auto namesOf = [&](const std::string& email) {
+        std::vector<std::string> ids;
+        for (const auto& reward : world.content.rewards(email)) {
+            ids.push_back(reward.value("itemId", ""));
+        }
+        return ids;
+    };
+    EXPECT_EQ(namesOf(guest.email), std::vector<std::string>{"owl"});
+    EXPECT_TRUE(namesOf("ada@example.com").empty());
+
+    static_cast<void>(session.login("ada@example.com", "correct horse", {}));
+    database->syncAs(ada);
+    ASSERT_EQ(database->entitlements().size(), 1U);
+    EXPECT_FALSE(database->entitlements()[0].isSynced);
+    EXPECT_EQ(run(sync, true).health, (SyncHealth{Outcome::clean, Outcome::clean}));
+    EXPECT_EQ(namesOf("ada@example.com"), std::vector<std::string>{"fox"});
+    EXPECT_EQ(namesOf(guest.email), std::vector<std::string>{"owl"});
+    ASSERT_EQ(database->entitlements().size(), 1U);
+    EXPECT_TRUE(database->entitlements()[0].isSynced);
+    EXPECT_EQ(database->entitlements()[0].itemId, "fox");
+}
+
 } // namespace
 } // namespace keystrel

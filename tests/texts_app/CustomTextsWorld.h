@@ -39,6 +39,7 @@ public:
         practiceServices.preferredLanguages = {"en-US"};
         practiceServices.interfaceLocale = "en_US";
         practiceServices.work = BackgroundWork(options.executor);
+        practiceServices.saving = BackgroundWork(options.executor);
         practiceServices.telemetry = options.telemetry;
         practice = std::make_unique<PracticeModel>(std::move(practiceServices));
 

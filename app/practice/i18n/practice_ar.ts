@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>هذه الجولة غير محفوظة</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>تعذّر على Keystrel فتح قاعدة بياناته، لذا لا تُحفظ جولاتك إلا حتى تغلق البرنامج.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -826,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>جولتك الأخيرة غير محفوظة</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>لم يتمكّن Keystrel من تخزين الجولة التي أنهيتها للتو ولا من الاحتفاظ بها على هذا الحاسوب لتخزينها لاحقًا. إن خرجت الآن فستضيع. للاحتفاظ بها، حرّر بعض المساحة واختر «إعادة المحاولة».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>الخروج دون حفظ</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>
@@ -866,6 +881,14 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>تعذّر فتح ملف قاعدة بيانات Keystrel. افحص مجلده ثم حاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>في الأثناء تبقى على هذا الحاسوب وتُخزَّن عند تشغيل Keystrel في المرة القادمة.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>لا يستطيع Keystrel الحفظ في قاعدة بياناته (%1)، لذا تبقى جولاتك فقط حتى تخرج.</translation>
     </message>
 </context>
 <context>

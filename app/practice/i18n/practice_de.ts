@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>Dieser Lauf ist nicht gespeichert</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel konnte seine Datenbank nicht öffnen, daher bleiben deine Läufe nur bis zum Beenden erhalten.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -826,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>Dein letzter Lauf ist nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>Keystrel konnte den gerade beendeten Lauf weder speichern noch auf diesem Computer aufbewahren, um ihn später zu speichern. Wenn du jetzt beendest, geht er verloren. Um ihn zu behalten, schaffe etwas Platz und wähle „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>
@@ -866,6 +881,14 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>Die Datenbankdatei von Keystrel lässt sich nicht öffnen. Prüfe ihren Ordner und versuche es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>Bis dahin bleibt er auf diesem Computer und wird beim nächsten Start von Keystrel gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel kann nicht in seine Datenbank speichern (%1), daher bleiben deine Läufe nur bis zum Beenden erhalten.</translation>
     </message>
 </context>
 <context>

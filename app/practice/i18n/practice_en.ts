@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>This run is not saved</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel could not open its database, so your runs are kept only until you quit.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -826,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>Your last run is not saved</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quit Without Saving</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>
@@ -866,6 +881,14 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</translation>
     </message>
 </context>
 <context>

@@ -363,10 +363,6 @@
         <source>This run is not saved</source>
         <translation>Esta sesión no se ha guardado</translation>
     </message>
-    <message>
-        <source>Keystrel could not open its database, so your runs are kept only until you quit.</source>
-        <translation>Keystrel no pudo abrir su base de datos, así que tus sesiones solo se conservan hasta que salgas.</translation>
-    </message>
 </context>
 <context>
     <name>RaceTrackRow</name>
@@ -826,6 +822,25 @@
     </message>
 </context>
 <context>
+    <name>UnsavedRunQuitDialog</name>
+    <message>
+        <source>Your last run is not saved</source>
+        <translation>Tu última sesión no está guardada</translation>
+    </message>
+    <message>
+        <source>Keystrel could neither store the run you just finished nor keep it on this computer to store it later. If you quit now, it is lost. To keep it, free some space and choose Try Again.</source>
+        <translation>Keystrel no pudo guardar la sesión que acabas de terminar ni conservarla en este ordenador para guardarla más tarde. Si sales ahora, se pierde. Para conservarla, libera algo de espacio y elige «Reintentar».</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>keystrel::PracticeModel</name>
     <message>
         <source>Your run could not be saved.</source>
@@ -866,6 +881,14 @@
     <message>
         <source>Keystrel&apos;s database file cannot be opened. Check its folder, then try again.</source>
         <translation>No se puede abrir el archivo de la base de datos de Keystrel. Comprueba su carpeta y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Meanwhile it is kept on this computer and stored the next time Keystrel starts.</source>
+        <translation>Mientras tanto se conserva en este ordenador y se guardará la próxima vez que se inicie Keystrel.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to its database (%1), so your runs are kept only until you quit.</source>
+        <translation>Keystrel no puede guardar en su base de datos (%1), así que tus sesiones se conservan solo hasta que salgas.</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,8 @@ PracticeModel::PracticeModel(PracticeServices services, QObject* parent)
                                                               : std::move(services.preferredLanguages)),
       interfaceLocale_(services.interfaceLocale.empty() ? QLocale().name().toStdString()
                                                         : std::move(services.interfaceLocale)),
-      work_(std::move(services.work)), scheduler_(std::move(services.scheduler)),
+      work_(std::move(services.work)), saving_(std::move(services.saving)),
+      unsavedRuns_(std::move(services.unsavedRuns)), scheduler_(std::move(services.scheduler)),
       wallClock_(std::move(services.wallClock)), telemetry_(std::move(services.telemetry)),
       keyboard_(new KeyboardGuideModel(this)), startedAt_(wallClock_()) {
     auto* announcer = new AccessibleAnnouncer(this);

@@ -95,11 +95,16 @@ class PracticeModel final : public QObject {
     // Whether the runs of this session are lost at quit, as the database could not be opened and keeps
     // them only in memory.
     Q_PROPERTY(bool keepsRunsOnlyInMemory READ keepsRunsOnlyInMemory CONSTANT)
+    // Why, as the start's toast says it.
+    Q_PROPERTY(QString inMemoryReason READ inMemoryReason CONSTANT)
     Q_PROPERTY(int historyCount READ historyCount NOTIFY historyChanged)
     Q_PROPERTY(qint64 bestTimeTicks READ bestTimeTicks NOTIFY bestTimeChanged)
     Q_PROPERTY(QString saveFailure READ saveFailure NOTIFY saveFailureChanged)
     Q_PROPERTY(QString saveFailureReason READ saveFailureReason NOTIFY saveFailureChanged)
     Q_PROPERTY(bool canRetrySave READ canRetrySave NOTIFY saveFailureChanged)
+    // Whether quitting now loses a finished run: it could be neither stored nor kept in the file of unsaved
+    // runs, which the next start stores.
+    Q_PROPERTY(bool losesRunAtQuit READ losesRunAtQuit NOTIFY saveFailureChanged)
 
     Q_PROPERTY(int trackLength READ trackLength NOTIFY trackChanged)
     Q_PROPERTY(bool hasGhost READ hasGhost NOTIFY trackChanged)
@@ -234,6 +239,7 @@ public:
     [[nodiscard]] bool hasOutcome() const noexcept { return outcome_.has_value(); }
     [[nodiscard]] bool isPersonalBest() const noexcept { return outcome_ && outcome_->isPersonalBest; }
     [[nodiscard]] bool keepsRunsOnlyInMemory() const noexcept { return database_->isTemporary(); }
+    [[nodiscard]] QString inMemoryReason() const;
     [[nodiscard]] const std::vector<TypingRace>& history() const noexcept { return history_; }
     [[nodiscard]] int historyCount() const noexcept { return static_cast<int>(history_.size()); }
     [[nodiscard]] const std::optional<RoundTiming>& bestTime() const noexcept { return bestTime_; }
@@ -243,6 +249,7 @@ public:
     [[nodiscard]] QString saveFailureReason() const { return saveFailureReason_; }
     // A failed save that can succeed when tried again (a refused figure never can).
     [[nodiscard]] bool canRetrySave() const noexcept;
+    [[nodiscard]] bool losesRunAtQuit() const noexcept { return failedSave_ && !failedSave_->isKept; }
 
     [[nodiscard]] const RaceTrack& track() const noexcept { return track_; }
     [[nodiscard]] int trackLength() const noexcept { return static_cast<int>(track_.length); }
@@ -301,8 +308,12 @@ public:
 
     // Saving a run that failed: stores it once more.
     Q_INVOKABLE void retrySave();
+    // At quit: keeps the run that could be neither stored nor kept in the file for the next start, if the
+    // file takes it now; whether quitting still loses it.
+    Q_INVOKABLE bool keepForNextStart();
     // Why a save failed, in words the typist can act on, and that the run waits when it can be tried again.
-    [[nodiscard]] static QString saveFailureText(const std::exception_ptr& error, bool canSucceedAgain);
+    [[nodiscard]] static QString saveFailureText(const std::exception_ptr& error, bool canSucceedAgain,
+                                                 bool isKept);
 
     // Album steps.
     void openAlbumStep(const Uuid& stepID);
@@ -380,13 +391,16 @@ signals:
     void albumCountdownChanged();
 
 private:
-    // A run saved in the background, with the reads that follow the save.
+    // A run saved in the background, with the reads that follow the save, or why it was not.
     struct SavedRun;
+    struct SaveAttempt;
     // The run a save belongs to, taken when the recording is built.
     struct SaveContext {
         RaceRecording recording;
         std::optional<Uuid> albumID;
         Generation::Value generation = 0;
+        // The run is in the file of unsaved runs.
+        bool isKept = false;
     };
 
     // Construction.
@@ -425,7 +439,8 @@ private:
     void recordRun(const SessionResult& result);
     void save(SaveContext context);
     void saved(const SaveContext& context, SavedRun run);
-    void saveFailed(SaveContext context, const std::exception_ptr& error);
+    void saveFailed(SaveContext context, const std::exception_ptr& error,
+                    const std::exception_ptr& keepError);
     void clearSaveFailure();
     void analyzeHeatmap(const SessionResult& result);
     void publishAnalysis(Generation::Value generation);
@@ -477,6 +492,8 @@ private:
     std::vector<std::string> preferredLanguages_;
     std::string interfaceLocale_;
     BackgroundWork work_;
+    BackgroundWork saving_;
+    std::shared_ptr<UnsavedRuns> unsavedRuns_;
     std::shared_ptr<TaskScheduling> scheduler_;
     Clock wallClock_;
     std::shared_ptr<Telemetry> telemetry_;
@@ -555,6 +572,7 @@ private:
     // A save of the run on screen that failed, kept for trying again.
     std::optional<SaveContext> failedSave_;
     bool failedSaveCanSucceed_ = false;
+    std::exception_ptr failedSaveError_;
     bool isRetryingSave_ = false;
     QString saveFailureReason_;
 

@@ -4,6 +4,7 @@
 #include "app/practice/model/SaveFailure.h"
 #include "app/results/model/RoundedOrZero.h"
 #include "app/ui/QtTextTranslator.h"
+#include "app/ui/StorageCause.h"
 #include "core/CheckedCast.h"
 #include "data/db/StorageFault.h"
 
@@ -21,6 +22,14 @@ struct PracticeModel::SavedRun {
     std::exception_ptr readError;
 };
 
+// A save that stored the run, or why it did not, and whether the run is in the file of unsaved runs.
+struct PracticeModel::SaveAttempt {
+    std::optional<SavedRun> run;
+    std::exception_ptr error;
+    bool isKept = false;
+    std::exception_ptr keepError;
+};
+
 void PracticeModel::finishRun(SessionResult result, Phase endPhase) {
     timerTask_.reset();
     setPhase(endPhase);
@@ -34,11 +43,12 @@ void PracticeModel::finishRun(SessionResult result, Phase endPhase) {
     speedSummary_ = SpeedSummary(*result_, isDrill);
     accuracySummary_ = AccuracySummary(*result_);
     emit resultChanged();
+    // The save goes first, on its own lane: the run must reach the database whatever else is running.
+    recordRun(*result_);
     const bool timedOut = endPhase == Phase::timedOut;
     if (!timedOut) {
         analyzeHeatmap(*result_);
     }
-    recordRun(*result_);
     announce(
         QString::fromStdString(finishAnnouncement(*result_, timedOut, interfaceLocale_, qtTextTranslator())));
     const auto event = sessionEndEvent(
@@ -54,20 +64,47 @@ void PracticeModel::recordRun(const SessionResult& result) {
     if (!typingText_) {
         return;
     }
-    SaveContext context{RaceRecording{*typingText_, result,
-                                      phase_ == Phase::finished ? sectorTimer_.roundTiming() : std::nullopt,
-                                      startedAt_, wallClock_(), isRankedRace_,
-                                      albumStep_ ? std::optional(albumStep_->step.id) : std::nullopt},
-                        albumStep_ ? std::optional(albumStep_->album.id) : std::nullopt,
-                        sessionGeneration_.current()};
+    const bool isFinished = phase_ == Phase::finished;
+    // A ranked race is won in first place; a practice run is stored first, whoever its ghost is.
+    const int64_t position = isRankedRace_ && isFinished ? track_.finishingPlace(result.totalTime.ticks) : 1;
+    SaveContext context{
+        RaceRecording{*typingText_, result, isFinished ? sectorTimer_.roundTiming() : std::nullopt,
+                      startedAt_, wallClock_(), isRankedRace_,
+                      albumStep_ ? std::optional(albumStep_->step.id) : std::nullopt, Uuid::random(),
+                      position},
+        albumStep_ ? std::optional(albumStep_->album.id) : std::nullopt, sessionGeneration_.current()};
     save(std::move(context));
 }
 
 void PracticeModel::save(SaveContext context) {
-    work_.run(
+    saving_.run(
         this,
-        [database = database_, recording = context.recording] {
-            SavedRun run{database->saveRace(recording), {}, {}, {}, nullptr};
+        [database = database_, unsaved = unsavedRuns_, recording = context.recording,
+         wasKept = context.isKept] {
+            SaveAttempt attempt;
+            try {
+                attempt.run = SavedRun{database->saveRace(recording), {}, {}, {}, nullptr};
+            } catch (...) {
+                attempt.error = std::current_exception();
+                attempt.isKept = wasKept;
+                if (unsaved && !wasKept) {
+                    try {
+                        unsaved->keep(recording);
+                        attempt.isKept = true;
+                    } catch (...) {
+                        attempt.keepError = std::current_exception();
+                    }
+                }
+                return attempt;
+            }
+            if (wasKept) {
+                try {
+                    unsaved->forget(*recording.raceID);
+                } catch (...) {
+                    // The next start finds the run stored and forgets it then.
+                }
+            }
+            SavedRun& run = *attempt.run;
             try {
                 run.unlockStats = database->unlockStats();
             } catch (...) {
@@ -79,32 +116,46 @@ void PracticeModel::save(SaveContext context) {
             } catch (...) {
                 run.readError = std::current_exception();
             }
-            return run;
+            return attempt;
         },
-        [this, context](WorkResult<SavedRun> result) {
-            if (result.succeeded()) {
-                saved(context, std::move(result.value()));
-            } else {
-                saveFailed(context, result.error());
+        [this, context](WorkResult<SaveAttempt> result) mutable {
+            SaveAttempt attempt = result.succeeded() ? std::move(result.value()) : SaveAttempt{};
+            if (!result.succeeded()) {
+                attempt.error = result.error();
             }
+            if (attempt.run) {
+                saved(context, std::move(*attempt.run));
+                return;
+            }
+            context.isKept = attempt.isKept;
+            saveFailed(std::move(context), attempt.error, attempt.keepError);
         });
 }
 
-void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& error) {
+void PracticeModel::saveFailed(SaveContext context, const std::exception_ptr& error,
+                               const std::exception_ptr& keepError) {
     reportFailure("Saving the run failed", "Saving the run failed", error);
+    if (keepError) {
+        reportFailure("Keeping the unsaved run failed", "Keeping the unsaved run failed", keepError);
+    }
     // The user has moved on to another run: the failure was logged and nothing on screen is about it.
     if (!sessionGeneration_.isCurrent(context.generation)) {
         return;
     }
     isRetryingSave_ = false;
+    const bool isKept = context.isKept;
     failedSave_ = std::move(context);
     failedSaveCanSucceed_ = canSaveSucceedAgain(error);
-    saveFailureReason_ = saveFailureText(error, failedSaveCanSucceed_);
+    failedSaveError_ = error;
+    saveFailureReason_ = saveFailureText(error, failedSaveCanSucceed_, isKept);
     emit saveFailureChanged();
 }
 
-QString PracticeModel::saveFailureText(const std::exception_ptr& error, bool canSucceedAgain) {
-    const QString kept = tr("The run is kept here until it is saved or you start another.");
+QString PracticeModel::saveFailureText(const std::exception_ptr& error, bool canSucceedAgain, bool isKept) {
+    const QString kept = isKept
+                             ? tr("Meanwhile it is kept on this computer and stored the next time Keystrel "
+                                  "starts.")
+                             : tr("The run is kept here until it is saved or you start another.");
     switch (storageFault(error)) {
     case StorageFault::diskFull:
         return tr("The disk is full. Free some space, then try again.") + u' ' + kept;
@@ -114,7 +165,8 @@ QString PracticeModel::saveFailureText(const std::exception_ptr& error, bool can
     case StorageFault::diskError:
         return tr("The disk could not be written. Check it, then try again.") + u' ' + kept;
     case StorageFault::damaged:
-        return tr("Keystrel's database file is damaged.");
+        return isKept ? tr("Keystrel's database file is damaged.") + u' ' + kept
+                      : tr("Keystrel's database file is damaged.");
     case StorageFault::busy:
         return tr("Another program is using Keystrel's database. Close it, then try again.") + u' ' + kept;
     case StorageFault::cannotOpen:
@@ -125,7 +177,7 @@ QString PracticeModel::saveFailureText(const std::exception_ptr& error, bool can
         break;
     }
     const QString description = QString::fromStdString(describeFailure(error));
-    return canSucceedAgain ? description + u' ' + kept : description;
+    return canSucceedAgain || isKept ? description + u' ' + kept : description;
 }
 
 void PracticeModel::retrySave() {
@@ -137,9 +189,35 @@ void PracticeModel::retrySave() {
     save(*failedSave_);
 }
 
+bool PracticeModel::keepForNextStart() {
+    if (!losesRunAtQuit() || !unsavedRuns_ || isRetryingSave_) {
+        return losesRunAtQuit();
+    }
+    try {
+        unsavedRuns_->keep(failedSave_->recording);
+    } catch (...) {
+        reportFailure("Keeping the unsaved run failed", "Keeping the unsaved run failed",
+                      std::current_exception());
+        return true;
+    }
+    failedSave_->isKept = true;
+    saveFailureReason_ = saveFailureText(failedSaveError_, failedSaveCanSucceed_, true);
+    emit saveFailureChanged();
+    return false;
+}
+
+QString PracticeModel::inMemoryReason() const {
+    if (!database_->isTemporary()) {
+        return {};
+    }
+    return tr("Keystrel cannot save to its database (%1), so your runs are kept only until you quit.")
+        .arg(storageCauseText(database_->temporaryFault(), database_->temporaryReason().value_or("")));
+}
+
 void PracticeModel::clearSaveFailure() {
     if (failedSave_ || isRetryingSave_) {
         failedSave_.reset();
+        failedSaveError_ = nullptr;
         isRetryingSave_ = false;
         saveFailureReason_.clear();
         emit saveFailureChanged();

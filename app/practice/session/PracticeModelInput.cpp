@@ -65,9 +65,9 @@ QString PracticeModel::handleInput(const QString& value) {
 }
 
 void PracticeModel::startRun() {
-    startTimestamp_ = clock_->now();
     startedAt_ = wallClock_();
     session_->start();
+    startTimestamp_ = session_->startTimestamp();
     setPhase(Phase::running);
     startTimeLimit();
 }
@@ -82,7 +82,9 @@ void PracticeModel::applyProgress(const ProgressResult& progress) {
         announce(tr("Mistake"));
     }
     assign(isError_, progress.isError, &PracticeModel::isErrorChanged);
-    const int64_t ticks = clock_->now() - startTimestamp_;
+    // The session's own time of this step, so that the sectors, the clock and the stored total are one
+    // reading: a second reading here would end the run a little later than its figures do.
+    const int64_t ticks = session_->totalTime().ticks;
     const bool showsSpeed = progress.isFinished || ticks >= twoSeconds;
     const float wpm = showsSpeed ? finiteOrZero(progress.currentWPM) : 0.0F;
     const float cpm = showsSpeed ? finiteOrZero(progress.currentCPM) : 0.0F;

@@ -10,6 +10,7 @@
 #include "core/Preferences.h"
 #include "core/TypingClock.h"
 #include "data/AppDatabase.h"
+#include "data/unsaved/UnsavedRuns.h"
 #include "telemetry/Telemetry.h"
 #include "texts/BuiltInContent.h"
 
@@ -41,6 +42,10 @@ struct PracticeServices {
     // the system's when empty.
     std::string interfaceLocale;
     BackgroundWork work;
+    // Where a finished run is stored: a lane of its own, so that the save never waits behind `work`.
+    BackgroundWork saving = BackgroundWork(std::make_shared<SerialExecutor>());
+    // Where a run that cannot be stored is kept for the next start; without one it is kept only in memory.
+    std::shared_ptr<UnsavedRuns> unsavedRuns;
     std::shared_ptr<TaskScheduling> scheduler = std::make_shared<TimerScheduling>();
     Clock wallClock = systemNow;
     std::shared_ptr<Telemetry> telemetry = Telemetry::shared();

@@ -54,4 +54,9 @@ std::optional<std::vector<TrackMotion::Point>> TrackMotion::points(double travel
     return keyframes;
 }
 
+int RaceTrack::finishingPlace(int64_t typistFinishTicks) const {
+    const auto ghostFinish = ghost ? ghost->replay.ticks(length) : std::nullopt;
+    return ghostFinish && *ghostFinish < typistFinishTicks ? 2 : 1;
+}
+
 } // namespace keystrel

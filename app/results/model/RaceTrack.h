@@ -43,6 +43,10 @@ struct RaceTrack {
     int64_t length = 0;
     std::optional<Ghost> ghost;
 
+    // Where a user who finished at `typistFinishTicks` of the run places: 2 when the ghost reached the
+    // finish line strictly before, else 1 (no ghost, one that never finishes, or a tie).
+    [[nodiscard]] int finishingPlace(int64_t typistFinishTicks) const;
+
     friend bool operator==(const RaceTrack&, const RaceTrack&) = default;
 };
 

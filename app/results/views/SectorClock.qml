@@ -2,8 +2,9 @@ import QtQuick
 import Keystrel.UI
 import Keystrel.Results
 
-// The card's large clock: for the gap window the last sector's signed gap in its colour; while running
-// the live time, asked for 30 times a second without redrawing the card; otherwise the final time.
+// The card's large clock: while running, for the gap window the last sector's signed gap in its colour and
+// otherwise the live time, asked for 30 times a second without redrawing the card; once the run is over, its
+// final time at once, so that a gap is never read as the run's time.
 // (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
 // there are marked for it.)
 Item {
@@ -23,7 +24,7 @@ Item {
         return ResultTexts.clockText(root.liveElapsed(), 2, "0.00", false) // qmllint disable type
     }
 
-    readonly property string display: showsGap && lastSector.isValid ? "gap" : isRunning ? "live" : "final"
+    readonly property string display: !isRunning ? "final" : showsGap && lastSector.isValid ? "gap" : "live"
     readonly property string shownText: display === "live" ? live.shownText : fixed.text
 
     implicitWidth: Math.max(live.implicitWidth, fixed.implicitWidth)

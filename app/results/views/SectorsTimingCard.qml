@@ -2,9 +2,9 @@ import QtQuick
 import Keystrel.UI
 import Keystrel.Results
 
-// The timing card: who is timed, the large clock beside the time to beat, and one bar per sector. For
-// three seconds after a sector closes (and when the card appears with closed sectors) the clock shows that
-// sector's gap. The card is redrawn only when its values change; the live clock refreshes on its own.
+// The timing card: who is timed, the large clock beside the time to beat, and one bar per sector. While the
+// run goes on, for three seconds after a sector closes the clock shows that sector's gap; once it is over
+// the clock shows the final time. The card is redrawn only when its values change; the live clock refreshes on its own.
 // (qmllint 6.4 takes this file's ids for unqualified names inside a component: the lines that use them
 // there are marked for it.)
 Rectangle {

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>جارٍ تحديث سجلّك</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>يحدّث Keystrel قاعدة بياناته لتوافق هذا الإصدار. مع سجلّ طويل يستغرق ذلك بضع دقائق؛ جولاتك في أمان خلال ذلك، وتُفتح النافذة فور الانتهاء.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -135,6 +146,37 @@
     <message>
         <source>Not rated</source>
         <translation>غير مقيَّم</translation>
+    </message>
+</context>
+<context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>الملف أو مجلده للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>تعذّرت القراءة من القرص أو الكتابة عليه</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>الملف تالف أو ليس قاعدة بيانات Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>برنامج آخر يستخدمه</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>تعذّر فتح الملف أو مجلده</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>أنشأه إصدار أحدث من Keystrel</translation>
     </message>
 </context>
 <context>
@@ -473,34 +515,6 @@
         <translation>احتفظ Keystrel بالملف باسم %1 وبدأ بالإعدادات المعتادة. يُستعاد حسابك من سلسلة المفاتيح حيثما أمكن.</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>القرص ممتلئ</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>الملف أو مجلده للقراءة فقط</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>تعذّرت القراءة من القرص أو الكتابة عليه</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>الملف تالف أو ليس قاعدة بيانات Keystrel</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>برنامج آخر يستخدمه</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>تعذّر فتح الملف أو مجلده</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>أنشأه إصدار أحدث من Keystrel</translation>
-    </message>
-    <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
         <translation>تعذّر على Keystrel فتح قاعدة بياناته (%1)، لذا لا يُحفظ ما تكتبه الآن إلا حتى تغلق البرنامج.</translation>
     </message>
@@ -527,6 +541,37 @@
     <message>
         <source>Your settings will not be kept</source>
         <translation>لن تُحفظ إعداداتك</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>حُفظت جولاتك غير المحفوظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel جولة واحدة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel جولتين لم يتمكّن من حفظهما في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولات لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+            <numerusform>خزّن Keystrel %n جولة لم يتمكّن من حفظها في المرة السابقة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>ما زالت جولاتك غير المحفوظة محفوظة جانبًا</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>لم يتمكّن Keystrel من تخزين الجولات التي احتفظ بها في المرة السابقة (%1). تبقى في %2 حتى يخزّنها تشغيل لاحق.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>لا يستطيع Keystrel الحفظ في %1: %2. جولاتك السابقة في أمان في ذلك الملف، لكنها أكثر من أن تُعرض من دونه؛ ما تكتبه الآن يبقى فقط حتى تخرج.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>لم يتمكّن Keystrel من تحديث %1 ليوافق هذا الإصدار: %2. يبقى الملف كما كان مع جولاتك السابقة، ويُحدَّث في تشغيل لاحق؛ ما تكتبه الآن يبقى فقط حتى تخرج.</translation>
     </message>
     <message>
         <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>Dein Verlauf wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>Keystrel bringt seine Datenbank auf den Stand dieser Version. Bei einem langen Verlauf dauert das einige Minuten; deine Läufe sind dabei sicher, und das Fenster öffnet sich, sobald es fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -135,6 +146,37 @@
     <message>
         <source>Not rated</source>
         <translation>Nicht bewertet</translation>
+    </message>
+</context>
+<context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger ließ sich nicht lesen oder beschreiben</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>die Datei ist beschädigt oder keine Keystrel-Datenbank</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm benutzt sie</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>die Datei oder ihr Ordner lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>sie stammt von einer neueren Version von Keystrel</translation>
     </message>
 </context>
 <context>
@@ -473,34 +515,6 @@
         <translation>Keystrel hat die Datei als %1 aufbewahrt und mit den üblichen Einstellungen begonnen. Dein Konto wird, wo möglich, aus dem Schlüsselbund zurückgeholt.</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>der Datenträger ließ sich nicht lesen oder beschreiben</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>die Datei ist beschädigt oder keine Keystrel-Datenbank</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>ein anderes Programm benutzt sie</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>die Datei oder ihr Ordner lässt sich nicht öffnen</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>sie stammt von einer neueren Version von Keystrel</translation>
-    </message>
-    <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
         <translation>Keystrel konnte seine Datenbank nicht öffnen (%1), daher bleibt, was du jetzt tippst, nur bis zum Beenden erhalten.</translation>
     </message>
@@ -527,6 +541,33 @@
     <message>
         <source>Your settings will not be kept</source>
         <translation>Deine Einstellungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>Deine ungespeicherten Läufe sind gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>Keystrel hat %n Lauf gespeichert, den es beim letzten Mal nicht speichern konnte.</numerusform>
+            <numerusform>Keystrel hat %n Läufe gespeichert, die es beim letzten Mal nicht speichern konnte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>Deine ungespeicherten Läufe bleiben aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>Keystrel konnte die beim letzten Mal aufbewahrten Läufe nicht speichern (%1). Sie bleiben in %2, bis ein späterer Start sie speichert.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>Keystrel kann nicht in %1 speichern: %2. Deine früheren Läufe sind in dieser Datei sicher, aber zu viele, um sie ohne sie zu zeigen; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>Keystrel konnte %1 nicht auf den Stand dieser Version bringen: %2. Die Datei bleibt mit deinen früheren Läufen, wie sie war, und wird bei einem späteren Start aktualisiert; was du jetzt tippst, bleibt nur bis zum Beenden erhalten.</translation>
     </message>
     <message>
         <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>

@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>Updating your history</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -135,6 +146,37 @@
     <message>
         <source>Not rated</source>
         <translation>Not rated</translation>
+    </message>
+</context>
+<context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>the file is damaged or is not a Keystrel database</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>the file or its folder cannot be opened</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>it was made by a newer version of Keystrel</translation>
     </message>
 </context>
 <context>
@@ -473,34 +515,6 @@
         <translation>Keystrel kept the file as %1 and started with its usual settings. Your account is taken back from the keyring where it can be.</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>the file or its folder is read-only</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>the disk could not be read or written</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>the file is damaged or is not a Keystrel database</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>another program is using it</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>the file or its folder cannot be opened</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>it was made by a newer version of Keystrel</translation>
-    </message>
-    <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
         <translation>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</translation>
     </message>
@@ -527,6 +541,33 @@
     <message>
         <source>Your settings will not be kept</source>
         <translation>Your settings will not be kept</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>Your unsaved runs are saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>Keystrel stored %n run that it could not save last time.</numerusform>
+            <numerusform>Keystrel stored %n runs that it could not save last time.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>Your unsaved runs are still kept</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</translation>
     </message>
     <message>
         <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>

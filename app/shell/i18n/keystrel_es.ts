@@ -52,6 +52,17 @@
     </message>
 </context>
 <context>
+    <name>DatabaseUpdateWindow</name>
+    <message>
+        <source>Updating your history</source>
+        <translation>Actualizando tu historial</translation>
+    </message>
+    <message>
+        <source>Keystrel is bringing its database up to this version. With a long history this takes a few minutes; your runs are safe meanwhile, and the window opens as soon as it is done.</source>
+        <translation>Keystrel está poniendo su base de datos al día con esta versión. Con un historial largo tarda unos minutos; tus sesiones están a salvo mientras tanto y la ventana se abrirá en cuanto termine.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Filter</source>
@@ -135,6 +146,37 @@
     <message>
         <source>Not rated</source>
         <translation>Sin valorar</translation>
+    </message>
+</context>
+<context>
+    <name>StorageCause</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer ni escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a Keystrel database</source>
+        <translation>el archivo está dañado o no es una base de datos de Keystrel</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be opened</source>
+        <translation>no se puede abrir el archivo o su carpeta</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Keystrel</source>
+        <translation>lo creó una versión más reciente de Keystrel</translation>
     </message>
 </context>
 <context>
@@ -473,34 +515,6 @@
         <translation>Keystrel guardó el archivo como %1 y empezó con los ajustes habituales. Tu cuenta se recupera del llavero cuando es posible.</translation>
     </message>
     <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>the file or its folder is read-only</source>
-        <translation>el archivo o su carpeta es de solo lectura</translation>
-    </message>
-    <message>
-        <source>the disk could not be read or written</source>
-        <translation>no se pudo leer ni escribir en el disco</translation>
-    </message>
-    <message>
-        <source>the file is damaged or is not a Keystrel database</source>
-        <translation>el archivo está dañado o no es una base de datos de Keystrel</translation>
-    </message>
-    <message>
-        <source>another program is using it</source>
-        <translation>otro programa lo está usando</translation>
-    </message>
-    <message>
-        <source>the file or its folder cannot be opened</source>
-        <translation>no se puede abrir el archivo o su carpeta</translation>
-    </message>
-    <message>
-        <source>it was made by a newer version of Keystrel</source>
-        <translation>lo creó una versión más reciente de Keystrel</translation>
-    </message>
-    <message>
         <source>Keystrel could not open its database (%1), so what you type now is kept only until you quit.</source>
         <translation>Keystrel no pudo abrir su base de datos (%1), así que lo que escribas ahora solo se conserva hasta que salgas.</translation>
     </message>
@@ -527,6 +541,33 @@
     <message>
         <source>Your settings will not be kept</source>
         <translation>Tus ajustes no se guardarán</translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are saved</source>
+        <translation>Tus sesiones sin guardar ya están guardadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keystrel stored %n runs that it could not save last time.</source>
+        <translation>
+            <numerusform>Keystrel ha guardado %n sesión que no pudo guardar la última vez.</numerusform>
+            <numerusform>Keystrel ha guardado %n sesiones que no pudo guardar la última vez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your unsaved runs are still kept</source>
+        <translation>Tus sesiones sin guardar se siguen conservando</translation>
+    </message>
+    <message>
+        <source>Keystrel could not store the runs it kept last time (%1). They stay in %2 until a later start stores them.</source>
+        <translation>Keystrel no pudo guardar las sesiones que conservó la última vez (%1). Se quedan en %2 hasta que un inicio posterior las guarde.</translation>
+    </message>
+    <message>
+        <source>Keystrel cannot save to %1: %2. Your earlier runs are safe in that file, but too many to show without it; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no puede guardar en %1: %2. Tus sesiones anteriores están a salvo en ese archivo, pero son demasiadas para mostrarlas sin él; lo que escribas ahora se conserva solo hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>Keystrel could not bring %1 up to this version: %2. The file is left as it was, with your earlier runs, and updated at a later start; what you type now is kept only until you quit.</source>
+        <translation>Keystrel no pudo poner %1 al día con esta versión: %2. El archivo queda como estaba, con tus sesiones anteriores, y se actualizará en un inicio posterior; lo que escribas ahora se conserva solo hasta que salgas.</translation>
     </message>
     <message>
         <source>Keystrel cannot write %1, so what you change in its settings lasts only until you quit.</source>

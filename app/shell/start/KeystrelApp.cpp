@@ -53,7 +53,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -152,7 +151,9 @@ KeystrelApp::KeystrelApp(QGuiApplication& application, bool underTest, std::uniq
     StartupProbe& probe = StartupProbe::shared();
     // First, so that a signal during start-up already quits normally once the event loop runs.
     quitSignals_ = new QuitSignals(this);
-    connect(quitSignals_, &QuitSignals::quitRequested, &application_, &QCoreApplication::quit);
+    // Exit rather than quit: quitting closes the window first, which may ask about a run that would be lost,
+    // and a signal may come with no one there to answer.
+    connect(quitSignals_, &QuitSignals::quitRequested, &application_, [] { QCoreApplication::exit(0); });
     connect(&application_, &QCoreApplication::aboutToQuit, this, &KeystrelApp::prepareToQuit);
     windowIconSizes_ = std::async(std::launch::async, decodeWindowIconSizes);
 
@@ -346,6 +347,7 @@ void KeystrelApp::makePracticeModel() {
     services.content = content_;
     services.defaults = preferences_;
     services.reminders = reminders_;
+    services.unsavedRuns = unsavedRuns_;
     // A test harness runs without sound and sends no ratings.
     if (!underTest_) {
         services.sounds = std::make_shared<KeySoundPlayer>();
@@ -401,76 +403,6 @@ void KeystrelApp::startTelemetry() {
         crashReporter_->reportPreviousCrash();
         crashReporter_->arm();
     }
-}
-
-void KeystrelApp::openDatabase() {
-    if (underTest_) {
-        // A test must never reach the user's own database, so a failure here ends the process.
-        try {
-            database_ = AppDatabase::inMemory(systemNow);
-        } catch (const std::exception& error) {
-            qFatal("Opening the in-memory database failed: %s", error.what());
-        }
-        return;
-    }
-    try {
-        database_ = AppDatabase::openOrFallBack("keystrel");
-    } catch (const std::exception& error) {
-        qFatal("Opening the database failed, even in memory: %s", error.what());
-    }
-    if (const auto& reason = database_->temporaryReason()) {
-        qCCritical(dataLog).noquote()
-            << QStringLiteral("Opening the database failed, running in memory: %1").arg(qText(*reason));
-        toasts_->show(errorToast(tr("Nothing is kept this time"), temporaryDatabaseMessage()));
-    }
-}
-
-QString KeystrelApp::temporaryDatabaseMessage() const {
-    const QString file = QString::fromStdString(database_->fileInUse().string());
-    QString cause;
-    switch (database_->temporaryFault()) {
-    case StorageFault::diskFull:
-        cause = tr("the disk is full");
-        break;
-    case StorageFault::readOnly:
-        cause = tr("the file or its folder is read-only");
-        break;
-    case StorageFault::diskError:
-        cause = tr("the disk could not be read or written");
-        break;
-    case StorageFault::damaged:
-        cause = tr("the file is damaged or is not a Keystrel database");
-        break;
-    case StorageFault::busy:
-        cause = tr("another program is using it");
-        break;
-    case StorageFault::cannotOpen:
-        cause = tr("the file or its folder cannot be opened");
-        break;
-    case StorageFault::newerDatabase:
-        cause = tr("it was made by a newer version of Keystrel");
-        break;
-    case StorageFault::other:
-        cause = qText(database_->temporaryReason().value_or(std::string()));
-        break;
-    }
-    if (file.isEmpty()) {
-        return tr("Keystrel could not open its database (%1), so what you type now is kept only until you "
-                  "quit.")
-            .arg(cause);
-    }
-    if (database_->keepsEarlierRuns()) {
-        return tr("Keystrel cannot save to %1: %2. Your earlier runs are safe in that file and shown as they "
-                  "were; what you type now is kept only until you quit.")
-            .arg(file, cause);
-    }
-    if (!QFileInfo::exists(file)) {
-        return tr("Keystrel could not create %1: %2, so what you type now is kept only until you quit.")
-            .arg(file, cause);
-    }
-    return tr("Keystrel could not open %1: %2. The file is left as it is; what you type now is kept only "
-              "until you quit.")
-        .arg(file, cause);
 }
 
 // On a warm start every shipped text is stored already, and building their records is skipped.

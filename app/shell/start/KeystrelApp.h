@@ -53,6 +53,7 @@ class NotificationAccess;
 class NotificationReminders;
 class PracticeModel;
 class ProgressModel;
+class UnsavedRuns;
 class Preferences;
 class QSettingsPreferences;
 class QuitSignals;
@@ -100,8 +101,10 @@ public:
 
 private:
     void startTelemetry();
+    // The database with its unsaved runs stored (app/shell/start/KeystrelAppDatabase.cpp).
     void openDatabase();
     [[nodiscard]] QString temporaryDatabaseMessage() const;
+    void storeUnsavedRuns();
     void addBuiltInTexts();
     void checkLanguageRules();
     void planReminder();
@@ -158,6 +161,8 @@ private:
     DesktopAppearance* desktop_ = nullptr;
     BuiltInContent content_;
     std::shared_ptr<AppDatabase> database_;
+    // Where a run that the database cannot store is kept; none for a database in memory.
+    std::shared_ptr<UnsavedRuns> unsavedRuns_;
     AppToasts* toasts_ = nullptr;
     std::shared_ptr<NotificationReminders> reminders_;
     AppSettings* settings_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/account/session/AppSession.h"
 #include "app/notices/session/NoticesModel.h"
 #include "app/practice/session/PracticeModel.h"
+#include "app/profile/session/AchievementsModel.h"
 #include "app/settings/about/AboutLinks.h"
 #include "app/shell/toasts/AppToasts.h"
 #include "app/support/ServiceCertificates.h"
@@ -157,7 +158,8 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
         practice_->setRankedDealer(session_);
     }
     account_->onAccountChanged = [this] {
-        // From now on what the user records waits for the new account, even before its first pass.
+        // From now on what the user records waits for the new account, even before its first pass, and
+        // the achievements are the account's own: what its runs have earned and it lacks is granted now.
         if (const auto& account = account_->account()) {
             try {
                 database_->syncAs(account->userId);
@@ -166,6 +168,7 @@ void KeystrelApp::buildAccount(const Secrets& secrets) {
                     << QStringLiteral("Handing the waiting changes to the new account failed: %1")
                            .arg(QString::fromUtf8(error.what()));
             }
+            achievements_->grantNewlyEarned();
         }
         syncPass_->handleAccountChange([this] { notices_->reloadAnnouncementsNow(); });
     };

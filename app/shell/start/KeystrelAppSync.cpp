@@ -53,7 +53,8 @@ void KeystrelApp::buildSync(const Secrets& secrets) {
         customTexts_->load();
         home_->reloadNow();
         progress_->reload();
-        achievements_->reload();
+        // The pulled runs count toward the account's own achievements.
+        achievements_->grantNewlyEarned();
         customization_->updateCurrentWpm();
     }));
     synchronisers_->entitlements().setOnPulled(onMainThread(this, [this] { achievements_->reload(); }));

@@ -182,7 +182,18 @@ ApplicationWindow {
     palette.toolTipBase: Qt.tint(ColorTokens.windowBackground, ColorTokens.cardFill)
     palette.toolTipText: ColorTokens.label
 
-    onClosing: Qt.quit()
+    // Closing quits, unless that loses a finished run that could be neither stored nor kept, and still cannot
+    // be kept: then the window asks first. Quit closes the window before it quits, so it asks too.
+    property bool asksBeforeQuitting: false
+    property bool quitsWithoutTheRun: false
+    onClosing: close => {
+        if (practice && practice.losesRunAtQuit && !quitsWithoutTheRun && practice.keepForNextStart()) {
+            close.accepted = false
+            asksBeforeQuitting = true
+        } else {
+            Qt.quit()
+        }
+    }
 
     // The first page view waits until the window is on screen and takes the keyboard: recorded at
     // completion, it said the page was shown while the window could not yet be seen or typed into.
@@ -513,6 +524,24 @@ ApplicationWindow {
             }
         }
         // qmllint enable unqualified
+    }
+
+    SheetFrame {
+        objectName: "unsavedRunSheet"
+        framed: false
+        shown: window.asksBeforeQuitting
+        onDismissed: window.asksBeforeQuitting = false
+        sheet: Component {
+            UnsavedRunQuitDialog {
+                // qmllint disable unqualified
+                onStay: window.asksBeforeQuitting = false
+                onQuitWithoutSaving: {
+                    window.quitsWithoutTheRun = true
+                    Qt.quit()
+                }
+                // qmllint enable unqualified
+            }
+        }
     }
 
     SheetFrame {

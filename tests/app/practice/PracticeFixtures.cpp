@@ -46,6 +46,13 @@ const Translation& translation(const QString& code) {
     return translations.front();
 }
 
+// A database in memory that stands in for a file that cannot be opened: a folder where the file belongs.
+std::shared_ptr<AppDatabase> unopenableDatabase() {
+    const std::string name = "practice-fixture-" + Uuid::random().text();
+    std::filesystem::create_directories(AppDatabase::folder() / (name + ".sqlite"));
+    return AppDatabase::openOrFallBack(name);
+}
+
 TypingText text(const std::string& title, const std::string& body, int64_t allowedSeconds = 600,
                 const std::string& languageCode = "en") {
     return TypingText(Uuid::random(), title, "Mara Lind", body, languageCode, {20, 60}, {}, allowedSeconds,
@@ -61,9 +68,9 @@ RankedSession dealtRace() {
     session.text.languageCode = "en";
     session.text.timeInSeconds = 60;
     BestRun best;
-    best.racer.displayName = "Ana Pereira";
-    best.racer.countryCode = "pt";
-    best.racer.wpm = 61.5F;
+    // Made whole rather than member by member: GCC 12 takes the short country code's assignment for a
+    // read of the empty string it replaces.
+    best.racer = BestRun::Racer{std::nullopt, "Ana Pereira", "pt", std::nullopt, 61.5F, std::nullopt};
     best.wpm = 61.5F;
     int64_t ticks = 0;
     for (size_t index = 0; index < session.text.text.size(); ++index) {
@@ -82,10 +89,12 @@ struct PracticeFixtures::Run {
     std::shared_ptr<HeldWork> work = std::make_shared<HeldWork>();
     std::shared_ptr<ManualScheduling> scheduler = std::make_shared<ManualScheduling>(clock);
     std::shared_ptr<ScriptedDealer> dealer = std::make_shared<ScriptedDealer>();
-    std::shared_ptr<AppDatabase> database = AppDatabase::inMemory(systemNow);
+    std::shared_ptr<AppDatabase> database;
     std::unique_ptr<PracticeModel> model;
 
-    Run(const std::vector<TypingText>& texts, PracticeOptions options, const Translation& language) {
+    Run(const std::vector<TypingText>& texts, PracticeOptions options, const Translation& language,
+        std::shared_ptr<AppDatabase> opened)
+        : database(std::move(opened)) {
         database->insertMissingTexts(texts);
         auto defaults = std::make_shared<InMemoryPreferences>();
         PracticeServices services;
@@ -97,6 +106,7 @@ struct PracticeFixtures::Run {
         services.interfaceLocale = "en_US";
         services.preferredLanguages = {language.code};
         services.work = BackgroundWork(work);
+        services.saving = BackgroundWork(work);
         services.scheduler = scheduler;
         model = std::make_unique<PracticeModel>(std::move(services));
         model->setRankedDealer(dealer);
@@ -162,7 +172,8 @@ PracticeModel* PracticeFixtures::model(const QString& state, const QString& lang
     auto run = std::make_unique<Run>(
         empty ? std::vector<TypingText>{}
               : std::vector<TypingText>{text("Harbour Storm", language.body, 20, language.code)},
-        options, language);
+        options, language,
+        state == QStringLiteral("inMemory") ? unopenableDatabase() : AppDatabase::inMemory(systemNow));
     if (state == QStringLiteral("startingLights")) {
         run->model->pickNewText();
         run->scheduler->advance(2500ms);
@@ -170,6 +181,14 @@ PracticeModel* PracticeFixtures::model(const QString& state, const QString& lang
         run->type("The storm came in fas");
     } else if (state == QStringLiteral("mistake")) {
         run->type("The storm came in fs");
+    } else if (state == QStringLiteral("unsaved") || state == QStringLiteral("inMemory")) {
+        // A text that the database does not hold cannot take a finished run.
+        if (state == QStringLiteral("unsaved")) {
+            run->model->beginText(text("Harbour Storm", "The storm came in."));
+        }
+        run->type(state == QStringLiteral("unsaved") ? "The storm came in." : language.body);
+        run->scheduler->advance(1s);
+        run->settle();
     } else if (state == QStringLiteral("finished") || state == QStringLiteral("ghost") ||
                state == QStringLiteral("rankedFailureAfterRun")) {
         if (language.code == "en") {

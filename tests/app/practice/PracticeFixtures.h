@@ -25,7 +25,9 @@ public:
     // "ready", "startingLights", "running", "mistake", "finished", "timedOut", "ranked" (racing a dealt
     // opponent), "dealing", "rankedFailure", "album" (a step with its conditions), "albumPassed" (the step
     // just passed, counting down), "ghost" (racing an earlier run), "empty" (no text) or
-    // "rankedFailureAfterRun" (a finished run, then a ranked race that could not be dealt). "ready" and
+    // "rankedFailureAfterRun" (a finished run, then a ranked race that could not be dealt), "unsaved" (a
+    // finished run that the database would not take) or "inMemory" (a finished run kept only in memory, as
+    // the database file could not be opened). "ready" and
     // "finished" also come in German, Spanish and Arabic ("de", "es", "ar"), with a text and a keyboard of
     // that language.
     Q_INVOKABLE keystrel::PracticeModel* model(const QString& state, const QString& languageCode = "en");

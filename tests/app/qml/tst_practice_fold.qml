@@ -33,6 +33,29 @@ Item {
             PracticeFixtures.useInterfaceLanguage("en")
         }
 
+        // A run that is not saved says so where the run ended, in view without scrolling, with the cause
+        // the start's toast gave.
+        function test_aRunThatIsNotSavedSaysSoInView_data() {
+            return [{ tag: "unsaved", banner: "saveFailureBanner" }, { tag: "inMemory", banner: "notSavedBanner" }]
+        }
+
+        function test_aRunThatIsNotSavedSaysSoInView(data) {
+            const page = createTemporaryObject(pageComponent, root, {
+                model: PracticeFixtures.model(data.tag),
+                width: root.width - sidebarWidth,
+                height: root.height - chromeHeight
+            })
+            waitForRendering(page)
+            const scroll = findChild(page, "practiceScroll")
+            const banner = findChild(page, data.banner)
+            verify(banner.visible)
+            compare(scroll.contentY, 0)
+            const bottom = banner.mapToItem(scroll, 0, banner.height).y
+            verify(bottom <= scroll.height, "the notice ends at " + bottom + " of " + scroll.height)
+            if (data.tag === "inMemory")
+                compare(banner.message, "Keystrel cannot save to its database (the file or its folder cannot be opened), so your runs are kept only until you quit.")
+        }
+
         function test_theWholeKeyboardIsInViewWithTheText_data() {
             const rows = []
             for (const size of [{ width: 1300, height: 840 }, { width: 900, height: 620 }])

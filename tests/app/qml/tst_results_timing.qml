@@ -71,14 +71,19 @@ Item {
             verify(findChild(item, "liveClock") !== null)
         }
 
-        function test_endsWithTheFinalTime() {
+        // A gap is signed ("-0.150"): shown once the run is over, it would read as a negative time.
+        function test_showsTheFinalTimeAsSoonAsTheRunIsOver() {
+            const item = section("both", 3, "running")
+            item.timer = ResultFixtures.sectorTimer("both", 4)
+            compare(clock(item).text, ResultTexts.clockText(item.timer.sector(3).difference, 3, "0.00", true))
+            item.phase = "finished"
+            compare(clock(item).text, ResultTexts.clockText(item.elapsed, 3, "0.00", false))
+
             const finished = section("both", 4, "finished")
-            tryCompare(findChild(finished, "card"), "showsGap", false, 4000)
             compare(clock(finished).text, ResultTexts.clockText(finished.elapsed, 3, "0.00", false))
             verify(Qt.colorEqual(clock(finished).color, ColorTokens[ResultStyle.timingToken(finished.timer.overall.state)]))
 
             const timedOut = section("firstRun", 2, "timedOut", { elapsed: 300000000 })
-            tryCompare(findChild(timedOut, "card"), "showsGap", false, 4000)
             compare(clock(timedOut).text, "30.00")
             verify(Qt.colorEqual(clock(timedOut).color, ColorTokens.timingNone))
             compare(barTexts(timedOut).slice(2), ["No Time", "No Time"])

@@ -28,6 +28,7 @@ struct ShellFixtures::Practice {
         services.interfaceLocale = "en_US";
         services.preferredLanguages = {"de"};
         services.work = BackgroundWork(work);
+        services.saving = BackgroundWork(work);
         services.scheduler = std::make_shared<testing::ManualScheduling>(clock);
         model = std::make_unique<PracticeModel>(std::move(services));
         QCoreApplication::processEvents();

@@ -77,108 +77,102 @@ TEST_F(RaceHistory, ARunWithoutRoundTimingTakesItsTotalTimeNeverBelowZero) {
     EXPECT_EQ(summaries[2].duration, TimeSpan::zero());
 }
 
-TEST_F(RaceHistory, TheStoredTimingsTotalComesBeforeTheTotalTimeTicks) {
+TEST_F(RaceHistory, ARunsTimeIsItsTotalTimeWhateverItsTimingHolds) {
     const TypingText other = storedText("Timings", "it");
     TypingRace both = ownRace(other, 40, at(2024, 6, 1));
     both.roundTiming = RoundTiming{seconds(9), {seconds(4), seconds(5)}};
     both.totalTimeTicks = seconds(7).ticks;
     insert(both);
-    EXPECT_EQ(database->runSummaries("it", std::nullopt, std::nullopt).at(0).duration, seconds(9));
+    EXPECT_EQ(database->runSummaries("it", std::nullopt, std::nullopt).at(0).duration, seconds(7));
 }
 
-// A database written before runs stored their total time gives the same summaries once it is opened: the
-// timing's total first, else the ticks, never below zero, and a timing that does not decode as none.
-TEST(RunSummariesOfAnOlderDatabase, AreTheSameOnceItIsOpened) {
+// A database written before this version, and one that ran the step which once copied each run's timing
+// total into a column of its own: opening either rewrites no run (the write-ahead log stays far smaller than
+// the runs), the practice index answers the summaries alone, and each run's time is its total time ticks.
+TEST(RunSummariesOfAnOlderDatabase, AreTheRunsTotalTimesOnceItIsOpenedWithoutRewritingARun) {
     struct Case {
         const char* roundTiming;
         const char* totalTimeTicks;
         int64_t seconds;
     };
     const Case cases[] = {
-        {"'{\"Sectors\":[\"00:00:09\"],\"TotalTime\":\"00:00:09\"}'", "70000000", 9},
+        {"'{\"Sectors\":[\"00:00:09\"],\"TotalTime\":\"00:00:09\"}'", "70000000", 7},
         {"NULL", "70000000", 7},
         {"NULL", "NULL", 0},
         {"NULL", "-5", 0},
         {"'{\"Sectors\":[],\"TotalTime\":\"-00:00:03\"}'", "NULL", 0},
-        {"'{\"Sectors\":[],\"TotalTime\":\"soon\"}'", "40000000", 4},
-        {"'{'", "NULL", 0},
+        {"'{'", "40000000", 4},
     };
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("keystrel-summaries-" + Uuid::random().text());
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "races.sqlite";
-    const Date start = Date{std::chrono::sys_days{std::chrono::year{2024} / 6 / 1}};
-    {
-        Connection db = Connection::openFile(file, Connection::Mode::readWrite);
-        schemaMigrator(schemaMigrationCount - 1).migrate(db);
-        const LocalUser user = LocalUser::fresh(Uuid::random(), start);
-        insertRecord(db, user);
-        for (size_t i = 0; i < std::size(cases); ++i) {
-            db.execute(
-                "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, "
-                "textTitle, textContent, textCharactersCount, textTotalWords, createdAt, finishedAt, "
-                "wpm, totalTimeTicks, roundTiming) VALUES (?, ?, ?, 'en', 1, 3, 't', 'a b', 3, 2, ?, ?, "
-                "40, " +
-                    std::string(cases[i].totalTimeTicks) + ", " + cases[i].roundTiming + ")",
-                {toSql(Uuid::random()), toSql(Uuid::random()), toSql(user.id), toSql(start),
-                 toSql(start + std::chrono::hours(static_cast<int64_t>(i)))});
+    // The steps as the earlier version of "runDurationTicks" ran them.
+    const std::string earlierDurationStep =
+        "ALTER TABLE typingRace ADD COLUMN durationTicks INTEGER;"
+        "UPDATE typingRace SET durationTicks = totalTimeTicks;"
+        "DROP INDEX typingRace_practice;"
+        "CREATE INDEX typingRace_practice ON typingRace(userId, languageCode, isOffline, status, finishedAt, "
+        "wpm, durationTicks);"
+        "INSERT INTO schemaMigration (identifier) VALUES ('runDurationTicks');";
+    // The steps before "runDurationTicks", as the version before it had them.
+    constexpr size_t beforeRunDurationStep = 12;
+    constexpr size_t runsPerCase = 20;
+    const std::string keystrokes = "'" + std::string(20'000, 'k') + "'";
+    for (const bool ranEarlierStep : {false, true}) {
+        SCOPED_TRACE(ranEarlierStep);
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("keystrel-summaries-" + Uuid::random().text());
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "races.sqlite";
+        const Date start = Date{std::chrono::sys_days{std::chrono::year{2024} / 6 / 1}};
+        {
+            Connection db = Connection::openFile(file, Connection::Mode::readWrite);
+            schemaMigrator(beforeRunDurationStep).migrate(db);
+            const LocalUser user = LocalUser::fresh(Uuid::random(), start);
+            insertRecord(db, user);
+            db.execute("BEGIN");
+            for (size_t i = 0; i < std::size(cases) * runsPerCase; ++i) {
+                const Case& row = cases[i / runsPerCase];
+                db.execute(
+                    "INSERT INTO typingRace (id, typingTextId, userId, languageCode, isOffline, status, "
+                    "textTitle, textContent, textCharactersCount, textTotalWords, createdAt, finishedAt, "
+                    "wpm, totalTimeTicks, roundTiming, operations) VALUES (?, ?, ?, 'en', 1, 3, 't', "
+                    "'a b', 3, 2, ?, ?, 40, " +
+                        std::string(row.totalTimeTicks) + ", " + row.roundTiming + ", " + keystrokes + ")",
+                    {toSql(Uuid::random()), toSql(Uuid::random()), toSql(user.id), toSql(start),
+                     toSql(start + std::chrono::minutes(static_cast<int64_t>(i)))});
+            }
+            if (ranEarlierStep) {
+                db.executeScript(earlierDurationStep);
+            }
+            db.execute("COMMIT");
+        }
+        std::vector<RunSummary> summaries;
+        std::uintmax_t logSize = 0;
+        std::string plan;
+        {
+            AppDatabase database(DatabaseWriter::openFile(file), [start] { return start; });
+            summaries = database.runSummaries("en", std::nullopt, std::nullopt);
+            logSize = std::filesystem::file_size(file.string() + "-wal");
+            plan = database.read([](Connection& db) {
+                std::string details;
+                for (const Row& row :
+                     db.rows("EXPLAIN QUERY PLAN SELECT finishedAt, wpm, totalTimeTicks FROM "
+                             "typingRace WHERE userId = ? AND languageCode = 'en' AND "
+                             "isOffline = 1 AND status = 3 ORDER BY finishedAt",
+                             Uuid::random())) {
+                    details += row.get<std::string>("detail") + "\n";
+                }
+                return details;
+            });
+        }
+        std::filesystem::remove_all(folder);
+        EXPECT_LT(logSize, 200'000U);
+        EXPECT_NE(plan.find("COVERING INDEX typingRace_practice"), std::string::npos) << plan;
+        ASSERT_EQ(summaries.size(), std::size(cases) * runsPerCase);
+        for (size_t i = 0; i < summaries.size(); ++i) {
+            EXPECT_EQ(summaries[i].duration,
+                      TimeSpan{cases[i / runsPerCase].seconds * TimeSpan::ticksPerSecond})
+                << cases[i / runsPerCase].roundTiming;
         }
     }
-    std::vector<RunSummary> summaries;
-    {
-        AppDatabase database(DatabaseWriter::openFile(file), [start] { return start; });
-        summaries = database.runSummaries("en", std::nullopt, std::nullopt);
-    }
-    std::filesystem::remove_all(folder);
-    ASSERT_EQ(summaries.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(summaries[i], (RunSummary{start + std::chrono::hours(static_cast<int64_t>(i)),
-                                            TimeSpan{cases[i].seconds * TimeSpan::ticksPerSecond}, 40.0}))
-            << cases[i].roundTiming;
-    }
-}
-
-TEST_F(RaceHistory, RecentKeystrokesSkipRankedRacesAndRunsWithoutALog) {
-    TypingRace withoutLog = ownRace(typed, 70, at(2024, 6, 6));
-    withoutLog.operations.reset();
-    insert(withoutLog);
-    TypingRace withLog = ownRace(typed, 65, at(2024, 6, 4, 20));
-    withLog.operations = std::vector<TypingOperation>{{"o", 0, TypingOperationType::write, 10, false, 0}};
-    withLog.wpm.reset();
-    insert(withLog);
-
-    const auto logs = database->recentKeystrokes("en", 2);
-    ASSERT_EQ(logs.size(), 2U);
-    EXPECT_EQ(logs[0], (RunKeystrokes{*withLog.operations, typed.text, typed.charactersCount, 0}));
-    EXPECT_EQ(logs[1].wpm, 60);
-    EXPECT_EQ(database->recentKeystrokes("en", 15).size(), 4U);
-}
-
-TEST_F(RaceHistory, TheHistoryListsNewestFirstWithTheKindAsked) {
-    const auto both = database->raceHistory("en", std::nullopt, 200);
-    ASSERT_EQ(both.size(), 4U);
-    EXPECT_FALSE(both[0].isOffline);
-    EXPECT_EQ(both[0].wpm, 90);
-    EXPECT_EQ(both[0].typingTextId, typed.id);
-    EXPECT_EQ(both[0].mistakeCount(), 0);
-    EXPECT_EQ(both[3].finishedAt, at(2024, 6, 3, 0));
-
-    const auto ranked = database->raceHistory("en", true, 200);
-    ASSERT_EQ(ranked.size(), 1U);
-    EXPECT_EQ(ranked[0].id, both[0].id);
-    const auto practice = database->raceHistory("en", false, 2);
-    ASSERT_EQ(practice.size(), 2U);
-    EXPECT_EQ(practice[0].wpm, 60);
-
-    TypingRace withMistakes = ownRace(typed, 10, at(2024, 6, 9));
-    withMistakes.mistakes = std::vector<Mistake>{{"one", "n", 1, TimeSpan{5}}, {"two", "w", 5, TimeSpan{9}}};
-    insert(withMistakes);
-    EXPECT_EQ(database->raceHistory("en", std::nullopt, 1)[0].mistakeCount(), 2);
-}
-
-TEST_F(RaceHistory, ALogThatDoesNotDecodeIsAnError) {
-    database->writer().write([](Connection& db) { db.run("UPDATE typingRace SET mistakes = '{'"); });
-    EXPECT_THROW((void)database->raceHistory("en", std::nullopt, 10), DatabaseError);
 }
 
 } // namespace

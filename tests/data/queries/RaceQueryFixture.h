@@ -44,7 +44,8 @@ protected:
         result.errors = {{"one", "n", 1, TimeSpan{200}}};
         const Date end = clock;
         const Date start = end - std::chrono::milliseconds{total.ticks / TimeSpan::ticksPerMillisecond};
-        return RaceRecording{typed, result, RoundTiming{total, {total}}, start, end, isRanked, std::nullopt};
+        return RaceRecording{typed,        result,      RoundTiming{total, {total}}, start, end, isRanked,
+                             std::nullopt, std::nullopt};
     }
 
     RaceRecording timedOutRun(const TypingText& typed, float wpm) {

@@ -11,8 +11,7 @@ TypistLane typistLane(const RaceTrack& track, int64_t correctEnd, int64_t textLe
         lane.fraction = static_cast<double>(correctEnd) / static_cast<double>(textLength);
     }
     if (typistFinishTicks) {
-        const auto ghostFinish = track.ghost ? track.ghost->replay.ticks(track.length) : std::nullopt;
-        lane.position = ghostFinish && *ghostFinish < *typistFinishTicks ? 2 : 1;
+        lane.position = track.finishingPlace(*typistFinishTicks);
     }
     return lane;
 }

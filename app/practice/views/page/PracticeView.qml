@@ -229,6 +229,23 @@ Item {
                     EntranceModifier { order: 2 }
                 }
 
+                // Right under the text, where the eyes are when a run ends, above the figures below the fold.
+                SaveFailureBanner {
+                    objectName: "saveFailureBanner"
+                    model: root.model // qmllint disable unqualified
+                    Layout.fillWidth: true
+                }
+
+                // The run is stored, but only until the app quits.
+                Banner {
+                    objectName: "notSavedBanner"
+                    visible: root.model.hasOutcome && root.model.keepsRunsOnlyInMemory // qmllint disable unqualified
+                    severity: "warning"
+                    title: qsTr("This run is not saved")
+                    message: root.model.inMemoryReason // qmllint disable unqualified
+                    Layout.fillWidth: true
+                }
+
                 HeatmapInsights {
                     objectName: "heatmapInsights"
                     visible: root.model.showsHeatmap // qmllint disable unqualified
@@ -332,22 +349,6 @@ Item {
                     emoji: "cryingFace"
                     title: qsTr("Time is Over!!")
                     message: qsTr("You haven't completed the session in time! But don't worry keep trying and you will crash next time!!!")
-                    Layout.fillWidth: true
-                }
-
-                SaveFailureBanner {
-                    objectName: "saveFailureBanner"
-                    model: root.model // qmllint disable unqualified
-                    Layout.fillWidth: true
-                }
-
-                // The run is stored, but only until the app quits.
-                Banner {
-                    objectName: "notSavedBanner"
-                    visible: root.model.hasOutcome && root.model.keepsRunsOnlyInMemory // qmllint disable unqualified
-                    severity: "warning"
-                    title: qsTr("This run is not saved")
-                    message: qsTr("Keystrel could not open its database, so your runs are kept only until you quit.")
                     Layout.fillWidth: true
                 }
 
